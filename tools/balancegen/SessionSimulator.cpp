@@ -1,9 +1,8 @@
 #include "SessionSimulator.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <sstream>
 
 namespace ZembraClicker::BalanceGen

@@ -1,9 +1,8 @@
 #include "WorldBalance.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <stdexcept>
 
 namespace ZembraClicker::BalanceGen
@@ -12,69 +11,86 @@ namespace ZembraClicker::BalanceGen
 namespace
 {
 // ---- Tunables (reasoning in docs/balance.md) ----
-constexpr double SpeedAtLevel1 = 0.25;          // laps per second before the 1.5 speed factor
+constexpr double SpeedAtLevel1 = 0.25; // laps per second before the 1.5 speed factor
 constexpr double SpeedAtTopLevel = 0.5;
-constexpr double IncomeAtLevel1 = 1.0;          // base money per second of one level-1 item
-constexpr double IncomeGrowthPerLevel = 2.25;   // a merge pays 12.5% more and frees a platform
+constexpr double IncomeAtLevel1 = 1.0; // base money per second of one level-1 item
 constexpr double PriceAtLevel1 = 100.0;
-constexpr double PriceGrowthPerLevel = 2.9;     // above the income growth: each level's payback is longer
 constexpr float PriceGrowthOnPurchase = 1.175f;
 
 const std::array<WorldParameters, 3> Worlds = {{
     {GameEnvironment::Dragons,
      "maincontent_dragons",
      "Dragon_",
-     {"Ember Hatchling", "Cinder Whelp",     "Flicker Wyrmling", "Spark Drake",      "Ash Glider",
-      "Flame Wing",      "Blaze Runner",     "Copper Wyvern",    "Amber Drake",      "Ruby Scale",
-      "Garnet Flyer",    "Cliff Warden",     "Ironhorn Drake",   "Storm Wyvern",     "Thunder Drake",
-      "Emerald Serpent", "Jade Wingmaster",  "Obsidian Guard",   "Magma Lord",       "Sunfire Wyrm",
-      "Crystal Drake",   "Sapphire Regent",  "Tempest Dragon",   "Volcano King",     "Gilded Elder",
-      "Astral Wyrm",     "Eclipse Dragon",   "Celestial Drake",  "Dawnfire Emperor", "Eternal Dragon"},
+     {"Ember Hatchling", "Cinder Whelp",    "Flicker Wyrmling", "Spark Drake",      "Ash Glider",
+      "Flame Wing",      "Blaze Runner",    "Copper Wyvern",    "Amber Drake",      "Ruby Scale",
+      "Garnet Flyer",    "Cliff Warden",    "Ironhorn Drake",   "Storm Wyvern",     "Thunder Drake",
+      "Emerald Serpent", "Jade Wingmaster", "Obsidian Guard",   "Magma Lord",       "Sunfire Wyrm",
+      "Crystal Drake",   "Sapphire Regent", "Tempest Dragon",   "Volcano King",     "Gilded Elder",
+      "Astral Wyrm",     "Eclipse Dragon",  "Celestial Drake",  "Dawnfire Emperor", "Eternal Dragon"},
      {"Hatchery Cave", "Treasure Hall", "Forge", "Sky Library", "Throne Room", "Crystal Summit"},
-     1.0},
+     2.2,
+     3.15},
     {GameEnvironment::Monsters,
      "maincontent_monsters",
      "Monster_",
-     {"Blobling",        "Goo Puff",        "Squeaky Imp",     "Fuzzball",        "Jelly Gremlin",
-      "Moss Goblin",     "Bat Sprite",      "Grinning Gourd",  "Wobble Yeti",     "Slime Knight",
-      "Spooky Puff",     "Teal Troll",      "Lime Ogre",       "Crypt Crawler",   "Moon Howler",
-      "Candle Ghoul",    "Swamp Titan",     "Purple Cyclops",  "Night Jester",    "Grave Golem",
-      "Neon Kraken",     "Shadow Beast",    "Mire King",       "Hex Colossus",    "Nightmare Baron",
-      "Phantom Giant",   "Chaos Behemoth",  "Void Leviathan",  "Dread Monarch",   "Monster Overlord"},
-     {"Creepy Attic", "Haunted Kitchen", "Potion Lab", "Moonlit Garden", "Crypt Parlour", "Midnight Ballroom"},
-     1000.0},
+     {"Blobling",      "Goo Puff",       "Squeaky Imp",    "Fuzzball",      "Jelly Gremlin",
+      "Moss Goblin",   "Bat Sprite",     "Grinning Gourd", "Wobble Yeti",   "Slime Knight",
+      "Spooky Puff",   "Teal Troll",     "Lime Ogre",      "Crypt Crawler", "Moon Howler",
+      "Candle Ghoul",  "Swamp Titan",    "Purple Cyclops", "Night Jester",  "Grave Golem",
+      "Neon Kraken",   "Shadow Beast",   "Mire King",      "Hex Colossus",  "Nightmare Baron",
+      "Phantom Giant", "Chaos Behemoth", "Void Leviathan", "Dread Monarch", "Monster Overlord"},
+     {"Creepy Attic", "Haunted Kitchen", "Potion Lab", "Moonlit Garden", "Crypt Parlour",
+      "Midnight Ballroom"},
+     2.25,
+     3.22},
     {GameEnvironment::BabyDragons,
      "maincontent_babydragons",
      "BabyDragon_",
-     {"Eggshell Peeper",  "Peach Nibbler",    "Mint Puff",        "Lavender Snoozer", "Cloud Hopper",
-      "Bubble Wing",      "Cuddle Drake",     "Sugar Whelp",      "Dandelion Glider", "Pillow Wyrm",
-      "Cotton Flapper",   "Marshmallow Drake", "Lullaby Dragon",  "Rainbow Tot",      "Honey Hatchling",
-      "Starlight Nibbler", "Sprinkle Wyvern", "Pastel Prince",    "Moonbeam Baby",    "Dreamy Drake",
-      "Blossom Dragon",   "Giggle Wyrm",      "Velvet Flyer",     "Sunny Cub",        "Twinkle Dragon",
-      "Pudding Knight",   "Snuggle Sovereign", "Aurora Baby",     "Cradle Guardian",  "Sweetheart Dragon"},
+     {"Eggshell Peeper",   "Peach Nibbler",     "Mint Puff",      "Lavender Snoozer", "Cloud Hopper",
+      "Bubble Wing",       "Cuddle Drake",      "Sugar Whelp",    "Dandelion Glider", "Pillow Wyrm",
+      "Cotton Flapper",    "Marshmallow Drake", "Lullaby Dragon", "Rainbow Tot",      "Honey Hatchling",
+      "Starlight Nibbler", "Sprinkle Wyvern",   "Pastel Prince",  "Moonbeam Baby",    "Dreamy Drake",
+      "Blossom Dragon",    "Giggle Wyrm",       "Velvet Flyer",   "Sunny Cub",        "Twinkle Dragon",
+      "Pudding Knight",    "Snuggle Sovereign", "Aurora Baby",    "Cradle Guardian",  "Sweetheart Dragon"},
      {"Nursery", "Playroom", "Bath Time", "Cloud Garden", "Story Nook", "Starlight Bedroom"},
-     1000000.0},
+     2.3,
+     3.29},
 }};
 
 // Room items, the same ten roles in every world's rooms; the art gives each world its own look.
 const std::array<std::array<std::string_view, 10>, 6> RoomItemNames = {{
     {"Nest", "Rug", "Torch", "Shelf", "Banner", "Plant", "Window", "Table", "Clock", "Basket"},
-    {"Chest", "Carpet", "Chandelier", "Cabinet", "Portrait", "Vase", "Arch Window", "Pedestal", "Mirror", "Coin Pile"},
-    {"Anvil", "Mat", "Lantern", "Tool Rack", "Shield", "Barrel", "Chimney", "Workbench", "Gear Clock", "Crate"},
-    {"Armchair", "Round Rug", "Reading Lamp", "Bookcase", "Map", "Globe", "Round Window", "Desk", "Telescope", "Scroll Pile"},
-    {"Throne", "Red Carpet", "Candelabra", "Wardrobe", "Tapestry", "Statue", "Stained Window", "Banquet Table", "Crown Case", "Cushion"},
-    {"Crystal Bed", "Star Rug", "Orb Lamp", "Gem Shelf", "Star Chart", "Crystal Tree", "Sky Window", "Altar", "Hourglass", "Pillow Pile"},
+    {"Chest", "Carpet", "Chandelier", "Cabinet", "Portrait", "Vase", "Arch Window", "Pedestal", "Mirror",
+     "Coin Pile"},
+    {"Anvil", "Mat", "Lantern", "Tool Rack", "Shield", "Barrel", "Chimney", "Workbench", "Gear Clock",
+     "Crate"},
+    {"Armchair", "Round Rug", "Reading Lamp", "Bookcase", "Map", "Globe", "Round Window", "Desk", "Telescope",
+     "Scroll Pile"},
+    {"Throne", "Red Carpet", "Candelabra", "Wardrobe", "Tapestry", "Statue", "Stained Window",
+     "Banquet Table", "Crown Case", "Cushion"},
+    {"Crystal Bed", "Star Rug", "Orb Lamp", "Gem Shelf", "Star Chart", "Crystal Tree", "Sky Window", "Altar",
+     "Hourglass", "Pillow Pile"},
 }};
 
 // Where the ten items stand, in world units (100 design pixels), origin at the room's centre.
 const std::array<std::array<float, 3>, 10> RoomItemPositions = {{
-    {-2.9f, -4.4f, 0.0f}, {0.0f, -6.6f, 0.0f}, {3.6f, -1.8f, 0.0f}, {-3.7f, 1.4f, 0.0f}, {0.0f, 4.4f, 0.0f},
-    {3.9f, -5.4f, 0.0f},  {3.1f, 3.6f, 0.0f},  {0.6f, -3.4f, 0.0f}, {-1.6f, 6.5f, 0.0f}, {-4.0f, -7.0f, 0.0f},
+    {-2.9f, -4.4f, 0.0f},
+    {0.0f, -6.6f, 0.0f},
+    {3.6f, -1.8f, 0.0f},
+    {-3.7f, 1.4f, 0.0f},
+    {0.0f, 4.4f, 0.0f},
+    {3.9f, -5.4f, 0.0f},
+    {3.1f, 3.6f, 0.0f},
+    {0.6f, -3.4f, 0.0f},
+    {-1.6f, 6.5f, 0.0f},
+    {-4.0f, -7.0f, 0.0f},
 }};
 
 // The creatures that appear as a room's three quest stages are claimed.
 const std::array<std::array<float, 3>, 3> RoomCreaturePositions = {{
-    {-2.3f, -1.2f, 0.0f}, {2.2f, -0.6f, 0.0f}, {0.2f, 1.6f, 0.0f},
+    {-2.3f, -1.2f, 0.0f},
+    {2.2f, -0.6f, 0.0f},
+    {0.2f, 1.6f, 0.0f},
 }};
 
 const WorldParameters& ParametersOf(GameEnvironment environment)
@@ -120,12 +136,12 @@ double WorldBalance::Speed(int level)
 
 double WorldBalance::IncomePerSecond(int level) const
 {
-    return _parameters.MoneyScale * IncomeAtLevel1 * std::pow(IncomeGrowthPerLevel, level - 1);
+    return IncomeAtLevel1 * std::pow(_parameters.IncomeGrowthPerLevel, level - 1);
 }
 
 double WorldBalance::Price(int level) const
 {
-    return _parameters.MoneyScale * PriceAtLevel1 * std::pow(PriceGrowthPerLevel, level - 1);
+    return PriceAtLevel1 * std::pow(_parameters.PriceGrowthPerLevel, level - 1);
 }
 
 int WorldBalance::PriceHardCurrency(int level)
@@ -138,12 +154,12 @@ int WorldBalance::ExperienceForMerging(int level)
 {
     if (level < 2)
         return 0;
-    return std::max(1, static_cast<int>(std::lround(2.0 * std::pow(1.3, level - 2))));
+    return std::max(1, static_cast<int>(std::lround(2.0 * std::pow(1.42, level - 2))));
 }
 
 int WorldBalance::ExperienceToNextLevel(int playerLevel)
 {
-    return static_cast<int>(std::lround(5.0 * std::pow(1.45, playerLevel - 1)));
+    return static_cast<int>(std::lround(8.0 * std::pow(1.27, playerLevel - 1)));
 }
 
 int WorldBalance::HardCurrencyRewardForLevel(int playerLevel)
@@ -158,14 +174,18 @@ double WorldBalance::MoneyRewardForLevel(int playerLevel) const
 {
     if (playerLevel < 2)
         return 0.0;
-    const int itemLevel = std::clamp(static_cast<int>(std::lround(0.6 * playerLevel)), 1, ItemLevels);
-    return 3.0 * Price(itemLevel);
+    // About two purchases at the buy button for the item level a player of this level usually has.
+    const int itemLevel = std::clamp(static_cast<int>(std::lround(0.62 * playerLevel + 1.0)), 1, ItemLevels);
+    return 2.0 * Price(OfferedLevel(itemLevel));
 }
 
 double WorldBalance::SkinPrice(int roomId, int roomItemId, int skinId) const
 {
-    const int level = 2 + 4 * (roomId - 1) + 2 * (skinId - 1);
-    return 5.0 * Price(level) * (1.0 + 0.1 * (roomItemId - 1));
+    // Skin tier j of room r is meant for the time the player's highest item level is about
+    // 3 + 4(r - 1) + 2(j - 1); one skin costs about a minute and a half of the board's income then
+    // (a board earns about 1.95 times its top item's base income), dearer along the room.
+    const int level = std::min(ItemLevels, 3 + 4 * (roomId - 1) + 2 * (skinId - 1));
+    return 90.0 * 1.95 * IncomePerSecond(level) * (1.0 + 0.1 * (roomItemId - 1));
 }
 
 GameItemsDto WorldBalance::MakeGameItems() const
@@ -222,7 +242,8 @@ BalanceConfigDto WorldBalance::MakeBalance() const
         std::vector<int> levels;
         for (int level = std::max(1, top - 2); level <= top; ++level)
             levels.push_back(level);
-        static constexpr std::array<std::array<int, 3>, 3> WeightsByCount = {{{100, 0, 0}, {70, 30, 0}, {50, 35, 15}}};
+        static constexpr std::array<std::array<int, 3>, 3> WeightsByCount = {
+            {{100, 0, 0}, {70, 30, 0}, {50, 35, 15}}};
         const auto& weights = WeightsByCount[levels.size() - 1];
         std::string levelsText;
         std::string weightsText;
@@ -236,8 +257,8 @@ BalanceConfigDto WorldBalance::MakeBalance() const
         document.RandomGameItemGenerationInfo.push_back(entry);
     }
 
-    auto quest = [&](int id, std::string_view text, QuestType type, int unlockedAt, LogicCriteriaType criteria,
-                     int target, int qualifier, int gems)
+    auto quest = [&](int id, std::string_view text, QuestType type, int unlockedAt,
+                     LogicCriteriaType criteria, int target, int qualifier, int gems)
     {
         QuestInfoEntryDto entry;
         entry.Id = id;
@@ -252,8 +273,8 @@ BalanceConfigDto WorldBalance::MakeBalance() const
     quest(2, "quest_daily_ads", QuestType::Daily, 1, LogicCriteriaType::RewardedAdsWatched, 3, 0, 10);
     // Achievement chains are keyed by AdditionalCriteriaValue: 0 for merges, 100 for ads, the
     // item level for the collection goals.
-    const std::array<std::pair<int, int>, 7> merges = {{{10, 5}, {50, 10}, {150, 15}, {500, 25},
-                                                         {1500, 40}, {5000, 60}, {15000, 100}}};
+    const std::array<std::pair<int, int>, 7> merges = {
+        {{10, 5}, {50, 10}, {150, 15}, {500, 25}, {1500, 40}, {5000, 60}, {15000, 100}}};
     for (std::size_t i = 0; i < merges.size(); ++i)
         quest(101 + static_cast<int>(i), "achievement_merge", QuestType::Achievement, 1,
               LogicCriteriaType::GameItemsMerged, merges[i].first, 0, merges[i].second);
@@ -325,8 +346,8 @@ nlohmann::json WorldBalance::MakeRoomsJson() const
             auto& item = room["RoomItemsInfoList"][i];
             item["Name"] = std::string(RoomItemNames[r][i]);
             for (auto& skin : item["RoomItemSkinsList"])
-                skin["SpriteName"] = fmt::format("room_items_{0:02}_{1:02}_{2:02}", r + 1, i + 1,
-                                                 skin["SkinId"].get<int>());
+                skin["SpriteName"] =
+                    fmt::format("room_items_{0:02}_{1:02}_{2:02}", r + 1, i + 1, skin["SkinId"].get<int>());
         }
         room["BackgroundSpriteName"] = fmt::format("back_{0:02}", r + 1);
     }

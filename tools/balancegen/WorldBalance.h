@@ -6,9 +6,8 @@
 #include "core/GameItemsDto.h"
 #include "core/RoomsConfigDto.h"
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -22,8 +21,9 @@ struct WorldParameters
     std::string_view AnimationPrefix;
     std::array<std::string_view, 30> ItemNames{};
     std::array<std::string_view, 6> RoomNames{};
-    // Money scale of the world: later worlds show bigger numbers at the same pace.
-    double MoneyScale = 1.0;
+    // Later worlds climb a little steeper, so their numbers grow bigger at about the same pace.
+    double IncomeGrowthPerLevel = 2.25;
+    double PriceGrowthPerLevel = 3.0;
 };
 
 class WorldBalance

@@ -2,12 +2,10 @@
 #include "FolderTextAssetSource.h"
 #include "SessionSimulator.h"
 #include "WorldBalance.h"
-
 #include "core/ConfigsManager.h"
 
-#include <fmt/format.h>
-
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <string_view>
@@ -45,7 +43,8 @@ int Simulate(const std::filesystem::path& contentDir, double hours)
     for (auto environment : AllGameEnvironments)
     {
         WorldBalance world(environment);
-        FolderTextAssetSource source(contentDir / "IdlerBundles" / std::string(world.Parameters().BundleName));
+        FolderTextAssetSource source(contentDir / "IdlerBundles" /
+                                     std::string(world.Parameters().BundleName));
         ConfigsManager configs(source);
         if (!configs.IsConfigsLoaded())
         {

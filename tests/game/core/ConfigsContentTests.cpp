@@ -1,14 +1,12 @@
 // Loads the shipped documents of every world and checks that they hold together: what the game
 // looks up must be there, and the curves must grow the way the economy relies on.
 #include "ConfigsTestSource.h"
-
 #include "core/ConfigsManager.h"
 #include "core/GlobalConstants.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 
@@ -228,7 +226,8 @@ TEST_P(ShippedConfigsTest, QuestsOneAndTwoAreTheDailyQuestsOpenFromTheStart)
         EXPECT_GT(quest.QuestReward.GameRewardValue, 0);
         // Only these are ever counted.
         const auto type = quest.CompleteCriteria.CriteriaType;
-        EXPECT_TRUE(type == LogicCriteriaType::GameItemsMerged || type == LogicCriteriaType::RewardedAdsWatched ||
+        EXPECT_TRUE(type == LogicCriteriaType::GameItemsMerged ||
+                    type == LogicCriteriaType::RewardedAdsWatched ||
                     type == LogicCriteriaType::GameItemsOfLevelCollected);
         if (type == LogicCriteriaType::GameItemsOfLevelCollected)
         {
@@ -303,8 +302,11 @@ INSTANTIATE_TEST_SUITE_P(Worlds, ShippedConfigsTest,
                          ::testing::Values(World{"maincontent_dragons", "Dragon_"},
                                            World{"maincontent_monsters", "Monster_"},
                                            World{"maincontent_babydragons", "BabyDragon_"}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.animationPrefix).substr(
-                                                        0, std::string(testInfo.param.animationPrefix).size() - 1); });
+                         [](const auto& testInfo)
+                         {
+                             return std::string(testInfo.param.animationPrefix)
+                                 .substr(0, std::string(testInfo.param.animationPrefix).size() - 1);
+                         });
 
 // The next world opens at these highest levels of the one before, so each world must have them.
 TEST(ShippedConfigsWorldsTest, WorldsReachTheLevelsThatOpenTheNext)

@@ -1,17 +1,15 @@
 #include "ConfigsTestSource.h"
-
-#include "core/ConfigsManager.h"
 #include "core/ConfigJsonWriter.h"
+#include "core/ConfigsManager.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <functional>
-
 using namespace ZembraClicker;
+using Engine::LogLevel;
 using ZembraClicker::Testing::LoggedExactly;
 using ZembraClicker::Testing::MemoryTextAssetSource;
-using Engine::LogLevel;
 
 namespace
 {
@@ -128,8 +126,7 @@ TEST_F(ConfigsManagerTest, EnumMembersReadAsNameOrNumber)
     EXPECT_EQ(daily->CompleteCriteria.CriteriaType, LogicCriteriaType::GameItemsMerged);
     EXPECT_EQ(daily->QuestReward, (GameReward{GameRewardType::HardCurrency, 10}));
     EXPECT_EQ(collect->QuestType, QuestType::Achievement);
-    EXPECT_EQ(collect->CompleteCriteria,
-              (LogicCriteria{LogicCriteriaType::GameItemsOfLevelCollected, 2, 5}));
+    EXPECT_EQ(collect->CompleteCriteria, (LogicCriteria{LogicCriteriaType::GameItemsOfLevelCollected, 2, 5}));
     EXPECT_EQ(collect->QuestReward, (GameReward{GameRewardType::SoftCurrency, 500}));
     EXPECT_EQ(configs.GetQuestInfoById(2), nullptr);
 }
@@ -177,7 +174,10 @@ struct GameItemLookupCase
     const char* expectedName; // nullptr: nothing found, with the error
 };
 
-void PrintTo(const GameItemLookupCase& c, std::ostream* os) { *os << "level " << c.level; }
+void PrintTo(const GameItemLookupCase& c, std::ostream* os)
+{
+    *os << "level " << c.level;
+}
 
 class GameItemLookupTest : public ConfigsManagerTest, public ::testing::WithParamInterface<GameItemLookupCase>
 {
@@ -192,10 +192,11 @@ TEST_P(GameItemLookupTest, FindsLevelsOneToCountAndRejectsTheRest)
     if (param.expectedName == nullptr)
     {
         EXPECT_EQ(item, nullptr);
-        EXPECT_TRUE(LoggedExactly(log, LogLevel::Error,
-                                  fmt::format("Trying to get GameItem config for an itemlevel({0}) that is not "
-                                              "defined.(known items: 3).",
-                                              param.level)));
+        EXPECT_TRUE(
+            LoggedExactly(log, LogLevel::Error,
+                          fmt::format("Trying to get GameItem config for an itemlevel({0}) that is not "
+                                      "defined.(known items: 3).",
+                                      param.level)));
     }
     else
     {
@@ -218,7 +219,10 @@ struct UpgradeLookupCase
     const char* expectedError; // nullptr: in range, nothing logged
 };
 
-void PrintTo(const UpgradeLookupCase& c, std::ostream* os) { *os << c.curve << " level " << c.level; }
+void PrintTo(const UpgradeLookupCase& c, std::ostream* os)
+{
+    *os << c.curve << " level " << c.level;
+}
 
 class UpgradeLookupTest : public ConfigsManagerTest, public ::testing::WithParamInterface<UpgradeLookupCase>
 {
@@ -244,14 +248,20 @@ INSTANTIATE_TEST_SUITE_P(
     Bounds, UpgradeLookupTest,
     ::testing::Values(
         UpgradeLookupCase{"income", 0, 1.0f, nullptr}, UpgradeLookupCase{"income", 2, 2.0f, nullptr},
-        UpgradeLookupCase{"income", 3, 1.0f, "Trying to get income upgradeLevel info(3) that is not in config. count(3);"},
-        UpgradeLookupCase{"income", -1, 1.0f, "Trying to get income upgradeLevel info(-1) that is not in config. count(3);"},
+        UpgradeLookupCase{"income", 3, 1.0f,
+                          "Trying to get income upgradeLevel info(3) that is not in config. count(3);"},
+        UpgradeLookupCase{"income", -1, 1.0f,
+                          "Trying to get income upgradeLevel info(-1) that is not in config. count(3);"},
         UpgradeLookupCase{"discount", 1, 0.9f, nullptr},
-        UpgradeLookupCase{"discount", 3, 0.0f, "Trying to get discount upgradeLevel info(3) that is not in config. count(3);"},
-        UpgradeLookupCase{"discount", -1, 0.0f, "Trying to get discount upgradeLevel info(-1) that is not in config. count(3);"},
+        UpgradeLookupCase{"discount", 3, 0.0f,
+                          "Trying to get discount upgradeLevel info(3) that is not in config. count(3);"},
+        UpgradeLookupCase{"discount", -1, 0.0f,
+                          "Trying to get discount upgradeLevel info(-1) that is not in config. count(3);"},
         UpgradeLookupCase{"speed", 2, 1.4f, nullptr},
-        UpgradeLookupCase{"speed", 3, 0.0f, "Trying to get speed upgradeLevel info(3) that is not in config. count(3);"},
-        UpgradeLookupCase{"speed", -1, 0.0f, "Trying to get speed upgradeLevel info(-1) that is not in config. count(3);"}));
+        UpgradeLookupCase{"speed", 3, 0.0f,
+                          "Trying to get speed upgradeLevel info(3) that is not in config. count(3);"},
+        UpgradeLookupCase{"speed", -1, 0.0f,
+                          "Trying to get speed upgradeLevel info(-1) that is not in config. count(3);"}));
 
 struct PlayerLevelCase
 {
@@ -261,7 +271,10 @@ struct PlayerLevelCase
     const char* expectedMessage; // nullptr: nothing logged
 };
 
-void PrintTo(const PlayerLevelCase& c, std::ostream* os) { *os << "level " << c.level; }
+void PrintTo(const PlayerLevelCase& c, std::ostream* os)
+{
+    *os << "level " << c.level;
+}
 
 class PlayerLevelLookupTest : public ConfigsManagerTest, public ::testing::WithParamInterface<PlayerLevelCase>
 {
@@ -292,9 +305,11 @@ INSTANTIATE_TEST_SUITE_P(
     Bounds, PlayerLevelLookupTest,
     ::testing::Values(
         PlayerLevelCase{0, 1, LogLevel::Warning, "Trying to get playerLevelsinfo for level(0) lower than 1."},
-        PlayerLevelCase{-5, 1, LogLevel::Warning, "Trying to get playerLevelsinfo for level(-5) lower than 1."},
+        PlayerLevelCase{-5, 1, LogLevel::Warning,
+                        "Trying to get playerLevelsinfo for level(-5) lower than 1."},
         PlayerLevelCase{1, 1, LogLevel::Info, nullptr}, PlayerLevelCase{3, 3, LogLevel::Info, nullptr},
-        PlayerLevelCase{4, 3, LogLevel::Error, "Trying to get playerLevelsinfo for level(4) larger than maximum(3)."}));
+        PlayerLevelCase{4, 3, LogLevel::Error,
+                        "Trying to get playerLevelsinfo for level(4) larger than maximum(3)."}));
 
 TEST_F(ConfigsManagerTest, PlayerLevelCurveSummaries)
 {
@@ -322,9 +337,9 @@ TEST_F(ConfigsManagerTest, PlayerLevelLookupsSurviveAnEmptyCurve)
 TEST_F(ConfigsManagerTest, OfflineShareFollowsTheBracketAboveTheHour)
 {
     ConfigsManager configs(source);
-    const std::vector<std::pair<int, float>> cases = {{-1, 0.5f}, {0, 0.5f},  {1, 0.5f},  {2, 0.25f},
-                                                      {7, 0.25f}, {8, 0.1f},  {23, 0.1f}, {24, 0.0f},
-                                                      {49, 0.0f}};
+    const std::vector<std::pair<int, float>> cases = {{-1, 0.5f}, {0, 0.5f},  {1, 0.5f},
+                                                      {2, 0.25f}, {7, 0.25f}, {8, 0.1f},
+                                                      {23, 0.1f}, {24, 0.0f}, {49, 0.0f}};
     for (auto [hour, expected] : cases)
         EXPECT_FLOAT_EQ(configs.GetOfflineRewardPercentForHour(hour), expected) << "hour " << hour;
 }
@@ -340,11 +355,14 @@ TEST_F(ConfigsManagerTest, OfflineShareIsZeroWithoutBrackets)
 struct RandomGenerationCase
 {
     int maxLevel;
-    const char* expectedLevels; // nullptr: nothing
+    const char* expectedLevels;  // nullptr: nothing
     const char* expectedWarning; // nullptr: nothing logged
 };
 
-void PrintTo(const RandomGenerationCase& c, std::ostream* os) { *os << "max level " << c.maxLevel; }
+void PrintTo(const RandomGenerationCase& c, std::ostream* os)
+{
+    *os << "max level " << c.maxLevel;
+}
 
 class RandomGenerationLookupTest : public ConfigsManagerTest,
                                    public ::testing::WithParamInterface<RandomGenerationCase>
@@ -373,15 +391,18 @@ TEST_P(RandomGenerationLookupTest, MatchesByLevelAndFallsBackAtTheEnds)
 INSTANTIATE_TEST_SUITE_P(
     Bounds, RandomGenerationLookupTest,
     ::testing::Values(
-        RandomGenerationCase{0, "1", "Trying to get wrong informations from config. Requested GameItem random "
-                                     "generation level is too low: 0"},
-        RandomGenerationCase{-3, "1", "Trying to get wrong informations from config. Requested GameItem random "
-                                      "generation level is too low: -3"},
+        RandomGenerationCase{0, "1",
+                             "Trying to get wrong informations from config. Requested GameItem random "
+                             "generation level is too low: 0"},
+        RandomGenerationCase{-3, "1",
+                             "Trying to get wrong informations from config. Requested GameItem random "
+                             "generation level is too low: -3"},
         // The entry is found by its MaxGameItemLevelReached, not by its position.
         RandomGenerationCase{2, "1,2", nullptr}, RandomGenerationCase{3, "1,2,3", nullptr},
         // Past the list: the last entry in the list, whatever level it serves.
-        RandomGenerationCase{4, "1,2", "Trying to get wrong informations from config. Requested GameItem random "
-                                       "generation level is too high: 4"}));
+        RandomGenerationCase{4, "1,2",
+                             "Trying to get wrong informations from config. Requested GameItem random "
+                             "generation level is too high: 4"}));
 
 TEST_F(ConfigsManagerTest, RandomGenerationWithoutEntriesGivesNothing)
 {
@@ -410,7 +431,10 @@ struct BrokenDocumentCase
     const char* expectedError;       // a fragment of the logged error
 };
 
-void PrintTo(const BrokenDocumentCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenDocumentCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class BrokenRequiredDocumentTest : public ConfigsManagerTest,
                                    public ::testing::WithParamInterface<BrokenDocumentCase>
@@ -440,14 +464,18 @@ TEST_P(BrokenRequiredDocumentTest, IsReportedAndLeavesTheConfigurationUnloaded)
 INSTANTIATE_TEST_SUITE_P(
     Documents, BrokenRequiredDocumentTest,
     ::testing::Values(
-        BrokenDocumentCase{"GameItemsMissing", "GameItems.json", std::nullopt, "Can't find a config file for GameItems."},
-        BrokenDocumentCase{"GameItemsBlank", "GameItems.json", " \n", "Can't find a config file for GameItems."},
-        BrokenDocumentCase{"BalanceMissing", "Balance.json", std::nullopt, "Can't find a config file for Balance."},
+        BrokenDocumentCase{"GameItemsMissing", "GameItems.json", std::nullopt,
+                           "Can't find a config file for GameItems."},
+        BrokenDocumentCase{"GameItemsBlank", "GameItems.json", " \n",
+                           "Can't find a config file for GameItems."},
+        BrokenDocumentCase{"BalanceMissing", "Balance.json", std::nullopt,
+                           "Can't find a config file for Balance."},
         BrokenDocumentCase{"GameItemsNotJson", "GameItems.json", R"({"GameItems": [)",
                            "Config file GameItems.json is malformed"},
         BrokenDocumentCase{"BalanceNotAnObject", "Balance.json", "[1, 2]",
                            "Config file Balance.json is malformed: document: expected an object"},
-        BrokenDocumentCase{"SpeedIsText", "GameItems.json", R"({"GameItems": [{"Level": 1}, {"Speed": "fast"}]})",
+        BrokenDocumentCase{"SpeedIsText", "GameItems.json",
+                           R"({"GameItems": [{"Level": 1}, {"Speed": "fast"}]})",
                            "GameItems[1].Speed: expected a number"},
         BrokenDocumentCase{"PriceIsANumber", "GameItems.json", R"({"GameItems": [{"Price": 100}]})",
                            "GameItems[0].Price: expected a money amount"},
@@ -459,7 +487,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenDocumentCase{"NestedMemberWrongType", "Balance.json",
                            R"({"QuestsInfo": [{"Id": 1, "CompleteCriteria": {"CriteriaValue": 2.5}}]})",
                            "QuestsInfo[0].CompleteCriteria.CriteriaValue: expected an integer"},
-        BrokenDocumentCase{"IntegerTooLarge", "Balance.json", R"({"UserLevelsInfo": [{"Experience": 3000000000}]})",
+        BrokenDocumentCase{"IntegerTooLarge", "Balance.json",
+                           R"({"UserLevelsInfo": [{"Experience": 3000000000}]})",
                            "UserLevelsInfo[0].Experience: expected an integer that fits 32 bits"},
         BrokenDocumentCase{"DuplicateQuestId", "Balance.json",
                            R"({"QuestsInfo": [{"Id": 7}, {"Id": 8}, {"Id": 7}]})",
@@ -473,9 +502,13 @@ struct BrokenRoomsCase
     const char* expectedError;
 };
 
-void PrintTo(const BrokenRoomsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BrokenRoomsCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
-class BrokenRoomsDocumentTest : public ConfigsManagerTest, public ::testing::WithParamInterface<BrokenRoomsCase>
+class BrokenRoomsDocumentTest : public ConfigsManagerTest,
+                                public ::testing::WithParamInterface<BrokenRoomsCase>
 {
 };
 
@@ -497,12 +530,14 @@ TEST_P(BrokenRoomsDocumentTest, IsLoggedAndTheGameGoesOnWithoutRooms)
 
 INSTANTIATE_TEST_SUITE_P(
     Documents, BrokenRoomsDocumentTest,
-    ::testing::Values(BrokenRoomsCase{"Missing", std::nullopt, "Can't find a config file for RoomItems."},
-                      BrokenRoomsCase{"Empty", "", "Can't find a config file for RoomItems."},
-                      BrokenRoomsCase{"NotJson", "{\"RoomsInfo\": [", "Config file Rooms.json is malformed"},
-                      BrokenRoomsCase{"SkinOwnedIsText",
-                                      R"({"RoomsInfo": [{"RoomItemsInfoList": [{"RoomItemSkinsList": [{"Owned": "yes"}]}]}]})",
-                                      "RoomsInfo[0].RoomItemsInfoList[0].RoomItemSkinsList[0].Owned: expected true or false"}),
+    ::testing::Values(
+        BrokenRoomsCase{"Missing", std::nullopt, "Can't find a config file for RoomItems."},
+        BrokenRoomsCase{"Empty", "", "Can't find a config file for RoomItems."},
+        BrokenRoomsCase{"NotJson", "{\"RoomsInfo\": [", "Config file Rooms.json is malformed"},
+        BrokenRoomsCase{
+            "SkinOwnedIsText",
+            R"({"RoomsInfo": [{"RoomItemsInfoList": [{"RoomItemSkinsList": [{"Owned": "yes"}]}]}]})",
+            "RoomsInfo[0].RoomItemsInfoList[0].RoomItemSkinsList[0].Owned: expected true or false"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 // ---- Records as values ----
@@ -544,9 +579,12 @@ TEST(ConfigRecordTest, SkinRoundTripsThroughJsonWithoutLosingMoney)
 
 TEST(ConfigRecordTest, MoneyIsWrittenInTheTextFormWhenThatIsExact)
 {
-    const std::vector<std::pair<std::string, std::string>> cases = {
-        {"0", "0"}, {"999", "999"}, {"1500", "1,500"}, {"25000000", "25,000K"},
-        {"1234567", "1234567"}, {"120000000000000000000", "120,000aa"}};
+    const std::vector<std::pair<std::string, std::string>> cases = {{"0", "0"},
+                                                                    {"999", "999"},
+                                                                    {"1500", "1,500"},
+                                                                    {"25000000", "25,000K"},
+                                                                    {"1234567", "1234567"},
+                                                                    {"120000000000000000000", "120,000aa"}};
     for (const auto& [digits, written] : cases)
         EXPECT_EQ(ConfigJsonWriter::Money(BigInt::Parse(digits)).get<std::string>(), written) << digits;
 }
