@@ -21,9 +21,18 @@ constexpr int _digitsToShow = 2;
 constexpr int GroupBase = 1000;
 constexpr int MultiplyLimit = 1000000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsLowerLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -89,15 +98,22 @@ BigInt::BigInt(int number)
 {
     if (number < 0)
     {
-        Engine::Log::Error("Trying to create BigInt from a negative number: {0}. This is not supported.", number);
+        Engine::Log::Error("Trying to create BigInt from a negative number: {0}. This is not supported.",
+                           number);
         return;
     }
     SetupFromIntWithMagnitude(number, 0);
 }
 
-BigInt::BigInt(std::string_view number) { ParseFrom(number); }
+BigInt::BigInt(std::string_view number)
+{
+    ParseFrom(number);
+}
 
-BigInt BigInt::Parse(std::string_view number) { return BigInt(number); }
+BigInt BigInt::Parse(std::string_view number)
+{
+    return BigInt(number);
+}
 
 void BigInt::SetupFromIntWithMagnitude(int number, int magnitude)
 {
@@ -175,13 +191,15 @@ void BigInt::Multiply(int input)
 {
     if (input > MultiplyLimit)
     {
-        Engine::Log::Error("Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
-                           "it will probably work, but no guarantees",
-                           input);
+        Engine::Log::Error(
+            "Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
+            "it will probably work, but no guarantees",
+            input);
     }
     else if (input < 0)
     {
-        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.", input);
+        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.",
+                           input);
     }
     if (input <= 0)
     {
@@ -208,13 +226,15 @@ void BigInt::Multiply(float input)
 {
     if (input > static_cast<float>(MultiplyLimit))
     {
-        Engine::Log::Error("Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
-                           "it will probably work, but no guarantees",
-                           input);
+        Engine::Log::Error(
+            "Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
+            "it will probably work, but no guarantees",
+            input);
     }
     if (input < 0.0f)
     {
-        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.", input);
+        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.",
+                           input);
     }
     if (input <= 0.0f)
     {
@@ -225,8 +245,8 @@ void BigInt::Multiply(float input)
     if (!std::isfinite(input))
     {
         // Infinity or NaN has no defined product; the value is kept rather than turned into garbage.
-        Engine::Log::Error("Trying to multiply BigInt on a number that is not finite: {0}. This is not supported.",
-                           input);
+        Engine::Log::Error(
+            "Trying to multiply BigInt on a number that is not finite: {0}. This is not supported.", input);
         return;
     }
     // Far above the supported range the group products would not fit 64 bits: take exact steps of a
@@ -481,7 +501,8 @@ void BigInt::ParseFrom(std::string_view number)
     }
 
     int magnitude = 0;
-    const auto suffix = std::find(_abbreviations.begin() + 1, _abbreviations.end(), text.substr(text.size() - 1));
+    const auto suffix =
+        std::find(_abbreviations.begin() + 1, _abbreviations.end(), text.substr(text.size() - 1));
     if (suffix != _abbreviations.end())
     {
         magnitude = static_cast<int>(suffix - _abbreviations.begin());
@@ -500,6 +521,9 @@ void BigInt::ParseFrom(std::string_view number)
     SetupFromIntWithMagnitude(*value, magnitude);
 }
 
-std::ostream& operator<<(std::ostream& stream, const BigInt& value) { return stream << value.ToDecimalString(); }
+std::ostream& operator<<(std::ostream& stream, const BigInt& value)
+{
+    return stream << value.ToDecimalString();
+}
 
 } // namespace ZembraClicker

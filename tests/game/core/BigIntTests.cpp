@@ -1,10 +1,8 @@
 #include "core/BigInt.h"
-
 #include "engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,10 +15,22 @@ namespace
 using Engine::LogCapture;
 using Engine::LogLevel;
 
-BigInt Dec(const std::string& digits) { return BigInt::Parse(digits); }
+BigInt Dec(const std::string& digits)
+{
+    return BigInt::Parse(digits);
+}
 
-// "1" followed by count zeros.
-std::string PowerOfTen(int count) { return "1" + std::string(static_cast<std::size_t>(count), '0'); }
+// The leading digits followed by count zeros.
+std::string WithZeros(std::string leading, int count)
+{
+    leading.append(static_cast<std::size_t>(count), '0');
+    return leading;
+}
+
+std::string PowerOfTen(int count)
+{
+    return WithZeros("1", count);
+}
 
 // Every group in 0..999, no zero on top; zero is empty.
 void ExpectNormalised(const BigInt& value)
@@ -109,12 +119,8 @@ TEST(BigIntConstruction, SetupFromIntWithMagnitudeShiftsByWholeGroups)
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {5, 0, "5"},
-        {5, 2, "5000000"},
-        {1500, 1, "1500000"},
-        {7, -3, "7"},
-        {0, 4, "0"},
-        {999, 10, "999" + std::string(30, '0')},
+        {5, 0, "5"},  {5, 2, "5000000"}, {1500, 1, "1500000"},
+        {7, -3, "7"}, {0, 4, "0"},       {999, 10, WithZeros("999", 30)},
     };
     for (const auto& c : cases)
     {
@@ -190,7 +196,7 @@ TEST(BigIntMultiplyInt, MultipliesExactly)
         {"0", 5, "0"},
         {"12345", 0, "0"},
         {"12345", 1, "12345"},
-        {PowerOfTen(60), 7, "7" + std::string(60, '0')},
+        {PowerOfTen(60), 7, WithZeros("7", 60)},
     };
     for (const auto& c : cases)
     {
@@ -211,8 +217,9 @@ TEST(BigIntMultiplyInt, FactorAboveTheLimitLogsAndStaysExact)
     EXPECT_EQ(value.ToDecimalString(), "2147483644852516353");
     ExpectNormalised(value);
     EXPECT_EQ(Messages(capture, LogLevel::Error),
-              std::vector<std::string>{"Trying to multiply BigInt on a number bigger than 1000000: 2147483647. This "
-                                       "is not supported, it will probably work, but no guarantees"});
+              std::vector<std::string>{
+                  "Trying to multiply BigInt on a number bigger than 1000000: 2147483647. This "
+                  "is not supported, it will probably work, but no guarantees"});
 }
 
 TEST(BigIntMultiplyInt, NegativeFactorLogsAndGivesZero)
@@ -222,7 +229,8 @@ TEST(BigIntMultiplyInt, NegativeFactorLogsAndGivesZero)
     value.Multiply(-3);
     EXPECT_TRUE(value.Value().empty());
     EXPECT_EQ(Messages(capture, LogLevel::Error),
-              std::vector<std::string>{"Trying to multiply BigInt on a negative number: -3. This is not supported."});
+              std::vector<std::string>{
+                  "Trying to multiply BigInt on a negative number: -3. This is not supported."});
 }
 
 TEST(BigIntMultiplyFloat, FollowsTheGroupRoundingRule)
@@ -272,12 +280,14 @@ TEST(BigIntMultiplyFloat, UnsupportedFactorsLogTheirErrors)
     const std::vector<Case> cases = {
         {2000000.0f,
          "1998000000",
-         {"Trying to multiply BigInt on a number bigger than 1000000: 2000000. This is not supported, it will "
+         {"Trying to multiply BigInt on a number bigger than 1000000: 2000000. This is not supported, it "
+          "will "
           "probably work, but no guarantees"}},
         // Far past 64-bit group products: still the right value.
         {1e12f,
          "999000000000000",
-         {"Trying to multiply BigInt on a number bigger than 1000000: 1000000000000. This is not supported, it will "
+         {"Trying to multiply BigInt on a number bigger than 1000000: 1000000000000. This is not supported, "
+          "it will "
           "probably work, but no guarantees"}},
         {-1.5f, "0", {"Trying to multiply BigInt on a negative number: -1.5. This is not supported."}},
     };
@@ -294,7 +304,8 @@ TEST(BigIntMultiplyFloat, UnsupportedFactorsLogTheirErrors)
 
 TEST(BigIntMultiplyFloat, NonFiniteFactorKeepsTheValue)
 {
-    for (const float factor : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
+    for (const float factor :
+         {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()})
     {
         LogCapture capture;
         BigInt value(4321);
@@ -502,7 +513,7 @@ TEST(BigIntToString, ShowsTwoGroupsAndTheSuffixAtEveryBoundary)
         {PowerOfTen(15), "1,000T"},
         {std::string(18, '9'), "999,999T"},
         {PowerOfTen(18), "1,000aa"},
-        {"12" + std::string(18, '0'), "12,000aa"},
+        {WithZeros("12", 18), "12,000aa"},
         {PowerOfTen(21), "1,000ab"},
         {PowerOfTen(93), "1,000az"},
         {PowerOfTen(96), "1,000ba"},
@@ -522,8 +533,8 @@ TEST(BigIntToString, MagnitudeSuffixes)
         std::string suffix;
     };
     const std::vector<Case> cases = {
-        {0, ""},    {1, "K"},   {2, "M"},   {3, "B"},   {4, "T"},    {5, "aa"},
-        {6, "ab"},  {30, "az"}, {31, "ba"}, {57, "ca"}, {680, "zz"},
+        {0, ""},   {1, "K"},   {2, "M"},   {3, "B"},   {4, "T"},    {5, "aa"},
+        {6, "ab"}, {30, "az"}, {31, "ba"}, {57, "ca"}, {680, "zz"},
     };
     for (const auto& c : cases)
     {
@@ -539,8 +550,9 @@ TEST(BigIntToString, TwoLetterSuffixReadsBackForEveryMagnitude)
 {
     for (int magnitude = 5; magnitude <= 680; ++magnitude)
     {
-        ASSERT_EQ(BigInt::GetMagnituteIndexFromAbbreviation(BigInt::GetAbbreviationFromMagnituteIndex(magnitude)),
-                  magnitude);
+        ASSERT_EQ(
+            BigInt::GetMagnituteIndexFromAbbreviation(BigInt::GetAbbreviationFromMagnituteIndex(magnitude)),
+            magnitude);
     }
 }
 
@@ -578,14 +590,14 @@ TEST(BigIntParse, ReadsEveryAcceptedForm)
         {"2K", "2000"},
         {"3M", "3000000"},
         {"5B", "5000000000"},
-        {"1,000T", "1000" + std::string(12, '0')},
-        {"12aa", "12" + std::string(15, '0')},
+        {"1,000T", WithZeros("1000", 12)},
+        {"12aa", WithZeros("12", 15)},
         {"1,234K", "1234000"},
         {"12,345K", "12345000"},
         {"999,999", "999999"},
         {"1.5K", "15000"}, // a dot is not a decimal point
-        {"1,000ba", "1000" + std::string(93, '0')},
-        {"7zz", "7" + std::string(3 * 680, '0')},
+        {"1,000ba", WithZeros("1000", 93)},
+        {"7zz", WithZeros("7", 3 * 680)},
         {"2147483647K", "2147483647000"},
         {" 3,000K ", "3000000"},
         {"15a", "15"}, // one letter is no suffix
@@ -608,7 +620,8 @@ TEST(BigIntParse, ThreeMillionPrintsAsThousandsOfK)
 
 TEST(BigIntParse, BadTextWarnsAndGivesZero)
 {
-    for (const std::string text : {"abc", "K", "a", ",", "2147483648K", "99999999999aa", "9 9 9 9 9 9 9 9 9 9 K"})
+    for (const std::string text :
+         {"abc", "K", "a", ",", "2147483648K", "99999999999aa", "9 9 9 9 9 9 9 9 9 9 K"})
     {
         LogCapture capture;
         const BigInt value = BigInt::Parse(text);
