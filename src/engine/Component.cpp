@@ -1,0 +1,37 @@
+#include "engine/Component.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
+namespace Engine
+{
+
+Runtime& Component::GetRuntime() const { return _object->GetRuntime(); }
+
+const std::string& Component::Name() const { return _object->Name(); }
+
+bool Component::IsActiveAndEnabled() const
+{
+    return _enabled && !IsDestroyed() && _object->ActiveInHierarchy();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (_enabled == enabled)
+        return;
+    _enabled = enabled;
+    if (!_awoken || !_object->ActiveInHierarchy())
+        return;
+    if (enabled && !_enableSent)
+    {
+        _enableSent = true;
+        OnEnable();
+    }
+    else if (!enabled && _enableSent)
+    {
+        _enableSent = false;
+        OnDisable();
+    }
+}
+
+} // namespace Engine
