@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -39,6 +40,10 @@ public:
     // The game's state as one JSON object (the scenario "state" line).
     std::function<nlohmann::json()> stateProvider;
     nlohmann::json DescribeState() const { return stateProvider ? stateProvider() : nlohmann::json::object(); }
+
+    // Outcomes for the next rewarded ads, oldest first ("Finished", "Skipped", "Failed",
+    // "NoFill"); the local ad network takes one per request when any are queued.
+    std::deque<std::string> scriptedAdResults;
 
 private:
     std::map<std::string, ControlResolver> _resolvers;

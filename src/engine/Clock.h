@@ -4,6 +4,8 @@
 // the system clock.
 #include "engine/DateTimeOffset.h"
 
+#include <functional>
+
 namespace Engine
 {
 
@@ -28,9 +30,11 @@ public:
     {
         _deltaTime = dt;
         _gameTime += dt;
-        _utcNow = _utcNow.AddSeconds(dt);
+        _utcNow = wallClockSource ? wallClockSource().ToUniversalTime() : _utcNow.AddSeconds(dt);
         ++_frameCount;
     }
+    // When set (a real host), each frame reads the wall clock from it instead of adding dt.
+    std::function<DateTimeOffset()> wallClockSource;
     // Moves only the wall clock (the app was closed or frozen).
     void AdvanceWallClock(double seconds) { _utcNow = _utcNow.AddSeconds(seconds); }
 

@@ -1,0 +1,32 @@
+#pragma once
+// Moves a virtual finger: taps and drags on named controls, fed to the engine's input system
+// frame by frame, so a scripted gesture goes through the same routing as a real one.
+#include "engine/Runtime.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace ZembraHost
+{
+
+class PointerDriver
+{
+public:
+    using FrameFn = std::function<void(float dt)>;
+
+    PointerDriver(Engine::Runtime& runtime, FrameFn frame) : _runtime(runtime), _frame(std::move(frame)) {}
+
+    // A control: a registered "prefix:argument" name, an object path ("/Canvas/Shop/Buy" or
+    // "Canvas/Shop/Buy"), or an object name anywhere in the scene. Returns its screen point.
+    std::optional<Engine::Vec2> ScreenPointOf(const std::string& control, std::string& error) const;
+
+    bool Tap(const std::string& target, std::string& error);
+    bool Drag(const std::string& from, const std::string& to, std::string& error);
+
+private:
+    Engine::Runtime& _runtime;
+    FrameFn _frame;
+};
+
+} // namespace ZembraHost
