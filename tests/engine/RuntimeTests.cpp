@@ -44,8 +44,9 @@ protected:
         runtime.RegisterScene(1, "Second", [](Scene& scene) { scene.CreateRoot("SecondRoot"); });
         runtime.LoadScene(0);
     }
-    Runtime runtime;
+    // Declared first: components still write into it while the runtime shuts down.
     std::vector<std::string> journal;
+    Runtime runtime;
 };
 } // namespace
 
