@@ -174,11 +174,11 @@ std::optional<fs::path> FileManager::MoveAside(const fs::path& path, std::string
 {
     std::error_code error;
     fs::path aside = path;
-    aside += "." + std::string(tag);
+    aside += fmt::format(".{0}", tag);
     for (int attempt = 1; fs::exists(aside, error); ++attempt)
     {
         aside = path;
-        aside += "." + std::string(tag) + "-" + std::to_string(attempt);
+        aside += fmt::format(".{0}-{1}", tag, attempt);
     }
     fs::rename(path, aside, error);
     if (error)
