@@ -5,7 +5,6 @@
 #include "core/SaveManager.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -42,7 +41,8 @@ void FillLatePlayer(GameSaveDtoV2& document, const DateTimeOffset& now)
             world.PlatformInfoDtos[static_cast<std::size_t>(i)].ParkedItem = GameItemSaveEntryDto{20 + i % 7};
         world.QuestsProgress.clear();
         for (int quest = 1; quest <= 40; ++quest)
-            world.QuestsProgress.push_back(PlayerQuestInfo{quest, quest * 3, quest % 2 == 0, now.AddSeconds(quest * 60)});
+            world.QuestsProgress.push_back(
+                PlayerQuestInfo{quest, quest * 3, quest % 2 == 0, now.AddSeconds(quest * 60)});
         world.GameItemsSpawnQueue = {{21, 3}, {22, 3}, {20, 2}};
     }
     RoomsSaveEntryDto rooms;
@@ -73,7 +73,8 @@ void FillLatePlayer(GameSaveDtoV2& document, const DateTimeOffset& now)
 class BenchFolder
 {
 public:
-    BenchFolder() : _path(std::filesystem::temp_directory_path() / ("zembra-savebench-" + std::to_string(::getpid())))
+    BenchFolder()
+        : _path(std::filesystem::temp_directory_path() / ("zembra-savebench-" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(_path);
     }
@@ -107,7 +108,8 @@ void BM_SaveAndLoadFullDocument(benchmark::State& state)
         writer.SaveNow();
         SaveManager reader(clock, folder.Path(), Defaults());
         int coins = 0;
-        reader.LoadNow([&coins](GameSaveDtoV2& document) { coins = document.GlobalPlayerInfoSaveEntryDto.HardCurrency; });
+        reader.LoadNow([&coins](GameSaveDtoV2& document)
+                       { coins = document.GlobalPlayerInfoSaveEntryDto.HardCurrency; });
         benchmark::DoNotOptimize(coins);
     }
 }

@@ -4,9 +4,7 @@
 #include "core/SaveDocumentJson.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
-
 #include <set>
 #include <string>
 
@@ -56,9 +54,11 @@ GameSaveDtoV2 FullDocument()
     world.CurrentGameItemsPrices.push_back(BigInt::Parse("123456789012"));
     world.SpinAttemptsAvailabilityTimes = {At(2, 12, 0), At(2, 13, 0, 60), DateTimeOffset::MinValue()};
     world.FreeLuckySpinAvailabilityTime = At(3, 8, 0);
-    world.QuestsProgress = {PlayerQuestInfo{1, 3, false, std::nullopt}, PlayerQuestInfo{7, 9, true, At(4, 0, 0, 120)}};
+    world.QuestsProgress = {PlayerQuestInfo{1, 3, false, std::nullopt},
+                            PlayerQuestInfo{7, 9, true, At(4, 0, 0, 120)}};
     world.GameEnvironmentOptions = GameEnvironmentOptionsV2(3, {1, 3}, 2, {1, 2, 4});
-    world.PlatformInfoDtos = {ParkingPlatformSaveEntryDto{GameItemSaveEntryDto{12}}, ParkingPlatformSaveEntryDto{}};
+    world.PlatformInfoDtos = {ParkingPlatformSaveEntryDto{GameItemSaveEntryDto{12}},
+                              ParkingPlatformSaveEntryDto{}};
     world.GameItemsSpawnQueue = {{5, 3}, {4, 2}, {5, 1}};
     world.SaveTime = At(2, 9, 59);
     global.PlayerInfoSaveEntrysList.push_back(std::move(world));
@@ -110,12 +110,14 @@ TEST(SaveDocumentJson, WritingReadingAndWritingAgainGivesTheSameText)
 
 TEST(SaveDocumentJson, ReadValuesMatchTheRecordThatWasWritten)
 {
-    auto read = JsonSerializerPlix::Deserialize<GameSaveDtoV2>(JsonSerializerPlix::SerializeNoFormatting(FullDocument()));
+    auto read = JsonSerializerPlix::Deserialize<GameSaveDtoV2>(
+        JsonSerializerPlix::SerializeNoFormatting(FullDocument()));
     ASSERT_TRUE(read.has_value());
     const auto& world = read->GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.at(0);
     EXPECT_EQ(world.GameEnvironment, GameEnvironment::BabyDragons);
     EXPECT_EQ(world.Money.ToDecimalString(), "1234567890123456789");
-    EXPECT_EQ(world.GameItemsSpawnQueue, (std::vector<GameItemSpawnQueueSaveEntryDto>{{5, 3}, {4, 2}, {5, 1}}));
+    EXPECT_EQ(world.GameItemsSpawnQueue,
+              (std::vector<GameItemSpawnQueueSaveEntryDto>{{5, 3}, {4, 2}, {5, 1}}));
     EXPECT_EQ(world.GameEnvironmentOptions, GameEnvironmentOptionsV2(3, {1, 3}, 2, {1, 2, 4}));
     EXPECT_EQ(world.PlatformInfoDtos.at(0).ParkedItem, GameItemSaveEntryDto{12});
     EXPECT_FALSE(world.PlatformInfoDtos.at(1).ParkedItem.has_value());
@@ -123,54 +125,77 @@ TEST(SaveDocumentJson, ReadValuesMatchTheRecordThatWasWritten)
     EXPECT_EQ(world.SpeedTimedBonusFinishTime.LocalTicks(), At(2, 11, 5).LocalTicks() + 1234567);
     EXPECT_EQ(world.TimeWhenGameItemUpgradeAvailable.OffsetMinutes(), -300);
     EXPECT_EQ(read->TimeOfFirstLunch->OffsetMinutes(), 120);
-    EXPECT_EQ(read->RoomsSaveEntryDto->RoomsInfo.at(0).RoomItemsInfoList.at(0).RoomItemSkinsList.at(0).Price.ToDecimalString(),
+    EXPECT_EQ(read->RoomsSaveEntryDto->RoomsInfo.at(0)
+                  .RoomItemsInfoList.at(0)
+                  .RoomItemSkinsList.at(0)
+                  .Price.ToDecimalString(),
               "5000000000000000000001");
-    EXPECT_EQ(read->TutorialV2StepsList.at(1), (TutorialStepSaveEntryDto{24, TutorialSteps::RoomItemBuy, false}));
+    EXPECT_EQ(read->TutorialV2StepsList.at(1),
+              (TutorialStepSaveEntryDto{24, TutorialSteps::RoomItemBuy, false}));
 }
 
 // The member names are part of the file format; a renamed member silently loses progress.
 TEST(SaveDocumentJson, WritesExactlyTheDocumentedMembers)
 {
     json root = json::parse(JsonSerializerPlix::SerializeNoFormatting(FullDocument()));
-    EXPECT_EQ(Keys(root), (std::set<std::string>{"SaveDataVersion", "GlobalPlayerInfoSaveEntryDto", "TutorialV2StepsList",
-                                                 "OptionsSaveEntryDto", "DailyRewardsSaveEntryDto",
-                                                 "SpeedBoostRewardsSaveEntryDto", "RoomsSaveEntryDto",
-                                                 "TimeOfFirstLunch", "SaveTime"}));
+    EXPECT_EQ(Keys(root), (std::set<std::string>{"SaveDataVersion", "GlobalPlayerInfoSaveEntryDto",
+                                                 "TutorialV2StepsList", "OptionsSaveEntryDto",
+                                                 "DailyRewardsSaveEntryDto", "SpeedBoostRewardsSaveEntryDto",
+                                                 "RoomsSaveEntryDto", "TimeOfFirstLunch", "SaveTime"}));
     const json& global = root["GlobalPlayerInfoSaveEntryDto"];
-    EXPECT_EQ(Keys(global), (std::set<std::string>{"HardCurrency", "MoneyEarnedAllTimeGlobal", "RateUsCompleted",
-                                                   "NextDailyBonusAvailableTime", "NextFreeGoldAvailableTime",
-                                                   "NotificationsStatuses", "PlayerInfoSaveEntrysList"}));
+    EXPECT_EQ(Keys(global),
+              (std::set<std::string>{"HardCurrency", "MoneyEarnedAllTimeGlobal", "RateUsCompleted",
+                                     "NextDailyBonusAvailableTime", "NextFreeGoldAvailableTime",
+                                     "NotificationsStatuses", "PlayerInfoSaveEntrysList"}));
     EXPECT_EQ(Keys(global["NotificationsStatuses"]),
-              (std::set<std::string>{"OpenedAchievementsWindow", "OpenedLuckySpinWindow", "OpenedTimeWarpsWindow",
-                                     "OpenedCrossPromoWindow", "OpenedSkinsWindow", "OpenedMapWindow",
-                                     "OpenedRoomWindow"}));
+              (std::set<std::string>{"OpenedAchievementsWindow", "OpenedLuckySpinWindow",
+                                     "OpenedTimeWarpsWindow", "OpenedCrossPromoWindow", "OpenedSkinsWindow",
+                                     "OpenedMapWindow", "OpenedRoomWindow"}));
     const json& world = global["PlayerInfoSaveEntrysList"][0];
-    EXPECT_EQ(Keys(world),
-              (std::set<std::string>{"GameEnvironment", "Level", "Experience", "MaxGameItemLevelReached", "Money",
-                                     "MoneyEarnedAllTime", "Income", "IncomeUpgradeLevel", "ShopDiscountUpgradeLevel",
-                                     "SpeedUpgradeLevel", "IncomeTimedBonusFinishTime", "SpeedTimedBonusFinishTime",
-                                     "TimeWhenGameItemForAdsAvailable", "TimeWhenGameItemUpgradeAvailable",
-                                     "CurrentGameItemsPrices", "SpinAttemptsAvailabilityTimes",
-                                     "FreeLuckySpinAvailabilityTime", "QuestsProgress", "GameEnvironmentOptions",
-                                     "PlatformInfoDtos", "GameItemsSpawnQueue", "SaveTime"}));
-    EXPECT_EQ(Keys(world["GameEnvironmentOptions"]), (std::set<std::string>{"PlatformSkinId", "PlatformSkinsBought",
-                                                                            "BackgroundSkinId",
-                                                                            "BackgroundSkinsBought"}));
-    EXPECT_EQ(Keys(world["QuestsProgress"][0]),
-              (std::set<std::string>{"QuestId", "QuestProgress", "QuestRewardClaimed", "NextQuestAvailableTime"}));
+    EXPECT_EQ(Keys(world), (std::set<std::string>{"GameEnvironment",
+                                                  "Level",
+                                                  "Experience",
+                                                  "MaxGameItemLevelReached",
+                                                  "Money",
+                                                  "MoneyEarnedAllTime",
+                                                  "Income",
+                                                  "IncomeUpgradeLevel",
+                                                  "ShopDiscountUpgradeLevel",
+                                                  "SpeedUpgradeLevel",
+                                                  "IncomeTimedBonusFinishTime",
+                                                  "SpeedTimedBonusFinishTime",
+                                                  "TimeWhenGameItemForAdsAvailable",
+                                                  "TimeWhenGameItemUpgradeAvailable",
+                                                  "CurrentGameItemsPrices",
+                                                  "SpinAttemptsAvailabilityTimes",
+                                                  "FreeLuckySpinAvailabilityTime",
+                                                  "QuestsProgress",
+                                                  "GameEnvironmentOptions",
+                                                  "PlatformInfoDtos",
+                                                  "GameItemsSpawnQueue",
+                                                  "SaveTime"}));
+    EXPECT_EQ(Keys(world["GameEnvironmentOptions"]),
+              (std::set<std::string>{"PlatformSkinId", "PlatformSkinsBought", "BackgroundSkinId",
+                                     "BackgroundSkinsBought"}));
+    EXPECT_EQ(
+        Keys(world["QuestsProgress"][0]),
+        (std::set<std::string>{"QuestId", "QuestProgress", "QuestRewardClaimed", "NextQuestAvailableTime"}));
     EXPECT_EQ(world["PlatformInfoDtos"][0], (json{{"ParkedItem", {{"Level", 12}}}}));
     EXPECT_EQ(world["PlatformInfoDtos"][1], (json{{"ParkedItem", nullptr}}));
     EXPECT_EQ(world["GameItemsSpawnQueue"][0], (json{{"Level", 5}, {"Tier", 3}}));
-    EXPECT_EQ(root["TutorialV2StepsList"][0], (json{{"StepOrder", 1}, {"TutorialStep", "TalkingPerson1"}, {"Completed", true}}));
+    EXPECT_EQ(root["TutorialV2StepsList"][0],
+              (json{{"StepOrder", 1}, {"TutorialStep", "TalkingPerson1"}, {"Completed", true}}));
     EXPECT_EQ(root["OptionsSaveEntryDto"], (json{{"MusicOn", false}, {"SfxOn", false}}));
     EXPECT_EQ(Keys(root["DailyRewardsSaveEntryDto"]),
               (std::set<std::string>{"CurrentDayOfRewards", "NextDailyRewardAvailableTime"}));
     EXPECT_EQ(Keys(root["SpeedBoostRewardsSaveEntryDto"]),
-              (std::set<std::string>{"Reward1NextAvailableTime", "Reward2NextAvailableTime", "Reward3NextAvailableTime"}));
+              (std::set<std::string>{"Reward1NextAvailableTime", "Reward2NextAvailableTime",
+                                     "Reward3NextAvailableTime"}));
     const json& rooms = root["RoomsSaveEntryDto"];
     EXPECT_EQ(Keys(rooms), (std::set<std::string>{"StartingRoomId", "RoomsInfo", "RoomRewardsClaimed"}));
-    EXPECT_EQ(rooms["RoomsInfo"][0]["RoomItemsInfoList"][0]["RoomItemSkinsList"][0],
-              (json{{"SkinId", 2}, {"Price", "5000000000000000000001"}, {"Owned", true}, {"Selected", true}}));
+    EXPECT_EQ(
+        rooms["RoomsInfo"][0]["RoomItemsInfoList"][0]["RoomItemSkinsList"][0],
+        (json{{"SkinId", 2}, {"Price", "5000000000000000000001"}, {"Owned", true}, {"Selected", true}}));
 }
 
 TEST(SaveDocumentJson, WritesValuesInTheirStoredForms)
@@ -180,7 +205,8 @@ TEST(SaveDocumentJson, WritesValuesInTheirStoredForms)
     EXPECT_EQ(world["GameEnvironment"], "BabyDragons");
     // Every digit, not the two-group display form.
     EXPECT_EQ(world["Money"], "1234567890123456789");
-    EXPECT_EQ(root["GlobalPlayerInfoSaveEntryDto"]["MoneyEarnedAllTimeGlobal"], "987654321987654321987654321");
+    EXPECT_EQ(root["GlobalPlayerInfoSaveEntryDto"]["MoneyEarnedAllTimeGlobal"],
+              "987654321987654321987654321");
     EXPECT_EQ(world["TimeWhenGameItemUpgradeAvailable"], "2024-11-02T11:15:00-05:00");
     EXPECT_EQ(world["SpeedTimedBonusFinishTime"], "2024-11-02T11:05:00.1234567+00:00");
     EXPECT_EQ(world["SpinAttemptsAvailabilityTimes"][2], "0001-01-01T00:00:00+00:00");
@@ -210,7 +236,8 @@ class StoredMoneyTest : public ::testing::TestWithParam<MoneyCase>
 
 TEST_P(StoredMoneyTest, ReadsAsTheRightAmount)
 {
-    json root = {{"GlobalPlayerInfoSaveEntryDto", {{"PlayerInfoSaveEntrysList", {{{"Money", GetParam().stored}}}}}}};
+    json root = {
+        {"GlobalPlayerInfoSaveEntryDto", {{"PlayerInfoSaveEntrysList", {{{"Money", GetParam().stored}}}}}}};
     auto read = JsonSerializerPlix::Deserialize<GameSaveDtoV2>(root.dump());
     ASSERT_TRUE(read.has_value());
     EXPECT_EQ(read->GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.at(0).Money.ToDecimalString(),
@@ -219,7 +246,8 @@ TEST_P(StoredMoneyTest, ReadsAsTheRightAmount)
 
 INSTANTIATE_TEST_SUITE_P(Forms, StoredMoneyTest,
                          ::testing::Values(MoneyCase{"1,234K", "1234000"}, MoneyCase{"999", "999"},
-                                           MoneyCase{"12,345M", "12345000000"}, MoneyCase{"1,000aa", "1000000000000000000"},
+                                           MoneyCase{"12,345M", "12345000000"},
+                                           MoneyCase{"1,000aa", "1000000000000000000"},
                                            MoneyCase{"340282366920938463463374607431768211457",
                                                      "340282366920938463463374607431768211457"},
                                            MoneyCase{json(5000), "5000"}, MoneyCase{json(nullptr), "0"}));
@@ -232,7 +260,8 @@ TEST(SaveDocumentJson, MissingMembersKeepTheValuesTheCallerConstructed)
         R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{}]},"DailyRewardsSaveEntryDto":{"CurrentDayOfRewards":2},"Unknown":{"x":1}})",
         document));
     EXPECT_EQ(document.DailyRewardsSaveEntryDto.CurrentDayOfRewards, 2);
-    EXPECT_EQ(document.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime.LocalTicks(), At(9, 8, 7, 60).LocalTicks());
+    EXPECT_EQ(document.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime.LocalTicks(),
+              At(9, 8, 7, 60).LocalTicks());
     EXPECT_TRUE(document.OptionsSaveEntryDto.MusicOn);
     EXPECT_TRUE(document.OptionsSaveEntryDto.SfxOn);
     EXPECT_FALSE(document.RoomsSaveEntryDto.has_value());
@@ -268,7 +297,8 @@ class StoredEnumTest : public ::testing::TestWithParam<EnumCase>
 
 TEST_P(StoredEnumTest, WorldReadsAndWritesBack)
 {
-    json root = {{"GlobalPlayerInfoSaveEntryDto", {{"PlayerInfoSaveEntrysList", {{{"GameEnvironment", GetParam().stored}}}}}}};
+    json root = {{"GlobalPlayerInfoSaveEntryDto",
+                  {{"PlayerInfoSaveEntrysList", {{{"GameEnvironment", GetParam().stored}}}}}}};
     auto read = JsonSerializerPlix::Deserialize<GameSaveDtoV2>(root.dump());
     ASSERT_TRUE(read.has_value());
     json written = json::parse(JsonSerializerPlix::SerializeNoFormatting(*read));
@@ -277,7 +307,8 @@ TEST_P(StoredEnumTest, WorldReadsAndWritesBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, StoredEnumTest,
-                         ::testing::Values(EnumCase{"Name", "Monsters", "Monsters"}, EnumCase{"Number", 2, "BabyDragons"},
+                         ::testing::Values(EnumCase{"Name", "Monsters", "Monsters"},
+                                           EnumCase{"Number", 2, "BabyDragons"},
                                            EnumCase{"Zero", 0, "Dragons"}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -330,8 +361,12 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"BoolAsText", R"({"OptionsSaveEntryDto":{"MusicOn":"yes"}})"},
         RejectedCase{"DateNotADate", R"({"SaveTime":"yesterday"})"},
         RejectedCase{"DateAsNumber", R"({"SaveTime":1700000000})"},
-        RejectedCase{"UnknownWorldName", R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":"Robots"}]}})"},
-        RejectedCase{"WorldNumberOutOfRange", R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":3}]}})"},
+        RejectedCase{
+            "UnknownWorldName",
+            R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":"Robots"}]}})"},
+        RejectedCase{
+            "WorldNumberOutOfRange",
+            R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":3}]}})"},
         RejectedCase{"UnknownStepName", R"({"TutorialV2StepsList":[{"TutorialStep":"Dance"}]})"},
         RejectedCase{"ListAsObject", R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":{}}})"},
         RejectedCase{"RecordAsList", R"({"OptionsSaveEntryDto":[true,true]})"},

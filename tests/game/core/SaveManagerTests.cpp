@@ -1,16 +1,13 @@
 // Loading, upgrading, saving and clearing the save document, and what survives a bad file or a
 // write cut short.
 #include "SaveTestSupport.h"
-
 #include "core/FileManager.h"
 #include "core/SaveManager.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
-
-#include <nlohmann/json.hpp>
-
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 
@@ -43,7 +40,8 @@ protected:
     {
         SaveDefaultsSource defaults;
         defaults.CurrentGameEnvironment = [world] { return world; };
-        defaults.CurrentWorldGameItemsPrices = [] {
+        defaults.CurrentWorldGameItemsPrices = []
+        {
             std::vector<BigInt> prices;
             prices.push_back(BigInt(100));
             prices.push_back(BigInt(1500));
@@ -128,7 +126,8 @@ TEST_F(SaveManagerTest, FirstStartGivesANewPlayersDocument)
         EXPECT_EQ(entry.SpeedTimedBonusFinishTime, Now);
         EXPECT_EQ(entry.TimeWhenGameItemForAdsAvailable, DateTimeOffset::MinValue());
         EXPECT_EQ(entry.FreeLuckySpinAvailabilityTime, DateTimeOffset::MinValue());
-        EXPECT_EQ(entry.SpinAttemptsAvailabilityTimes, std::vector<DateTimeOffset>(3, DateTimeOffset::MinValue()));
+        EXPECT_EQ(entry.SpinAttemptsAvailabilityTimes,
+                  std::vector<DateTimeOffset>(3, DateTimeOffset::MinValue()));
         EXPECT_EQ(entry.PlatformInfoDtos, std::vector<ParkingPlatformSaveEntryDto>(12));
         EXPECT_TRUE(entry.GameItemsSpawnQueue.empty());
         ASSERT_EQ(entry.QuestsProgress.size(), 2u);
@@ -167,7 +166,8 @@ TEST_P(DefaultPricesTest, OnlyTheCurrentWorldGetsTheConfiguredPrices)
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, DefaultPricesTest, ::testing::ValuesIn(AllGameEnvironments),
-                         [](const auto& testInfo) { return std::string(GameEnvironmentName(testInfo.param)); });
+                         [](const auto& testInfo)
+                         { return std::string(GameEnvironmentName(testInfo.param)); });
 
 TEST_F(SaveManagerTest, FirstSaveWritesOneLineOfVersion22WithTheWorldsInOrder)
 {
@@ -206,15 +206,21 @@ TEST_F(SaveManagerTest, SubscribersWriteTheirSlicesAndTheCurrentWorldIsStamped)
 {
     auto manager = Make(GameEnvironment::Monsters);
     Load(*manager);
-    Engine::Subscription player(manager->OnNeedToSave, [](GameSaveDtoV2& document) {
-        document.GlobalPlayerInfoSaveEntryDto.HardCurrency = 42;
-        document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[1].Money = BigInt::Parse("777777777777777777777");
-    });
-    Engine::Subscription board(manager->OnNeedToSave, [](GameSaveDtoV2& document) {
-        auto& entry = document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[1];
-        entry.PlatformInfoDtos[4].ParkedItem = GameItemSaveEntryDto{6};
-        entry.GameItemsSpawnQueue = {{3, 2}, {7, 3}};
-    });
+    Engine::Subscription player(manager->OnNeedToSave,
+                                [](GameSaveDtoV2& document)
+                                {
+                                    document.GlobalPlayerInfoSaveEntryDto.HardCurrency = 42;
+                                    document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[1].Money =
+                                        BigInt::Parse("777777777777777777777");
+                                });
+    Engine::Subscription board(manager->OnNeedToSave,
+                               [](GameSaveDtoV2& document)
+                               {
+                                   auto& entry =
+                                       document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[1];
+                                   entry.PlatformInfoDtos[4].ParkedItem = GameItemSaveEntryDto{6};
+                                   entry.GameItemsSpawnQueue = {{3, 2}, {7, 3}};
+                               });
     clock.AdvanceWallClock(90);
     manager->SaveNow();
 
@@ -223,7 +229,8 @@ TEST_F(SaveManagerTest, SubscribersWriteTheirSlicesAndTheCurrentWorldIsStamped)
     EXPECT_EQ(document.GlobalPlayerInfoSaveEntryDto.HardCurrency, 42);
     EXPECT_EQ(World(document, 1).Money.ToDecimalString(), "777777777777777777777");
     EXPECT_EQ(World(document, 1).PlatformInfoDtos[4].ParkedItem, GameItemSaveEntryDto{6});
-    EXPECT_EQ(World(document, 1).GameItemsSpawnQueue, (std::vector<GameItemSpawnQueueSaveEntryDto>{{3, 2}, {7, 3}}));
+    EXPECT_EQ(World(document, 1).GameItemsSpawnQueue,
+              (std::vector<GameItemSpawnQueueSaveEntryDto>{{3, 2}, {7, 3}}));
     EXPECT_EQ(document.SaveTime, Now.AddSeconds(90));
     EXPECT_EQ(World(document, 1).SaveTime, Now.AddSeconds(90));
     // Only the world being played was saved just now.
@@ -249,7 +256,8 @@ TEST_F(SaveManagerTest, BigAmountsSurviveSavingAndLoadingExactly)
         GameSaveDtoV2& again = Load(*reloaded);
         EXPECT_EQ(World(again, 0).Money.ToDecimalString(), huge);
         EXPECT_EQ(World(again, 0).MoneyEarnedAllTime.ToDecimalString(), "1234567");
-        EXPECT_EQ(World(again, 0).CurrentGameItemsPrices[1].ToDecimalString(), "1000000000000000000000000000000001");
+        EXPECT_EQ(World(again, 0).CurrentGameItemsPrices[1].ToDecimalString(),
+                  "1000000000000000000000000000000001");
         EXPECT_EQ(again.GlobalPlayerInfoSaveEntryDto.MoneyEarnedAllTimeGlobal.ToDecimalString(), huge + "0");
         reloaded->SaveNow();
     }
@@ -295,7 +303,10 @@ struct UpgradeCase
     std::size_t tutorialEntries;
 };
 
-void PrintTo(const UpgradeCase& c, std::ostream* out) { *out << c.fixture; }
+void PrintTo(const UpgradeCase& c, std::ostream* out)
+{
+    *out << c.fixture;
+}
 
 class UpgradeChainTest : public SaveManagerTest, public ::testing::WithParamInterface<UpgradeCase>
 {
@@ -311,8 +322,10 @@ TEST_P(UpgradeChainTest, ReachesVersion22KeepingTheProgress)
 
     for (int from = 17; from <= 21; ++from)
     {
-        bool expected = std::find(c.migrations.begin(), c.migrations.end(), std::pair(from, from + 1)) != c.migrations.end();
-        EXPECT_EQ(log.Contains(LogLevel::Info, fmt::format("Savefile migration from {0} to {1} complete.", from, from + 1)),
+        bool expected = std::find(c.migrations.begin(), c.migrations.end(), std::pair(from, from + 1)) !=
+                        c.migrations.end();
+        EXPECT_EQ(log.Contains(LogLevel::Info,
+                               fmt::format("Savefile migration from {0} to {1} complete.", from, from + 1)),
                   expected)
             << from;
     }
@@ -381,10 +394,12 @@ INSTANTIATE_TEST_SUITE_P(
     Versions, UpgradeChainTest,
     ::testing::Values(UpgradeCase{"SaveFile-v18.json", {{18, 19}, {19, 20}, {20, 21}, {21, 22}}, true, 30},
                       UpgradeCase{"SaveFile-v19.json", {{19, 20}, {20, 21}, {21, 22}}, false, 30},
-                      UpgradeCase{"SaveFile-v19-short-tutorial.json", {{19, 20}, {20, 21}, {21, 22}}, false, 17},
+                      UpgradeCase{
+                          "SaveFile-v19-short-tutorial.json", {{19, 20}, {20, 21}, {21, 22}}, false, 17},
                       UpgradeCase{"SaveFile-v20.json", {{20, 21}, {21, 22}}, false, 18},
                       UpgradeCase{"SaveFile-v21.json", {{21, 22}}, false, 18}),
-    [](const auto& testInfo) {
+    [](const auto& testInfo)
+    {
         std::string name = testInfo.param.fixture;
         std::string out;
         for (char ch : name.substr(0, name.size() - 5))
@@ -404,7 +419,10 @@ struct UnusableFileCase
     const char* error;
 };
 
-void PrintTo(const UnusableFileCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const UnusableFileCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class UnusableFileTest : public SaveManagerTest, public ::testing::WithParamInterface<UnusableFileCase>
 {
@@ -449,10 +467,11 @@ INSTANTIATE_TEST_SUITE_P(
         UnusableFileCase{"NotJson", "this is not a save", true, "Save file could not be read"},
         UnusableFileCase{"Truncated", R"({"SaveDataVersion":22,"GlobalPlayerInfoSaveEntryDto":{"Hard)", true,
                          "Save file could not be read"},
-        UnusableFileCase{"VersionNotANumber", R"({"SaveDataVersion":"22"})", true, "Save file could not be read"},
-        UnusableFileCase{"CurrentVersionWithBadMember",
-                         R"({"SaveDataVersion":22,"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":"lots"}})", true,
+        UnusableFileCase{"VersionNotANumber", R"({"SaveDataVersion":"22"})", true,
                          "Save file could not be read"},
+        UnusableFileCase{"CurrentVersionWithBadMember",
+                         R"({"SaveDataVersion":22,"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":"lots"}})",
+                         true, "Save file could not be read"},
         UnusableFileCase{"OlderVersionWithBadMember", R"({"SaveDataVersion":20,"SaveTime":"soon"})", true,
                          "Could not load Save file while trying to update to version 21."},
         UnusableFileCase{"NewerVersion", ReadText(FixturePath("SaveFile-v23.json")), true,
@@ -466,7 +485,8 @@ TEST_F(SaveManagerTest, AnUnreadableUpgradeStillLogsItsStepAndSkipsTheRest)
     Engine::LogCapture log;
     auto manager = Make();
     Load(*manager);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Could not load Save file while trying to update to version 20."));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Error, "Could not load Save file while trying to update to version 20."));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Savefile migration from 19 to 20 complete."));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "Savefile migration from 20 to 21 complete."));
     EXPECT_FALSE(log.Contains(LogLevel::Info, "Savefile migration from 22"));
@@ -501,7 +521,10 @@ struct CutWriteCase
     Source expected;
 };
 
-void PrintTo(const CutWriteCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const CutWriteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CutWriteTest : public SaveManagerTest, public ::testing::WithParamInterface<CutWriteCase>
 {
