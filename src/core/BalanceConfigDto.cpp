@@ -8,8 +8,7 @@ namespace ZembraClicker
 
 namespace
 {
-template <typename Entry>
-Entry ReadMultiplierEntry(const nlohmann::json& node, const std::string& path)
+template <typename Entry> Entry ReadMultiplierEntry(const nlohmann::json& node, const std::string& path)
 {
     ConfigJsonReader reader(node, path);
     Entry entry;
@@ -154,12 +153,13 @@ void to_json(nlohmann::json& node, const RandomGameItemGenerationEntryDto& value
 
 void to_json(nlohmann::json& node, const QuestInfoEntryDto& value)
 {
-    node = nlohmann::json{{"Id", value.Id},
-                          {"Text", value.Text},
-                          {"QuestType", ConfigJsonWriter::EnumValue(value.QuestType, QuestTypeName(value.QuestType))},
-                          {"UnlockedAtLevel", value.UnlockedAtLevel},
-                          {"CompleteCriteria", value.CompleteCriteria},
-                          {"QuestReward", value.QuestReward}};
+    node = nlohmann::json{
+        {"Id", value.Id},
+        {"Text", value.Text},
+        {"QuestType", ConfigJsonWriter::EnumValue(value.QuestType, QuestTypeName(value.QuestType))},
+        {"UnlockedAtLevel", value.UnlockedAtLevel},
+        {"CompleteCriteria", value.CompleteCriteria},
+        {"QuestReward", value.QuestReward}};
 }
 
 void to_json(nlohmann::json& node, const BalanceConfigDto& value)
@@ -174,7 +174,8 @@ void to_json(nlohmann::json& node, const BalanceConfigDto& value)
         {"QuestsInfo", value.QuestsInfo},
         {"SpeedTimedBonusMultiplier", ConfigJsonWriter::Number(value.SpeedTimedBonusMultiplier)},
         {"IncomeTimedBonusMultiplier", ConfigJsonWriter::Number(value.IncomeTimedBonusMultiplier)},
-        {"GameItemPricesMultiplierOnPurchase", ConfigJsonWriter::Number(value.GameItemPricesMultiplierOnPurchase)}};
+        {"GameItemPricesMultiplierOnPurchase",
+         ConfigJsonWriter::Number(value.GameItemPricesMultiplierOnPurchase)}};
 }
 
 } // namespace ZembraClicker

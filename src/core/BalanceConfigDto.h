@@ -7,7 +7,6 @@
 #include "core/QuestType.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <vector>
 

@@ -21,9 +21,18 @@ constexpr int _digitsToShow = 2;
 constexpr int GroupBase = 1000;
 constexpr int MultiplyLimit = 1000000;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+bool IsLowerLetter(char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -67,15 +76,18 @@ std::optional<int> TryParseInt32(std::string_view text)
 // Rounds to 3 decimal places, midpoints away from zero, the way the game's balance was tuned.
 double RoundToThousandths(double value)
 {
-    // Beyond this every double is already an integer at this scale.
-    constexpr double RoundLimit = 1e16;
+    // From 2^52 up every double is a whole number, so there is nothing to round (and the scaled
+    // value below still fits 64 bits).
+    constexpr double RoundLimit = 4503599627370496.0;
     if (std::fabs(value) >= RoundLimit)
     {
         return value;
     }
-    double scaled = value * 1000.0;
-    double whole = 0.0;
-    const double fraction = std::modf(scaled, &whole);
+    const double scaled = value * 1000.0;
+    // Below 1e19 the cast truncates exactly, and subtracting the whole part is exact: this is modf
+    // without the library call.
+    double whole = static_cast<double>(static_cast<std::int64_t>(scaled));
+    const double fraction = scaled - whole;
     if (std::fabs(fraction) >= 0.5)
     {
         whole += fraction > 0.0 ? 1.0 : -1.0;
@@ -89,15 +101,22 @@ BigInt::BigInt(int number)
 {
     if (number < 0)
     {
-        Engine::Log::Error("Trying to create BigInt from a negative number: {0}. This is not supported.", number);
+        Engine::Log::Error("Trying to create BigInt from a negative number: {0}. This is not supported.",
+                           number);
         return;
     }
     SetupFromIntWithMagnitude(number, 0);
 }
 
-BigInt::BigInt(std::string_view number) { ParseFrom(number); }
+BigInt::BigInt(std::string_view number)
+{
+    ParseFrom(number);
+}
 
-BigInt BigInt::Parse(std::string_view number) { return BigInt(number); }
+BigInt BigInt::Parse(std::string_view number)
+{
+    return BigInt(number);
+}
 
 void BigInt::SetupFromIntWithMagnitude(int number, int magnitude)
 {
@@ -175,13 +194,15 @@ void BigInt::Multiply(int input)
 {
     if (input > MultiplyLimit)
     {
-        Engine::Log::Error("Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
-                           "it will probably work, but no guarantees",
-                           input);
+        Engine::Log::Error(
+            "Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
+            "it will probably work, but no guarantees",
+            input);
     }
     else if (input < 0)
     {
-        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.", input);
+        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.",
+                           input);
     }
     if (input <= 0)
     {
@@ -208,13 +229,15 @@ void BigInt::Multiply(float input)
 {
     if (input > static_cast<float>(MultiplyLimit))
     {
-        Engine::Log::Error("Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
-                           "it will probably work, but no guarantees",
-                           input);
+        Engine::Log::Error(
+            "Trying to multiply BigInt on a number bigger than 1000000: {0}. This is not supported, "
+            "it will probably work, but no guarantees",
+            input);
     }
     if (input < 0.0f)
     {
-        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.", input);
+        Engine::Log::Error("Trying to multiply BigInt on a negative number: {0}. This is not supported.",
+                           input);
     }
     if (input <= 0.0f)
     {
@@ -225,8 +248,8 @@ void BigInt::Multiply(float input)
     if (!std::isfinite(input))
     {
         // Infinity or NaN has no defined product; the value is kept rather than turned into garbage.
-        Engine::Log::Error("Trying to multiply BigInt on a number that is not finite: {0}. This is not supported.",
-                           input);
+        Engine::Log::Error(
+            "Trying to multiply BigInt on a number that is not finite: {0}. This is not supported.", input);
         return;
     }
     // Far above the supported range the group products would not fit 64 bits: take exact steps of a
@@ -249,15 +272,16 @@ void BigInt::Multiply(float input)
     {
         const float product = static_cast<float>(_ints[i]) * input;
         const double p = RoundToThousandths(static_cast<double>(product));
-        const double whole = std::trunc(p);
-        const auto fractionDown = static_cast<std::int64_t>((p - whole) * 1000.0);
+        // p is below 999 × 1000000 here, so the cast truncates exactly.
+        const auto wholeGroups = static_cast<std::int64_t>(p);
+        const auto fractionDown = static_cast<std::int64_t>((p - static_cast<double>(wholeGroups)) * 1000.0);
         if (i > 0)
         {
             const std::int64_t below = pendingWhole + fractionDown + carry;
             _ints[i - 1] = static_cast<Group>(below % GroupBase);
             carry = below / GroupBase;
         }
-        pendingWhole = static_cast<std::int64_t>(whole);
+        pendingWhole = wholeGroups;
     }
     std::int64_t top = pendingWhole + carry;
     _ints.back() = static_cast<Group>(top % GroupBase);
@@ -369,6 +393,45 @@ bool BigInt::Equals(const BigInt& other) const
     return _ints == other._ints;
 }
 
+namespace
+{
+
+// Groups are 0..999, so digits are written by hand: fmt's general path costs more than the rest.
+void AppendGroup(std::string& text, BigInt::Group group, bool padded)
+{
+    const char hundreds = static_cast<char>('0' + group / 100);
+    const char tens = static_cast<char>('0' + group / 10 % 10);
+    const char ones = static_cast<char>('0' + group % 10);
+    if (padded || group >= 100)
+    {
+        text += hundreds;
+    }
+    if (padded || group >= 10)
+    {
+        text += tens;
+    }
+    text += ones;
+}
+
+void AppendAbbreviation(std::string& text, int magnitude)
+{
+    if (magnitude < 0)
+    {
+        return;
+    }
+    if (magnitude < static_cast<int>(_abbreviations.size()))
+    {
+        text += _abbreviations[static_cast<std::size_t>(magnitude)];
+        return;
+    }
+    const int k = magnitude - static_cast<int>(_abbreviations.size());
+    // Past "zz" the letters leave a-z; the same formula still gives a unique pair of characters.
+    text += static_cast<char>(_charAindex + k / 26);
+    text += static_cast<char>(_charAindex + k % 26);
+}
+
+} // namespace
+
 std::string BigInt::ToString() const
 {
     const int n = static_cast<int>(_ints.size());
@@ -379,9 +442,10 @@ std::string BigInt::ToString() const
     std::string text;
     for (int a = n - 1; a > n - 1 - _digitsToShow && a >= 0; --a)
     {
+        const Group group = _ints[static_cast<std::size_t>(a)];
         if (a == n - 1)
         {
-            text += fmt::format("{0}", _ints[static_cast<std::size_t>(a)]);
+            AppendGroup(text, group, false);
             if (a != 0)
             {
                 text += ',';
@@ -389,8 +453,8 @@ std::string BigInt::ToString() const
         }
         else
         {
-            text += fmt::format("{0:03}", _ints[static_cast<std::size_t>(a)]);
-            text += GetAbbreviationFromMagnituteIndex(a);
+            AppendGroup(text, group, true);
+            AppendAbbreviation(text, a);
         }
     }
     return text;
@@ -402,30 +466,20 @@ std::string BigInt::ToDecimalString() const
     {
         return "0";
     }
-    std::string text = fmt::format("{0}", _ints.back());
-    text.reserve(text.size() + 3 * (_ints.size() - 1));
+    std::string text;
+    text.reserve(3 * _ints.size());
+    AppendGroup(text, _ints.back(), false);
     for (std::size_t i = _ints.size() - 1; i-- > 0;)
     {
-        fmt::format_to(std::back_inserter(text), "{0:03}", _ints[i]);
+        AppendGroup(text, _ints[i], true);
     }
     return text;
 }
 
 std::string BigInt::GetAbbreviationFromMagnituteIndex(int magnitude)
 {
-    if (magnitude < 0)
-    {
-        return "";
-    }
-    if (magnitude < static_cast<int>(_abbreviations.size()))
-    {
-        return std::string(_abbreviations[static_cast<std::size_t>(magnitude)]);
-    }
-    const int k = magnitude - static_cast<int>(_abbreviations.size());
-    // Past "zz" the letters leave a-z; the same formula still gives a unique pair of characters.
     std::string suffix;
-    suffix += static_cast<char>(_charAindex + k / 26);
-    suffix += static_cast<char>(_charAindex + k % 26);
+    AppendAbbreviation(suffix, magnitude);
     return suffix;
 }
 
@@ -481,7 +535,8 @@ void BigInt::ParseFrom(std::string_view number)
     }
 
     int magnitude = 0;
-    const auto suffix = std::find(_abbreviations.begin() + 1, _abbreviations.end(), text.substr(text.size() - 1));
+    const auto suffix =
+        std::find(_abbreviations.begin() + 1, _abbreviations.end(), text.substr(text.size() - 1));
     if (suffix != _abbreviations.end())
     {
         magnitude = static_cast<int>(suffix - _abbreviations.begin());
@@ -500,6 +555,9 @@ void BigInt::ParseFrom(std::string_view number)
     SetupFromIntWithMagnitude(*value, magnitude);
 }
 
-std::ostream& operator<<(std::ostream& stream, const BigInt& value) { return stream << value.ToDecimalString(); }
+std::ostream& operator<<(std::ostream& stream, const BigInt& value)
+{
+    return stream << value.ToDecimalString();
+}
 
 } // namespace ZembraClicker

@@ -3,9 +3,8 @@
 // base-1000 groups, least significant first, so it reads straight into the "12,345K" text form the
 // player sees. Copies are explicit (Clone): callers must decide whether they change a shared value
 // in place (Add, Multiply) or take a new one (TrySubstract, MultiplyBigInt, Lerp).
-#include <fmt/format.h>
-
 #include <cstdint>
+#include <fmt/format.h>
 #include <iosfwd>
 #include <optional>
 #include <span>
@@ -93,8 +92,7 @@ std::ostream& operator<<(std::ostream& stream, const BigInt& value);
 } // namespace ZembraClicker
 
 // Formats as the on-screen text form.
-template <>
-struct fmt::formatter<ZembraClicker::BigInt> : fmt::formatter<std::string_view>
+template <> struct fmt::formatter<ZembraClicker::BigInt> : fmt::formatter<std::string_view>
 {
     template <typename FormatContext>
     auto format(const ZembraClicker::BigInt& value, FormatContext& context) const

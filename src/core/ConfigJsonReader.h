@@ -6,7 +6,6 @@
 #include "core/ConfigFormatError.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,15 +55,13 @@ public:
     }
 
     // A nested record: Record::FromJson(node, path).
-    template <typename Record>
-    void ReadRecord(std::string_view member, Record& value) const
+    template <typename Record> void ReadRecord(std::string_view member, Record& value) const
     {
         if (const nlohmann::json* found = Find(member))
             value = Record::FromJson(*found, MemberPath(member));
     }
 
-    template <typename Record>
-    void ReadList(std::string_view member, std::vector<Record>& value) const
+    template <typename Record> void ReadList(std::string_view member, std::vector<Record>& value) const
     {
         const nlohmann::json* found = Find(member);
         if (found == nullptr)

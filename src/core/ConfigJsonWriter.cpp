@@ -1,7 +1,6 @@
 #include "core/ConfigJsonWriter.h"
 
 #include <fmt/format.h>
-
 #include <string>
 
 namespace ZembraClicker

@@ -4,7 +4,6 @@
 #include "core/BigInt.h"
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <string_view>
 
@@ -20,8 +19,7 @@ public:
     // The float's shortest decimal form (0.2, not 0.20000000298).
     static nlohmann::json Number(float value);
     // The member name, or the number when it names no member.
-    template <typename Enum>
-    static nlohmann::json EnumValue(Enum value, std::string_view name)
+    template <typename Enum> static nlohmann::json EnumValue(Enum value, std::string_view name)
     {
         if (name.empty())
             return static_cast<int>(value);

@@ -3,10 +3,9 @@
 #include "core/ConfigFormatError.h"
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 
 namespace ZembraClicker
 {
@@ -15,8 +14,8 @@ namespace
 {
 bool IsBlank(const std::optional<std::string>& text)
 {
-    return !text || std::all_of(text->begin(), text->end(),
-                                [](unsigned char c) { return std::isspace(c) != 0; });
+    return !text ||
+           std::all_of(text->begin(), text->end(), [](unsigned char c) { return std::isspace(c) != 0; });
 }
 
 // Parses one document; the error text names the file and the member at fault.
@@ -43,8 +42,8 @@ float MultiplierAt(const std::vector<Entry>& curve, int level, float fallback, s
 {
     if (level < 0 || level >= static_cast<int>(curve.size()))
     {
-        Engine::Log::Error("Trying to get {0} upgradeLevel info({1}) that is not in config. count({2});", name,
-                           level, curve.size());
+        Engine::Log::Error("Trying to get {0} upgradeLevel info({1}) that is not in config. count({2});",
+                           name, level, curve.size());
         return fallback;
     }
     return curve[static_cast<std::size_t>(level)].Multiplier;
@@ -100,7 +99,8 @@ bool ConfigsManager::LoadRequired(const ITextAssetSource& source)
     {
         if (!quests.emplace(quest.Id, quest).second)
         {
-            Fail(fmt::format("Quest id {0} is defined more than once in {1}.", quest.Id, BalanceConfigFileName));
+            Fail(fmt::format("Quest id {0} is defined more than once in {1}.", quest.Id,
+                             BalanceConfigFileName));
             return false;
         }
     }
@@ -136,8 +136,8 @@ const GameItemDto* ConfigsManager::GetGameItemConfigByLevel(int level) const
     if (level < 1 || level > static_cast<int>(items.size()))
     {
         Engine::Log::Error(
-            "Trying to get GameItem config for an itemlevel({0}) that is not defined.(known items: {1}).", level,
-            items.size());
+            "Trying to get GameItem config for an itemlevel({0}) that is not defined.(known items: {1}).",
+            level, items.size());
         return nullptr;
     }
     return &items[static_cast<std::size_t>(level - 1)];

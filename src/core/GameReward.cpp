@@ -22,8 +22,10 @@ void from_json(const nlohmann::json& node, GameReward& value)
 
 void to_json(nlohmann::json& node, const GameReward& value)
 {
-    node = nlohmann::json{{"GameRewardType", ConfigJsonWriter::EnumValue(value.GameRewardType, GameRewardTypeName(value.GameRewardType))},
-                          {"GameRewardValue", value.GameRewardValue}};
+    node = nlohmann::json{
+        {"GameRewardType",
+         ConfigJsonWriter::EnumValue(value.GameRewardType, GameRewardTypeName(value.GameRewardType))},
+        {"GameRewardValue", value.GameRewardValue}};
 }
 
 } // namespace ZembraClicker

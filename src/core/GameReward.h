@@ -3,7 +3,6 @@
 #include "core/GameRewardType.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 
 namespace ZembraClicker

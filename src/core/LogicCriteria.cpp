@@ -23,9 +23,11 @@ void from_json(const nlohmann::json& node, LogicCriteria& value)
 
 void to_json(nlohmann::json& node, const LogicCriteria& value)
 {
-    node = nlohmann::json{{"CriteriaType", ConfigJsonWriter::EnumValue(value.CriteriaType, LogicCriteriaTypeName(value.CriteriaType))},
-                          {"CriteriaValue", value.CriteriaValue},
-                          {"AdditionalCriteriaValue", value.AdditionalCriteriaValue}};
+    node = nlohmann::json{
+        {"CriteriaType",
+         ConfigJsonWriter::EnumValue(value.CriteriaType, LogicCriteriaTypeName(value.CriteriaType))},
+        {"CriteriaValue", value.CriteriaValue},
+        {"AdditionalCriteriaValue", value.AdditionalCriteriaValue}};
 }
 
 } // namespace ZembraClicker

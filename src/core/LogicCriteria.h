@@ -4,7 +4,6 @@
 #include "core/LogicCriteriaType.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 
 namespace ZembraClicker

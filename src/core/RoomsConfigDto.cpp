@@ -29,7 +29,8 @@ RoomItemSkinInfoConfigDto& RoomItemSkinInfoConfigDto::operator=(const RoomItemSk
     return *this;
 }
 
-RoomItemSkinInfoConfigDto RoomItemSkinInfoConfigDto::FromJson(const nlohmann::json& node, const std::string& path)
+RoomItemSkinInfoConfigDto RoomItemSkinInfoConfigDto::FromJson(const nlohmann::json& node,
+                                                              const std::string& path)
 {
     ConfigJsonReader reader(node, path);
     RoomItemSkinInfoConfigDto skin;
@@ -50,7 +51,8 @@ RoomItemInfoConfigDto RoomItemInfoConfigDto::FromJson(const nlohmann::json& node
     return item;
 }
 
-RoomGameItemInfoConfigDto RoomGameItemInfoConfigDto::FromJson(const nlohmann::json& node, const std::string& path)
+RoomGameItemInfoConfigDto RoomGameItemInfoConfigDto::FromJson(const nlohmann::json& node,
+                                                              const std::string& path)
 {
     ConfigJsonReader reader(node, path);
     RoomGameItemInfoConfigDto creature;

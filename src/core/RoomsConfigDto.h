@@ -5,7 +5,6 @@
 #include "core/BigInt.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <string>
 #include <vector>
 
