@@ -6,6 +6,8 @@
 namespace ZembraClicker::CreatureGen
 {
 
+// The baby dragons of the third world: pastel hatchlings with huge heads and eyes, tiny wings,
+// blush and bows; the first ones still wear their eggshell, the last ones crowns and a glow.
 class BabyDragonDesigner
 {
 public:

@@ -6,6 +6,8 @@
 namespace ZembraClicker::CreatureGen
 {
 
+// The monsters of the second world: floating jelly bodies in loud colours with one, two or three
+// eyes, toothy mouths, waving tentacles, antennae or horns, and bat wings once they grow up.
 class MonsterDesigner
 {
 public:
