@@ -273,7 +273,7 @@ void BabyDragonDesigner::Draw(const CreatureLook& look, CreatureBuilder& b)
     if (look.crown > 0)
     {
         SvgCanvas crown = b.Canvas("crown");
-        PartKit::Crown(crown, {0, -100}, 40 + 8 * look.crown, look.crown, look.gem);
+        PartKit::Crown(crown, {0, -98}, 54 + 10 * look.crown, look.crown, look.gem);
         b.AddSlot("crown", "head", crown.Finish());
     }
     if (look.sparkles)

@@ -266,7 +266,7 @@ void MonsterDesigner::Draw(const CreatureLook& look, CreatureBuilder& b)
     if (look.crown > 0)
     {
         SvgCanvas crown = b.Canvas("crown");
-        PartKit::Crown(crown, {0, top + 6}, 44 + 8 * look.crown, look.crown, look.gem);
+        PartKit::Crown(crown, {0, top + 8}, 56 + 10 * look.crown, look.crown, look.gem);
         b.AddSlot("crown", "top", crown.Finish());
     }
     else if (look.gems >= 2)
