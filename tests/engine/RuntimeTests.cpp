@@ -44,8 +44,9 @@ protected:
         runtime.RegisterScene(1, "Second", [](Scene& scene) { scene.CreateRoot("SecondRoot"); });
         runtime.LoadScene(0);
     }
-    Runtime runtime;
+    // The journal outlives the runtime: components write to it while they are torn down.
     std::vector<std::string> journal;
+    Runtime runtime;
 };
 } // namespace
 

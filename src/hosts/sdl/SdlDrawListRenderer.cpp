@@ -1,0 +1,133 @@
+#include "hosts/sdl/SdlDrawListRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace ZembraHost
+{
+namespace
+{
+Uint8 Channel(float v) { return Uint8(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+} // namespace
+
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlSpriteCache& sprites, SdlTextRenderer& texts)
+    : _renderer(renderer), _sprites(sprites), _texts(texts)
+{
+}
+
+void SdlDrawListRenderer::Flush()
+{
+    if (!_vertices.empty() && _batchTexture)
+        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                           int(_indices.size()));
+    _vertices.clear();
+    _indices.clear();
+    _batchTexture = nullptr;
+}
+
+void SdlDrawListRenderer::ApplyClip()
+{
+    if (_clips.empty())
+        SDL_RenderSetClipRect(_renderer, nullptr);
+    else
+        SDL_RenderSetClipRect(_renderer, &_clips.back());
+}
+
+void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clearColor)
+{
+    _sprites.BeginFrame();
+    _clips.clear();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), 255);
+    SDL_RenderClear(_renderer);
+
+    for (const Engine::DrawCommand& command : list.Commands())
+    {
+        switch (command.kind)
+        {
+        case Engine::DrawCommand::Kind::Quad:
+        {
+            const auto& quad = command.quad;
+            if (!quad.sprite || quad.color.a <= 0.0f)
+                break;
+            const SdlSpriteCache::Entry* entry = _sprites.Get(*quad.sprite, quad.rasterSize);
+            if (!entry)
+                break;
+            if (entry->texture != _batchTexture)
+            {
+                Flush();
+                _batchTexture = entry->texture;
+            }
+            int textureW = 0, textureH = 0;
+            SDL_QueryTexture(entry->texture, nullptr, nullptr, &textureW, &textureH);
+            float u0 = (entry->source.x + quad.uv.x * entry->source.w) / float(textureW);
+            float v0 = (entry->source.y + quad.uv.y * entry->source.h) / float(textureH);
+            float u1 = (entry->source.x + (quad.uv.x + quad.uv.width) * entry->source.w) / float(textureW);
+            float v1 = (entry->source.y + (quad.uv.y + quad.uv.height) * entry->source.h) / float(textureH);
+            SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
+            int base = int(_vertices.size());
+            const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            for (int i = 0; i < 4; ++i)
+                _vertices.push_back(SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, color, uvs[i]});
+            for (int index : {0, 1, 2, 0, 2, 3})
+                _indices.push_back(base + index);
+            break;
+        }
+        case Engine::DrawCommand::Kind::Text:
+            Flush();
+            _texts.Draw(command.text);
+            break;
+        case Engine::DrawCommand::Kind::PushClip:
+        {
+            Flush();
+            const auto& r = command.clip.rect;
+            SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.width)), int(std::ceil(r.height))};
+            if (!_clips.empty())
+            {
+                SDL_Rect clipped{};
+                if (!SDL_IntersectRect(&_clips.back(), &rect, &clipped))
+                    clipped = SDL_Rect{rect.x, rect.y, 0, 0};
+                rect = clipped;
+            }
+            _clips.push_back(rect);
+            ApplyClip();
+            break;
+        }
+        case Engine::DrawCommand::Kind::PopClip:
+            Flush();
+            if (!_clips.empty())
+                _clips.pop_back();
+            ApplyClip();
+            break;
+        }
+    }
+    Flush();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    _texts.EndFrame();
+}
+
+bool SdlDrawListRenderer::SavePng(const std::string& path, std::string& error)
+{
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(_renderer, &width, &height) != 0)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!surface)
+    {
+        error = SDL_GetError();
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+              IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!ok)
+        error = std::string("cannot write screenshot ") + path + ": " + SDL_GetError();
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+} // namespace ZembraHost

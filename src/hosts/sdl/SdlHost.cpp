@@ -1,0 +1,354 @@
+#include "hosts/sdl/SdlHost.h"
+
+#include "core/GameLauncher.h"
+#include "engine/Log.h"
+#include "hosts/common/EngineBridge.h"
+#include "hosts/common/HostLogging.h"
+#include "hosts/common/ScenarioRunner.h"
+#include "hosts/common/Showcase.h"
+#include "hosts/sdl/SdlAudioDevice.h"
+
+#include <SDL_image.h>
+
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <thread>
+
+namespace ZembraHost
+{
+namespace
+{
+const char* FontFolder = "/usr/share/fonts/truetype/quicksand";
+
+std::size_t Mix(std::size_t seed, std::size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+
+std::size_t HashFloat(float v) { return std::hash<float>{}(v); }
+
+// A cheap fingerprint of a frame, so an unchanged frame is not drawn again.
+std::size_t HashDrawList(const Engine::DrawList& list)
+{
+    std::size_t seed = list.Size();
+    for (const auto& command : list.Commands())
+    {
+        seed = Mix(seed, std::size_t(command.kind));
+        switch (command.kind)
+        {
+        case Engine::DrawCommand::Kind::Quad:
+            seed = Mix(seed, std::hash<const void*>{}(command.quad.sprite.get()));
+            for (const auto& corner : command.quad.corners)
+                seed = Mix(Mix(seed, HashFloat(corner.x)), HashFloat(corner.y));
+            seed = Mix(Mix(seed, HashFloat(command.quad.color.a)), HashFloat(command.quad.color.r));
+            seed = Mix(Mix(seed, HashFloat(command.quad.uv.width)), HashFloat(command.quad.uv.x));
+            break;
+        case Engine::DrawCommand::Kind::Text:
+            seed = Mix(seed, std::hash<std::string>{}(command.text.text));
+            seed = Mix(Mix(seed, HashFloat(command.text.box.x)), HashFloat(command.text.box.y));
+            seed = Mix(Mix(seed, HashFloat(command.text.color.a)), HashFloat(command.text.pixelSize));
+            break;
+        default:
+            seed = Mix(Mix(seed, HashFloat(command.clip.rect.x)), HashFloat(command.clip.rect.height));
+            break;
+        }
+    }
+    return seed;
+}
+} // namespace
+
+SdlHost::SdlHost(HostOptions options) : _options(std::move(options)) {}
+
+SdlHost::~SdlHost()
+{
+    _session.reset();
+    _drawer.reset();
+    _texts.reset();
+    _sprites.reset();
+    if (_renderer)
+        SDL_DestroyRenderer(_renderer);
+    if (_window)
+        SDL_DestroyWindow(_window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool SdlHost::Init(std::string& error)
+{
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
+    {
+        error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    _window = SDL_CreateWindow("Zembra Clicker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.windowWidth,
+                               _options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!_window)
+    {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetWindowMinimumSize(_window, 180, 320);
+    _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!_renderer)
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_renderer)
+    {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    _sprites = std::make_unique<SdlSpriteCache>(_renderer);
+    _texts = std::make_unique<SdlTextRenderer>(_renderer, FontFolder);
+    _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
+
+    if (_options.dataDir)
+        _dataDir = *_options.dataDir;
+    else if (char* pref = SDL_GetPrefPath("Zembra", "ZembraClicker"))
+    {
+        _dataDir = pref;
+        SDL_free(pref);
+    }
+    else
+        _dataDir = std::filesystem::current_path() / "zembra-data";
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+    return true;
+}
+
+Engine::Vec2 SdlHost::ToPixels(float x, float y) const
+{
+    int windowW = 1, windowH = 1;
+    SDL_GetWindowSize(_window, &windowW, &windowH);
+    return {x * _pixelSize.x / float(windowW), y * _pixelSize.y / float(windowH)};
+}
+
+void SdlHost::UpdateScreen()
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _pixelSize = {float(w), float(h)};
+    if (_session && _session->IsRunning())
+        EngineBridge::SetScreen(_session->GetRuntime(), _pixelSize, Engine::Rect{0, 0, float(w), float(h)});
+}
+
+void SdlHost::PumpEvents()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+    {
+        bool running = _session && _session->IsRunning();
+        switch (event.type)
+        {
+        case SDL_QUIT:
+            _quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            {
+                UpdateScreen();
+                _lastFrameHash = 0;
+            }
+            else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
+                _lastFrameHash = 0;
+            else if (running && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                _session->Focus(false);
+            else if (running && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                _session->Focus(true);
+            else if (running && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                _session->Pause(true);
+            else if (running && event.window.event == SDL_WINDOWEVENT_RESTORED)
+                _session->Pause(false);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            if (running)
+                _session->Pause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            if (running)
+                _session->Pause(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (running && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
+            {
+                _pointerDown = true;
+                EngineBridge::PointerDown(_session->GetRuntime(), ToPixels(float(event.button.x), float(event.button.y)));
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (running && event.motion.which != SDL_TOUCH_MOUSEID)
+                EngineBridge::PointerMove(_session->GetRuntime(), ToPixels(float(event.motion.x), float(event.motion.y)));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (running && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _pointerDown)
+            {
+                _pointerDown = false;
+                EngineBridge::PointerUp(_session->GetRuntime(), ToPixels(float(event.button.x), float(event.button.y)));
+            }
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+        {
+            if (!running)
+                break;
+            Engine::Vec2 p{event.tfinger.x * _pixelSize.x, event.tfinger.y * _pixelSize.y};
+            if (event.type == SDL_FINGERDOWN)
+                EngineBridge::PointerDown(_session->GetRuntime(), p);
+            else if (event.type == SDL_FINGERMOTION)
+                EngineBridge::PointerMove(_session->GetRuntime(), p);
+            else
+                EngineBridge::PointerUp(_session->GetRuntime(), p);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (running && !event.key.repeat)
+                EngineBridge::KeyDown(_session->GetRuntime(), int(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP:
+            if (running)
+                EngineBridge::KeyUp(_session->GetRuntime(), int(event.key.keysym.sym));
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void SdlHost::Frame(float dt, bool forcePresent)
+{
+    if (!_session->IsRunning())
+        return;
+    _session->Step(dt);
+    if (!_session->IsRunning())
+        return;
+    EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
+    std::size_t hash = HashDrawList(_drawList);
+    // Nothing moved: keep the last picture and spare the CPU and GPU.
+    if (!forcePresent && !_pendingScreenshot && hash == _lastFrameHash)
+        return;
+    _lastFrameHash = hash;
+    _drawer->Draw(_drawList, Engine::Color::FromRgb(0x1d1b2a));
+    if (_pendingScreenshot)
+    {
+        std::string error;
+        if (!_drawer->SavePng(*_pendingScreenshot, error))
+            Engine::Log::Error("Screenshot failed: {0}", error);
+        _pendingScreenshot.reset();
+    }
+    SDL_RenderPresent(_renderer);
+}
+
+int SdlHost::RunScenario()
+{
+    std::vector<ScenarioError> parseErrors;
+    ScenarioScript script;
+    if (_options.scenario->string() == "-")
+        script = ScenarioScript::Parse(std::cin, parseErrors);
+    else
+    {
+        std::ifstream file(*_options.scenario);
+        if (!file)
+        {
+            std::cerr << "zembra: cannot open scenario " << _options.scenario->string() << "\n";
+            return 2;
+        }
+        script = ScenarioScript::Parse(file, parseErrors);
+    }
+    for (const auto& parseError : parseErrors)
+        std::cerr << parseError.ToString() << "\n";
+    if (!parseErrors.empty())
+        return 1;
+
+    ScenarioRunner::HostHooks hooks;
+    hooks.frame = [this](float dt) {
+        PumpEvents();
+        Frame(dt, true);
+    };
+    hooks.screenshot = [this](const std::string& path, std::string& error) {
+        if (!_session->IsRunning())
+        {
+            error = "nothing to capture: the game is not running";
+            return false;
+        }
+        EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
+        _drawer->Draw(_drawList, Engine::Color::FromRgb(0x1d1b2a));
+        bool ok = _drawer->SavePng(path, error);
+        SDL_RenderPresent(_renderer);
+        return ok;
+    };
+    ScenarioRunner runner(*_session, std::cout, hooks);
+    int code = runner.Run(script, std::cerr);
+    if (_session->IsRunning())
+        _session->Quit();
+    return code;
+}
+
+int SdlHost::RunInteractive()
+{
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    const auto frameBudget = std::chrono::microseconds(16667);
+    while (!_quit && _session->IsRunning())
+    {
+        auto frameStart = clock::now();
+        PumpEvents();
+        if (_quit)
+            break;
+        float dt = std::chrono::duration<float>(frameStart - last).count();
+        last = frameStart;
+        Frame(std::min(dt, 0.1f), false);
+        if (_session->IsRunning() && _session->GetApplication().quitRequested)
+            break;
+        // Cap at 60 frames a second even when vsync is off or faster.
+        auto spent = clock::now() - frameStart;
+        if (spent < frameBudget)
+            std::this_thread::sleep_for(frameBudget - spent);
+    }
+    if (_session->IsRunning())
+        _session->Quit();
+    return 0;
+}
+
+int SdlHost::Run()
+{
+    std::string error;
+    if (!Init(error))
+    {
+        std::cerr << "zembra: " << error << "\n";
+        return 1;
+    }
+    HostLogging logging(_dataDir, true);
+    Engine::Log::Info("Data folder: {0}", _dataDir.string());
+
+    HostSession::Config config;
+    config.dataDir = _dataDir;
+    config.contentDir = _options.contentDir;
+    config.scriptedClock = _options.scenario.has_value();
+    config.audioDeviceFactory = [] { return std::make_unique<SdlAudioDevice>(); };
+    config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
+    config.configureApplication = [this](Engine::Application& application) {
+        application.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
+        application.screenshotTaker = [this](const std::string& path) { _pendingScreenshot = path; };
+        application.screenSize = _pixelSize;
+        application.safeArea = {0, 0, _pixelSize.x, _pixelSize.y};
+    };
+    bool showcase = _options.showcase;
+    config.launcher = [showcase](Engine::Runtime& runtime) {
+        if (showcase)
+            Showcase::Build(runtime);
+        else
+            ZembraClicker::LaunchGame(runtime);
+    };
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    _pixelSize = {float(w), float(h)};
+    _session = std::make_unique<HostSession>(std::move(config));
+    _session->Start();
+    UpdateScreen();
+    return _options.scenario ? RunScenario() : RunInteractive();
+}
+
+} // namespace ZembraHost

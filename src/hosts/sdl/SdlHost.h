@@ -1,0 +1,57 @@
+#pragma once
+// The desktop host: a portrait window drawing the engine's draw list, mouse and touch as one
+// pointer, sound through SDL_mixer, saves in SDL's preferences folder. Plays interactively, or
+// runs a scenario (also under SDL_VIDEODRIVER=offscreen, for screenshots in CI).
+#include "engine/DrawList.h"
+#include "hosts/common/HostOptions.h"
+#include "hosts/common/HostSession.h"
+#include "hosts/sdl/SdlDrawListRenderer.h"
+#include "hosts/sdl/SdlSpriteCache.h"
+#include "hosts/sdl/SdlTextRenderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ZembraHost
+{
+
+class SdlHost
+{
+public:
+    explicit SdlHost(HostOptions options);
+    ~SdlHost();
+    SdlHost(const SdlHost&) = delete;
+    SdlHost& operator=(const SdlHost&) = delete;
+
+    // Returns the process exit code.
+    int Run();
+
+private:
+    bool Init(std::string& error);
+    void Frame(float dt, bool forcePresent);
+    void PumpEvents();
+    void UpdateScreen();
+    Engine::Vec2 ToPixels(float x, float y) const;
+    int RunScenario();
+    int RunInteractive();
+
+    HostOptions _options;
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    std::unique_ptr<SdlSpriteCache> _sprites;
+    std::unique_ptr<SdlTextRenderer> _texts;
+    std::unique_ptr<SdlDrawListRenderer> _drawer;
+    std::unique_ptr<HostSession> _session;
+    std::filesystem::path _dataDir;
+    Engine::DrawList _drawList;
+    std::size_t _lastFrameHash = 0;
+    std::optional<std::string> _pendingScreenshot;
+    Engine::Vec2 _pixelSize{};
+    bool _pointerDown = false;
+    bool _quit = false;
+};
+
+} // namespace ZembraHost

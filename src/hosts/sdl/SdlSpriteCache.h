@@ -1,0 +1,60 @@
+#pragma once
+// Rasterises sprites (SVG or PNG) at the size they are shown and packs them into atlas pages,
+// so a frame's quads from one page go to the GPU in one call. Sizes are bucketed in steps of
+// about 19% so a sprite that pulses or tweens is not rasterised again every frame.
+#include "engine/Sprite.h"
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ZembraHost
+{
+
+class SdlSpriteCache
+{
+public:
+    struct Entry
+    {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect source{}; // pixel rect inside the texture
+        float width = 0.0f, height = 0.0f;
+    };
+
+    explicit SdlSpriteCache(SDL_Renderer* renderer);
+    ~SdlSpriteCache();
+    SdlSpriteCache(const SdlSpriteCache&) = delete;
+    SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
+
+    // The texture region for the sprite shown at about rasterSize pixels; nullptr when the
+    // source cannot be read (logged once per file).
+    const Entry* Get(const Engine::SpriteData& sprite, Engine::Vec2 rasterSize);
+    // Call before drawing a frame; applies a pending reset of full pages.
+    void BeginFrame();
+    void Clear();
+
+    static int BucketSize(float pixels);
+
+private:
+    struct Page
+    {
+        SDL_Texture* texture = nullptr;
+        int shelfY = 0, shelfHeight = 0, cursorX = 0;
+    };
+    SDL_Surface* Rasterise(const std::string& path, int width, int height);
+    bool PlaceOnPage(SDL_Surface* surface, Entry& entry);
+
+    SDL_Renderer* _renderer;
+    std::map<std::string, Entry> _entries;
+    std::vector<Page> _pages;
+    std::vector<SDL_Texture*> _ownTextures;
+    std::map<std::string, bool> _failed;
+    bool _resetRequested = false;
+    static constexpr int PageSize = 2048;
+    static constexpr int MaxPages = 6;
+};
+
+} // namespace ZembraHost
