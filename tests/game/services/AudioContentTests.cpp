@@ -4,14 +4,13 @@
 #include "core/GameEnvironment.h"
 #include "services/AudioConfigDto.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -192,13 +191,15 @@ TEST_P(WorldAudioContent, MusicStaysUnderEveryEffect)
         else
             quietestEffect = std::min(quietestEffect, peak);
     }
-    EXPECT_LT(Decibels(loudestMusic), Decibels(quietestEffect) - 3.0);
+    // The mixer plays effects 7 dB down and music at full level; measured as heard, the music must
+    // still peak under the quietest effect.
+    constexpr double effectsMixerDb = -7.0;
+    EXPECT_LT(Decibels(loudestMusic), Decibels(quietestEffect) + effectsMixerDb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldAudioContent, testing::ValuesIn(AllGameEnvironments),
-                         [](const testing::TestParamInfo<GameEnvironment>& param) {
-                             return std::string(GameEnvironmentName(param.param));
-                         });
+                         [](const testing::TestParamInfo<GameEnvironment>& param)
+                         { return std::string(GameEnvironmentName(param.param)); });
 
 struct ClipCase
 {
@@ -289,7 +290,8 @@ std::vector<ClipCase> AllClips()
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, ClipLevels, testing::ValuesIn(AllClips()),
-                         [](const testing::TestParamInfo<ClipCase>& param) {
+                         [](const testing::TestParamInfo<ClipCase>& param)
+                         {
                              return std::string(GameEnvironmentName(param.param.World)) + "_" +
                                     std::string(SoundIdName(param.param.Id));
                          });

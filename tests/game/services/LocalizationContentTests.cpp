@@ -2,14 +2,13 @@
 // only parameters the game fills, and a text for every term that content or code names.
 #include "core/GameEnvironment.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,7 +27,7 @@ std::string ReadFile(const fs::path& path)
 }
 
 // The named parameters the game fills in.
-const std::set<std::string> KnownParameters = {"LEVEL", "COUNT",         "PERCENT",  "GOLD", "NUMBER",
+const std::set<std::string> KnownParameters = {"LEVEL", "COUNT",         "PERCENT",    "GOLD", "NUMBER",
                                                "DAY",   "CRITERIAVALUE", "ADDITIONAL", "TIME"};
 
 // The {NAME} parameters of a text; a lone or unclosed brace, or an empty or lower-case name,
@@ -47,8 +46,8 @@ std::vector<std::string> Parameters(const std::string& text)
             continue;
         const auto close = text.find('}', i + 1);
         const auto name = close == std::string::npos ? std::string() : text.substr(i + 1, close - i - 1);
-        const bool wellFormed =
-            !name.empty() && std::all_of(name.begin(), name.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+        const bool wellFormed = !name.empty() && std::all_of(name.begin(), name.end(),
+                                                             [](char c) { return c >= 'A' && c <= 'Z'; });
         names.push_back(wellFormed ? name : "?");
         if (close == std::string::npos)
             break;
@@ -74,7 +73,8 @@ protected:
         // A repeated key would silently drop one of its texts, so the keys are counted as they are read.
         _json = nlohmann::json::parse(
             text,
-            [this](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+            [this](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed)
+            {
                 if (depth == 1 && event == nlohmann::json::parse_event_t::key)
                     ++_keyCounts[parsed.get<std::string>()];
                 return true;
@@ -125,12 +125,9 @@ TEST(LocalizationParameters, FindsNamesAndFlagsBrokenBraces)
         std::vector<std::string> Expected;
     };
     const std::vector<Case> cases = {
-        {"Level {LEVEL}", {"LEVEL"}},
-        {"{COUNT} of {CRITERIAVALUE}", {"COUNT", "CRITERIAVALUE"}},
-        {"no parameters", {}},
-        {"Level {level}", {"?"}},
-        {"Level {LEVEL", {"?"}},
-        {"Level LEVEL}", {"?"}},
+        {"Level {LEVEL}", {"LEVEL"}}, {"{COUNT} of {CRITERIAVALUE}", {"COUNT", "CRITERIAVALUE"}},
+        {"no parameters", {}},        {"Level {level}", {"?"}},
+        {"Level {LEVEL", {"?"}},      {"Level LEVEL}", {"?"}},
         {"Level {}", {"?"}},
     };
     for (const auto& testCase : cases)
@@ -181,7 +178,8 @@ TEST_F(EnglishTable, HasEveryTermTheGameNamesWithItsParameters)
 TEST_F(EnglishTable, ShownWarningsAndTheReminderReadExactlyAsTheGameWrites)
 {
     // These texts are the game's own words; the English table must not paraphrase them.
-    for (const std::string warning : {"No room on the skyway", "Not enough space", "Not enough money", "Coming soon"})
+    for (const std::string warning :
+         {"No room on the skyway", "Not enough space", "Not enough money", "Coming soon"})
         EXPECT_EQ(TextOf(warning), warning);
     EXPECT_EQ(Fill(TextOf("Notification_Text"), {{"GOLD", "12,345K"}}),
               "Your cats brought you 12,345K gold! \U0001F4B0 Go get it! \u2665 \U0001F409");
@@ -191,8 +189,8 @@ TEST_F(EnglishTable, HasEveryNarratorLineTheTutorialShows)
 {
     for (const std::string term :
          {"TalkingPerson1", "TalkingPerson2", "TalkingPerson3", "TalkingPerson6", "TalkingPersonUfoAppear1",
-          "TalkingPerson9", "TalkingPerson10", "TalkingPerson11", "TalkingPerson12", "TalkingPersonRankingWindowOpen",
-          "TalkingPerson8"})
+          "TalkingPerson9", "TalkingPerson10", "TalkingPerson11", "TalkingPerson12",
+          "TalkingPersonRankingWindowOpen", "TalkingPerson8"})
         EXPECT_FALSE(TextOf(term).empty()) << "missing narrator line " << term;
 }
 
@@ -204,7 +202,8 @@ TEST_P(QuestTerms, EveryQuestOfTheWorldHasItsTextWithQuestParametersOnly)
 {
     std::string name(GameEnvironmentName(GetParam()));
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
-    const auto path = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / ("maincontent_" + name) / "Balance.json";
+    const auto path =
+        fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / ("maincontent_" + name) / "Balance.json";
     const auto balance = nlohmann::json::parse(ReadFile(path), nullptr, false);
     ASSERT_TRUE(balance.is_object()) << path;
     ASSERT_TRUE(balance.contains("QuestsInfo") && balance["QuestsInfo"].is_array()) << path;
@@ -215,14 +214,14 @@ TEST_P(QuestTerms, EveryQuestOfTheWorldHasItsTextWithQuestParametersOnly)
         ASSERT_FALSE(term.empty()) << "quest " << quest.value("Id", 0) << " has no text term";
         ASSERT_TRUE(_json.contains(term)) << "missing quest term " << term;
         for (const auto& parameter : Parameters(TextOf(term)))
-            EXPECT_TRUE(parameter == "CRITERIAVALUE" || parameter == "ADDITIONAL") << term << " uses {" << parameter << "}";
+            EXPECT_TRUE(parameter == "CRITERIAVALUE" || parameter == "ADDITIONAL")
+                << term << " uses {" << parameter << "}";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, QuestTerms, testing::ValuesIn(AllGameEnvironments),
-                         [](const testing::TestParamInfo<GameEnvironment>& param) {
-                             return std::string(GameEnvironmentName(param.param));
-                         });
+                         [](const testing::TestParamInfo<GameEnvironment>& param)
+                         { return std::string(GameEnvironmentName(param.param)); });
 
 } // namespace
 } // namespace ZembraClicker
