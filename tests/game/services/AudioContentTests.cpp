@@ -17,6 +17,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace ZembraClicker
@@ -313,8 +314,20 @@ TEST(AudioGenerator, ShippedAudioMatchesAFreshRun)
             continue;
         const auto relative = fs::relative(entry.path(), out);
         const auto shipped = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / relative;
-        EXPECT_TRUE(ReadFile(shipped) == ReadFile(entry.path())) << relative << " differs: rerun soundgen";
+        const auto shippedBytes = ReadFile(shipped);
+        const auto freshBytes = ReadFile(entry.path());
         ++compared;
+        if (shippedBytes == freshBytes)
+            continue;
+        // Another maths library may round a sample the other way; allow that one step, nothing more.
+        std::string why;
+        const auto shippedClip = ReadWav(shippedBytes, why);
+        const auto freshClip = ReadWav(freshBytes, why);
+        ASSERT_TRUE(shippedClip && freshClip) << relative << " differs: rerun soundgen";
+        ASSERT_EQ(shippedClip->Samples.size(), freshClip->Samples.size()) << relative << ": rerun soundgen";
+        for (std::size_t i = 0; i < freshClip->Samples.size(); ++i)
+            ASSERT_LE(std::abs(shippedClip->Samples[i] - freshClip->Samples[i]), 1.5 / 32768.0)
+                << relative << " sample " << i << " differs: rerun soundgen";
     }
     fs::remove_all(out);
     EXPECT_EQ(compared, AllGameEnvironments.size() * (PlayableSoundIds.size() + 1));
