@@ -6,6 +6,7 @@
 #include "engine/Canvas.h"
 #include "engine/EventSystem.h"
 #include "engine/Image.h"
+#include "engine/LayoutSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/RenderSystem.h"
 #include "engine/Runtime.h"
