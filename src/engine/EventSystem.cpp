@@ -230,9 +230,12 @@ void EventSystem::PointerDown(Vec2 windowPixel)
     _data.rawPointerPress = hit ? hit->GetHandle() : Handle<GameObject>{};
     GameObject* drag = FindHandler<IDragHandler>(hit);
     _data.pointerDrag = drag ? drag->GetHandle() : Handle<GameObject>{};
-    GameObject* press = FindHandler<IPointerDownHandler>(hit);
-    if (!press)
-        press = FindHandler<IPointerClickHandler>(hit);
+    // The nearest object that cares about presses or clicks takes the press, so a clickable row
+    // keeps its taps even inside a list that watches presses.
+    GameObject* press = nullptr;
+    for (GameObject* o = hit; o && !press; o = o->Parent())
+        if (Usable(o) && (HasHandler<IPointerDownHandler>(*o) || HasHandler<IPointerClickHandler>(*o)))
+            press = o;
     _data.pointerPress = press ? press->GetHandle() : Handle<GameObject>{};
     Execute<IPointerDownHandler>(press, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
 }
