@@ -29,6 +29,8 @@ bool Accepts(const Component& component, const H& handler)
 {
     if constexpr (std::is_same_v<H, IDragHandler>)
         return handler.WantsDrag();
+    if constexpr (std::is_same_v<H, IPointerDownHandler>)
+        return handler.WantsPress();
     (void)component;
     return true;
 }

@@ -12,6 +12,9 @@ class IPointerDownHandler
 public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(const PointerEventData& data) = 0;
+    // A handler that does not want presses now (a slider that is not interactive) leaves them
+    // to its ancestors, so a bar inside a button does not swallow the button's taps.
+    virtual bool WantsPress() const { return true; }
 };
 
 class IPointerUpHandler
