@@ -58,7 +58,9 @@ TEST(ShowcaseScreenshot, DrawsTheShowcaseOffscreen)
                  << "{\"op\":\"frames\",\"count\":30}\n"
                  << "{\"op\":\"screenshot\",\"path\":\"" << shot.string() << "\"}\n";
     }
-    std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" ZEMBRA_SDL_PATH "\" --showcase --size 540x960 --data-dir \"" +
+    // Leak checking is off for the child only: the video and font libraries SDL loads keep
+    // allocations past exit in modules they unload, which the checker cannot attribute.
+    std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" ZEMBRA_SDL_PATH "\" --showcase --size 540x960 --data-dir \"" +
                           (folder / "data").string() + "\" --scenario \"" + (folder / "scenario.jsonl").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     ASSERT_TRUE(fs::exists(shot));
