@@ -667,8 +667,8 @@ void MonstersBackground(Painter& p, const BackgroundRecipe& r, int variant)
     }
     p.Flat(Ridge(13 + variant, 1300, 220, 4, true), r.Sky[1].Mix(r.Ground, 0.5), 1);
     p.Flat(Ridge(19 + variant, 1480, 160, 5, true), r.Sky[1].Mix(r.Ground, 0.8), 1);
-    SpookyTree(p, 90, 1560, 760, false, r.Sky[0].Darker(0.25));
-    SpookyTree(p, 990, 1500, 640, true, r.Sky[0].Darker(0.2));
+    SpookyTree(p, 90, 1760, 900, false, r.Sky[0].Darker(0.25));
+    SpookyTree(p, 990, 1760, 820, true, r.Sky[0].Darker(0.2));
     p.Solid(Ridge(23, 1720, 90, 3, true), r.Ground, Finish().Line(8).NoHighlight());
     // Little gravestones and glowing mushrooms.
     for (auto [gx, gy] : std::vector<std::pair<double, double>>{{230, 1790}, {860, 1760}})
@@ -697,7 +697,7 @@ void BabyDragonsBackground(Painter& p, const BackgroundRecipe& r, int variant)
     }
     else
     {
-        Rainbow(p, 540, 1200, 620, variant == 2 ? 0.55 : 0.75);
+        Rainbow(p, 540, 1700, 720, variant == 2 ? 0.55 : 0.75);
         Sun(p, 860, 300, 90, Color::Hex(0xfff0b0));
     }
     Clouds(p, 61 + variant, 6, 120, 1000, Color(255, 255, 255), 0.8);
@@ -717,19 +717,26 @@ void BabyDragonsBackground(Painter& p, const BackgroundRecipe& r, int variant)
         p.Line(fmt::format("M{} {} Q{} {} {} {}", N::Num(bx), N::Num(by + 60), N::Num(bx + 20), N::Num(by + 160), N::Num(bx), N::Num(by + 260)), r.Ground.Darker(0.45), 4);
         p.Solid(Shape::Ellipse(bx, by, 48, 60), colour, Finish().Line(6));
     }
-    // The cloud floor of the nursery.
+    // The cloud floor of the nursery: outlined puffs whose lower halves merge into one bank.
     const Color floor = r.Ground;
     for (int layer = 0; layer < 2; ++layer)
     {
         Rng puffs(81 + layer);
-        const double baseY = 1640 + layer * 120;
-        const Color c = layer == 0 ? floor.Mix(r.Sky[2], 0.4) : floor;
+        const double baseY = 1640 + layer * 130;
+        const Color c = layer == 0 ? floor.Mix(r.Sky[2], 0.5) : floor;
+        std::vector<std::pair<double, double>> centres;
         for (int i = 0; i < 7; ++i)
+            centres.emplace_back(-60 + i * 180 + puffs.Range(-30, 30), baseY + puffs.Range(-30, 20));
+        for (auto [x, y] : centres)
         {
-            const double x = -60 + i * 180 + puffs.Range(-30, 30);
-            p.Solid(Shape::Circle(x, baseY + puffs.Range(-30, 20), puffs.Range(120, 170)), c, Finish().Line(7).NoHighlight().Shade(0.4));
+            const Shape puff = Shape::Circle(x, y, 130);
+            p.Flat(puff, c);
+            p.Outline(puff, 7);
         }
-        p.Flat(Shape::Rect(0, baseY + 40, 1080, 400, 0), c);
+        p.Flat(Shape::Rect(0, baseY + 30, 1080, 1920 - baseY, 0), c);
+        p.Flat(Shape::Rect(0, baseY + 70, 1080, 1920 - baseY, 0), p.World().GroundShade, 0.35);
+        for (auto [x, y] : centres)
+            p.Highlight(Box{x - 70, y - 110, 80, 26}, 0.7);
     }
 }
 } // namespace

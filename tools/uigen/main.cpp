@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,8 @@ int Usage()
 {
     std::cerr << "usage: uigen [content dir]\n"
                  "       uigen --sheet <world> out.png [content dir]\n"
-                 "       uigen --rooms-sheet <world> out.png [content dir]\n";
+                 "       uigen --rooms-sheet <world> out.png [content dir]\n"
+                 "       uigen --render in.svg out.png\n";
     return 2;
 }
 
@@ -96,6 +98,19 @@ int main(int argc, char** argv)
             }
             const fs::path contentDir = args.size() > 3 ? fs::path(args[3]) : fs::path(ZEMBRA_CONTENT_DIR);
             return Sheet(*world, args[2], contentDir, args[0] == "--rooms-sheet");
+        }
+        if (args.size() == 3 && args[0] == "--render")
+        {
+            // One SVG file as it will be rasterised, for a close look.
+            std::ifstream file(args[1], std::ios::binary);
+            const std::string svg((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+            std::string error;
+            if (!file || !ContactSheet::RenderPng(svg, args[2], error))
+            {
+                std::cerr << "cannot render " << args[1] << ": " << error << "\n";
+                return 1;
+            }
+            return 0;
         }
         if (args.size() > 1 || (!args.empty() && args[0].starts_with("-")))
             return Usage();
