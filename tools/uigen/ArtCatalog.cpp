@@ -8,13 +8,13 @@
 #include "WidgetArt.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace ZembraClicker::UiGen
 {
 
-std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& contentDir, const WorldStyle& world)
+std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& contentDir,
+                                              const WorldStyle& world)
 {
     std::vector<RoomLayout> rooms;
     std::ifstream file(contentDir / "IdlerBundles" / world.MainBundle() / "Rooms.json");
@@ -34,7 +34,8 @@ std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& conte
                     for (const auto& skin : item.value("RoomItemSkinsList", nlohmann::json::array()))
                         skins.SkinIds.push_back(skin.value("SkinId", 0));
                     const auto position = item.value("Position", std::vector<double>{0, 0, 0});
-                    layout.Positions.emplace_back(position.size() > 0 ? position[0] : 0, position.size() > 1 ? position[1] : 0);
+                    layout.Positions.emplace_back(position.size() > 0 ? position[0] : 0,
+                                                  position.size() > 1 ? position[1] : 0);
                     layout.Items.push_back(std::move(skins));
                 }
                 rooms.push_back(std::move(layout));
@@ -79,7 +80,8 @@ std::vector<Atlas> ArtCatalog::Rooms(const WorldStyle& world, const std::vector<
 {
     std::vector<Atlas> atlases;
     for (const auto& room : rooms)
-        atlases.push_back(Atlas{world.RoomBundle(room.RoomId), RoomArt::AtlasName(room.RoomId), RoomArt::Make(world, room)});
+        atlases.push_back(Atlas{world.RoomBundle(room.RoomId), RoomArt::AtlasName(room.RoomId),
+                                RoomArt::Make(world, room)});
     return atlases;
 }
 

@@ -6,9 +6,8 @@
 #include "Rng.h"
 
 #include <cmath>
-#include <numbers>
-
 #include <fmt/format.h>
+#include <numbers>
 
 namespace ZembraClicker::UiGen
 {
@@ -37,24 +36,32 @@ RoomLook LookOf(const WorldStyle& world, int roomId)
     Color wall, floor;
     if (world.Key == "monsters")
     {
-        const Color walls[] = {Color::Hex(0x4a2f78), Color::Hex(0x2f5f6e), Color::Hex(0x5a2f5e), Color::Hex(0x30406e), Color::Hex(0x3e6e3a), Color::Hex(0x4e2a4a)};
+        const Color walls[] = {Color::Hex(0x4a2f78), Color::Hex(0x2f5f6e), Color::Hex(0x5a2f5e),
+                               Color::Hex(0x30406e), Color::Hex(0x3e6e3a), Color::Hex(0x4e2a4a)};
         wall = walls[k % 6];
         floor = Color::Hex(0x3a2a48);
     }
     else if (world.Key == "babydragons")
     {
-        const Color walls[] = {Color::Hex(0xffe3d6), Color::Hex(0xdff5ea), Color::Hex(0xe9e0ff), Color::Hex(0xfff3c8), Color::Hex(0xffe0ec), Color::Hex(0xdcefff)};
+        const Color walls[] = {Color::Hex(0xffe3d6), Color::Hex(0xdff5ea), Color::Hex(0xe9e0ff),
+                               Color::Hex(0xfff3c8), Color::Hex(0xffe0ec), Color::Hex(0xdcefff)};
         wall = walls[k % 6];
         floor = Color::Hex(0xf0d9c0);
     }
     else
     {
-        const Color walls[] = {Color::Hex(0xf3d3a8), Color::Hex(0xc9e3c8), Color::Hex(0xf0c0b8), Color::Hex(0xd8c8e8), Color::Hex(0xf6e0a0), Color::Hex(0xb8d0e8)};
+        const Color walls[] = {Color::Hex(0xf3d3a8), Color::Hex(0xc9e3c8), Color::Hex(0xf0c0b8),
+                               Color::Hex(0xd8c8e8), Color::Hex(0xf6e0a0), Color::Hex(0xb8d0e8)};
         wall = walls[k % 6];
         floor = Color::Hex(0xb7794a);
     }
-    return RoomLook{wall, floor, world.Key == "babydragons" ? Color::Hex(0xe8b98a) : Color::Hex(0x9a5b32), j[k % 6], j[(k + 2) % 6],
-                    j[(k + 4) % 6], static_cast<int>(k % 6)};
+    return RoomLook{wall,
+                    floor,
+                    world.Key == "babydragons" ? Color::Hex(0xe8b98a) : Color::Hex(0x9a5b32),
+                    j[k % 6],
+                    j[(k + 2) % 6],
+                    j[(k + 4) % 6],
+                    static_cast<int>(k % 6)};
 }
 
 // ---- background ---------------------------------------------------------------------------------
@@ -89,14 +96,15 @@ void Wallpaper(Painter& p, const RoomLook& look, double floorY)
         break;
     case 4:
         for (int i = 0; i < 40; ++i)
-            p.Flat(Motifs::Star(rng.Range(20, 1060), rng.Range(20, floorY - 40), rng.Range(12, 22), 6), ink, 0.7);
+            p.Flat(Motifs::Star(rng.Range(20, 1060), rng.Range(20, floorY - 40), rng.Range(12, 22), 6), ink,
+                   0.7);
         break;
     default:
         for (int col = 0; col < 5; ++col)
         {
             const double x = col * 240 + 30;
-            p.Flat(Shape::Path(fmt::format("M{0} {1} L{0} 260 Q{0} 140 {2} 140 Q{3} 140 {3} 260 L{3} {1} Z", N::Num(x), N::Num(floorY),
-                                           N::Num(x + 90), N::Num(x + 180)),
+            p.Flat(Shape::Path(fmt::format("M{0} {1} L{0} 260 Q{0} 140 {2} 140 Q{3} 140 {3} 260 L{3} {1} Z",
+                                           N::Num(x), N::Num(floorY), N::Num(x + 90), N::Num(x + 180)),
                                Box{}),
                    ink, 0.45);
         }
@@ -105,8 +113,14 @@ void Wallpaper(Painter& p, const RoomLook& look, double floorY)
 }
 } // namespace
 
-std::string RoomArt::AtlasName(int roomId) { return fmt::format("Room_{:02}", roomId); }
-std::string RoomArt::BackgroundName(int roomId) { return fmt::format("back_{:02}", roomId); }
+std::string RoomArt::AtlasName(int roomId)
+{
+    return fmt::format("Room_{:02}", roomId);
+}
+std::string RoomArt::BackgroundName(int roomId)
+{
+    return fmt::format("back_{:02}", roomId);
+}
 std::string RoomArt::ItemName(int roomId, int itemId, int skinId)
 {
     return fmt::format("room_items_{:02}_{:02}_{:02}", roomId, itemId, skinId);
@@ -118,18 +132,25 @@ Sprite RoomArt::Background(const WorldStyle& world, int roomId)
     Painter p(doc, world, 8);
     const auto look = LookOf(world, roomId);
     const double floorY = 1020;
-    p.Painted(Shape::Rect(0, 0, 1080, floorY, 0), doc.LinearGradient(0, 0, 0, floorY, {{0, look.Wall.Darker(0.12)}, {0.4, look.Wall}, {1, look.Wall.Lighter(0.1)}}), 0);
+    p.Painted(
+        Shape::Rect(0, 0, 1080, floorY, 0),
+        doc.LinearGradient(0, 0, 0, floorY,
+                           {{0, look.Wall.Darker(0.12)}, {0.4, look.Wall}, {1, look.Wall.Lighter(0.1)}}),
+        0);
     Wallpaper(p, look, floorY);
     // Ceiling moulding and skirting board.
     p.Solid(Shape::Rect(-10, -10, 1100, 70, 0), look.Wood.Lighter(0.2), Finish().NoHighlight());
     p.Solid(Shape::Rect(-10, floorY - 40, 1100, 56, 0), look.Wood, Finish().NoHighlight());
     // Floor: planks in perspective towards the back wall.
-    p.Painted(Shape::Rect(-10, floorY + 16, 1100, 1920 - floorY, 0),
-              doc.LinearGradient(0, floorY, 0, 1920, {{0, look.Floor.Darker(0.2)}, {1, look.Floor.Lighter(0.1)}}), 0);
+    p.Painted(
+        Shape::Rect(-10, floorY + 16, 1100, 1920 - floorY, 0),
+        doc.LinearGradient(0, floorY, 0, 1920, {{0, look.Floor.Darker(0.2)}, {1, look.Floor.Lighter(0.1)}}),
+        0);
     for (int i = -6; i <= 6; ++i)
     {
         const double topX = 540 + i * 80, bottomX = 540 + i * 200;
-        p.Line(fmt::format("M{} {} L{} 1920", N::Num(topX), N::Num(floorY + 16), N::Num(bottomX)), look.Floor.Darker(0.3), 4, 0.6);
+        p.Line(fmt::format("M{} {} L{} 1920", N::Num(topX), N::Num(floorY + 16), N::Num(bottomX)),
+               look.Floor.Darker(0.3), 4, 0.6);
     }
     for (double y : {1150.0, 1320.0, 1540.0, 1800.0})
         p.Line(fmt::format("M0 {0} L1080 {0}", N::Num(y)), look.Floor.Darker(0.25), 3, 0.4);
@@ -137,7 +158,8 @@ Sprite RoomArt::Background(const WorldStyle& world, int roomId)
     for (double x : {0.0, 1020.0})
     {
         p.Solid(Shape::Rect(x - 10, 40, 70, floorY - 60, 0), look.Wood.Lighter(0.1), Finish().NoHighlight());
-        p.Line(fmt::format("M{0} 60 L{0} {1}", N::Num(x + 25), N::Num(floorY - 40)), look.Wood.Lighter(0.4), 6, 0.6);
+        p.Line(fmt::format("M{0} 60 L{0} {1}", N::Num(x + 25), N::Num(floorY - 40)), look.Wood.Lighter(0.4),
+               6, 0.6);
     }
     // A soft light pool on the floor.
     p.Flat(Shape::Ellipse(540, 1500, 460, 200), White, 0.08);
@@ -173,7 +195,10 @@ struct ItemContext
             return Look.Royal;
         }
     }
-    Color Wood() const { return Skin == 3 ? Gold : Skin == 0 ? Look.Wood.Mix(Color::Hex(0xa89a88), 0.4) : Look.Wood; }
+    Color Wood() const
+    {
+        return Skin == 3 ? Gold : Skin == 0 ? Look.Wood.Mix(Color::Hex(0xa89a88), 0.4) : Look.Wood;
+    }
 };
 
 void Pattern(ItemContext& c, const Box& box)
@@ -182,12 +207,15 @@ void Pattern(ItemContext& c, const Box& box)
     if (c.Skin == 1)
     {
         for (double x = box.X + 14; x < box.Right() - 10; x += 26)
-            c.P.Line(fmt::format("M{0} {1} L{0} {2}", N::Num(x), N::Num(box.Y + 10), N::Num(box.Bottom() - 10)), c.Cloth().Lighter(0.35), 6, 0.8);
+            c.P.Line(
+                fmt::format("M{0} {1} L{0} {2}", N::Num(x), N::Num(box.Y + 10), N::Num(box.Bottom() - 10)),
+                c.Cloth().Lighter(0.35), 6, 0.8);
     }
     else if (c.Skin == 2)
     {
         for (double y = box.Y + 16; y < box.Bottom() - 8; y += 26)
-            for (double x = box.X + 16 + (static_cast<int>((y - box.Y) / 26) % 2) * 13; x < box.Right() - 8; x += 26)
+            for (double x = box.X + 16 + (static_cast<int>((y - box.Y) / 26) % 2) * 13; x < box.Right() - 8;
+                 x += 26)
                 c.P.Flat(Shape::Circle(x, y, 5), White, 0.75);
     }
     else if (c.Skin == 3)
@@ -294,11 +322,13 @@ void Lamp(ItemContext& c)
         Pattern(c, Box{34, 46, 102, 78});
         break;
     case 2:
-        p.Solid(Shape::Path("M85 30 Q150 40 150 130 Q85 110 20 130 Q20 40 85 30 Z", Box{20, 30, 130, 100}), shade, Finish());
+        p.Solid(Shape::Path("M85 30 Q150 40 150 130 Q85 110 20 130 Q20 40 85 30 Z", Box{20, 30, 130, 100}),
+                shade, Finish());
         Pattern(c, Box{40, 60, 90, 40});
         break;
     default:
-        p.Solid(Shape::Path("M40 40 L130 40 L150 130 Q85 146 20 130 Z", Box{20, 40, 130, 100}), shade, Finish());
+        p.Solid(Shape::Path("M40 40 L130 40 L150 130 Q85 146 20 130 Z", Box{20, 40, 130, 100}), shade,
+                Finish());
         Motifs::DrawGem(p, 85, 90, 18, Color::Hex(0xd42a4f));
         p.Solid(Shape::Circle(85, 30, 12), Gold, Finish().Line(5).NoHighlight());
         break;
@@ -309,7 +339,8 @@ void Lamp(ItemContext& c)
 void Book(Painter& p, double x, double bottom, double w, double h, Color colour)
 {
     p.Solid(Shape::Rect(x, bottom - h, w, h, 3), colour, Finish().Line(4).NoHighlight());
-    p.Line(fmt::format("M{0} {1} L{2} {1}", N::Num(x + 3), N::Num(bottom - h * 0.75), N::Num(x + w - 3)), White, 3, 0.8);
+    p.Line(fmt::format("M{0} {1} L{2} {1}", N::Num(x + 3), N::Num(bottom - h * 0.75), N::Num(x + w - 3)),
+           White, 3, 0.8);
 }
 
 void Shelf(ItemContext& c)
@@ -317,16 +348,20 @@ void Shelf(ItemContext& c)
     auto& p = c.P;
     const Color wood = c.Wood();
     const Color books[] = {c.Look.Cloth, c.Look.Cloth2, c.Look.Royal, Color::Hex(0x3d8fe8)};
-    auto plank = [&](double y) {
+    auto plank = [&](double y)
+    {
         p.Solid(Shape::Rect(16, y, 268, 22, 6), wood, Finish().NoHighlight());
-        p.Solid(Shape::Polygon({{40, y + 22}, {70, y + 22}, {40, y + 50}}), wood.Darker(0.15), Finish().Line(5).NoHighlight());
-        p.Solid(Shape::Polygon({{230, y + 22}, {260, y + 22}, {260, y + 50}}), wood.Darker(0.15), Finish().Line(5).NoHighlight());
+        p.Solid(Shape::Polygon({{40, y + 22}, {70, y + 22}, {40, y + 50}}), wood.Darker(0.15),
+                Finish().Line(5).NoHighlight());
+        p.Solid(Shape::Polygon({{230, y + 22}, {260, y + 22}, {260, y + 50}}), wood.Darker(0.15),
+                Finish().Line(5).NoHighlight());
     };
     const double lower = c.Skin >= 2 ? 170 : 150;
     if (c.Skin == 0)
     {
         Book(p, 120, lower, 26, 50, books[0].Mix(Color::Hex(0xa89a88), 0.5));
-        p.Solid(Shape::Rect(150, lower - 34, 40, 34, 6), Color::Hex(0xc9b89a), Finish().Line(4).NoHighlight());
+        p.Solid(Shape::Rect(150, lower - 34, 40, 34, 6), Color::Hex(0xc9b89a),
+                Finish().Line(4).NoHighlight());
     }
     else
     {
@@ -335,10 +370,12 @@ void Shelf(ItemContext& c)
         if (c.Skin == 3)
         {
             // A little trophy.
-            p.Solid(Shape::Path(fmt::format("M200 {0} L248 {0} Q246 {1} 224 {2} Q202 {1} 200 {0} Z", N::Num(lower - 70), N::Num(lower - 36), N::Num(lower - 30)),
+            p.Solid(Shape::Path(fmt::format("M200 {0} L248 {0} Q246 {1} 224 {2} Q202 {1} 200 {0} Z",
+                                            N::Num(lower - 70), N::Num(lower - 36), N::Num(lower - 30)),
                                 Box{200, lower - 70, 48, 40}),
                     Gold, Finish().Line(5));
-            p.Solid(Shape::Rect(208, lower - 26, 32, 26, 4), Gold.Darker(0.2), Finish().Line(4).NoHighlight());
+            p.Solid(Shape::Rect(208, lower - 26, 32, 26, 4), Gold.Darker(0.2),
+                    Finish().Line(4).NoHighlight());
         }
         else
             p.Solid(Shape::Circle(226, lower - 24, 24), c.Look.Cloth2, Finish().Line(5));
@@ -359,7 +396,8 @@ void Window(ItemContext& c)
 {
     auto& p = c.P;
     const Color frame = c.Wood();
-    const auto sky = p.Doc().LinearGradient(0, 40, 0, 320, {{0, Color::Hex(0x7fc8ff)}, {1, Color::Hex(0xd8f0ff)}});
+    const auto sky =
+        p.Doc().LinearGradient(0, 40, 0, 320, {{0, Color::Hex(0x7fc8ff)}, {1, Color::Hex(0xd8f0ff)}});
     Shape pane = Shape::Rect(70, 50, 200, 240, 10);
     if (c.Skin == 1 || c.Skin == 3)
         pane = Shape::Path("M70 290 L70 150 Q70 50 170 50 Q270 50 270 150 L270 290 Z", Box{70, 50, 200, 240});
@@ -370,7 +408,8 @@ void Window(ItemContext& c)
     if (c.Skin == 3)
     {
         // Stained glass.
-        const Color glass[] = {Color::Hex(0xd42a4f), Color::Hex(0xffc21a), Color::Hex(0x1f9e6e), Color::Hex(0x3577d4)};
+        const Color glass[] = {Color::Hex(0xd42a4f), Color::Hex(0xffc21a), Color::Hex(0x1f9e6e),
+                               Color::Hex(0x3577d4)};
         for (int i = 0; i < 4; ++i)
             p.Flat(Shape::Rect(84 + i * 44, 170, 40, 110, 4), glass[i], 0.7);
         p.Flat(Shape::Circle(170, 120, 40), Gold, 0.8);
@@ -384,9 +423,12 @@ void Window(ItemContext& c)
     if (c.Skin >= 1)
     {
         const Color cloth = c.Cloth();
-        p.Solid(Shape::Path("M20 20 L100 20 Q80 150 110 330 L20 350 Z", Box{20, 20, 90, 330}), cloth, Finish().Spot(Box{34, 40, 16, 60}));
-        p.Solid(Shape::Path("M320 20 L240 20 Q260 150 230 330 L320 350 Z", Box{230, 20, 90, 330}), cloth, Finish().Spot(Box{290, 40, 16, 60}));
-        p.Solid(Shape::Rect(6, 6, 328, 24, 12), c.Skin == 3 ? Gold : c.Look.Wood, Finish().Line(6).NoHighlight());
+        p.Solid(Shape::Path("M20 20 L100 20 Q80 150 110 330 L20 350 Z", Box{20, 20, 90, 330}), cloth,
+                Finish().Spot(Box{34, 40, 16, 60}));
+        p.Solid(Shape::Path("M320 20 L240 20 Q260 150 230 330 L320 350 Z", Box{230, 20, 90, 330}), cloth,
+                Finish().Spot(Box{290, 40, 16, 60}));
+        p.Solid(Shape::Rect(6, 6, 328, 24, 12), c.Skin == 3 ? Gold : c.Look.Wood,
+                Finish().Line(6).NoHighlight());
     }
     Sparkles(c);
 }
@@ -399,15 +441,18 @@ void Chest(ItemContext& c)
         // A cardboard box.
         const Color card = Color::Hex(0xc9a26e);
         p.Solid(Shape::Rect(30, 70, 180, 116, 6), card, Finish().NoHighlight());
-        p.Solid(Shape::Polygon({{30, 70}, {110, 70}, {90, 40}, {14, 40}}), card.Lighter(0.1), Finish().NoHighlight());
-        p.Solid(Shape::Polygon({{210, 70}, {130, 70}, {150, 40}, {226, 40}}), card.Lighter(0.1), Finish().NoHighlight());
+        p.Solid(Shape::Polygon({{30, 70}, {110, 70}, {90, 40}, {14, 40}}), card.Lighter(0.1),
+                Finish().NoHighlight());
+        p.Solid(Shape::Polygon({{210, 70}, {130, 70}, {150, 40}, {226, 40}}), card.Lighter(0.1),
+                Finish().NoHighlight());
         p.Line("M100 70 L100 186", card.Darker(0.3), 4);
         return;
     }
     const Color body = c.Skin == 1 ? c.Look.Wood : c.Cloth();
     p.Solid(Shape::Rect(24, 90, 192, 98, 10), body, Finish().NoHighlight());
     Pattern(c, Box{40, 100, 160, 80});
-    p.Solid(Shape::Path("M24 96 L24 70 Q24 24 120 24 Q216 24 216 70 L216 96 Z", Box{24, 24, 192, 72}), body.Lighter(0.1), Finish().Spot(Box{50, 32, 50, 12}));
+    p.Solid(Shape::Path("M24 96 L24 70 Q24 24 120 24 Q216 24 216 70 L216 96 Z", Box{24, 24, 192, 72}),
+            body.Lighter(0.1), Finish().Spot(Box{50, 32, 50, 12}));
     const Color band = c.Skin == 3 ? Gold : Color::Hex(0x8a8a9a);
     for (double x : {52.0, 172.0})
         p.Solid(Shape::Rect(x, 28, 16, 160, 4), band, Finish().Line(4).NoHighlight());
@@ -439,13 +484,19 @@ void WallDecor(ItemContext& c)
         break;
     case 1: // a landscape painting
         p.Solid(Shape::Rect(14, 30, 182, 160, 8), frame, Finish().NoHighlight());
-        p.Painted(Shape::Rect(34, 50, 142, 120, 2), p.Doc().LinearGradient(0, 50, 0, 170, {{0, Color::Hex(0x9fd8ff)}, {1, Color::Hex(0xfff0c0)}}), 4);
+        p.Painted(
+            Shape::Rect(34, 50, 142, 120, 2),
+            p.Doc().LinearGradient(0, 50, 0, 170, {{0, Color::Hex(0x9fd8ff)}, {1, Color::Hex(0xfff0c0)}}), 4);
         p.Flat(Shape::Path("M36 168 L80 100 L116 150 L140 120 L174 168 Z", Box{}), c.Look.Cloth.Darker(0.1));
         p.Flat(Shape::Circle(146, 78, 14), Color::Hex(0xffe14a));
         break;
     case 2: // an oval mirror
         p.Solid(Shape::Ellipse(105, 115, 80, 100), c.Cloth(), Finish());
-        p.Painted(Shape::Ellipse(105, 115, 60, 80), p.Doc().LinearGradient(40, 40, 170, 190, {{0, Color::Hex(0xeaf6ff)}, {0.5, Color::Hex(0xbfd8ea)}, {1, Color::Hex(0xeaf6ff)}}), 5);
+        p.Painted(Shape::Ellipse(105, 115, 60, 80),
+                  p.Doc().LinearGradient(
+                      40, 40, 170, 190,
+                      {{0, Color::Hex(0xeaf6ff)}, {0.5, Color::Hex(0xbfd8ea)}, {1, Color::Hex(0xeaf6ff)}}),
+                  5);
         p.Line("M80 70 L70 100 M96 64 L76 124", White, 6, 0.8);
         break;
     default: // a golden portrait of a creature
@@ -454,7 +505,8 @@ void WallDecor(ItemContext& c)
         p.Solid(Shape::Circle(105, 124, 44), c.Look.Cloth2, Finish().Line(5));
         p.Flat(Shape::Circle(90, 116, 9), White);
         p.Flat(Shape::Circle(120, 116, 9), White);
-        p.Solid(Shape::Polygon({{78, 84}, {88, 60}, {98, 80}, {105, 56}, {112, 80}, {122, 60}, {132, 84}}), Gold, Finish().Line(4).NoHighlight());
+        p.Solid(Shape::Polygon({{78, 84}, {88, 60}, {98, 80}, {105, 56}, {112, 80}, {122, 60}, {132, 84}}),
+                Gold, Finish().Line(4).NoHighlight());
         break;
     }
     Sparkles(c);
@@ -476,13 +528,15 @@ void Table(ItemContext& c)
         p.Solid(Shape::Rect(x, 110, 16, 84, 5), wood.Darker(0.1), Finish().NoHighlight());
     if (c.Skin >= 2)
     {
-        p.Solid(Shape::Path("M20 100 L250 100 L236 150 L34 150 Z", Box{20, 100, 230, 50}), c.Cloth(), Finish().NoHighlight());
+        p.Solid(Shape::Path("M20 100 L250 100 L236 150 L34 150 Z", Box{20, 100, 230, 50}), c.Cloth(),
+                Finish().NoHighlight());
         Pattern(c, Box{40, 104, 190, 40});
     }
     p.Solid(Shape::Ellipse(135, 100, 120, 24), wood, Finish());
     if (c.Skin == 2)
     {
-        p.Solid(Shape::Path("M118 92 Q104 60 120 40 L150 40 Q166 60 152 92 Z", Box{104, 40, 62, 52}), Color::Hex(0x3fd0e0), Finish().Line(5));
+        p.Solid(Shape::Path("M118 92 Q104 60 120 40 L150 40 Q166 60 152 92 Z", Box{104, 40, 62, 52}),
+                Color::Hex(0x3fd0e0), Finish().Line(5));
         p.Flat(Shape::Circle(124, 30, 12), Color::Hex(0xff7aa0));
         p.Flat(Shape::Circle(146, 26, 12), Color::Hex(0xffe14a));
     }
@@ -510,7 +564,8 @@ void Chandelier(ItemContext& c)
     switch (c.Skin)
     {
     case 0:
-        p.Solid(Shape::Polygon({{100, 70}, {160, 70}, {186, 130}, {74, 130}}), Color::Hex(0xd8d0c4), Finish());
+        p.Solid(Shape::Polygon({{100, 70}, {160, 70}, {186, 130}, {74, 130}}), Color::Hex(0xd8d0c4),
+                Finish());
         p.Solid(Shape::Circle(130, 140, 18), Color::Hex(0xfff1a8), Finish().Line(5).NoHighlight());
         break;
     case 1: // a lantern
@@ -554,7 +609,8 @@ void Plant(ItemContext& c)
         p.Solid(Shape::Ellipse(118, 144, 22, 12), leaf, Finish().Line(5).NoHighlight());
         break;
     case 1:
-        for (auto [x, y, r] : std::vector<std::tuple<double, double, double>>{{70, 150, 46}, {130, 150, 46}, {100, 100, 56}, {100, 160, 40}})
+        for (auto [x, y, r] : std::vector<std::tuple<double, double, double>>{
+                 {70, 150, 46}, {130, 150, 46}, {100, 100, 56}, {100, 160, 40}})
             p.Solid(Shape::Circle(x, y, r), leaf, Finish().Line(6).Shade(0.7));
         break;
     case 2:
@@ -565,18 +621,21 @@ void Plant(ItemContext& c)
         for (int i = 0; i < 6; ++i)
         {
             const double a = i * std::numbers::pi / 3;
-            p.Solid(Shape::Circle(100 + 24 * std::cos(a), 70 + 24 * std::sin(a), 18), c.Look.Cloth2, Finish().Line(5).NoHighlight());
+            p.Solid(Shape::Circle(100 + 24 * std::cos(a), 70 + 24 * std::sin(a), 18), c.Look.Cloth2,
+                    Finish().Line(5).NoHighlight());
         }
         p.Solid(Shape::Circle(100, 70, 16), Color::Hex(0xffe14a), Finish().Line(5).NoHighlight());
         break;
     default:
         p.Solid(Shape::Rect(92, 120, 16, 100, 5), Color::Hex(0x9a5b32), Finish().Line(5).NoHighlight());
         p.Solid(Shape::Circle(100, 100, 80), Color::Hex(0x2f9e62), Finish().Spot(Box{60, 34, 40, 14}));
-        for (auto [x, y] : std::vector<std::pair<double, double>>{{70, 80}, {124, 70}, {100, 124}, {140, 120}, {60, 130}})
+        for (auto [x, y] :
+             std::vector<std::pair<double, double>>{{70, 80}, {124, 70}, {100, 124}, {140, 120}, {60, 130}})
             Motifs::DrawGem(p, x, y, 12, Color::Hex(0xd42a4f));
         break;
     }
-    p.Solid(Shape::Path("M50 210 L150 210 L138 290 L62 290 Z", Box{50, 210, 100, 80}), pot, Finish().Spot(Box{62, 220, 14, 30}));
+    p.Solid(Shape::Path("M50 210 L150 210 L138 290 L62 290 Z", Box{50, 210, 100, 80}), pot,
+            Finish().Spot(Box{62, 220, 14, 30}));
     p.Solid(Shape::Rect(42, 200, 116, 22, 8), pot.Lighter(0.1), Finish().Line(5).NoHighlight());
     Pattern(c, Box{62, 226, 76, 56});
     Sparkles(c);
@@ -592,8 +651,9 @@ struct ItemKind
 ItemKind KindOf(int itemId)
 {
     static const ItemKind kinds[] = {
-        {360, 230, Sofa},   {520, 190, Rug},   {170, 400, Lamp},       {300, 210, Shelf}, {340, 360, Window},
-        {240, 200, Chest},  {210, 230, WallDecor}, {270, 200, Table}, {260, 240, Chandelier}, {200, 300, Plant},
+        {360, 230, Sofa},       {520, 190, Rug},   {170, 400, Lamp},      {300, 210, Shelf},
+        {340, 360, Window},     {240, 200, Chest}, {210, 230, WallDecor}, {270, 200, Table},
+        {260, 240, Chandelier}, {200, 300, Plant},
     };
     return kinds[static_cast<std::size_t>((itemId - 1) % 10 + 10) % 10];
 }

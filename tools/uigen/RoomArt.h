@@ -15,8 +15,8 @@ namespace ZembraClicker::UiGen
 class RoomArt
 {
 public:
-    static std::string AtlasName(int roomId);      // "Room_03"
-    static std::string BackgroundName(int roomId); // "back_03"
+    static std::string AtlasName(int roomId);                        // "Room_03"
+    static std::string BackgroundName(int roomId);                   // "back_03"
     static std::string ItemName(int roomId, int itemId, int skinId); // "room_items_02_07_03"
 
     static std::vector<Sprite> Make(const WorldStyle& world, const RoomLayout& room);

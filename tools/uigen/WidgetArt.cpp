@@ -15,7 +15,8 @@ using N = SvgDocument;
 const Color White(255, 255, 255);
 
 // Panels keep every detail inside a corner-radius margin, so a nine-slice stretches only flat fill.
-Sprite Panel(const WorldStyle& world, const char* name, double w, double h, double radius, Color fill, bool shadow)
+Sprite Panel(const WorldStyle& world, const char* name, double w, double h, double radius, Color fill,
+             bool shadow)
 {
     SvgDocument doc(w, h);
     Painter p(doc, world, 7);
@@ -25,7 +26,8 @@ Sprite Panel(const WorldStyle& world, const char* name, double w, double h, doub
         p.DropShadow(body, 0, drop, 0.3);
     p.Flat(body, fill);
     // A lighter lip along the top edge, within the corner margin.
-    p.Line(fmt::format("M{} {} L{} {}", N::Num(pad + radius), N::Num(pad + 12), N::Num(w - pad - radius), N::Num(pad + 12)),
+    p.Line(fmt::format("M{} {} L{} {}", N::Num(pad + radius), N::Num(pad + 12), N::Num(w - pad - radius),
+                       N::Num(pad + 12)),
            fill.Lighter(0.6), 6, 0.8);
     p.Outline(body, 7);
     return Sprite{name, doc.Text()};
@@ -39,8 +41,9 @@ Sprite Header(const WorldStyle& world)
     for (bool right : {false, true})
     {
         const double s = right ? -1 : 1, x0 = right ? 560 : 0;
-        p.Solid(Shape::Polygon({{x0, 44}, {x0 + s * 90, 44}, {x0 + s * 90, 114}, {x0, 114}, {x0 + s * 28, 79}}), world.Header.Darker(0.25),
-                Finish().NoHighlight());
+        p.Solid(
+            Shape::Polygon({{x0, 44}, {x0 + s * 90, 44}, {x0 + s * 90, 114}, {x0, 114}, {x0 + s * 28, 79}}),
+            world.Header.Darker(0.25), Finish().NoHighlight());
     }
     const Shape band = Shape::Rect(50, 16, 460, 86, 26);
     p.DropShadow(band, 0, 8, 0.25);
@@ -123,7 +126,9 @@ Sprite ProgressFill(const WorldStyle& world)
 {
     SvgDocument doc(420, 44);
     Painter p(doc, world, 0);
-    const Color fill = world.Key == "monsters" ? world.Accent3 : world.Key == "babydragons" ? Color::Hex(0x7fd9b2) : world.Accent2;
+    const Color fill = world.Key == "monsters"      ? world.Accent3
+                       : world.Key == "babydragons" ? Color::Hex(0x7fd9b2)
+                                                    : world.Accent2;
     p.Solid(Shape::Rect(2, 2, 416, 40, 20), fill, Finish().Line(0).Shade(0.6).Spot(Box{24, 6, 372, 8}));
     return Sprite{"ProgressBarFill", doc.Text()};
 }
@@ -183,8 +188,19 @@ Sprite SpeechBubble(const WorldStyle& world)
     SvgDocument doc(660, 300);
     Painter p(doc, world, 7);
     PathBuilder bubble;
-    bubble.M(60, 12).L(600, 12).Q(648, 12, 648, 60).L(648, 196).Q(648, 244, 600, 244).L(150, 244).L(70, 290).L(96, 244)
-        .L(60, 244).Q(12, 244, 12, 196).L(12, 60).Q(12, 12, 60, 12).Z();
+    bubble.M(60, 12)
+        .L(600, 12)
+        .Q(648, 12, 648, 60)
+        .L(648, 196)
+        .Q(648, 244, 600, 244)
+        .L(150, 244)
+        .L(70, 290)
+        .L(96, 244)
+        .L(60, 244)
+        .Q(12, 244, 12, 196)
+        .L(12, 60)
+        .Q(12, 12, 60, 12)
+        .Z();
     const Shape shape = Shape::Path(bubble.Text(), Box{12, 12, 636, 278});
     p.DropShadow(shape, 0, 8, 0.25);
     p.Flat(shape, White);

@@ -49,7 +49,8 @@ int Generate(const fs::path& contentDir)
 // (world units of 100 design pixels, origin at the picture's centre, y up).
 Sprite ComposeRoom(const RoomLayout& room, const std::vector<Sprite>& sprites, int skin)
 {
-    auto find = [&](const std::string& name) -> const Sprite* {
+    auto find = [&](const std::string& name) -> const Sprite*
+    {
         for (const auto& sprite : sprites)
         {
             if (sprite.Name == name)
@@ -59,11 +60,12 @@ Sprite ComposeRoom(const RoomLayout& room, const std::vector<Sprite>& sprites, i
     };
     std::string body;
     int part = 0;
-    auto place = [&](const Sprite& sprite, double cx, double cy) {
+    auto place = [&](const Sprite& sprite, double cx, double cy)
+    {
         double w = 0, h = 0;
         const auto content = ContactSheet::Embed(sprite.Svg, "r" + std::to_string(part++) + "_", w, h);
-        body += "<g transform=\"translate(" + SvgDocument::Num(cx - w / 2) + " " + SvgDocument::Num(cy - h / 2) + ")\">\n" +
-                content + "</g>\n";
+        body += "<g transform=\"translate(" + SvgDocument::Num(cx - w / 2) + " " +
+                SvgDocument::Num(cy - h / 2) + ")\">\n" + content + "</g>\n";
     };
     if (const auto* back = find(RoomArt::BackgroundName(room.RoomId)))
         place(*back, 540, 960);
@@ -73,7 +75,8 @@ Sprite ComposeRoom(const RoomLayout& room, const std::vector<Sprite>& sprites, i
         if (item != nullptr && i < room.Positions.size())
             place(*item, 540 + room.Positions[i].first * 100, 960 - room.Positions[i].second * 100);
     }
-    return Sprite{"preview", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1920\">\n" + body + "</svg>\n"};
+    return Sprite{"preview", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1080\" height=\"1920\">\n" +
+                                 body + "</svg>\n"};
 }
 
 int Sheet(const WorldStyle& world, const fs::path& out, const fs::path& contentDir, bool rooms)

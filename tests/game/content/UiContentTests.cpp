@@ -2,12 +2,11 @@
 // world, and every sprite is an SVG the host's rasteriser can draw.
 #include "UiSvgReader.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -26,7 +25,8 @@ struct World
     std::string Name;
     std::string Key;
 };
-const std::vector<World> Worlds = {{"Dragons", "dragons"}, {"Monsters", "monsters"}, {"BabyDragons", "babydragons"}};
+const std::vector<World> Worlds = {
+    {"Dragons", "dragons"}, {"Monsters", "monsters"}, {"BabyDragons", "babydragons"}};
 
 std::string ReadText(const fs::path& path)
 {
@@ -138,8 +138,9 @@ SvgCheck CheckSvg(const std::string& text)
         check.Problem = "no positive numeric width and height";
         return check;
     }
-    static const std::set<std::string> allowed = {"svg", "g", "defs", "path", "rect", "circle", "ellipse", "line",
-                                                  "polyline", "polygon", "linearGradient", "radialGradient", "stop"};
+    static const std::set<std::string> allowed = {
+        "svg",  "g",        "defs",    "path",           "rect",           "circle", "ellipse",
+        "line", "polyline", "polygon", "linearGradient", "radialGradient", "stop"};
     std::set<std::string> ids;
     std::set<std::string> references;
     static const std::regex url("url\\(#([^)]+)\\)");
@@ -244,7 +245,8 @@ TEST(UiContent, EveryFixedSpriteExistsInItsAtlasInEveryWorld)
             if (!sprite.WorldKey.empty() && sprite.WorldKey != world.Key)
                 continue;
             const auto path = MainAtlas(world, sprite.Atlas) / (sprite.Name + ".svg");
-            ASSERT_TRUE(fs::is_regular_file(path)) << world.Name << " lacks " << sprite.Atlas << "/" << sprite.Name;
+            ASSERT_TRUE(fs::is_regular_file(path))
+                << world.Name << " lacks " << sprite.Atlas << "/" << sprite.Name;
             if (sprite.Width > 0)
             {
                 const auto check = CheckSvg(ReadText(path));
@@ -266,9 +268,11 @@ TEST(UiContent, DocumentedSpriteListMatchesEveryWorldsAtlases)
             auto present = SpriteNames(MainAtlas(world, atlas));
             // The creatures' helper may share nothing here; only this art set's atlases are compared.
             for (const auto& name : documented)
-                EXPECT_TRUE(present.count(name)) << world.Name << " " << atlas << " lacks documented " << name;
+                EXPECT_TRUE(present.count(name))
+                    << world.Name << " " << atlas << " lacks documented " << name;
             for (const auto& name : present)
-                EXPECT_TRUE(documented.count(name)) << world.Name << " " << atlas << " has undocumented " << name;
+                EXPECT_TRUE(documented.count(name))
+                    << world.Name << " " << atlas << " has undocumented " << name;
         }
     }
 }
@@ -289,14 +293,17 @@ TEST(UiContent, EveryRoomItemSkinHasItsSpriteInTheRoomAtlas)
             const auto id = fmt::format("{:02}", roomId);
             const auto folder = Bundles / ("rooms_" + world.Key + "_" + id) / "atlases" / ("Room_" + id);
             const auto present = SpriteNames(folder);
-            EXPECT_TRUE(present.count("back_" + id)) << world.Name << " room " << roomId << " has no background";
+            EXPECT_TRUE(present.count("back_" + id))
+                << world.Name << " room " << roomId << " has no background";
             for (const auto& item : room.at("RoomItemsInfoList"))
             {
                 for (const auto& skin : item.at("RoomItemSkinsList"))
                 {
-                    const auto name = fmt::format("room_items_{:02}_{:02}_{:02}", roomId, item.at("RoomItemId").get<int>(),
-                                                  skin.at("SkinId").get<int>());
-                    EXPECT_TRUE(present.count(name)) << world.Name << " " << folder.filename() << " lacks " << name;
+                    const auto name =
+                        fmt::format("room_items_{:02}_{:02}_{:02}", roomId, item.at("RoomItemId").get<int>(),
+                                    skin.at("SkinId").get<int>());
+                    EXPECT_TRUE(present.count(name))
+                        << world.Name << " " << folder.filename() << " lacks " << name;
                     ++skins;
                 }
             }
@@ -346,10 +353,11 @@ TEST(UiContent, SvgCheckRejectsBrokenSprites)
     };
     for (const auto& c : broken)
         EXPECT_FALSE(CheckSvg(c.Text).Ok) << c.Why;
-    const auto good = CheckSvg(R"x(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"><defs>)x"
-                               R"x(<linearGradient id="g0" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="8">)x"
-                               R"x(<stop offset="0" stop-color="#fff"/></linearGradient></defs>)x"
-                               R"x(<rect x="0" y="0" width="12" height="8" fill="url(#g0)"/></svg>)x");
+    const auto good =
+        CheckSvg(R"x(<svg xmlns="http://www.w3.org/2000/svg" width="12" height="8"><defs>)x"
+                 R"x(<linearGradient id="g0" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="8">)x"
+                 R"x(<stop offset="0" stop-color="#fff"/></linearGradient></defs>)x"
+                 R"x(<rect x="0" y="0" width="12" height="8" fill="url(#g0)"/></svg>)x");
     EXPECT_TRUE(good.Ok) << good.Problem;
     EXPECT_EQ(good.Width, 12);
     EXPECT_EQ(good.Height, 8);

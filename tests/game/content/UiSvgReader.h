@@ -50,7 +50,10 @@ private:
         error = what + " at offset " + std::to_string(_at);
         return std::nullopt;
     }
-    bool StartsWith(const char* prefix) const { return _text.compare(_at, std::char_traits<char>::length(prefix), prefix) == 0; }
+    bool StartsWith(const char* prefix) const
+    {
+        return _text.compare(_at, std::char_traits<char>::length(prefix), prefix) == 0;
+    }
     void SkipSpace()
     {
         while (_at < _text.size() && std::isspace(static_cast<unsigned char>(_text[_at])))
@@ -71,8 +74,9 @@ private:
     std::string Name()
     {
         const auto start = _at;
-        while (_at < _text.size() && (std::isalnum(static_cast<unsigned char>(_text[_at])) || _text[_at] == '-' ||
-                                      _text[_at] == '_' || _text[_at] == ':' || _text[_at] == '.'))
+        while (_at < _text.size() &&
+               (std::isalnum(static_cast<unsigned char>(_text[_at])) || _text[_at] == '-' ||
+                _text[_at] == '_' || _text[_at] == ':' || _text[_at] == '.'))
             ++_at;
         return _text.substr(start, _at - start);
     }
@@ -84,8 +88,8 @@ private:
             if (semi == std::string::npos)
                 return false;
             const auto entity = value.substr(i, semi - i + 1);
-            if (entity != "&amp;" && entity != "&lt;" && entity != "&gt;" && entity != "&quot;" && entity != "&apos;" &&
-                entity.rfind("&#", 0) != 0)
+            if (entity != "&amp;" && entity != "&lt;" && entity != "&gt;" && entity != "&quot;" &&
+                entity != "&apos;" && entity.rfind("&#", 0) != 0)
                 return false;
         }
         return true;
