@@ -44,7 +44,7 @@ protected:
         runtime.RegisterScene(1, "Second", [](Scene& scene) { scene.CreateRoot("SecondRoot"); });
         runtime.LoadScene(0);
     }
-    // Declared first: components still write into it while the runtime shuts down.
+    // The journal outlives the runtime: components write to it while they are torn down.
     std::vector<std::string> journal;
     Runtime runtime;
 };

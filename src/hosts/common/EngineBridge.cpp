@@ -1,6 +1,7 @@
 #include "hosts/common/EngineBridge.h"
 
 #include "engine/Application.h"
+#include "engine/RenderSystem.h"
 
 namespace ZembraHost::EngineBridge
 {
@@ -14,7 +15,9 @@ void SetScreen(Engine::Runtime& runtime, Engine::Vec2 screenSize, Engine::Rect s
     }
 }
 
-void BuildDrawList(Engine::Runtime&, Engine::DrawList& list) { list.Clear(); }
+void BuildDrawList(Engine::Runtime& runtime, Engine::DrawList& list) { runtime.Service<Engine::RenderSystem>().Build(list); }
+
+Engine::Color ClearColor(Engine::Runtime& runtime) { return runtime.Service<Engine::RenderSystem>().ClearColor(); }
 void PointerDown(Engine::Runtime&, Engine::Vec2) {}
 void PointerMove(Engine::Runtime&, Engine::Vec2) {}
 void PointerUp(Engine::Runtime&, Engine::Vec2) {}
