@@ -432,3 +432,24 @@ TEST_F(TweenTest, NestedSequencePlaysAsOneChild)
     EXPECT_FLOAT_EQ(X(), 8.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"after inner"}));
 }
+
+TEST_F(TweenTest, KeptSequenceReplaysFromItsStartAfterFinishing)
+{
+    int completions = 0;
+    Sequence banner = Tweens::CreateSequence(runtime);
+    banner.Append(Tweens::LocalMoveX(object, 10.0f, 0.5f).SetEase(Ease::Linear))
+        .AppendCallback([&] { journal.push_back("hide"); })
+        .SetAutoKill(false)
+        .OnComplete([&] { ++completions; });
+    Steps(3);
+    EXPECT_TRUE(banner.IsComplete());
+    EXPECT_TRUE(banner.IsActive());
+    object.SetLocalPosition({-5.0f, 0.0f, 0.0f});
+    banner.Restart();
+    EXPECT_FLOAT_EQ(X(), 0.0f) << "back to where the first play started";
+    Steps(1);
+    EXPECT_FLOAT_EQ(X(), 5.0f);
+    Steps(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hide", "hide"}));
+    EXPECT_EQ(completions, 2);
+}
