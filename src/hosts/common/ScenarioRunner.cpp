@@ -114,6 +114,16 @@ bool ScenarioRunner::Execute(const ScenarioOp& op, std::string& error)
         automation.scriptedAdResults.push_back(args["result"].get<std::string>());
         return true;
     }
+    if (op.op == "dev")
+    {
+        auto& automation = _session.GetRuntime().Service<Engine::Automation>();
+        if (auto failure = automation.RunCommand(args["command"].get<std::string>(), args))
+        {
+            error = *failure;
+            return false;
+        }
+        return true;
+    }
     if (op.op == "state")
     {
         _output << _session.GetRuntime().Service<Engine::Automation>().DescribeState().dump() << std::endl;

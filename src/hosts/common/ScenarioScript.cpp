@@ -91,6 +91,7 @@ const std::map<std::string, Check>& Checks()
              return std::nullopt;
          }},
         {"log", [](const json& o) { return RequireString(o, "message"); }},
+        {"dev", [](const json& o) { return RequireString(o, "command"); }},
     };
     return checks;
 }
