@@ -9,9 +9,8 @@
 #include "engine/Runtime.h"
 #include "services/AssetBundlesManager.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <memory>
 
 using namespace ZembraClicker;
@@ -25,8 +24,9 @@ class StartupGameManagerTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dataDir = fs::temp_directory_path() /
-                  ("zembra_gm_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir =
+            fs::temp_directory_path() /
+            ("zembra_gm_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dataDir);
     }
     void TearDown() override
@@ -59,10 +59,12 @@ protected:
         manager->SetPopupProbe([this] { return popupOpen; });
         subscriptions.emplace_back(manager->OnShowTipsStart, [this] { ++tipsStarted; });
         subscriptions.emplace_back(manager->OnShowTipsStop, [this] { ++tipsStopped; });
-        subscriptions.emplace_back(manager->OnFrameGap, [this](GameSaveDtoV2& document, double gap) {
-            gaps.push_back(gap);
-            gapDocument = &document;
-        });
+        subscriptions.emplace_back(manager->OnFrameGap,
+                                   [this](GameSaveDtoV2& document, double gap)
+                                   {
+                                       gaps.push_back(gap);
+                                       gapDocument = &document;
+                                   });
     }
 
     // The first frame runs the start sequence.
@@ -126,7 +128,8 @@ TEST_F(StartupGameManagerTest, OnlyAFrameGapOfMoreThanTenSecondsIsPaid)
         if (c.paid)
         {
             EXPECT_DOUBLE_EQ(gaps.front(), c.frameSeconds);
-            EXPECT_EQ(gapDocument, saves->GetLatestSaveFile()) << "the gap is paid against the current document";
+            EXPECT_EQ(gapDocument, saves->GetLatestSaveFile())
+                << "the gap is paid against the current document";
         }
     }
 }

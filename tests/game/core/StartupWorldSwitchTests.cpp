@@ -14,12 +14,11 @@
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 using namespace ZembraClicker;
 namespace fs = std::filesystem;
@@ -38,8 +37,9 @@ class StartupWorldSwitchTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dataDir = fs::temp_directory_path() /
-                  ("zembra_ws_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dataDir =
+            fs::temp_directory_path() /
+            ("zembra_ws_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dataDir);
         Launch();
     }
@@ -64,7 +64,8 @@ protected:
         app->streamingAssetsPath = ZEMBRA_CONTENT_DIR;
         application = &runtime->AddService(std::move(app));
         loadedScenes.clear();
-        sceneLoads = Engine::Subscription(runtime->SceneLoaded, [this](int index) { loadedScenes.push_back(index); });
+        sceneLoads =
+            Engine::Subscription(runtime->SceneLoaded, [this](int index) { loadedScenes.push_back(index); });
         LaunchGame(*runtime);
         context = runtime->GetService<ProjectContext>();
     }
@@ -118,11 +119,13 @@ TEST_F(StartupWorldSwitchTest, ColdStartPassesTheLoadingSceneIntoDragons)
     Launch();
     RunUntilLoaded();
     using Scenes = GlobalConstants::Scenes;
-    EXPECT_EQ(loadedScenes, (std::vector<int>{Scenes::Initialization, Scenes::Loading, Scenes::Loading, Scenes::MainGame}));
+    EXPECT_EQ(loadedScenes,
+              (std::vector<int>{Scenes::Initialization, Scenes::Loading, Scenes::Loading, Scenes::MainGame}));
     EXPECT_EQ(Bundles().CurrentGameEnvironment(), GameEnvironment::Dragons);
     EXPECT_EQ(Scene().Resolve<ConfigsManager>().GetGameItemsDto().GameItems.at(0).Name,
               FirstItemNameOf("maincontent_dragons"));
-    EXPECT_NE(runtime->PersistentScene().Find("LoadingScreen"), nullptr) << "app-wide objects survive the loads";
+    EXPECT_NE(runtime->PersistentScene().Find("LoadingScreen"), nullptr)
+        << "app-wide objects survive the loads";
     EXPECT_NE(runtime->PersistentScene().Find("MainGameLoader"), nullptr);
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Game version: v0.1.0("));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "AssetBundles loaded for Environment Dragons."));
@@ -143,7 +146,8 @@ TEST_F(StartupWorldSwitchTest, WorldSwitchReloadsThatWorldsConfigurationAndSaveE
         SwitchTo(c.world);
         EXPECT_EQ(Bundles().CurrentGameEnvironment(), c.world);
         EXPECT_EQ(Bundles().LoadedBundleEnvironment(), static_cast<int>(c.world));
-        EXPECT_EQ(Scene().Resolve<ConfigsManager>().GetGameItemsDto().GameItems.at(0).Name, FirstItemNameOf(c.bundle));
+        EXPECT_EQ(Scene().Resolve<ConfigsManager>().GetGameItemsDto().GameItems.at(0).Name,
+                  FirstItemNameOf(c.bundle));
         SaveManager& saves = Scene().Resolve<SaveManager>();
         auto* entry = saves.GetCurrentGameEnvironmentDtoFromSaveFile(*saves.GetLatestSaveFile());
         ASSERT_NE(entry, nullptr);
@@ -192,9 +196,10 @@ TEST_F(StartupWorldSwitchTest, RequestsForTheShownWorldOrDuringASwitchAreRefused
         Engine::LogCapture log;
         Loader().LoadMonsters();
         Loader().LoadBabyDragons();
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                                 "Trying to load environment (BabyDragons), from (Dragons) but there is already "
-                                 "another loading in progress."));
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error,
+                         "Trying to load environment (BabyDragons), from (Dragons) but there is already "
+                         "another loading in progress."));
         for (int frame = 0; frame < 120 && handle.IsAlive(); ++frame)
             runtime->Step(1.0f / 60.0f);
         RunUntilLoaded();
@@ -226,7 +231,8 @@ TEST_F(StartupWorldSwitchTest, ASecondLoaderOrLoadingScreenRemovesItselfAndTheFi
     };
     std::vector<Case> cases = {
         {"There are more than one MainGameLoader in scene. Should never happen.",
-         [this](Engine::GameObject& object) {
+         [this](Engine::GameObject& object)
+         {
              object.AddComponent<MainGameLoader>().Init(
                  Bundles(), context->Container().Resolve<LoadingScreenSplashHandler>(),
                  context->Container().Resolve<AtlasManager>());
@@ -240,7 +246,8 @@ TEST_F(StartupWorldSwitchTest, ASecondLoaderOrLoadingScreenRemovesItselfAndTheFi
     firstInitLoader.Init(Loader());
     firstInitLoader.SetEnabled(false);
     cases.push_back({"There are more than one InitSceneGameLoader in scene. Should never happen.",
-                     [this](Engine::GameObject& object) { object.AddComponent<InitSceneGameLoader>().Init(Loader()); }});
+                     [this](Engine::GameObject& object)
+                     { object.AddComponent<InitSceneGameLoader>().Init(Loader()); }});
 
     for (const Case& c : cases)
     {
