@@ -172,7 +172,7 @@ TEST(SkeletonAnimationsHelperTest, ValidAnimationNameFallsBackInOrder)
     struct Case
     {
         const char* why;
-        std::initializer_list<const char*> animations;
+        std::vector<std::string> animations;
         const char* asked;
         const char* expected;
         const char* warning;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace AssetTests
 {
@@ -40,17 +41,17 @@ public:
     }
     // A skeleton with one bone and the given animations ("idle", "walk"...).
     void Skeleton(const std::string& bundle, const std::string& name,
-                  std::initializer_list<const char*> animations) const
+                  const std::vector<std::string>& animations) const
     {
         Write(bundle, "skeletons/" + name + ".json", SkeletonJson(name, animations));
     }
-    static std::string SkeletonJson(const std::string& name, std::initializer_list<const char*> animations)
+    static std::string SkeletonJson(const std::string& name, const std::vector<std::string>& animations)
     {
         std::string json = R"({"name": ")" + name +
                            R"(", "atlas": "Creatures", "bones": [{"name": "root"}], )"
                            R"("slots": [], "animations": {)";
         bool first = true;
-        for (const char* animation : animations)
+        for (const std::string& animation : animations)
         {
             json += std::string(first ? "" : ", ") + "\"" + animation + R"(": {"duration": 1.0})";
             first = false;
