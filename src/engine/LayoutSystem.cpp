@@ -7,6 +7,8 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 
+#include <vector>
+
 namespace Engine
 {
 
@@ -20,7 +22,7 @@ void LayoutSystem::Resolve()
     auto walkScene = [](Scene& scene) {
         for (GameObject* root : scene.Roots())
             if (!root->IsDestroyed())
-                ResolveNode(*root, Rect{}, true);
+                ResolveNode(*root, Rect{}, true, true);
     };
     walkScene(_runtime.PersistentScene());
     if (Scene* active = _runtime.ActiveScene())
@@ -29,14 +31,24 @@ void LayoutSystem::Resolve()
 
 void LayoutSystem::ResolveSubtree(GameObject& object, bool activeOnly)
 {
+    std::vector<RectTransform*> chain;
+    for (GameObject* above = object.Parent(); above; above = above->Parent())
+    {
+        auto* rect = above->GetComponent<RectTransform>();
+        if (!rect)
+            break;
+        chain.push_back(rect);
+    }
     Rect parentRect{};
-    if (GameObject* parent = object.Parent())
-        if (auto* parentRectTransform = parent->GetComponent<RectTransform>())
-            parentRect = parentRectTransform->LocalRect();
-    ResolveNode(object, parentRect, activeOnly);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        ResolveNode((*it)->Object(), parentRect, false, false);
+        parentRect = (*it)->LocalRect();
+    }
+    ResolveNode(object, parentRect, activeOnly, true);
 }
 
-void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly)
+void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly, bool recurse)
 {
     if (object.IsDestroyed() || (activeOnly && !object.ActiveSelf()))
         return;
@@ -67,8 +79,10 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
                     controller->ArrangeChildren(*rect);
         childRect = rect->LocalRect();
     }
+    if (!recurse)
+        return;
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        ResolveNode(object.Child(i), childRect, activeOnly);
+        ResolveNode(object.Child(i), childRect, activeOnly, true);
 }
 
 } // namespace Engine

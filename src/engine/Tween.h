@@ -31,8 +31,7 @@ public:
     Tween& SetRelative(bool relative = true);
     Tween& SetId(std::string id);
     // Stops silently once the target is destroyed; KillTweensOf finds it by this target.
-    template <typename T>
-    Tween& SetTarget(const Handle<T>& target)
+    template <typename T> Tween& SetTarget(const Handle<T>& target)
     {
         if (auto core = _core.lock())
             core->BindTarget(target.Raw(), target.Token());
@@ -45,6 +44,8 @@ public:
 
     void Kill(bool complete = false);
     void Restart();
+    // Jumps to a time since the start and plays on from there.
+    void Goto(float time);
     void Pause();
     void Play();
 

@@ -145,7 +145,8 @@ void TweenCore::Restart()
         return;
     if (_parent)
     {
-        Log::Warning("A tween inside a sequence is controlled by its sequence; restart the sequence instead.");
+        Log::Warning(
+            "A tween inside a sequence is controlled by its sequence; restart the sequence instead.");
         return;
     }
     _elapsed = 0.0f;
@@ -153,6 +154,29 @@ void TweenCore::Restart()
     _playing = true;
     if (_started && TargetAlive())
         Rewind();
+}
+
+void TweenCore::Goto(float time)
+{
+    if (!_active || _parent)
+        return;
+    if (!TargetAlive())
+    {
+        KillSilently();
+        return;
+    }
+    EnsureStarted();
+    if (!_active)
+        return;
+    float full = FullDuration();
+    _elapsed = std::max(0.0f, loops >= 0 ? std::min(time, full) : time);
+    if (loops >= 0 && _elapsed >= full)
+        RenderEnd();
+    else
+        Render(_elapsed);
+    // A tween moved to its end completes at its next update.
+    if (!_complete)
+        _playing = true;
 }
 
 void TweenCore::SetPositionInSequence(float time, bool forward)

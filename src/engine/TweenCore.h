@@ -18,9 +18,9 @@ class SequenceCore;
 
 enum class LoopType
 {
-    Restart,     // each loop starts again from the start
-    Yoyo,        // every other loop runs backwards
-    Incremental  // each loop continues from where the last one ended
+    Restart,    // each loop starts again from the start
+    Yoyo,       // every other loop runs backwards
+    Incremental // each loop continues from where the last one ended
 };
 
 class TweenCore : public std::enable_shared_from_this<TweenCore>
@@ -73,6 +73,9 @@ public:
     void KillSilently();
     // Back to the start (start values as first captured) and playing again, delay included.
     void Restart();
+    // Jumps to a time since the start (delay included), starting the tween if needed; it then
+    // plays on from there (a random start point of a looping motion).
+    void Goto(float time);
     void Pause() { _playing = false; }
     void Play()
     {
