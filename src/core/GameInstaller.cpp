@@ -6,6 +6,7 @@
 #include "core/RoutineRunner.h"
 #include "core/SaveManager.h"
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "services/AssetBundlesManager.h"
 #include "services/ResourcesManager.h"
 
@@ -74,6 +75,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     // QuestsManager and RankingTableManager bind here, then the factories of GameItem and
     // ParkingPlatform from their templates.
 
+    gameManager.SetInputProbe([&runtime]
+                              { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
+    // The popup probe is replaced by MainUiCanvasHandler::IsAnyPopupWindowsActive when it binds.
     gameManager.Construct(container.Resolve<ConfigsManager>(), container.Resolve<SaveManager>(),
                           container.Resolve<AssetBundlesManager>(),
                           container.Resolve<LoadingScreenSplashHandler>());

@@ -34,4 +34,15 @@ void SkeletonAnimationsHelper::UpdateSkeletonAnimation(Engine::SkeletonAnimation
         skeletonAnimation.SetAnimation(0, name, true);
 }
 
+void SkeletonAnimationsHelper::UpdateUiSkeletonGraphic(Engine::SkeletonGraphic& skeletonGraphic,
+                                                       std::string_view startingAnimation,
+                                                       std::shared_ptr<const Engine::SkeletonData> data,
+                                                       std::shared_ptr<const Engine::SpriteAtlas> atlas)
+{
+    std::string name = GetValidAnimationName(data.get(), startingAnimation);
+    skeletonGraphic.SetSkeletonData(std::move(data), std::move(atlas));
+    if (!name.empty())
+        skeletonGraphic.SetAnimation(0, name, true);
+}
+
 } // namespace ZembraClicker

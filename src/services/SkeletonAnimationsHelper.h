@@ -3,6 +3,7 @@
 // has it, otherwise "animation", otherwise its first one.
 #include "engine/SkeletonAnimation.h"
 #include "engine/SkeletonData.h"
+#include "engine/SkeletonGraphic.h"
 #include "engine/SpriteAtlas.h"
 
 #include <memory>
@@ -22,6 +23,11 @@ public:
                                              std::string_view animationName);
     // Assigns the data, then plays a valid starting animation, looping, from its start.
     static void UpdateSkeletonAnimation(Engine::SkeletonAnimation& skeletonAnimation,
+                                        std::string_view startingAnimation,
+                                        std::shared_ptr<const Engine::SkeletonData> data,
+                                        std::shared_ptr<const Engine::SpriteAtlas> atlas);
+    // The same for a skeleton drawn in the UI.
+    static void UpdateUiSkeletonGraphic(Engine::SkeletonGraphic& skeletonGraphic,
                                         std::string_view startingAnimation,
                                         std::shared_ptr<const Engine::SkeletonData> data,
                                         std::shared_ptr<const Engine::SpriteAtlas> atlas);

@@ -9,6 +9,7 @@
 #include "core/SaveManager.h"
 #include "engine/Application.h"
 #include "engine/Automation.h"
+#include "engine/EventSystem.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "services/AssetBundlesManager.h"
@@ -262,4 +263,16 @@ TEST_F(StartupWorldSwitchTest, ASecondLoaderOrLoadingScreenRemovesItselfAndTheFi
     runtime->Destroy(firstInit);
     SwitchTo(GameEnvironment::Monsters);
     EXPECT_EQ(Bundles().CurrentGameEnvironment(), GameEnvironment::Monsters);
+}
+
+TEST_F(StartupWorldSwitchTest, TheInstalledGameManagerHearsTheEnginesInput)
+{
+    GameManager& manager = RunUntilLoaded();
+    for (int frame = 0; frame < 6 * 60 && !manager.ShowTips(); ++frame)
+        runtime->Step(1.0f / 60.0f);
+    ASSERT_TRUE(manager.ShowTips()) << "hints start after 5 s without input";
+    runtime->Service<Engine::EventSystem>().KeyDown(32);
+    runtime->Step(1.0f / 60.0f);
+    EXPECT_FALSE(manager.ShowTips()) << "a held key counts as input";
+    runtime->Service<Engine::EventSystem>().KeyUp(32);
 }

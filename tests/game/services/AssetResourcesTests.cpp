@@ -2,6 +2,7 @@
 #include "core/ConfigsManager.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "services/AssetBundlesManager.h"
 #include "services/ResourcesManager.h"
@@ -244,4 +245,13 @@ TEST(SkeletonAnimationsHelperTest, UpdateSkeletonAnimationPlaysTheValidAnimation
     ASSERT_NE(animation.State()->GetCurrent(0), nullptr);
     EXPECT_EQ(animation.State()->GetCurrent(0)->Animation().name, "animation");
     EXPECT_FLOAT_EQ(animation.State()->GetCurrent(0)->TrackTime(), 0.0f);
+
+    Engine::GameObject& uiObject = runtime.CreateObject("UiCreature");
+    uiObject.AddComponent<Engine::RectTransform>();
+    auto& graphic = uiObject.AddComponent<Engine::SkeletonGraphic>();
+    SkeletonAnimationsHelper::UpdateUiSkeletonGraphic(graphic, "idle", second, nullptr);
+    EXPECT_EQ(graphic.Data(), second);
+    ASSERT_NE(graphic.State()->GetCurrent(0), nullptr);
+    EXPECT_EQ(graphic.State()->GetCurrent(0)->Animation().name, "animation");
+    EXPECT_TRUE(graphic.State()->GetCurrent(0)->Loop());
 }
