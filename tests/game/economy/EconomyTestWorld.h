@@ -176,17 +176,17 @@ protected:
             return prices;
         };
         saves = std::make_unique<SaveManager>(clock, folder.Path(), defaults);
-        tutorial = std::make_unique<TutorialManager>(*saves);
         document = saves->GenerateDefaultSaveFileV2();
         Build();
     }
 
     void SetUp() override { ASSERT_TRUE(configs->IsConfigsLoaded()) << configs->LoadError().value_or(""); }
 
-    // A new controller on the same services (as a new main scene builds one).
+    // A new tutorial and controller on the same services (as a new main scene builds them).
     void Build()
     {
         player.reset();
+        tutorial = std::make_unique<TutorialManager>(*saves);
         player = std::make_unique<PlayerInfoController>(PlayerInfoControllerServices{
             *saves, *configs, *tutorial, clock, &board, &banner, &sounds, &windows, &skins, nullptr});
     }
