@@ -1,6 +1,6 @@
 #pragma once
 // A small world for the economy tests: twenty item levels, four player levels, the offline
-// brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), and recording doubles of the board, the banner,
+// brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), (72 h, 0.05), and recording doubles of the board, the banner,
 // the sounds, the windows and the skins table. The controller is built with all of them.
 #include "../core/ConfigsTestSource.h"
 #include "../core/SaveTestSupport.h"
@@ -61,7 +61,8 @@ inline const char* EconomyBalanceText = R"({
   "OfflineEarningsRewards": [
     {"HourUpperLimit": 2, "RewardMultiplier": 0.5},
     {"HourUpperLimit": 8, "RewardMultiplier": 0.25},
-    {"HourUpperLimit": 24, "RewardMultiplier": 0.1}
+    {"HourUpperLimit": 24, "RewardMultiplier": 0.1},
+    {"HourUpperLimit": 72, "RewardMultiplier": 0.05}
   ],
   "RandomGameItemGenerationInfo": [{"MaxGameItemLevelReached": 1, "LevelsToGenerate": "1", "Weights": "1"}],
   "QuestsInfo": [],
