@@ -9,7 +9,10 @@ struct DailyRewardsSaveEntryDto
 {
     DailyRewardsSaveEntryDto() = default;
     // A new record is due at once: it holds the local time of its creation.
-    explicit DailyRewardsSaveEntryDto(Engine::DateTimeOffset localNow) : NextDailyRewardAvailableTime(localNow) {}
+    explicit DailyRewardsSaveEntryDto(Engine::DateTimeOffset localNow)
+        : NextDailyRewardAvailableTime(localNow)
+    {
+    }
 
     int CurrentDayOfRewards = 0;
     Engine::DateTimeOffset NextDailyRewardAvailableTime = Engine::DateTimeOffset::MinValue();

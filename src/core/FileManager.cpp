@@ -2,15 +2,13 @@
 
 #include "engine/Log.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
-
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace PlixEngine
@@ -21,7 +19,10 @@ namespace fs = std::filesystem;
 namespace
 {
 
-std::string Describe(const fs::path& path) { return path.generic_string(); }
+std::string Describe(const fs::path& path)
+{
+    return path.generic_string();
+}
 
 // A file descriptor that closes itself.
 class FileHandle
@@ -132,7 +133,8 @@ bool FileManager::SafeWriteToFile(std::string_view text, const fs::path& path)
     fs::rename(temporary, path, error);
     if (error)
     {
-        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path), error.message());
+        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path),
+                           error.message());
         return false;
     }
     SyncFolder(folder);
@@ -162,7 +164,8 @@ bool FileManager::RecoverInterruptedWrite(const fs::path& path)
     fs::rename(temporary, path, error);
     if (error)
     {
-        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path), error.message());
+        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path),
+                           error.message());
         return false;
     }
     SyncFolder(path.parent_path());
@@ -174,16 +177,17 @@ std::optional<fs::path> FileManager::MoveAside(const fs::path& path, std::string
 {
     std::error_code error;
     fs::path aside = path;
-    aside += "." + std::string(tag);
+    aside += fmt::format(".{0}", tag);
     for (int attempt = 1; fs::exists(aside, error); ++attempt)
     {
         aside = path;
-        aside += "." + std::string(tag) + "-" + std::to_string(attempt);
+        aside += fmt::format(".{0}-{1}", tag, attempt);
     }
     fs::rename(path, aside, error);
     if (error)
     {
-        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(path), Describe(aside), error.message());
+        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(path), Describe(aside),
+                           error.message());
         return std::nullopt;
     }
     return aside;

@@ -20,8 +20,7 @@ public:
     static std::optional<std::string> LoadFileAsString(const std::filesystem::path& path);
 
     // Nothing when the file is missing, empty or not a T (the last with a warning).
-    template <typename T>
-    static std::optional<T> LoadFromStorageJson(const std::filesystem::path& path)
+    template <typename T> static std::optional<T> LoadFromStorageJson(const std::filesystem::path& path)
     {
         RecoverInterruptedWrite(path);
         auto text = LoadFileAsString(path);
@@ -56,7 +55,8 @@ public:
 
     // Renames the file to path + "." + tag (with "-1", "-2"... when taken) so that nothing
     // replaces it. The new path, or nothing with an error when it could not be moved.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view tag);
+    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
+                                                          std::string_view tag);
 
     static bool IsBlank(std::string_view text);
 

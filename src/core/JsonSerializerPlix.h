@@ -3,9 +3,8 @@
 // providing to_json/from_json next to it (found by argument-dependent lookup); enums are written
 // as member names by those functions. Nothing here throws: a text that cannot be read gives
 // nothing (or false) and the reason.
-#include <nlohmann/json.hpp>
-
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,15 +15,13 @@ namespace PlixEngine
 class JsonSerializerPlix
 {
 public:
-    template <typename T>
-    static std::string SerializeWithFormatting(const T& object)
+    template <typename T> static std::string SerializeWithFormatting(const T& object)
     {
         return Dump(object, 4);
     }
 
     // One line: no indentation and no line breaks.
-    template <typename T>
-    static std::string SerializeNoFormatting(const T& object)
+    template <typename T> static std::string SerializeNoFormatting(const T& object)
     {
         return Dump(object, -1);
     }
@@ -58,8 +55,7 @@ public:
     }
 
 private:
-    template <typename T>
-    static std::string Dump(const T& object, int indent)
+    template <typename T> static std::string Dump(const T& object, int indent)
     {
         nlohmann::json node = object;
         // Replacing bad UTF-8 rather than throwing: a stray byte must not stop a save.

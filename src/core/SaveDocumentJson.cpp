@@ -1,9 +1,7 @@
 #include "core/SaveDocumentJson.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fmt/format.h>
-
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace ZembraClicker
@@ -67,7 +65,8 @@ void Read(const json& node, Engine::DateTimeOffset& target, std::string_view wha
         Bad(what, node);
     auto parsed = Engine::DateTimeOffset::Parse(node.get_ref<const std::string&>());
     if (!parsed)
-        throw SaveFormatError(fmt::format("{0}: not a date-time: {1}", what, node.get_ref<const std::string&>()));
+        throw SaveFormatError(
+            fmt::format("{0}: not a date-time: {1}", what, node.get_ref<const std::string&>()));
     target = *parsed;
 }
 
@@ -130,8 +129,7 @@ void Read(const json& node, DailyRewardsSaveEntryDto& target, std::string_view w
 void Read(const json& node, SpeedBoostRewardsSaveEntryDto& target, std::string_view what);
 void Read(const json& node, RoomsSaveEntryDto& target, std::string_view what);
 void Read(const json& node, std::set<int>& target, std::string_view what);
-template <typename T>
-void Read(const json& node, std::vector<T>& target, std::string_view what);
+template <typename T> void Read(const json& node, std::vector<T>& target, std::string_view what);
 json Write(const RoomsSaveEntryDto& value);
 json Write(const GameEnvironmentOptionsV2& value);
 json Write(const GameItemSaveEntryDto& value);
@@ -149,8 +147,7 @@ json Write(const Engine::DateTimeOffset& value);
 // ---- Reading members and lists --------------------------------------------------------------
 
 // A null element reads as a default-constructed one (an empty platform, a zero price).
-template <typename T>
-void Read(const json& node, std::vector<T>& target, std::string_view what)
+template <typename T> void Read(const json& node, std::vector<T>& target, std::string_view what)
 {
     if (!node.is_array())
         Bad(what, node);
@@ -172,10 +169,8 @@ void Read(const json& node, std::set<int>& target, std::string_view what)
     target = std::set<int>(numbers.begin(), numbers.end());
 }
 
-
 // Reads the member when present; absent or null keeps the target's default.
-template <typename T>
-void Member(const json& object, const char* name, T& target)
+template <typename T> void Member(const json& object, const char* name, T& target)
 {
     auto it = object.find(name);
     if (it == object.end() || it->is_null())
@@ -184,8 +179,7 @@ void Member(const json& object, const char* name, T& target)
 }
 
 // Nullable members: null clears them.
-template <typename T>
-void NullableMember(const json& object, const char* name, std::optional<T>& target)
+template <typename T> void NullableMember(const json& object, const char* name, std::optional<T>& target)
 {
     auto it = object.find(name);
     if (it == object.end())
@@ -378,9 +372,18 @@ void Read(const json& node, GameSaveDtoV2& target, std::string_view what)
 
 // ---- Writing --------------------------------------------------------------------------------
 
-json Write(const BigInt& value) { return value.ToDecimalString(); }
-json Write(const Engine::DateTimeOffset& value) { return value.ToString(); }
-json Write(GameEnvironment value) { return std::string(GameEnvironmentName(value)); }
+json Write(const BigInt& value)
+{
+    return value.ToDecimalString();
+}
+json Write(const Engine::DateTimeOffset& value)
+{
+    return value.ToString();
+}
+json Write(GameEnvironment value)
+{
+    return std::string(GameEnvironmentName(value));
+}
 
 json Write(TutorialSteps value)
 {
@@ -389,14 +392,12 @@ json Write(TutorialSteps value)
     return static_cast<int>(value);
 }
 
-template <typename T>
-json Write(const std::optional<T>& value)
+template <typename T> json Write(const std::optional<T>& value)
 {
     return value ? Write(*value) : json(nullptr);
 }
 
-template <typename T>
-json Write(const std::vector<T>& values)
+template <typename T> json Write(const std::vector<T>& values)
 {
     json list = json::array();
     for (const T& value : values)
@@ -435,9 +436,15 @@ json Write(const GameEnvironmentOptionsV2& value)
     };
 }
 
-json Write(const GameItemSaveEntryDto& value) { return json{{"Level", value.Level}}; }
+json Write(const GameItemSaveEntryDto& value)
+{
+    return json{{"Level", value.Level}};
+}
 
-json Write(const ParkingPlatformSaveEntryDto& value) { return json{{"ParkedItem", Write(value.ParkedItem)}}; }
+json Write(const ParkingPlatformSaveEntryDto& value)
+{
+    return json{{"ParkedItem", Write(value.ParkedItem)}};
+}
 
 json Write(const GameItemSpawnQueueSaveEntryDto& value)
 {
@@ -504,7 +511,10 @@ json Write(const TutorialStepSaveEntryDto& value)
     };
 }
 
-json Write(const OptionsSaveEntryDto& value) { return json{{"MusicOn", value.MusicOn}, {"SfxOn", value.SfxOn}}; }
+json Write(const OptionsSaveEntryDto& value)
+{
+    return json{{"MusicOn", value.MusicOn}, {"SfxOn", value.SfxOn}};
+}
 
 json Write(const DailyRewardsSaveEntryDto& value)
 {
@@ -572,7 +582,10 @@ json Write(const GameSaveDtoV2& value)
 
 } // namespace
 
-void to_json(json& node, const GameSaveVersionedDto& value) { node = json{{"SaveDataVersion", value.SaveDataVersion}}; }
+void to_json(json& node, const GameSaveVersionedDto& value)
+{
+    node = json{{"SaveDataVersion", value.SaveDataVersion}};
+}
 
 void from_json(const json& node, GameSaveVersionedDto& value)
 {
@@ -580,19 +593,40 @@ void from_json(const json& node, GameSaveVersionedDto& value)
     Member(node, "SaveDataVersion", value.SaveDataVersion);
 }
 
-void to_json(json& node, const GameSaveDtoV2& value) { node = Write(value); }
-void from_json(const json& node, GameSaveDtoV2& value) { Read(node, value, "GameSaveDtoV2"); }
+void to_json(json& node, const GameSaveDtoV2& value)
+{
+    node = Write(value);
+}
+void from_json(const json& node, GameSaveDtoV2& value)
+{
+    Read(node, value, "GameSaveDtoV2");
+}
 
-void to_json(json& node, const GlobalPlayerInfoSaveEntryDto& value) { node = Write(value); }
+void to_json(json& node, const GlobalPlayerInfoSaveEntryDto& value)
+{
+    node = Write(value);
+}
 void from_json(const json& node, GlobalPlayerInfoSaveEntryDto& value)
 {
     Read(node, value, "GlobalPlayerInfoSaveEntryDto");
 }
 
-void to_json(json& node, const PlayerInfoSaveEntryDtoV2& value) { node = Write(value); }
-void from_json(const json& node, PlayerInfoSaveEntryDtoV2& value) { Read(node, value, "PlayerInfoSaveEntryDtoV2"); }
+void to_json(json& node, const PlayerInfoSaveEntryDtoV2& value)
+{
+    node = Write(value);
+}
+void from_json(const json& node, PlayerInfoSaveEntryDtoV2& value)
+{
+    Read(node, value, "PlayerInfoSaveEntryDtoV2");
+}
 
-void to_json(json& node, const RoomsSaveEntryDto& value) { node = Write(value); }
-void from_json(const json& node, RoomsSaveEntryDto& value) { Read(node, value, "RoomsSaveEntryDto"); }
+void to_json(json& node, const RoomsSaveEntryDto& value)
+{
+    node = Write(value);
+}
+void from_json(const json& node, RoomsSaveEntryDto& value)
+{
+    Read(node, value, "RoomsSaveEntryDto");
+}
 
 } // namespace ZembraClicker

@@ -8,7 +8,6 @@
 #include "core/GameSaveDtoV2.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <stdexcept>
 
 namespace ZembraClicker

@@ -6,9 +6,8 @@
 #include "core/SaveDocumentJson.h"
 #include "engine/Log.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <system_error>
 
 namespace ZembraClicker
@@ -84,7 +83,8 @@ constexpr UpgradeStep UpgradeSteps[] = {
 
 } // namespace
 
-SaveManager::SaveManager(const Engine::Clock& clock, const fs::path& persistentDataPath, SaveDefaultsSource defaults)
+SaveManager::SaveManager(const Engine::Clock& clock, const fs::path& persistentDataPath,
+                         SaveDefaultsSource defaults)
     : _clock(clock), _defaults(std::move(defaults)), _saveFilePath(MakeSaveFilePath(persistentDataPath))
 {
 }
@@ -165,7 +165,8 @@ std::unique_ptr<GameSaveDtoV2> SaveManager::RunUpgradeChain(int storedVersion, c
             document = ParseWholeFile(text, reason);
             if (!document)
             {
-                Engine::Log::Error("Could not load Save file while trying to update to version {0}.", step.target);
+                Engine::Log::Error("Could not load Save file while trying to update to version {0}.",
+                                   step.target);
                 KeepAside(reason);
                 document = std::make_unique<GameSaveDtoV2>(GenerateDefaultSaveFileV2());
                 version = document->SaveDataVersion;
@@ -188,12 +189,12 @@ void SaveManager::KeepAside(std::string_view reason)
     {
         // Overwriting the only copy of the player's progress is worse than not saving.
         _doNotSaveProgress = true;
-        Engine::Log::Error("Save file could not be read ({0}) nor kept aside; progress will not be saved this run.",
-                           reason);
+        Engine::Log::Error(
+            "Save file could not be read ({0}) nor kept aside; progress will not be saved this run.", reason);
         return;
     }
-    Engine::Log::Error("Save file could not be read ({0}); kept it as {1} and loading the default save file.", reason,
-                       kept->generic_string());
+    Engine::Log::Error("Save file could not be read ({0}); kept it as {1} and loading the default save file.",
+                       reason, kept->generic_string());
 }
 
 void SaveManager::SaveNow()
@@ -263,7 +264,8 @@ GameSaveDtoV2 SaveManager::GenerateDefaultSaveFileV2() const
     return document;
 }
 
-PlayerInfoSaveEntryDtoV2 SaveManager::GenerateDefaultGameEnvironmentSaveEntryDtoV2(GameEnvironment world) const
+PlayerInfoSaveEntryDtoV2
+SaveManager::GenerateDefaultGameEnvironmentSaveEntryDtoV2(GameEnvironment world) const
 {
     Engine::DateTimeOffset now = _clock.UtcNow();
     PlayerInfoSaveEntryDtoV2 entry;
@@ -289,8 +291,9 @@ PlayerInfoSaveEntryDtoV2 SaveManager::GenerateDefaultGameEnvironmentSaveEntryDto
     {
         for (int questId : _defaults.StartingQuestIds())
         {
-            bool known = std::any_of(entry.QuestsProgress.begin(), entry.QuestsProgress.end(),
-                                     [questId](const PlayerQuestInfo& quest) { return quest.QuestId == questId; });
+            bool known =
+                std::any_of(entry.QuestsProgress.begin(), entry.QuestsProgress.end(),
+                            [questId](const PlayerQuestInfo& quest) { return quest.QuestId == questId; });
             if (!known)
                 entry.QuestsProgress.push_back(PlayerQuestInfo{questId, 0, false, std::nullopt});
         }

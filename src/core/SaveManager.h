@@ -26,7 +26,8 @@ public:
     static constexpr int SpinAttemptsCount = 3;
     static constexpr const char* StartingMoney = "10000";
 
-    SaveManager(const Engine::Clock& clock, const std::filesystem::path& persistentDataPath, SaveDefaultsSource defaults);
+    SaveManager(const Engine::Clock& clock, const std::filesystem::path& persistentDataPath,
+                SaveDefaultsSource defaults);
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 

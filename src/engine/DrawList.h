@@ -42,6 +42,10 @@ struct QuadCommand
     Color color{};
     // On-screen size of the whole sprite in pixels, so the host can rasterise it sharply.
     Vec2 rasterSize{};
+    // When set, each corner has its own uv (same order and space as uv) and the uv rect is
+    // ignored: for pieces that are not rectangles of the sprite, such as radial fills.
+    bool hasCornerUv = false;
+    Vec2 cornerUv[4]{};
 };
 
 struct TextCommand

@@ -1,13 +1,10 @@
 // The safe write and its recovery: whatever moment a write is cut at, a whole document survives.
 #include "SaveTestSupport.h"
-
 #include "core/FileManager.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <nlohmann/json.hpp>
-
 #include <optional>
 
 namespace
@@ -87,7 +84,10 @@ struct InterruptedWriteCase
     std::optional<std::string> targetAfter;
 };
 
-void PrintTo(const InterruptedWriteCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const InterruptedWriteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class InterruptedWriteTest : public SafeWriteTest, public ::testing::WithParamInterface<InterruptedWriteCase>
 {
@@ -121,10 +121,13 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InterruptedWriteTest,
     ::testing::Values(
         InterruptedWriteCase{"CutAfterTheOldFileWasRemoved", std::nullopt, R"({"v":2})", true, R"({"v":2})"},
-        InterruptedWriteCase{"CutWhileWritingTheFirstFile", std::nullopt, R"({"v":2,"list":[1,)", false, std::nullopt},
+        InterruptedWriteCase{"CutWhileWritingTheFirstFile", std::nullopt, R"({"v":2,"list":[1,)", false,
+                             std::nullopt},
         InterruptedWriteCase{"CutBeforeAnythingWasWritten", std::nullopt, "", false, std::nullopt},
-        InterruptedWriteCase{"CutWhileWritingOverAnOldFile", R"({"v":1})", R"({"v":2,"li)", false, R"({"v":1})"},
-        InterruptedWriteCase{"WholeTemporaryButTargetStillThere", R"({"v":1})", R"({"v":2})", false, R"({"v":1})"},
+        InterruptedWriteCase{"CutWhileWritingOverAnOldFile", R"({"v":1})", R"({"v":2,"li)", false,
+                             R"({"v":1})"},
+        InterruptedWriteCase{"WholeTemporaryButTargetStillThere", R"({"v":1})", R"({"v":2})", false,
+                             R"({"v":1})"},
         InterruptedWriteCase{"NothingOnDisk", std::nullopt, std::nullopt, false, std::nullopt}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

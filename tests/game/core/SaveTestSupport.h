@@ -1,9 +1,8 @@
 #pragma once
 // Helpers shared by the save tests: a scratch folder per test and whole-file reads and writes.
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -22,7 +21,8 @@ public:
         for (char& c : name)
             if (c == '/')
                 c = '_';
-        _path = std::filesystem::temp_directory_path() / ("zembra-" + std::to_string(::getpid()) + "-" + name);
+        _path =
+            std::filesystem::temp_directory_path() / ("zembra-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }

@@ -1,0 +1,74 @@
+#include "engine/LayoutSystem.h"
+
+#include "engine/Canvas.h"
+#include "engine/GameObject.h"
+#include "engine/ILayoutController.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Screen.h"
+
+namespace Engine
+{
+
+LayoutSystem::LayoutSystem(Runtime& runtime)
+    : _runtime(runtime), _beforeUpdate(runtime.BeforeUpdate, [this](float) { Resolve(); })
+{
+}
+
+void LayoutSystem::Resolve()
+{
+    auto walkScene = [](Scene& scene) {
+        for (GameObject* root : scene.Roots())
+            if (!root->IsDestroyed())
+                ResolveNode(*root, Rect{}, true);
+    };
+    walkScene(_runtime.PersistentScene());
+    if (Scene* active = _runtime.ActiveScene())
+        walkScene(*active);
+}
+
+void LayoutSystem::ResolveSubtree(GameObject& object, bool activeOnly)
+{
+    Rect parentRect{};
+    if (GameObject* parent = object.Parent())
+        if (auto* parentRectTransform = parent->GetComponent<RectTransform>())
+            parentRect = parentRectTransform->LocalRect();
+    ResolveNode(object, parentRect, activeOnly);
+}
+
+void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly)
+{
+    if (object.IsDestroyed() || (activeOnly && !object.ActiveSelf()))
+        return;
+    Rect childRect{};
+    if (auto* rect = object.GetComponent<RectTransform>())
+    {
+        auto* canvas = object.GetComponent<Canvas>();
+        if (canvas && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay && canvas->IsRoot())
+        {
+            // An overlay canvas covers the screen; its world space is screen points.
+            Vec2 screen = Screen::Size(object.GetRuntime());
+            float scale = canvas->ScaleFactor();
+            rect->Drive(screen / scale, screen * 0.5f);
+            object.SetLocalRotation(0.0f);
+            object.SetLocalScale({scale, scale, 1.0f});
+        }
+        else
+        {
+            for (const auto& component : object.Components())
+                if (component->Enabled() && !component->IsDestroyed())
+                    if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
+                        controller->BeforeResolve(*rect);
+            rect->Resolve(parentRect);
+        }
+        for (const auto& component : object.Components())
+            if (component->Enabled() && !component->IsDestroyed())
+                if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
+                    controller->ArrangeChildren(*rect);
+        childRect = rect->LocalRect();
+    }
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        ResolveNode(object.Child(i), childRect, activeOnly);
+}
+
+} // namespace Engine

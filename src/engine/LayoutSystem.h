@@ -1,0 +1,34 @@
+#pragma once
+// Resolves every RectTransform top-down: root overlay canvases take the screen, then each
+// element is laid out against its parent, with layout controllers (safe area, layout groups)
+// driving rects on the way. The render and input systems resolve before they look at rects,
+// and once per frame before the updates, so game code sees current rects.
+#include "engine/Event.h"
+#include "engine/Math.h"
+
+namespace Engine
+{
+
+class GameObject;
+class Runtime;
+
+class LayoutSystem
+{
+public:
+    explicit LayoutSystem(Runtime& runtime);
+    LayoutSystem(const LayoutSystem&) = delete;
+    LayoutSystem& operator=(const LayoutSystem&) = delete;
+
+    // Lays out every active UI tree.
+    void Resolve();
+    // Lays out one subtree against the rect of the object's parent.
+    static void ResolveSubtree(GameObject& object, bool activeOnly);
+
+private:
+    static void ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly);
+
+    Runtime& _runtime;
+    Subscription _beforeUpdate;
+};
+
+} // namespace Engine
