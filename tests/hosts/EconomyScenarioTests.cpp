@@ -16,7 +16,8 @@ class EconomyScenario : public ::testing::Test
 {
 protected:
     EconomyScenario()
-        : _folder(std::filesystem::temp_directory_path() / ("zembra-economy-scenario-" + std::to_string(::getpid())))
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("zembra-economy-scenario-" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
@@ -32,8 +33,9 @@ protected:
     {
         const auto scenarioPath = _folder / "scenario.jsonl";
         std::ofstream(scenarioPath) << scenario;
-        const std::string command = std::string(ZEMBRA_SIM_PATH) + " --data-dir " + (_folder / "data").string() +
-                                    " --scenario " + scenarioPath.string() + " 2>/dev/null";
+        const std::string command = std::string(ZEMBRA_SIM_PATH) + " --data-dir " +
+                                    (_folder / "data").string() + " --scenario " + scenarioPath.string() +
+                                    " 2>/dev/null";
         std::vector<nlohmann::json> states;
         FILE* pipe = ::popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -84,8 +86,10 @@ TEST_F(EconomyScenario, NewPlayerStateAndTheDailyBonusSurviveARestart)
     };
     // A new player's first load pays one daily bonus; a frozen day pays nothing until the next
     // load, which pays the missed day; a second restart on the same day pays nothing.
-    const std::vector<Expected> expected = {
-        {"first load", 50}, {"after a frozen day", 50}, {"restart the next day", 100}, {"restart the same day", 100}};
+    const std::vector<Expected> expected = {{"first load", 50},
+                                            {"after a frozen day", 50},
+                                            {"restart the next day", 100},
+                                            {"restart the same day", 100}};
     for (std::size_t i = 0; i < expected.size(); ++i)
     {
         const nlohmann::json& state = states[i];

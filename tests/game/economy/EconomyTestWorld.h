@@ -1,7 +1,7 @@
 #pragma once
 // A small world for the economy tests: twenty item levels, four player levels, the offline
-// brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), (72 h, 0.05), and recording doubles of the board, the banner,
-// the sounds, the windows and the skins table. The controller is built with all of them.
+// brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), (72 h, 0.05), and recording doubles of the board, the
+// banner, the sounds, the windows and the skins table. The controller is built with all of them.
 #include "../core/ConfigsTestSource.h"
 #include "../core/SaveTestSupport.h"
 #include "core/ConfigsManager.h"
@@ -204,7 +204,8 @@ protected:
     // Loads a document whose daily bonus is not due and whose board is empty, so loading pays nothing.
     void LoadQuietly()
     {
-        document.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime = clock.LocalNow().AddSeconds(86400);
+        document.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime =
+            clock.LocalNow().AddSeconds(86400);
         Load();
     }
 

@@ -16,7 +16,8 @@ namespace
     const double value = std::stod(actual.ToDecimalString());
     if (std::abs(value - expected) <= expected * 0.001)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "paid " << actual << ", expected about " << std::fixed << expected;
+    return ::testing::AssertionFailure()
+           << "paid " << actual << ", expected about " << std::fixed << expected;
 }
 
 // The saved board holds one level-10 item: 100 a second, × 1.95 = 195 a second with no upgrades.
@@ -48,10 +49,12 @@ TEST_P(OfflineBracketTest, PaysEachHourAtItsShare)
     const OfflineCase& c = GetParam();
     Entry().SaveTime = clock.UtcNow().AddSeconds(-c.secondsAway);
     std::vector<BigInt> shown;
-    Engine::Subscription s(player->OnOfflineEarningsWindowShow, [&](const BigInt& a) { shown.push_back(a.Clone()); });
+    Engine::Subscription s(player->OnOfflineEarningsWindowShow,
+                           [&](const BigInt& a) { shown.push_back(a.Clone()); });
     LoadQuietly();
 
-    EXPECT_TRUE(NearlyPaid(player->GetCurrentMoney(), 10000 + c.amount)) << "paid during the load, window or not";
+    EXPECT_TRUE(NearlyPaid(player->GetCurrentMoney(), 10000 + c.amount))
+        << "paid during the load, window or not";
     ASSERT_EQ(shown.size(), c.window ? 1u : 0u);
     if (c.window)
     {
@@ -167,8 +170,9 @@ TEST_F(OfflineTest, UnknownSavedLevelIsSkipped)
 {
     Entry().PlatformInfoDtos[1].ParkedItem = GameItemSaveEntryDto{42};
     EXPECT_EQ(player->CalculateOfflineIncomePerSecondBasedOnSaveDto(document), BigInt(100));
-    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
-                              "There is a GameItem in a save file with level that is not exist in config file (42)."));
+    EXPECT_TRUE(LoggedExactly(
+        log, Engine::LogLevel::Error,
+        "There is a GameItem in a save file with level that is not exist in config file (42)."));
 }
 
 struct ProgressCase

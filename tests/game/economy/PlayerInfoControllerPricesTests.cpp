@@ -46,21 +46,23 @@ TEST_P(PriceGrowthTest, GrowsTheBasePriceAndChargesTheDiscountedOne)
     const GrowthCase& c = GetParam();
     player->GivePlayerShopDiscountUpgrade(c.discountLevel);
     std::vector<std::pair<int, std::string>> priceEvents;
-    Engine::Subscription s(player->OnGameItemPriceChanged,
-                           [&](int level, const BigInt& price) { priceEvents.emplace_back(level, price.ToDecimalString()); });
+    Engine::Subscription s(player->OnGameItemPriceChanged, [&](int level, const BigInt& price)
+                           { priceEvents.emplace_back(level, price.ToDecimalString()); });
     const BigInt before = player->GetCurrentMoney().Clone();
 
     ASSERT_TRUE(player->BuyGameItem(c.level));
     EXPECT_EQ(before.TrySubstract(player->GetCurrentMoney())->ToDecimalString(), c.paid);
-    EXPECT_EQ(player->GameItemBasePrices()[static_cast<std::size_t>(c.level - 1)].ToDecimalString(), c.nextBasePrice);
+    EXPECT_EQ(player->GameItemBasePrices()[static_cast<std::size_t>(c.level - 1)].ToDecimalString(),
+              c.nextBasePrice);
     EXPECT_EQ(priceEvents, (std::vector<std::pair<int, std::string>>{{c.level, c.nextShownPrice}}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Prices, PriceGrowthTest,
-                         ::testing::Values(GrowthCase{"LevelOneGrowsBySevenPercent", 1, 0, "100", "107", "107"},
-                                           GrowthCase{"OtherLevelsUseTheConfiguredGrowth", 2, 0, "2000", "2350", "2350"},
-                                           GrowthCase{"DiscountNeverChangesTheStoredPrice", 2, 1, "1600", "2350", "1880"}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Prices, PriceGrowthTest,
+    ::testing::Values(GrowthCase{"LevelOneGrowsBySevenPercent", 1, 0, "100", "107", "107"},
+                      GrowthCase{"OtherLevelsUseTheConfiguredGrowth", 2, 0, "2000", "2350", "2350"},
+                      GrowthCase{"DiscountNeverChangesTheStoredPrice", 2, 1, "1600", "2350", "1880"}),
+    CaseName);
 
 struct RefusalCase
 {
@@ -92,11 +94,12 @@ TEST_P(BuyRefusalTest, WarnsAndChangesNothing)
 }
 
 // Money is tested before space.
-INSTANTIATE_TEST_SUITE_P(Refusals, BuyRefusalTest,
-                         ::testing::Values(RefusalCase{"PoorWithRoom", 2999, true, WarningMessages::NotEnoughMoney},
-                                           RefusalCase{"PoorAndFull", 2999, false, WarningMessages::NotEnoughMoney},
-                                           RefusalCase{"RichAndFull", 3000, false, WarningMessages::NoFreePlatforms}),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BuyRefusalTest,
+    ::testing::Values(RefusalCase{"PoorWithRoom", 2999, true, WarningMessages::NotEnoughMoney},
+                      RefusalCase{"PoorAndFull", 2999, false, WarningMessages::NotEnoughMoney},
+                      RefusalCase{"RichAndFull", 3000, false, WarningMessages::NoFreePlatforms}),
+    CaseName);
 
 TEST_F(PricesTest, UnknownLevelsAreRefusedWithTheirMessages)
 {
@@ -105,8 +108,9 @@ TEST_F(PricesTest, UnknownLevelsAreRefusedWithTheirMessages)
     EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
                               "Trying to buy GameItem but it is unknown. gameItemLevel: 21, Count: 20"));
     EXPECT_EQ(player->GetCurrentGameItemPriceForLevel(21), BigInt(1));
-    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
-                              "Trying to get current GameItem price but it is unknown. gameItemLevel: 21, Count: 20"));
+    EXPECT_TRUE(LoggedExactly(
+        log, Engine::LogLevel::Error,
+        "Trying to get current GameItem price but it is unknown. gameItemLevel: 21, Count: 20"));
     EXPECT_FALSE(player->BuyGameItemForHardCurrency(21));
     EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
                               "Trying to get price for an gameItemLevel(21) that is not defined."));
@@ -116,7 +120,8 @@ TEST_F(PricesTest, UnknownLevelsAreRefusedWithTheirMessages)
 TEST_F(PricesTest, BoughtItemArrivesInItsBoxAndMoneyIsAnnounced)
 {
     std::vector<std::string> events;
-    Engine::Subscription m(player->OnMoneyChanged, [&](const BigInt& money) { events.push_back("money " + money.ToDecimalString()); });
+    Engine::Subscription m(player->OnMoneyChanged, [&](const BigInt& money)
+                           { events.push_back("money " + money.ToDecimalString()); });
     Engine::Subscription b(player->OnNewGameItemBought, [&] { events.push_back("bought"); });
     ASSERT_TRUE(player->BuyGameItem(1));
     EXPECT_EQ(events, (std::vector<std::string>{"money 999900", "bought"}));
@@ -128,7 +133,8 @@ TEST_F(PricesTest, HardCurrencyPurchaseTakesItsTagAndLeavesThePriceAlone)
 {
     player->AddHardCurrency(45, "");
     std::vector<std::pair<int, std::string>> spent;
-    Engine::Subscription s(player->OnHardCurrencySpent, [&](int a, const std::string& tag) { spent.emplace_back(a, tag); });
+    Engine::Subscription s(player->OnHardCurrencySpent,
+                           [&](int a, const std::string& tag) { spent.emplace_back(a, tag); });
 
     board.FreeSpace = false;
     EXPECT_FALSE(player->BuyGameItemForHardCurrency(4));
@@ -138,7 +144,7 @@ TEST_F(PricesTest, HardCurrencyPurchaseTakesItsTagAndLeavesThePriceAlone)
     EXPECT_FALSE(player->BuyGameItemForHardCurrency(1));
 
     EXPECT_EQ(banner.Shown, (std::vector<WarningMessages>{WarningMessages::NoFreePlatforms,
-                                                           WarningMessages::NotEnoughHardCurrency}));
+                                                          WarningMessages::NotEnoughHardCurrency}));
     EXPECT_EQ(spent, (std::vector<std::pair<int, std::string>>{{40, "game_item"}}));
     EXPECT_EQ(player->HardCurrency(), 5);
     EXPECT_EQ(board.Spawned, (std::vector<SpawnedItem>{{4, LootBoxTier::Tier3, false}}));
@@ -263,7 +269,8 @@ TEST_F(PricesTest, SkinsAreBoughtWithTheirWorldTags)
     skins.PlatformPrices[{GameEnvironment::Monsters, 4}] = 1;
     player->AddHardCurrency(40, "");
     std::vector<std::string> tags;
-    Engine::Subscription s(player->OnHardCurrencySpent, [&](int, const std::string& tag) { tags.push_back(tag); });
+    Engine::Subscription s(player->OnHardCurrencySpent,
+                           [&](int, const std::string& tag) { tags.push_back(tag); });
 
     EXPECT_TRUE(player->BuyPlatformSkinForHardCurrency(3));
     EXPECT_FALSE(player->BuyBackgroundSkinForHardCurrency(2));
@@ -274,8 +281,10 @@ TEST_F(PricesTest, SkinsAreBoughtWithTheirWorldTags)
     EXPECT_EQ(board.PlatformSkinsBought, std::vector<int>{3});
     EXPECT_TRUE(board.BackgroundSkinsBought.empty());
     EXPECT_EQ(banner.Shown, std::vector<WarningMessages>{WarningMessages::NotEnoughHardCurrency});
-    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error, "Trying to buy platform skin with ID(4) that is not defined."));
-    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error, "Trying to buy background skin with ID(9) that is not defined."));
+    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
+                              "Trying to buy platform skin with ID(4) that is not defined."));
+    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
+                              "Trying to buy background skin with ID(9) that is not defined."));
 
     player->AddHardCurrency(20, "");
     EXPECT_TRUE(player->BuyBackgroundSkinForHardCurrency(2));
@@ -305,11 +314,13 @@ TEST_P(PriceListTest, ShortListsGetTheConfiguredPricesAppended)
     ASSERT_EQ(prices.size(), c.count);
     for (std::size_t i = 0; i < c.count; ++i)
     {
-        const BigInt expected = i < c.saved.size() ? BigInt(c.saved[i]) : configs->GetGameItemsDto().GameItems[i].Price.Clone();
+        const BigInt expected =
+            i < c.saved.size() ? BigInt(c.saved[i]) : configs->GetGameItemsDto().GameItems[i].Price.Clone();
         EXPECT_EQ(prices[i], expected) << i;
     }
-    EXPECT_EQ(LoggedExactly(log, Engine::LogLevel::Warning,
-                            "Config file has more GameItems than SaveFile. Adding new GameItems to current player."),
+    EXPECT_EQ(LoggedExactly(
+                  log, Engine::LogLevel::Warning,
+                  "Config file has more GameItems than SaveFile. Adding new GameItems to current player."),
               c.warned);
 }
 

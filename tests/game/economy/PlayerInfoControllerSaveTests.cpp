@@ -54,7 +54,8 @@ TEST_F(PlayerSaveTest, EveryFieldSurvivesASaveAndALoad)
     struct Snapshot
     {
         std::string money, earned, earnedGlobal, income;
-        int hardCurrency, level, experience, maxLevel, spins, incomeUp, speedUp, discountUp, speedLeft, incomeLeft;
+        int hardCurrency, level, experience, maxLevel, spins, incomeUp, speedUp, discountUp, speedLeft,
+            incomeLeft;
         bool rateUs, skins, timeWarps, crossPromo;
         DateTimeOffset freeSpin, minSpin, adsItem, upgradeItem, firstLunch;
         std::optional<DateTimeOffset> dailyBonus;
@@ -100,11 +101,13 @@ TEST_F(PlayerSaveTest, EveryFieldSurvivesASaveAndALoad)
     // A new run on the same folder: the board comes back with its item.
     player.reset();
     tutorial.reset();
-    saves = std::make_unique<SaveManager>(clock, folder.Path(), SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}, true});
+    saves = std::make_unique<SaveManager>(
+        clock, folder.Path(), SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}, true});
     StartScene();
     player->UpdateIncome();
     const Snapshot after = snapshot();
-    EXPECT_EQ(after.money, "1234567888443") << "every digit, less the two discounted purchases (80 and 1,600)";
+    EXPECT_EQ(after.money, "1234567888443")
+        << "every digit, less the two discounted purchases (80 and 1,600)";
     EXPECT_EQ(after.prices[0], "107");
     EXPECT_EQ(after.firstLunch, firstLunch);
     EXPECT_TRUE(after.rateUs && after.skins && after.timeWarps && !after.crossPromo);
@@ -150,8 +153,8 @@ TEST_F(PlayerSaveTest, LoadingRaisesItsEventsInOrder)
     Engine::Subscription f(player->OnPlayerInfoInitialized,
                            [&] { order.push_back(player->IsInitialized() ? "initialized" : "too early"); });
     LoadQuietly();
-    EXPECT_EQ(order, (std::vector<std::string>{"money", "hardCurrency", "incomeUpgrade", "discount", "speedUpgrade",
-                                               "initialized"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"money", "hardCurrency", "incomeUpgrade", "discount",
+                                               "speedUpgrade", "initialized"}));
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST_F(EconomyTest, LoadedListIsTheDocumentsOwnSoLaterChangesLandThere)
     document.TutorialV2StepsList = CompletedUpTo(30);
     tutorial->LoadGameData(document);
     EXPECT_EQ(&tutorial->TutorialStepsFinishedList(), &document.TutorialV2StepsList);
-    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Info, "All tutorial steps are finished. latestFinishedStep: 30"));
+    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Info,
+                              "All tutorial steps are finished. latestFinishedStep: 30"));
 }
 
 TEST_F(EconomyTest, SavingWritesTheListThroughTheSaveService)
