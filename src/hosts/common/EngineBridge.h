@@ -9,6 +9,7 @@ namespace ZembraHost::EngineBridge
 
 void SetScreen(Engine::Runtime& runtime, Engine::Vec2 screenSize, Engine::Rect safeArea);
 void BuildDrawList(Engine::Runtime& runtime, Engine::DrawList& list);
+Engine::Color ClearColor(Engine::Runtime& runtime);
 void PointerDown(Engine::Runtime& runtime, Engine::Vec2 screenPosition);
 void PointerMove(Engine::Runtime& runtime, Engine::Vec2 screenPosition);
 void PointerUp(Engine::Runtime& runtime, Engine::Vec2 screenPosition);

@@ -230,7 +230,7 @@ void SdlHost::Frame(float dt, bool forcePresent)
     if (!forcePresent && !_pendingScreenshot && hash == _lastFrameHash)
         return;
     _lastFrameHash = hash;
-    _drawer->Draw(_drawList, Engine::Color::FromRgb(0x1d1b2a));
+    _drawer->Draw(_drawList, EngineBridge::ClearColor(_session->GetRuntime()));
     if (_pendingScreenshot)
     {
         std::string error;
@@ -274,7 +274,7 @@ int SdlHost::RunScenario()
             return false;
         }
         EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
-        _drawer->Draw(_drawList, Engine::Color::FromRgb(0x1d1b2a));
+        _drawer->Draw(_drawList, EngineBridge::ClearColor(_session->GetRuntime()));
         bool ok = _drawer->SavePng(path, error);
         SDL_RenderPresent(_renderer);
         return ok;
