@@ -20,7 +20,7 @@ void ImageAtlasReferenceUpdater::Start()
     else
         Engine::Log::Error("ImageAtlasReferenceUpdater on " + Object().Name() +
                            " has neither a sprite renderer nor an image with a sprite.");
-    TryAttach();
+    // Attaching happens in this frame's Update, so a missing service is reported once a frame.
 }
 
 void ImageAtlasReferenceUpdater::Update(float)

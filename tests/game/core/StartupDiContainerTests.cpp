@@ -3,10 +3,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
-
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -29,7 +27,10 @@ struct Config
 
 struct Save
 {
-    Save(Journal& journal, Config& usedConfig) : _journal(journal), config(usedConfig) { _journal.entries.push_back("+Save"); }
+    Save(Journal& journal, Config& usedConfig) : _journal(journal), config(usedConfig)
+    {
+        _journal.entries.push_back("+Save");
+    }
     ~Save() { _journal.entries.push_back("-Save"); }
     Journal& _journal;
     Config& config;
@@ -74,8 +75,8 @@ protected:
     void BindConfigAndSave(DiContainer& container)
     {
         container.BindSingle<Config>([this](DiContainer&) { return std::make_unique<Config>(journal); });
-        container.BindSingle<Save>(
-            [this](DiContainer& c) { return std::make_unique<Save>(journal, c.Resolve<Config>()); });
+        container.BindSingle<Save>([this](DiContainer& c)
+                                   { return std::make_unique<Save>(journal, c.Resolve<Config>()); });
     }
 
     Journal journal;
@@ -108,7 +109,8 @@ TEST_F(StartupDiContainerTest, NonLazySingleIsBuiltWhenTheSetIsCompleteAndOwnedI
         container.ResolveNonLazy();
         EXPECT_EQ(container.ConstructedCount(), 3u) << "a second pass must not build the non-lazy one again";
     }
-    EXPECT_EQ(journal.entries, (std::vector<std::string>{"+Atlas", "+Config", "+Save", "-Save", "-Config", "-Atlas"}));
+    EXPECT_EQ(journal.entries,
+              (std::vector<std::string>{"+Atlas", "+Config", "+Save", "-Save", "-Config", "-Atlas"}));
 }
 
 TEST_F(StartupDiContainerTest, InstanceIsNotOwnedAndADestroyedComponentNeverResolves)
@@ -140,20 +142,25 @@ TEST_F(StartupDiContainerTest, MistakesInAnInstallerAreClearErrors)
     std::vector<Case> cases = {
         {"unbound type", [](DiContainer& c) { c.Resolve<Unbound>(); }, "No binding for"},
         {"bound twice",
-         [this](DiContainer& c) {
+         [this](DiContainer& c)
+         {
              c.BindSingle<Config>([this](DiContainer&) { return std::make_unique<Config>(journal); });
              c.BindSingle<Config>([this](DiContainer&) { return std::make_unique<Config>(journal); });
          },
          "already has a binding for"},
         {"cycle",
-         [](DiContainer& c) {
-             c.BindSingle<CycleA>([](DiContainer& d) { return std::make_unique<CycleA>(d.Resolve<CycleB>()); });
-             c.BindSingle<CycleB>([](DiContainer& d) { return std::make_unique<CycleB>(d.Resolve<CycleA>()); });
+         [](DiContainer& c)
+         {
+             c.BindSingle<CycleA>([](DiContainer& d)
+                                  { return std::make_unique<CycleA>(d.Resolve<CycleB>()); });
+             c.BindSingle<CycleB>([](DiContainer& d)
+                                  { return std::make_unique<CycleB>(d.Resolve<CycleA>()); });
              c.Resolve<CycleA>();
          },
          "Circular dependency while constructing"},
         {"factory made nothing",
-         [](DiContainer& c) {
+         [](DiContainer& c)
+         {
              c.BindSingle<Unbound>([](DiContainer&) { return std::unique_ptr<Unbound>(); });
              c.Resolve<Unbound>();
          },
@@ -191,7 +198,8 @@ TEST_F(StartupDiContainerTest, SceneContainerFindsAppWideBindingsAndItsOwnStayIt
     app.BindSingle<Config>([this](DiContainer&) { return std::make_unique<Config>(journal); });
     {
         DiContainer scene(nullptr, &app);
-        scene.BindSingle<Save>([this](DiContainer& c) { return std::make_unique<Save>(journal, c.Resolve<Config>()); });
+        scene.BindSingle<Save>([this](DiContainer& c)
+                               { return std::make_unique<Save>(journal, c.Resolve<Config>()); });
         Save& save = scene.Resolve<Save>();
         EXPECT_EQ(&save.config, &app.Resolve<Config>());
         EXPECT_FALSE(app.HasBinding<Save>());
@@ -205,11 +213,13 @@ TEST_F(StartupDiContainerTest, TemplateFactoryMakesANewInjectedObjectPerCall)
     Engine::Runtime runtime;
     DiContainer container(&runtime);
     container.BindSingle<Config>([this](DiContainer&) { return std::make_unique<Config>(journal); });
-    container.BindFactory<Item>([&runtime](DiContainer& c) -> Item& {
-        Item& item = runtime.CreateObject("Item").AddComponent<Item>();
-        item.Construct(c.Resolve<Config>());
-        return item;
-    });
+    container.BindFactory<Item>(
+        [&runtime](DiContainer& c) -> Item&
+        {
+            Item& item = runtime.CreateObject("Item").AddComponent<Item>();
+            item.Construct(c.Resolve<Config>());
+            return item;
+        });
     Item& first = container.Create<Item>();
     Item& second = container.Create<Item>();
     EXPECT_NE(&first, &second);
@@ -223,7 +233,8 @@ TEST_F(StartupDiContainerTest, SceneContainerIsDroppedWhenItsSceneUnloadsAfterIt
 {
     Engine::Runtime runtime;
     ProjectContext& context = runtime.Service<ProjectContext>();
-    context.Container().BindSingle<Config>([this](DiContainer&) { return std::make_unique<Config>(journal); });
+    context.Container().BindSingle<Config>([this](DiContainer&)
+                                           { return std::make_unique<Config>(journal); });
 
     // A component of the scene that reports its teardown into the same journal.
     class SceneObject : public Engine::Component
@@ -238,13 +249,16 @@ TEST_F(StartupDiContainerTest, SceneContainerIsDroppedWhenItsSceneUnloadsAfterIt
         Journal& _journal;
     };
 
-    runtime.RegisterScene(0, "Main", [&](Engine::Scene& scene) {
-        DiContainer& container = context.BeginSceneContainer();
-        scene.CreateRoot("Object").AddComponent<SceneObject>(journal);
-        container.BindSingle<Save>(
-            [this](DiContainer& c) { return std::make_unique<Save>(journal, c.Resolve<Config>()); });
-        container.Resolve<Save>();
-    });
+    runtime.RegisterScene(0, "Main",
+                          [&](Engine::Scene& scene)
+                          {
+                              DiContainer& container = context.BeginSceneContainer();
+                              scene.CreateRoot("Object").AddComponent<SceneObject>(journal);
+                              container.BindSingle<Save>(
+                                  [this](DiContainer& c)
+                                  { return std::make_unique<Save>(journal, c.Resolve<Config>()); });
+                              container.Resolve<Save>();
+                          });
     runtime.RegisterScene(1, "Loading", [](Engine::Scene&) {});
     runtime.LoadScene(0);
     ASSERT_NE(context.SceneContainer(), nullptr);
