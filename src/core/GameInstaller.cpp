@@ -1,8 +1,10 @@
 #include "core/GameInstaller.h"
 
 #include "core/ConfigsManager.h"
+#include "core/DebugManager.h"
 #include "core/GameManager.h"
 #include "core/LoadingScreenSplashHandler.h"
+#include "core/MainGameLoader.h"
 #include "core/RoutineRunner.h"
 #include "core/SaveManager.h"
 #include "economy/PlayerInfoController.h"
@@ -47,7 +49,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
 
     Engine::Runtime::BuildScope scope(runtime);
 
-    // Scene objects, in binding order. GridController and DebugManager bind before GameManager.
+    // Scene objects, in binding order. GridController binds before DebugManager.
+    auto& debugManager = scene.CreateRoot("DebugManager").AddComponent<DebugManager>();
+    container.BindInstance(debugManager);
     auto& gameManager = scene.CreateRoot("GameManager").AddComponent<GameManager>();
     container.BindInstance(gameManager);
     // DebugUiLogger, MainUiCanvasHandler, IncomeTriggerHandler, AdsManager and AudioManager
@@ -94,6 +98,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                           container.Resolve<AssetBundlesManager>(),
                           container.Resolve<LoadingScreenSplashHandler>());
     gameManager.ConstructEconomy(container.Resolve<TutorialManager>(), container.Resolve<PlayerInfoController>());
+    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
 }
 
 } // namespace ZembraClicker

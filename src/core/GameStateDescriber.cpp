@@ -38,6 +38,8 @@ nlohmann::json GameStateDescriber::Describe() const
             state["experience"] = player.PlayerExperience();
             state["maxItemLevel"] = player.MaxGameItemLevelReached();
             state["incomePerSecond"] = player.GetCurrentIncome().ToDecimalString();
+            state["speedBoostSeconds"] = player.GetSpeedBoostSecondsLeft();
+            state["incomeBoostSeconds"] = player.GetIncomeBoostSecondsLeft();
         }
     }
     return state;
