@@ -1,0 +1,96 @@
+#include "services/AudioConfigDto.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <limits>
+
+namespace ZembraClicker
+{
+
+namespace
+{
+
+std::optional<SoundId> ReadSoundId(const nlohmann::json& value)
+{
+    if (value.is_string())
+        return ParseSoundIdName(value.get_ref<const std::string&>());
+    if (value.is_number_integer())
+    {
+        // Both signed and unsigned JSON integers land here; refuse what an int cannot hold
+        // rather than wrapping it onto some other id.
+        if (value.is_number_unsigned())
+        {
+            const auto number = value.get<std::uint64_t>();
+            if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
+                return std::nullopt;
+            return static_cast<SoundId>(static_cast<int>(number));
+        }
+        const auto number = value.get<std::int64_t>();
+        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+            return std::nullopt;
+        return static_cast<SoundId>(static_cast<int>(number));
+    }
+    return std::nullopt;
+}
+
+std::optional<AudioClipInfo> ReadClipInfo(const nlohmann::json& entry)
+{
+    if (!entry.is_object())
+        return std::nullopt;
+    AudioClipInfo info;
+    if (const auto id = entry.find("SoundId"); id != entry.end() && !id->is_null())
+    {
+        const auto parsed = ReadSoundId(*id);
+        if (!parsed)
+            return std::nullopt;
+        info.SoundId = *parsed;
+    }
+    if (const auto clip = entry.find("ClipName"); clip != entry.end() && !clip->is_null())
+    {
+        if (!clip->is_string())
+            return std::nullopt;
+        info.ClipName = clip->get<std::string>();
+    }
+    return info;
+}
+
+} // namespace
+
+std::optional<AudioConfigDto> AudioConfigDto::Parse(std::string_view text)
+{
+    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded())
+        return std::nullopt;
+    return FromJson(json);
+}
+
+std::optional<AudioConfigDto> AudioConfigDto::FromJson(const nlohmann::json& json)
+{
+    if (!json.is_object())
+        return std::nullopt;
+    AudioConfigDto config;
+    const auto list = json.find("AudioClipInfoList");
+    if (list == json.end() || list->is_null())
+        return config;
+    if (!list->is_array())
+        return std::nullopt;
+    for (const auto& entry : *list)
+    {
+        auto info = ReadClipInfo(entry);
+        if (!info)
+            return std::nullopt;
+        config.AudioClipInfoList.push_back(std::move(*info));
+    }
+    return config;
+}
+
+nlohmann::json AudioConfigDto::ToJson() const
+{
+    auto list = nlohmann::json::array();
+    for (const auto& info : AudioClipInfoList)
+        list.push_back({{"SoundId", static_cast<int>(info.SoundId)}, {"ClipName", info.ClipName}});
+    return {{"AudioClipInfoList", std::move(list)}};
+}
+
+} // namespace ZembraClicker
