@@ -84,7 +84,9 @@ Vec2 FallbackTextMeasurer::Measure(const std::string& text, FontWeight weight, f
             break;
         begin = end + 1;
     }
-    return {std::ceil(float(widest) * advance), std::ceil(float(lines) * pixelSize * LineHeight)};
+    // Whole pixels, without letting float noise (0.54 * 100 = 54.0000015) add one.
+    auto whole = [](float v) { return std::ceil(v - 1e-3f); };
+    return {whole(float(widest) * advance), whole(float(lines) * pixelSize * LineHeight)};
 }
 
 } // namespace Engine

@@ -7,6 +7,8 @@
 #include "engine/Runtime.h"
 #include "engine/Screen.h"
 
+#include <vector>
+
 namespace Engine
 {
 
@@ -20,7 +22,7 @@ void LayoutSystem::Resolve()
     auto walkScene = [](Scene& scene) {
         for (GameObject* root : scene.Roots())
             if (!root->IsDestroyed())
-                ResolveNode(*root, Rect{}, true);
+                ResolveNode(*root, Rect{}, true, true);
     };
     walkScene(_runtime.PersistentScene());
     if (Scene* active = _runtime.ActiveScene())
@@ -29,14 +31,19 @@ void LayoutSystem::Resolve()
 
 void LayoutSystem::ResolveSubtree(GameObject& object, bool activeOnly)
 {
+    std::vector<GameObject*> chain;
+    for (GameObject* above = object.Parent(); above && above->GetComponent<RectTransform>(); above = above->Parent())
+        chain.push_back(above);
     Rect parentRect{};
-    if (GameObject* parent = object.Parent())
-        if (auto* parentRectTransform = parent->GetComponent<RectTransform>())
-            parentRect = parentRectTransform->LocalRect();
-    ResolveNode(object, parentRect, activeOnly);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+    {
+        ResolveNode(**it, parentRect, false, false);
+        parentRect = (*it)->GetComponent<RectTransform>()->LocalRect();
+    }
+    ResolveNode(object, parentRect, activeOnly, true);
 }
 
-void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly)
+void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly, bool recurse)
 {
     if (object.IsDestroyed() || (activeOnly && !object.ActiveSelf()))
         return;
@@ -67,8 +74,10 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
                     controller->ArrangeChildren(*rect);
         childRect = rect->LocalRect();
     }
+    if (!recurse)
+        return;
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
-        ResolveNode(object.Child(i), childRect, activeOnly);
+        ResolveNode(object.Child(i), childRect, activeOnly, true);
 }
 
 } // namespace Engine

@@ -21,11 +21,12 @@ public:
 
     // Lays out every active UI tree.
     void Resolve();
-    // Lays out one subtree against the rect of the object's parent.
+    // Lays out one subtree, after the chain of its ancestors (which may never have been laid
+    // out when a screen is being built).
     static void ResolveSubtree(GameObject& object, bool activeOnly);
 
 private:
-    static void ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly);
+    static void ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly, bool recurse);
 
     Runtime& _runtime;
     Subscription _beforeUpdate;

@@ -58,6 +58,7 @@ void RectTransform::SetAnchoredPosition(Vec2 value)
 {
     _anchoredPosition = value;
     _hasWritten = false;
+    _anchoredSet = true;
     ResolveNow();
 }
 
@@ -78,6 +79,7 @@ void RectTransform::SetOffsetMin(Vec2 value)
     Vec2 change = value - OffsetMin();
     _anchoredPosition = AnchoredPosition();
     _hasWritten = false;
+    _anchoredSet = true;
     _sizeDelta = _sizeDelta - change;
     _anchoredPosition = _anchoredPosition + Vec2{change.x * (1.0f - _pivot.x), change.y * (1.0f - _pivot.y)};
     ResolveNow();
@@ -88,6 +90,7 @@ void RectTransform::SetOffsetMax(Vec2 value)
     Vec2 change = value - OffsetMax();
     _anchoredPosition = AnchoredPosition();
     _hasWritten = false;
+    _anchoredSet = true;
     _sizeDelta = _sizeDelta + change;
     _anchoredPosition = _anchoredPosition + Vec2{change.x * _pivot.x, change.y * _pivot.y};
     ResolveNow();
@@ -111,6 +114,7 @@ void RectTransform::Stretch()
     _sizeDelta = {};
     _anchoredPosition = {};
     _hasWritten = false;
+    _anchoredSet = true;
     ResolveNow();
 }
 
@@ -122,11 +126,15 @@ void RectTransform::Place(Vec2 anchor, Vec2 pivot, Vec2 anchoredPosition, Vec2 s
     _sizeDelta = size;
     _anchoredPosition = anchoredPosition;
     _hasWritten = false;
+    _anchoredSet = true;
     ResolveNow();
 }
 
 void RectTransform::Resolve(const Rect& parentRect)
 {
+    if (!_hasWritten && !_anchoredSet)
+        _anchoredPosition = Object().LocalPosition().XY();
+    _anchoredSet = true;
     _anchoredPosition = AnchoredPosition();
     Vec2 parentMin = parentRect.Min();
     Vec2 parentSize = parentRect.Size();
@@ -151,6 +159,7 @@ void RectTransform::Drive(Vec2 size, Vec2 localPosition)
     Object().SetLocalPosition({localPosition.x, localPosition.y, local.z});
     _writtenPosition = localPosition;
     _hasWritten = false;
+    _anchoredSet = true;
 }
 
 void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition)
@@ -160,6 +169,7 @@ void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Ve
     _sizeDelta = sizeDelta;
     _anchoredPosition = anchoredPosition;
     _hasWritten = false;
+    _anchoredSet = true;
 }
 
 void RectTransform::ResolveNow()

@@ -85,6 +85,9 @@ private:
     Vec2 _anchorReference{}; // the anchor point of the last resolve, in the parent's space
     Vec2 _writtenPosition{};
     bool _hasWritten = false;
+    // Whether the anchored position was ever given; until then a local position set by hand
+    // (a world-space canvas placed in the world) is taken as the anchored position.
+    bool _anchoredSet = false;
 };
 
 } // namespace Engine

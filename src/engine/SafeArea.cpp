@@ -1,0 +1,19 @@
+#include "engine/SafeArea.h"
+
+#include "engine/Runtime.h"
+#include "engine/RectTransform.h"
+#include "engine/Screen.h"
+
+namespace Engine
+{
+
+void SafeArea::BeforeResolve(RectTransform& self)
+{
+    Vec2 screen = Screen::Size(GetRuntime());
+    Rect safe = Screen::SafeArea(GetRuntime());
+    Vec2 min{safe.x / screen.x, safe.y / screen.y};
+    Vec2 max{(safe.x + safe.width) / screen.x, (safe.y + safe.height) / screen.y};
+    self.SetDriven(min, max, {}, {});
+}
+
+} // namespace Engine
