@@ -84,6 +84,11 @@ std::optional<DateTimeOffset> DateTimeOffset::Parse(std::string_view text)
         return std::nullopt;
     if (month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
+    // A day past the month's end would silently become a date of the next month.
+    static constexpr int DaysInMonth[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    if (day > DaysInMonth[month - 1] || (month == 2 && day == 29 && !leap))
+        return std::nullopt;
     std::int64_t fraction = 0;
     if (pos < text.size() && (text[pos] == 'T' || text[pos] == ' '))
     {

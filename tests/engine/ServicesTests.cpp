@@ -1,0 +1,230 @@
+#include "engine/Application.h"
+#include "engine/Automation.h"
+#include "engine/LocalAnalytics.h"
+#include "engine/LocalNotifications.h"
+#include "engine/LocalRewardedAdNetwork.h"
+#include "engine/LocalSocialShare.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace
+{
+class ServicesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder = std::filesystem::path(ZEMBRA_BINARY_DIR) / "test-output" /
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        auto app = std::make_unique<Application>();
+        app->persistentDataPath = folder;
+        application = &runtime.AddService(std::move(app));
+    }
+    LogCapture log;
+    std::filesystem::path folder;
+    Runtime runtime;
+    Application* application = nullptr;
+};
+
+class AdNetworkTest : public ServicesTest
+{
+protected:
+    void SetUp() override
+    {
+        ServicesTest::SetUp();
+        ads = std::make_unique<LocalRewardedAdNetwork>(runtime);
+        ads->VideoOpened.Subscribe([this] { events.push_back("opened"); });
+        ads->VideoStarted.Subscribe([this] { events.push_back("started"); });
+        ads->VideoEnded.Subscribe([this] { events.push_back("ended"); });
+        ads->VideoRewarded.Subscribe([this](const std::string& placement) { events.push_back("rewarded " + placement); });
+        ads->VideoClosed.Subscribe([this] { events.push_back("closed"); });
+        ads->VideoShowFailed.Subscribe([this](const std::string&) { events.push_back("failed"); });
+        ads->Initialize("85460dcd");
+    }
+    void Show()
+    {
+        ads->ShowRewardedVideo("double_offline", [this](RewardedAdResult r) { results.push_back(r); });
+    }
+    std::unique_ptr<LocalRewardedAdNetwork> ads;
+    std::vector<std::string> events;
+    std::vector<RewardedAdResult> results;
+};
+
+struct AdCase
+{
+    const char* name;
+    std::optional<RewardedAdResult> next;
+    bool noFill;
+    const char* scripted; // for the automation queue, or nullptr
+    RewardedAdResult expected;
+    std::vector<std::string> events;
+};
+class AdOutcomes : public AdNetworkTest, public ::testing::WithParamInterface<AdCase>
+{
+};
+} // namespace
+
+TEST_P(AdOutcomes, ReportLaterWithTheNetworksEvents)
+{
+    const AdCase& c = GetParam();
+    if (c.next)
+        ads->SetNextResult(*c.next);
+    ads->SetNoFill(c.noFill);
+    if (c.scripted)
+        runtime.Service<Automation>().scriptedAdResults.push_back(c.scripted);
+    EXPECT_EQ(ads->IsVideoAvailable(), !c.noFill && (!c.scripted || std::string(c.scripted) != "NoFill")) << c.name;
+    Show();
+    EXPECT_TRUE(results.empty()) << "never from inside Show";
+    runtime.Step(0.016f);
+    EXPECT_EQ(results, (std::vector<RewardedAdResult>{c.expected})) << c.name;
+    std::vector<std::string> expectedEvents = c.events;
+    EXPECT_EQ(events, expectedEvents) << c.name;
+    runtime.Step(0.016f);
+    EXPECT_EQ(results.size(), 1u) << "once only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdOutcomes,
+    ::testing::Values(
+        AdCase{"default", std::nullopt, false, nullptr, RewardedAdResult::Finished,
+               {"opened", "started", "ended", "rewarded double_offline", "closed"}},
+        AdCase{"skipped", RewardedAdResult::Skipped, false, nullptr, RewardedAdResult::Skipped,
+               {"opened", "started", "closed"}},
+        AdCase{"failed", RewardedAdResult::Failed, false, nullptr, RewardedAdResult::Failed,
+               {"opened", "started", "failed"}},
+        AdCase{"no fill", std::nullopt, true, nullptr, RewardedAdResult::Failed, {"failed"}},
+        AdCase{"scripted skip wins over the setting", RewardedAdResult::Finished, false, "Skipped",
+               RewardedAdResult::Skipped, {"opened", "started", "closed"}},
+        AdCase{"scripted no fill", std::nullopt, false, "NoFill", RewardedAdResult::Failed, {"failed"}}));
+
+TEST_F(AdNetworkTest, ScriptedOutcomesAreTakenInOrderThenTheSettingApplies)
+{
+    auto& queue = runtime.Service<Automation>().scriptedAdResults;
+    queue = {"Skipped", "Failed"};
+    for (int i = 0; i < 3; ++i)
+    {
+        Show();
+        runtime.Step(0.016f);
+    }
+    EXPECT_EQ(results, (std::vector<RewardedAdResult>{RewardedAdResult::Skipped, RewardedAdResult::Failed,
+                                                      RewardedAdResult::Finished}));
+    EXPECT_TRUE(queue.empty());
+}
+
+TEST_F(AdNetworkTest, PlayTimeStopsWhileThePhoneIsPausedAndASecondShowFails)
+{
+    ads->SetPlaySeconds(1.0f);
+    Show();
+    runtime.Step(0.5f);
+    ads->SetPaused(true);
+    runtime.Step(5.0f);
+    EXPECT_TRUE(results.empty());
+    Show(); // while the first is still showing
+    runtime.Step(0.016f);
+    EXPECT_EQ(results, (std::vector<RewardedAdResult>{RewardedAdResult::Failed}));
+    ads->SetPaused(false);
+    runtime.Step(0.5f);
+    EXPECT_EQ(results, (std::vector<RewardedAdResult>{RewardedAdResult::Failed, RewardedAdResult::Finished}));
+}
+
+TEST_F(AdNetworkTest, APresenterDecidesTheOutcomeWhichIsStillReportedFromTheFrameLoop)
+{
+    std::function<void(RewardedAdResult)> close;
+    std::string shownFor;
+    ads->SetPresenter([&](const std::string& reward, std::function<void(RewardedAdResult)> done) {
+        shownFor = reward;
+        close = std::move(done);
+    });
+    Show();
+    runtime.Step(3.0f);
+    EXPECT_EQ(shownFor, "double_offline");
+    EXPECT_TRUE(results.empty()) << "the card is still up";
+    close(RewardedAdResult::Skipped);
+    EXPECT_TRUE(results.empty());
+    runtime.Step(0.016f);
+    EXPECT_EQ(results, (std::vector<RewardedAdResult>{RewardedAdResult::Skipped}));
+}
+
+TEST_F(ServicesTest, AnalyticsWritesOneJsonLinePerEvent)
+{
+    {
+        LocalAnalytics analytics(runtime);
+        analytics.LogEvent("level_up", {{"level", "3"}});
+        runtime.Step(1.0f);
+        analytics.LogEvent("tutorial_done");
+    }
+    std::ifstream file(folder / "analytics.jsonl");
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0]["event"], "level_up");
+    EXPECT_EQ(lines[0]["parameters"]["level"], "3");
+    EXPECT_EQ(lines[0]["time"], "2025-01-06T12:00:00+00:00");
+    EXPECT_EQ(lines[1]["time"], "2025-01-06T12:00:01+00:00");
+    EXPECT_TRUE(lines[1]["parameters"].is_object());
+    EXPECT_TRUE(lines[1]["parameters"].empty());
+}
+
+TEST_F(ServicesTest, NotificationScheduleIsWrittenAndReadBackAtTheNextStart)
+{
+    auto fire = DateTimeOffset::FromCivil(2025, 1, 6, 20, 0, 0, 60);
+    {
+        LocalNotifications notifications(runtime);
+        notifications.RegisterChannel({"Channel_1", "Basic Notifications", "Basic Notifications", 4});
+        EXPECT_EQ(notifications.Schedule({0, "Channel_1", "Come back", "Your dragons earned 5K", "icon_0", "icon_1", fire}), 1);
+        EXPECT_EQ(notifications.Schedule({0, "Channel_1", "Later", "More", "icon_0", "icon_1", fire.AddSeconds(3600)}), 2);
+    }
+    LocalNotifications again(runtime);
+    ASSERT_EQ(again.Channels().size(), 1u);
+    EXPECT_EQ(again.Channels()[0].importance, 4);
+    auto scheduled = again.Scheduled();
+    ASSERT_EQ(scheduled.size(), 2u);
+    EXPECT_EQ(scheduled[0].text, "Your dragons earned 5K");
+    EXPECT_EQ(scheduled[0].fireTime.ToString(), "2025-01-06T20:00:00+01:00");
+    EXPECT_EQ(scheduled[1].largeIcon, "icon_1");
+    EXPECT_EQ(again.Schedule({0, "Other", "t", "x", "", "", fire}), 3) << "ids go on after the stored ones";
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unregistered channel Other"));
+    again.CancelAll();
+    EXPECT_TRUE(LocalNotifications(runtime).Scheduled().empty());
+}
+
+TEST_F(ServicesTest, UnreadableScheduleStartsEmpty)
+{
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "notifications.json") << "{ broken";
+    LocalNotifications notifications(runtime);
+    EXPECT_TRUE(notifications.Scheduled().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unreadable"));
+}
+
+TEST_F(ServicesTest, SharingOpensTheLinkAndReportsWhetherItOpened)
+{
+    std::vector<std::string> opened;
+    LocalSocialShare share(runtime);
+    std::vector<bool> answers;
+    auto record = [&](bool ok) { answers.push_back(ok); };
+    share.ShareLink("https://example.org/game", "Title", "Text", record);
+    application->urlOpener = [&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
+    share.LogInWithReadPermissions({"public_profile"}, record);
+    share.Initialize(record);
+    share.LogInWithReadPermissions({"public_profile"}, record);
+    share.ShareLink("https://example.org/game", "Title", "Text", record);
+    EXPECT_EQ(answers, (std::vector<bool>{false, false, true, true, true}));
+    EXPECT_TRUE(share.IsLoggedIn());
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/game"}));
+}
