@@ -1,9 +1,8 @@
 #include "services/AudioConfigDto.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 
 namespace ZembraClicker
 {

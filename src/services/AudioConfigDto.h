@@ -3,7 +3,6 @@
 #include "services/SoundId.h"
 
 #include <nlohmann/json_fwd.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>

@@ -29,12 +29,20 @@ enum class SoundId
 };
 
 // Every id that stands for a sound (all but Unknown), in number order.
-inline constexpr std::array<SoundId, 14> PlayableSoundIds = {
-    SoundId::MainTheme,       SoundId::SpeedBoostTheme,    SoundId::CoinsFinishCashOut,
-    SoundId::ClickCloseWindow, SoundId::ClickBasic,        SoundId::LootBoxOpen,
-    SoundId::Merge,           SoundId::BonusSpawned,       SoundId::Bonus5xStart,
-    SoundId::LevelUp,         SoundId::HardCurrencyGained, SoundId::Purchase,
-    SoundId::SpeedBoostStart, SoundId::NewGameItemMaxLevelReached};
+inline constexpr std::array<SoundId, 14> PlayableSoundIds = {SoundId::MainTheme,
+                                                             SoundId::SpeedBoostTheme,
+                                                             SoundId::CoinsFinishCashOut,
+                                                             SoundId::ClickCloseWindow,
+                                                             SoundId::ClickBasic,
+                                                             SoundId::LootBoxOpen,
+                                                             SoundId::Merge,
+                                                             SoundId::BonusSpawned,
+                                                             SoundId::Bonus5xStart,
+                                                             SoundId::LevelUp,
+                                                             SoundId::HardCurrencyGained,
+                                                             SoundId::Purchase,
+                                                             SoundId::SpeedBoostStart,
+                                                             SoundId::NewGameItemMaxLevelReached};
 
 // The member name; empty for a number that names no member.
 constexpr std::string_view SoundIdName(SoundId id)

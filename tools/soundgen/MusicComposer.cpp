@@ -56,7 +56,8 @@ std::int64_t SamplesPerBeat(int bpm)
 class Grid
 {
 public:
-    Grid(int bpm, double swing) : _beat(static_cast<double>(SamplesPerBeat(bpm)) / Wave::SampleRate), _swing(swing)
+    Grid(int bpm, double swing)
+        : _beat(static_cast<double>(SamplesPerBeat(bpm)) / Wave::SampleRate), _swing(swing)
     {
     }
     double Beat() const { return _beat; }
@@ -103,13 +104,15 @@ Wave MusicComposer::MainTheme() const
         const int chord = Progression[static_cast<std::size_t>(bar)];
         // Oom-pah: bass on the strong beats, chord on the weak ones.
         synth.Note(grid.Eighth(bar, 0), _world.Frequency(chord - 7), grid.Beat() * 1.2, _world.Bass, 0.34);
-        synth.Note(grid.Eighth(bar, 4), _world.Frequency(chord + 4 - 7), grid.Beat() * 1.2, _world.Bass, 0.28);
+        synth.Note(grid.Eighth(bar, 4), _world.Frequency(chord + 4 - 7), grid.Beat() * 1.2, _world.Bass,
+                   0.28);
         for (int eighth : {2, 6})
             for (int tone : {0, 2, 4})
-                synth.Note(grid.Eighth(bar, eighth), _world.Frequency(chord + tone), grid.Beat() * 0.35, _world.Chord,
-                           0.09);
+                synth.Note(grid.Eighth(bar, eighth), _world.Frequency(chord + tone), grid.Beat() * 0.35,
+                           _world.Chord, 0.09);
         for (int tone : {0, 2, 4})
-            synth.Note(grid.Eighth(bar, 0), _world.Frequency(chord + tone), grid.Beat() * BeatsPerBar, Pad, 0.05);
+            synth.Note(grid.Eighth(bar, 0), _world.Frequency(chord + tone), grid.Beat() * BeatsPerBar, Pad,
+                       0.05);
         PlayMelody(synth, grid, _world, bar, bar, 0, _world.Lead, 0.3);
         for (int eighth : {0, 4})
             synth.Glide(grid.Eighth(bar, eighth), 140.0, 55.0, 0.07, 0.03, Kick, 0.3);
@@ -142,8 +145,8 @@ Wave MusicComposer::SpeedBoostTheme() const
                            grid.Beat() * 0.4, _world.Bass, 0.24);
             for (int eighth : {1, 3, 5, 7})
                 for (int tone : {0, 2, 4})
-                    synth.Note(grid.Eighth(bar, eighth), _world.Frequency(chord + tone), grid.Beat() * 0.2, stab,
-                               0.06);
+                    synth.Note(grid.Eighth(bar, eighth), _world.Frequency(chord + tone), grid.Beat() * 0.2,
+                               stab, 0.06);
             // Sixteenth arpeggio, up and down the chord: the sparkle of going fast.
             constexpr std::array<int, 8> arpeggio = {0, 2, 4, 7, 9, 7, 4, 2};
             for (int sixteenth = 0; sixteenth < 16; ++sixteenth)
@@ -151,8 +154,8 @@ Wave MusicComposer::SpeedBoostTheme() const
                            _world.Frequency(chord + 7 + arpeggio[static_cast<std::size_t>(sixteenth % 8)]),
                            grid.Beat() * 0.15, _world.Bell, pass == 0 ? 0.05 : 0.07);
             for (int tone : {0, 2, 4})
-                synth.Note(grid.Eighth(bar, 0), _world.Frequency(chord + tone), grid.Beat() * BeatsPerBar, Pad,
-                           0.04);
+                synth.Note(grid.Eighth(bar, 0), _world.Frequency(chord + tone), grid.Beat() * BeatsPerBar,
+                           Pad, 0.04);
             PlayMelody(synth, grid, _world, bar, tuneBar, 0, _world.BrightLead, 0.3);
             if (pass == 1)
                 PlayMelody(synth, grid, _world, bar, tuneBar, 7, _world.Bell, 0.1);
@@ -163,7 +166,8 @@ Wave MusicComposer::SpeedBoostTheme() const
                             static_cast<std::uint32_t>(5000 + bar * 8 + eighth));
             for (int sixteenth = 0; sixteenth < 16; ++sixteenth)
                 synth.Noise(grid.Eighth(bar, sixteenth * 0.5), 0.003, 0.035, 6000.0, 5600.0, 1.2,
-                            sixteenth % 2 == 1 ? 0.045 : 0.025, static_cast<std::uint32_t>(9000 + bar * 16 + sixteenth));
+                            sixteenth % 2 == 1 ? 0.045 : 0.025,
+                            static_cast<std::uint32_t>(9000 + bar * 16 + sixteenth));
         }
     wave.FinishLoop();
     wave.NormalisePeak(std::pow(10.0, PeakDb / 20.0));

@@ -18,7 +18,7 @@ public:
     Wave SpeedBoostTheme() const;
 
     // Peak level of the music, well under the effects so it never masks them.
-    static constexpr double PeakDb = -16.0;
+    static constexpr double PeakDb = -20.0;
 
 private:
     const WorldFlavour& _world;

@@ -35,8 +35,8 @@ void Synth::Note(double start, double frequency, double hold, const Instrument& 
     Glide(start, frequency, frequency, 0.0, hold, instrument, gain);
 }
 
-void Synth::Glide(double start, double from, double to, double glide, double hold, const Instrument& instrument,
-                  double gain)
+void Synth::Glide(double start, double from, double to, double glide, double hold,
+                  const Instrument& instrument, double gain)
 {
     const double highest = std::max(from, to);
     const std::int64_t first = ToSample(start);
@@ -58,7 +58,8 @@ void Synth::Glide(double start, double from, double to, double glide, double hol
             double frequency = glide > 0.0 ? from * std::pow(to / from, std::min(t / glide, 1.0)) : from;
             if (instrument.VibratoDepth > 0.0 && t > instrument.VibratoDelay)
             {
-                const double depth = instrument.VibratoDepth * RaisedCosine((t - instrument.VibratoDelay) / 0.2);
+                const double depth =
+                    instrument.VibratoDepth * RaisedCosine((t - instrument.VibratoDelay) / 0.2);
                 frequency *= std::pow(2.0, depth / 12.0 * std::sin(TwoPi * instrument.VibratoRate * t));
             }
             _wave.Add(first + i, gain * partial.Amplitude * envelope * std::sin(phase));

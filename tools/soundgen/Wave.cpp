@@ -69,7 +69,8 @@ void Wave::FinishEffect(double fadeInSeconds, double fadeOutSeconds)
     {
         double gain = 1.0;
         if (i < fadeIn)
-            gain *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(fadeIn));
+            gain *=
+                0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(i) / static_cast<double>(fadeIn));
         const std::size_t fromEnd = length - 1 - i;
         if (fromEnd < fadeOut)
             gain *= 0.5 - 0.5 * std::cos(std::numbers::pi * static_cast<double>(fromEnd) /
@@ -120,13 +121,13 @@ void Wave::WriteWav(const std::filesystem::path& path) const
     out.write("RIFF", 4);
     WriteLittleEndian(out, 36 + dataBytes, 4);
     out.write("WAVEfmt ", 8);
-    WriteLittleEndian(out, 16, 4);              // format chunk size
-    WriteLittleEndian(out, 1, 2);               // PCM
-    WriteLittleEndian(out, 1, 2);               // mono
+    WriteLittleEndian(out, 16, 4); // format chunk size
+    WriteLittleEndian(out, 1, 2);  // PCM
+    WriteLittleEndian(out, 1, 2);  // mono
     WriteLittleEndian(out, SampleRate, 4);
-    WriteLittleEndian(out, SampleRate * 2, 4);  // bytes per second
-    WriteLittleEndian(out, 2, 2);               // block align
-    WriteLittleEndian(out, 16, 2);              // bits per sample
+    WriteLittleEndian(out, SampleRate * 2, 4); // bytes per second
+    WriteLittleEndian(out, 2, 2);              // block align
+    WriteLittleEndian(out, 16, 2);             // bits per sample
     out.write("data", 4);
     WriteLittleEndian(out, dataBytes, 4);
     for (double sample : _samples)

@@ -18,7 +18,7 @@ struct WorldFlavour
     std::array<int, 7> Scale{}; // semitones above the tonic
     int MainBpm = 100;          // must divide 22050 * 60 so a beat is a whole number of samples
     int BoostBpm = 140;
-    double Swing = 0.0;         // share of an eighth by which off-beat eighths are late
+    double Swing = 0.0; // share of an eighth by which off-beat eighths are late
 
     Instrument Lead;
     Instrument BrightLead;

@@ -45,8 +45,10 @@ const std::vector<Clip>& Clips()
         {SoundId::LevelUp, "sfx_levelup_fanfare", [](auto& e, auto&) { return e.LevelUp(); }},
         {SoundId::HardCurrencyGained, "sfx_gems", [](auto& e, auto&) { return e.HardCurrencyGained(); }},
         {SoundId::Purchase, "sfx_purchase", [](auto& e, auto&) { return e.Purchase(); }},
-        {SoundId::SpeedBoostStart, "sfx_speedboost_whoosh", [](auto& e, auto&) { return e.SpeedBoostStart(); }},
-        {SoundId::NewGameItemMaxLevelReached, "sfx_new_top_level", [](auto& e, auto&) { return e.NewTopLevel(); }},
+        {SoundId::SpeedBoostStart, "sfx_speedboost_whoosh",
+         [](auto& e, auto&) { return e.SpeedBoostStart(); }},
+        {SoundId::NewGameItemMaxLevelReached, "sfx_new_top_level",
+         [](auto& e, auto&) { return e.NewTopLevel(); }},
     };
     return clips;
 }

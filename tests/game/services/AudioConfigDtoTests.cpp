@@ -35,22 +35,24 @@ using Infos = std::vector<AudioClipInfo>;
 INSTANTIATE_TEST_SUITE_P(
     Documents, AudioConfigParse,
     testing::Values(
-        ParseCase{"Numbers", R"({"AudioClipInfoList":[{"SoundId":8,"ClipName":"a"},{"SoundId":16,"ClipName":"b"}]})",
+        ParseCase{"Numbers",
+                  R"({"AudioClipInfoList":[{"SoundId":8,"ClipName":"a"},{"SoundId":16,"ClipName":"b"}]})",
                   Infos{{SoundId::Merge, "a"}, {SoundId::NewGameItemMaxLevelReached, "b"}}},
         ParseCase{"MemberNames", R"({"AudioClipInfoList":[{"SoundId":"Bonus5xStart","ClipName":"x"}]})",
                   Infos{{SoundId::Bonus5xStart, "x"}}},
         // The first entry of an id is the one that plays, so order and duplicates must survive.
-        ParseCase{"DuplicatesKeptInOrder",
-                  R"({"AudioClipInfoList":[{"SoundId":5,"ClipName":"first"},{"SoundId":5,"ClipName":"second"}]})",
-                  Infos{{SoundId::ClickBasic, "first"}, {SoundId::ClickBasic, "second"}}},
-        ParseCase{"MissingFieldsTakeDefaults", R"({"AudioClipInfoList":[{}]})", Infos{{SoundId::Unknown, ""}}},
+        ParseCase{
+            "DuplicatesKeptInOrder",
+            R"({"AudioClipInfoList":[{"SoundId":5,"ClipName":"first"},{"SoundId":5,"ClipName":"second"}]})",
+            Infos{{SoundId::ClickBasic, "first"}, {SoundId::ClickBasic, "second"}}},
+        ParseCase{"MissingFieldsTakeDefaults", R"({"AudioClipInfoList":[{}]})",
+                  Infos{{SoundId::Unknown, ""}}},
         ParseCase{"AbsentListIsEmpty", R"({})", Infos{}},
         ParseCase{"NullListIsEmpty", R"({"AudioClipInfoList":null})", Infos{}},
         ParseCase{"UnusedNumberIsKept", R"({"AudioClipInfoList":[{"SoundId":6,"ClipName":"c"}]})",
                   Infos{{static_cast<SoundId>(6), "c"}}},
         ParseCase{"NotJson", R"({"AudioClipInfoList":[)", std::nullopt},
-        ParseCase{"EmptyText", "", std::nullopt},
-        ParseCase{"NotAnObject", R"([1,2])", std::nullopt},
+        ParseCase{"EmptyText", "", std::nullopt}, ParseCase{"NotAnObject", R"([1,2])", std::nullopt},
         ParseCase{"ListNotAnArray", R"({"AudioClipInfoList":{"SoundId":1}})", std::nullopt},
         ParseCase{"EntryNotAnObject", R"({"AudioClipInfoList":[3]})", std::nullopt},
         ParseCase{"UnknownMemberName", R"({"AudioClipInfoList":[{"SoundId":"Explosion","ClipName":"c"}]})",
@@ -75,11 +77,20 @@ TEST(AudioConfigDto, WritesWhatItReads)
 TEST(SoundId, NamesRoundTripAndUnusedNumbersReadAsNumbers)
 {
     // The numbers are what saved documents hold; renumbering would silently swap sounds.
-    const std::vector<std::pair<const char*, int>> numbers = {
-        {"MainTheme", 1},     {"SpeedBoostTheme", 2},     {"CoinsFinishCashOut", 3}, {"ClickCloseWindow", 4},
-        {"ClickBasic", 5},    {"LootBoxOpen", 7},         {"Merge", 8},              {"BonusSpawned", 9},
-        {"Bonus5xStart", 10}, {"LevelUp", 11},            {"HardCurrencyGained", 12}, {"Purchase", 13},
-        {"SpeedBoostStart", 14}, {"NewGameItemMaxLevelReached", 16}};
+    const std::vector<std::pair<const char*, int>> numbers = {{"MainTheme", 1},
+                                                              {"SpeedBoostTheme", 2},
+                                                              {"CoinsFinishCashOut", 3},
+                                                              {"ClickCloseWindow", 4},
+                                                              {"ClickBasic", 5},
+                                                              {"LootBoxOpen", 7},
+                                                              {"Merge", 8},
+                                                              {"BonusSpawned", 9},
+                                                              {"Bonus5xStart", 10},
+                                                              {"LevelUp", 11},
+                                                              {"HardCurrencyGained", 12},
+                                                              {"Purchase", 13},
+                                                              {"SpeedBoostStart", 14},
+                                                              {"NewGameItemMaxLevelReached", 16}};
     ASSERT_EQ(numbers.size(), PlayableSoundIds.size());
     for (const auto& [name, number] : numbers)
     {

@@ -4,20 +4,20 @@
 #include "core/GameEnvironment.h"
 #include "services/AudioConfigDto.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace ZembraClicker
@@ -192,13 +192,15 @@ TEST_P(WorldAudioContent, MusicStaysUnderEveryEffect)
         else
             quietestEffect = std::min(quietestEffect, peak);
     }
-    EXPECT_LT(Decibels(loudestMusic), Decibels(quietestEffect) - 3.0);
+    // The mixer plays effects 7 dB down and music at full level; measured as heard, the music must
+    // still peak under the quietest effect.
+    constexpr double effectsMixerDb = -7.0;
+    EXPECT_LT(Decibels(loudestMusic), Decibels(quietestEffect) + effectsMixerDb);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, WorldAudioContent, testing::ValuesIn(AllGameEnvironments),
-                         [](const testing::TestParamInfo<GameEnvironment>& param) {
-                             return std::string(GameEnvironmentName(param.param));
-                         });
+                         [](const testing::TestParamInfo<GameEnvironment>& param)
+                         { return std::string(GameEnvironmentName(param.param)); });
 
 struct ClipCase
 {
@@ -289,7 +291,8 @@ std::vector<ClipCase> AllClips()
 }
 
 INSTANTIATE_TEST_SUITE_P(Clips, ClipLevels, testing::ValuesIn(AllClips()),
-                         [](const testing::TestParamInfo<ClipCase>& param) {
+                         [](const testing::TestParamInfo<ClipCase>& param)
+                         {
                              return std::string(GameEnvironmentName(param.param.World)) + "_" +
                                     std::string(SoundIdName(param.param.Id));
                          });
@@ -311,8 +314,20 @@ TEST(AudioGenerator, ShippedAudioMatchesAFreshRun)
             continue;
         const auto relative = fs::relative(entry.path(), out);
         const auto shipped = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / relative;
-        EXPECT_TRUE(ReadFile(shipped) == ReadFile(entry.path())) << relative << " differs: rerun soundgen";
+        const auto shippedBytes = ReadFile(shipped);
+        const auto freshBytes = ReadFile(entry.path());
         ++compared;
+        if (shippedBytes == freshBytes)
+            continue;
+        // Another maths library may round a sample the other way; allow that one step, nothing more.
+        std::string why;
+        const auto shippedClip = ReadWav(shippedBytes, why);
+        const auto freshClip = ReadWav(freshBytes, why);
+        ASSERT_TRUE(shippedClip && freshClip) << relative << " differs: rerun soundgen";
+        ASSERT_EQ(shippedClip->Samples.size(), freshClip->Samples.size()) << relative << ": rerun soundgen";
+        for (std::size_t i = 0; i < freshClip->Samples.size(); ++i)
+            ASSERT_LE(std::abs(shippedClip->Samples[i] - freshClip->Samples[i]), 1.5 / 32768.0)
+                << relative << " sample " << i << " differs: rerun soundgen";
     }
     fs::remove_all(out);
     EXPECT_EQ(compared, AllGameEnvironments.size() * (PlayableSoundIds.size() + 1));
