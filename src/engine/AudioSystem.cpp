@@ -141,7 +141,10 @@ void AudioSystem::PlayEffect(const std::string& path, float volume)
         _device->PlayEffect(clip, level);
 }
 
-void AudioSystem::StopAllEffects() { _device->StopAllEffects(); }
+void AudioSystem::StopAllEffects()
+{
+    _device->StopAllEffects();
+}
 
 bool AudioSystem::SetParameter(std::string_view name, float decibels)
 {
@@ -173,7 +176,8 @@ Tween AudioSystem::FadeParameter(const std::string& name, float decibels, float 
 
 float AudioSystem::MusicVolume() const
 {
-    return DecibelsToLinear(GetParameter("MasterVolume")) * DecibelsToLinear(GetParameter("MusicVolume")) * _fade;
+    return DecibelsToLinear(GetParameter("MasterVolume")) * DecibelsToLinear(GetParameter("MusicVolume")) *
+           _fade;
 }
 
 float AudioSystem::EffectsVolume() const
@@ -181,6 +185,9 @@ float AudioSystem::EffectsVolume() const
     return DecibelsToLinear(GetParameter("MasterVolume")) * DecibelsToLinear(GetParameter("SfxVolume"));
 }
 
-void AudioSystem::ApplyMusicVolume() { _device->SetMusicVolume(MusicVolume()); }
+void AudioSystem::ApplyMusicVolume()
+{
+    _device->SetMusicVolume(MusicVolume());
+}
 
 } // namespace Engine

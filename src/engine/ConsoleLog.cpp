@@ -5,11 +5,13 @@ namespace Engine
 
 ConsoleLog::ConsoleLog(std::ostream& stream) : _stream(stream)
 {
-    _sink = Log::AddSink([this](LogLevel level, std::string_view message) {
-        _stream << LogLevelName(level) << ": " << message << '\n';
-    });
+    _sink = Log::AddSink([this](LogLevel level, std::string_view message)
+                         { _stream << LogLevelName(level) << ": " << message << '\n'; });
 }
 
-ConsoleLog::~ConsoleLog() { Log::RemoveSink(_sink); }
+ConsoleLog::~ConsoleLog()
+{
+    Log::RemoveSink(_sink);
+}
 
 } // namespace Engine

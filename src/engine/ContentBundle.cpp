@@ -28,7 +28,8 @@ std::unique_ptr<ContentBundle> ContentBundle::Load(const std::filesystem::path& 
         buffer << file.rdbuf();
         if (!file)
         {
-            Log::Error("Text asset {0} of bundle {1} cannot be read.", item.path().filename().string(), bundle->_name);
+            Log::Error("Text asset {0} of bundle {1} cannot be read.", item.path().filename().string(),
+                       bundle->_name);
             continue;
         }
         bundle->_texts[item.path().filename().string()] = buffer.str();
@@ -67,7 +68,8 @@ std::shared_ptr<const SpriteAtlas> ContentBundle::GetAtlas(std::string_view name
 
 std::shared_ptr<const SkeletonData> ContentBundle::GetSkeletonData(std::string_view name)
 {
-    if (!_loaded || name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+    if (!_loaded || name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
         return nullptr;
     auto it = _skeletons.find(name);
     if (it != _skeletons.end())
@@ -89,7 +91,8 @@ std::shared_ptr<const SkeletonData> ContentBundle::GetSkeletonData(std::string_v
 
 std::optional<std::filesystem::path> ContentBundle::GetAudioClipPath(std::string_view name) const
 {
-    if (!_loaded || name.empty() || name.find('/') != std::string_view::npos || name.find("..") != std::string_view::npos)
+    if (!_loaded || name.empty() || name.find('/') != std::string_view::npos ||
+        name.find("..") != std::string_view::npos)
         return std::nullopt;
     std::error_code ec;
     for (const char* extension : {".wav", ".ogg"})

@@ -31,8 +31,7 @@ float OutBounce(float t)
 }
 
 // In-out variants are the in curve on the first half and its mirror on the second.
-template <typename In>
-float InOut(float t, In in)
+template <typename In> float InOut(float t, In in)
 {
     return t < 0.5f ? in(t * 2.0f) * 0.5f : 1.0f - in((1.0f - t) * 2.0f) * 0.5f;
 }
@@ -45,10 +44,22 @@ float InPower(float t, int power)
     return result;
 }
 
-float InSine(float t) { return 1.0f - std::cos(t * Pi * 0.5f); }
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f); }
-float InCirc(float t) { return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t)); }
-float InBack(float t) { return t * t * ((BackOvershoot + 1.0f) * t - BackOvershoot); }
+float InSine(float t)
+{
+    return 1.0f - std::cos(t * Pi * 0.5f);
+}
+float InExpo(float t)
+{
+    return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * t - 10.0f);
+}
+float InCirc(float t)
+{
+    return 1.0f - std::sqrt(std::max(0.0f, 1.0f - t * t));
+}
+float InBack(float t)
+{
+    return t * t * ((BackOvershoot + 1.0f) * t - BackOvershoot);
+}
 float InElastic(float t)
 {
     if (t <= 0.0f || t >= 1.0f)
@@ -56,20 +67,22 @@ float InElastic(float t)
     constexpr float period = 0.3f;
     return -std::pow(2.0f, 10.0f * t - 10.0f) * std::sin((t - 1.0f - period / 4.0f) * (2.0f * Pi) / period);
 }
-float InBounce(float t) { return 1.0f - OutBounce(1.0f - t); }
+float InBounce(float t)
+{
+    return 1.0f - OutBounce(1.0f - t);
+}
 
-template <typename In>
-float Out(float t, In in)
+template <typename In> float Out(float t, In in)
 {
     return 1.0f - in(1.0f - t);
 }
 
 constexpr std::array<std::string_view, 31> Names = {
-    "Linear",     "InSine",     "OutSine",      "InOutSine",  "InQuad",     "OutQuad",      "InOutQuad",
-    "InCubic",    "OutCubic",   "InOutCubic",   "InQuart",    "OutQuart",   "InOutQuart",   "InQuint",
-    "OutQuint",   "InOutQuint", "InExpo",       "OutExpo",    "InOutExpo",  "InCirc",       "OutCirc",
-    "InOutCirc",  "InBack",     "OutBack",      "InOutBack",  "InElastic",  "OutElastic",   "InOutElastic",
-    "InBounce",   "OutBounce",  "InOutBounce"};
+    "Linear",    "InSine",     "OutSine",    "InOutSine", "InQuad",    "OutQuad",    "InOutQuad",
+    "InCubic",   "OutCubic",   "InOutCubic", "InQuart",   "OutQuart",  "InOutQuart", "InQuint",
+    "OutQuint",  "InOutQuint", "InExpo",     "OutExpo",   "InOutExpo", "InCirc",     "OutCirc",
+    "InOutCirc", "InBack",     "OutBack",    "InOutBack", "InElastic", "OutElastic", "InOutElastic",
+    "InBounce",  "OutBounce",  "InOutBounce"};
 } // namespace
 
 float Easing::Evaluate(Ease ease, float t)

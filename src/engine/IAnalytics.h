@@ -1,7 +1,6 @@
 #pragma once
 // The analytics service: custom events, a name with optional parameters (a JSON object).
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 namespace Engine
@@ -11,7 +10,8 @@ class IAnalytics
 {
 public:
     virtual ~IAnalytics() = default;
-    virtual void LogEvent(const std::string& name, const nlohmann::json& parameters = nlohmann::json::object()) = 0;
+    virtual void LogEvent(const std::string& name,
+                          const nlohmann::json& parameters = nlohmann::json::object()) = 0;
 };
 
 } // namespace Engine

@@ -26,7 +26,8 @@ public:
     virtual bool IsInitialized() const = 0;
     virtual bool IsVideoAvailable() const = 0;
     // Shows a video for the reward; onResult (may be empty) is called once with the outcome.
-    virtual void ShowRewardedVideo(const std::string& rewardName, std::function<void(RewardedAdResult)> onResult) = 0;
+    virtual void ShowRewardedVideo(const std::string& rewardName,
+                                   std::function<void(RewardedAdResult)> onResult) = 0;
     virtual void SetPaused(bool paused) = 0;
 
     // The network's own events, in the order a network raises them.

@@ -18,7 +18,8 @@ public:
     // Writes into the Application's persistent data folder (the working folder without one).
     explicit LocalAnalytics(Runtime& runtime);
 
-    void LogEvent(const std::string& name, const nlohmann::json& parameters = nlohmann::json::object()) override;
+    void LogEvent(const std::string& name,
+                  const nlohmann::json& parameters = nlohmann::json::object()) override;
     const std::filesystem::path& Path() const { return _path; }
 
 private:

@@ -4,9 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Engine
@@ -112,7 +111,8 @@ void LocalNotifications::Write() const
 
 void LocalNotifications::RegisterChannel(const NotificationChannel& channel)
 {
-    auto it = std::find_if(_channels.begin(), _channels.end(), [&](const auto& c) { return c.id == channel.id; });
+    auto it =
+        std::find_if(_channels.begin(), _channels.end(), [&](const auto& c) { return c.id == channel.id; });
     if (it != _channels.end())
         *it = channel;
     else

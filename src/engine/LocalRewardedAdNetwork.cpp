@@ -24,7 +24,8 @@ bool LocalRewardedAdNetwork::IsVideoAvailable() const
     if (!_initialized || _noFill || _showing)
         return false;
     auto* automation = _runtime.GetService<Automation>();
-    return !(automation && !automation->scriptedAdResults.empty() && automation->scriptedAdResults.front() == "NoFill");
+    return !(automation && !automation->scriptedAdResults.empty() &&
+             automation->scriptedAdResults.front() == "NoFill");
 }
 
 void LocalRewardedAdNetwork::SetNoFill(bool noFill)
@@ -83,10 +84,12 @@ void LocalRewardedAdNetwork::ShowRewardedVideo(const std::string& rewardName,
     if (_presenter)
     {
         // The card decides; its answer is still reported from the frame loop.
-        _presenter(rewardName, [this](RewardedAdResult decided) {
-            if (_showing)
-                _showing->result = decided;
-        });
+        _presenter(rewardName,
+                   [this](RewardedAdResult decided)
+                   {
+                       if (_showing)
+                           _showing->result = decided;
+                   });
         return;
     }
     _showing->result = result;

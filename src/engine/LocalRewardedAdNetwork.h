@@ -20,14 +20,16 @@ class Runtime;
 class LocalRewardedAdNetwork final : public IRewardedAdNetwork
 {
 public:
-    using Presenter = std::function<void(const std::string& rewardName, std::function<void(RewardedAdResult)> done)>;
+    using Presenter =
+        std::function<void(const std::string& rewardName, std::function<void(RewardedAdResult)> done)>;
 
     explicit LocalRewardedAdNetwork(Runtime& runtime);
 
     void Initialize(const std::string& appKey) override;
     bool IsInitialized() const override { return _initialized; }
     bool IsVideoAvailable() const override;
-    void ShowRewardedVideo(const std::string& rewardName, std::function<void(RewardedAdResult)> onResult) override;
+    void ShowRewardedVideo(const std::string& rewardName,
+                           std::function<void(RewardedAdResult)> onResult) override;
     void SetPaused(bool paused) override { _paused = paused; }
 
     void SetNextResult(RewardedAdResult result) { _nextResult = result; }

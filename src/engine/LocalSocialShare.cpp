@@ -14,7 +14,8 @@ void LocalSocialShare::Initialize(std::function<void(bool success)> done)
         done(true);
 }
 
-void LocalSocialShare::LogInWithReadPermissions(const std::vector<std::string>&, std::function<void(bool success)> done)
+void LocalSocialShare::LogInWithReadPermissions(const std::vector<std::string>&,
+                                                std::function<void(bool success)> done)
 {
     _loggedIn = _initialized;
     if (!_initialized)

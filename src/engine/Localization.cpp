@@ -4,9 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <nlohmann/json.hpp>
-
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Engine
@@ -57,7 +56,10 @@ bool Localization::LoadTable(std::string_view language, std::string_view json)
     return true;
 }
 
-bool Localization::Has(std::string_view term) const { return _texts.find(term) != _texts.end(); }
+bool Localization::Has(std::string_view term) const
+{
+    return _texts.find(term) != _texts.end();
+}
 
 std::string Localization::Get(std::string_view term) const
 {
@@ -65,7 +67,8 @@ std::string Localization::Get(std::string_view term) const
     if (it != _texts.end())
         return it->second;
     if (_reportedMissing.insert(std::string(term)).second)
-        Log::Warning("Localization term not found: {0} ({1}).", term, _language.empty() ? "no language" : _language);
+        Log::Warning("Localization term not found: {0} ({1}).", term,
+                     _language.empty() ? "no language" : _language);
     return std::string(term);
 }
 

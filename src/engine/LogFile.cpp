@@ -18,7 +18,10 @@ LogFile::LogFile(std::filesystem::path file, std::function<DateTimeOffset()> now
     _sink = Log::AddSink([this](LogLevel level, std::string_view message) { Write(level, message); });
 }
 
-LogFile::~LogFile() { Log::RemoveSink(_sink); }
+LogFile::~LogFile()
+{
+    Log::RemoveSink(_sink);
+}
 
 std::filesystem::path LogFile::DefaultPath(const std::filesystem::path& dataFolder)
 {
@@ -27,8 +30,8 @@ std::filesystem::path LogFile::DefaultPath(const std::filesystem::path& dataFold
 
 void LogFile::Write(LogLevel level, std::string_view message)
 {
-    std::string line = "[" + (_now ? _now().ToString() : std::string("-")) + "] " + std::string(LogLevelName(level)) +
-                       ": " + std::string(message) + "\n";
+    std::string line = "[" + (_now ? _now().ToString() : std::string("-")) + "] " +
+                       std::string(LogLevelName(level)) + ": " + std::string(message) + "\n";
     if (_size > 0 && _size + line.size() > _maxBytes)
         Rotate();
     if (!_stream.is_open())
@@ -42,7 +45,8 @@ void LogFile::Rotate()
 {
     _stream.close();
     std::error_code ec;
-    auto numbered = [this](int n) {
+    auto numbered = [this](int n)
+    {
         std::filesystem::path path = _path;
         path += "." + std::to_string(n);
         return path;

@@ -22,8 +22,8 @@ public:
     static constexpr int DefaultKeptFiles = 3;
 
     // The file's folder is created; now gives the time stamp of each line.
-    LogFile(std::filesystem::path file, std::function<DateTimeOffset()> now, std::uintmax_t maxBytes = DefaultMaxBytes,
-            int keptFiles = DefaultKeptFiles);
+    LogFile(std::filesystem::path file, std::function<DateTimeOffset()> now,
+            std::uintmax_t maxBytes = DefaultMaxBytes, int keptFiles = DefaultKeptFiles);
     ~LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;

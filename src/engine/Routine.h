@@ -123,11 +123,26 @@ struct RoutineWait
 };
 
 // Game time (scaled by the time scale).
-inline RoutineWait WaitSeconds(float seconds) { return {Routine::WaitKind::Seconds, seconds, nullptr}; }
-inline RoutineWait WaitSecondsRealtime(float seconds) { return {Routine::WaitKind::RealtimeSeconds, seconds, nullptr}; }
-inline RoutineWait NextFrame() { return {Routine::WaitKind::NextFrame, 0.0f, nullptr}; }
+inline RoutineWait WaitSeconds(float seconds)
+{
+    return {Routine::WaitKind::Seconds, seconds, nullptr};
+}
+inline RoutineWait WaitSecondsRealtime(float seconds)
+{
+    return {Routine::WaitKind::RealtimeSeconds, seconds, nullptr};
+}
+inline RoutineWait NextFrame()
+{
+    return {Routine::WaitKind::NextFrame, 0.0f, nullptr};
+}
 // Checked at once, then once per frame.
-inline RoutineWait WaitUntil(std::function<bool()> condition) { return {Routine::WaitKind::Until, 0.0f, std::move(condition)}; }
-inline RoutineWait WaitWhile(std::function<bool()> condition) { return {Routine::WaitKind::While, 0.0f, std::move(condition)}; }
+inline RoutineWait WaitUntil(std::function<bool()> condition)
+{
+    return {Routine::WaitKind::Until, 0.0f, std::move(condition)};
+}
+inline RoutineWait WaitWhile(std::function<bool()> condition)
+{
+    return {Routine::WaitKind::While, 0.0f, std::move(condition)};
+}
 
 } // namespace Engine

@@ -27,7 +27,8 @@ RoutineId RoutineScheduler::Start(Component& owner, Routine routine)
 {
     if (owner.IsDestroyed() || !owner.Object().ActiveInHierarchy())
     {
-        Log::Warning("Routine couldn't be started because {0} is inactive or destroyed.", owner.Object().GetPath());
+        Log::Warning("Routine couldn't be started because {0} is inactive or destroyed.",
+                     owner.Object().GetPath());
         return 0;
     }
     auto entry = std::make_unique<Entry>();
@@ -214,9 +215,15 @@ int RoutineScheduler::StopWhere(const void* ownerKey)
     return static_cast<int>(ids.size());
 }
 
-int RoutineScheduler::StopAllRoutines(const Component& owner) { return StopWhere(&owner); }
+int RoutineScheduler::StopAllRoutines(const Component& owner)
+{
+    return StopWhere(&owner);
+}
 
-int RoutineScheduler::StopAllRoutines(const GameObject& owner) { return StopWhere(&owner); }
+int RoutineScheduler::StopAllRoutines(const GameObject& owner)
+{
+    return StopWhere(&owner);
+}
 
 bool RoutineScheduler::IsRunning(RoutineId id) const
 {

@@ -27,18 +27,23 @@ public:
     // The settings of Tween, returning the sequence so a chain can go on appending.
     Sequence& SetEase(Ease ease) { return Self(Tween::SetEase(ease)); }
     Sequence& SetDelay(float seconds) { return Self(Tween::SetDelay(seconds)); }
-    Sequence& SetLoops(int count, LoopType type = LoopType::Restart) { return Self(Tween::SetLoops(count, type)); }
+    Sequence& SetLoops(int count, LoopType type = LoopType::Restart)
+    {
+        return Self(Tween::SetLoops(count, type));
+    }
     Sequence& SetAutoKill(bool autoKill) { return Self(Tween::SetAutoKill(autoKill)); }
     Sequence& SetIgnoreTimeScale(bool ignore = true) { return Self(Tween::SetIgnoreTimeScale(ignore)); }
     Sequence& SetId(std::string id) { return Self(Tween::SetId(std::move(id))); }
-    template <typename T>
-    Sequence& SetTarget(const Handle<T>& target)
+    template <typename T> Sequence& SetTarget(const Handle<T>& target)
     {
         return Self(Tween::SetTarget(target));
     }
     Sequence& OnStart(std::function<void()> callback) { return Self(Tween::OnStart(std::move(callback))); }
     Sequence& OnUpdate(std::function<void()> callback) { return Self(Tween::OnUpdate(std::move(callback))); }
-    Sequence& OnComplete(std::function<void()> callback) { return Self(Tween::OnComplete(std::move(callback))); }
+    Sequence& OnComplete(std::function<void()> callback)
+    {
+        return Self(Tween::OnComplete(std::move(callback)));
+    }
     Sequence& OnKill(std::function<void()> callback) { return Self(Tween::OnKill(std::move(callback))); }
 
 private:

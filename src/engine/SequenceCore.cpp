@@ -39,11 +39,20 @@ void SequenceCore::AddEntry(Entry entry)
     _entries.insert(it, std::move(entry));
 }
 
-bool SequenceCore::Append(const std::shared_ptr<TweenCore>& child) { return Adopt(_duration, child); }
+bool SequenceCore::Append(const std::shared_ptr<TweenCore>& child)
+{
+    return Adopt(_duration, child);
+}
 
-bool SequenceCore::Join(const std::shared_ptr<TweenCore>& child) { return Adopt(_lastInsertTime, child); }
+bool SequenceCore::Join(const std::shared_ptr<TweenCore>& child)
+{
+    return Adopt(_lastInsertTime, child);
+}
 
-bool SequenceCore::Insert(float time, const std::shared_ptr<TweenCore>& child) { return Adopt(time, child); }
+bool SequenceCore::Insert(float time, const std::shared_ptr<TweenCore>& child)
+{
+    return Adopt(time, child);
+}
 
 void SequenceCore::AppendInterval(float seconds)
 {
@@ -51,7 +60,10 @@ void SequenceCore::AppendInterval(float seconds)
     _duration += std::max(0.0f, seconds);
 }
 
-void SequenceCore::AppendCallback(std::function<void()> callback) { InsertCallback(_duration, std::move(callback)); }
+void SequenceCore::AppendCallback(std::function<void()> callback)
+{
+    InsertCallback(_duration, std::move(callback));
+}
 
 void SequenceCore::InsertCallback(float time, std::function<void()> callback)
 {
@@ -103,7 +115,8 @@ void SequenceCore::GotoTimeline(float time)
     _lastTime = time;
     // A callback or tween may kill the sequence; the entries stay alive through this copy.
     std::vector<Entry> entries = _entries;
-    auto visit = [&](const Entry& entry) {
+    auto visit = [&](const Entry& entry)
+    {
         if (entry.tween)
             entry.tween->SetPositionInSequence(time - entry.start, forward);
         else if (entry.callback)

@@ -54,7 +54,8 @@ void SkeletonAnimation::Draw(RenderContext& context) const
         return;
     Color tint = GetColor();
     tint.a *= context.alpha;
-    Affine2D toScreen = context.worldToScreen * Object().WorldMatrix() * SkeletonDrawer::SkeletonToLocal(_unitsPerPixel);
+    Affine2D toScreen =
+        context.worldToScreen * Object().WorldMatrix() * SkeletonDrawer::SkeletonToLocal(_unitsPerPixel);
     SkeletonDrawer::Draw(*_pose, _atlas.get(), toScreen, tint, context.drawList);
 }
 

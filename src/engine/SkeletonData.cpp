@@ -2,10 +2,9 @@
 
 #include "engine/Easing.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace Engine
@@ -28,7 +27,8 @@ float SkeletonCurve::Evaluate(float t) const
         break;
     }
     // CSS cubic-bezier: find u with x(u) = t (x is monotonic for cx in 0..1), answer y(u).
-    auto bezier = [](float p1, float p2, float u) {
+    auto bezier = [](float p1, float p2, float u)
+    {
         float v = 1.0f - u;
         return 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u;
     };
@@ -120,11 +120,13 @@ public:
 private:
     bool Fail(const std::string& message)
     {
-        _error = _data._name.empty() ? "Skeleton: " + message + "." : "Skeleton \"" + _data._name + "\": " + message + ".";
+        _error = _data._name.empty() ? "Skeleton: " + message + "."
+                                     : "Skeleton \"" + _data._name + "\": " + message + ".";
         return false;
     }
 
-    bool ReadString(const json& object, const char* key, std::string& out, bool required, const std::string& where)
+    bool ReadString(const json& object, const char* key, std::string& out, bool required,
+                    const std::string& where)
     {
         if (!object.contains(key))
             return required ? Fail(where + " has no \"" + key + "\"") : true;
@@ -245,10 +247,12 @@ private:
             else if (name == "sine")
                 curve.kind = SkeletonCurve::Kind::Sine;
             else
-                return Fail(where + ": unknown curve \"" + name + "\" (linear, stepped, sine or four numbers)");
+                return Fail(where + ": unknown curve \"" + name +
+                            "\" (linear, stepped, sine or four numbers)");
             return true;
         }
-        if (value.is_array() && value.size() == 4 && std::all_of(value.begin(), value.end(), [](const json& n) { return n.is_number(); }))
+        if (value.is_array() && value.size() == 4 &&
+            std::all_of(value.begin(), value.end(), [](const json& n) { return n.is_number(); }))
         {
             curve.kind = SkeletonCurve::Kind::Bezier;
             curve.cx1 = value[0].get<float>();
@@ -264,7 +268,8 @@ private:
 
     // Reads a timeline's keys; read(key, value) fills one value.
     template <typename V, typename ReadValue>
-    bool ReadKeys(const json& keys, std::vector<SkeletonKey<V>>& out, const std::string& where, ReadValue read)
+    bool ReadKeys(const json& keys, std::vector<SkeletonKey<V>>& out, const std::string& where,
+                  ReadValue read)
     {
         if (!keys.is_array() || keys.empty())
             return Fail(where + " must be a non-empty array of keys");
@@ -301,7 +306,8 @@ private:
                 return Fail(where + " is not an object");
             SkeletonAnimationData animation;
             animation.name = name;
-            if (!body.contains("duration") || !body["duration"].is_number() || body["duration"].get<float>() <= 0.0f)
+            if (!body.contains("duration") || !body["duration"].is_number() ||
+                body["duration"].get<float>() <= 0.0f)
                 return Fail(where + " needs a positive \"duration\"");
             animation.duration = body["duration"].get<float>();
             if (!ReadBoneTimelines(body, animation, where) || !ReadSlotTimelines(body, animation, where))
@@ -331,23 +337,27 @@ private:
                 std::string timelineWhere = boneWhere + " " + kind;
                 bool ok;
                 if (kind == "rotate")
-                    ok = ReadKeys(keys, bone.rotate, timelineWhere, [this](const json& key, float& v, const std::string& w) {
-                        if (!key.contains("value") || !key["value"].is_number())
-                            return Fail(w + " has no \"value\"");
-                        v = key["value"].get<float>();
-                        return true;
-                    });
+                    ok = ReadKeys(keys, bone.rotate, timelineWhere,
+                                  [this](const json& key, float& v, const std::string& w)
+                                  {
+                                      if (!key.contains("value") || !key["value"].is_number())
+                                          return Fail(w + " has no \"value\"");
+                                      v = key["value"].get<float>();
+                                      return true;
+                                  });
                 else if (kind == "translate" || kind == "scale")
                 {
                     float fallback = kind == "scale" ? 1.0f : 0.0f;
                     ok = ReadKeys(keys, kind == "scale" ? bone.scale : bone.translate, timelineWhere,
-                                  [this, fallback](const json& key, Vec2& v, const std::string& w) {
+                                  [this, fallback](const json& key, Vec2& v, const std::string& w)
+                                  {
                                       v = {fallback, fallback};
                                       return ReadNumber(key, "x", v.x, w) && ReadNumber(key, "y", v.y, w);
                                   });
                 }
                 else
-                    return Fail(boneWhere + " has an unknown timeline \"" + kind + "\" (rotate, translate, scale)");
+                    return Fail(boneWhere + " has an unknown timeline \"" + kind +
+                                "\" (rotate, translate, scale)");
                 if (!ok)
                     return false;
             }
@@ -377,7 +387,8 @@ private:
                 bool ok;
                 if (kind == "attachment")
                     ok = ReadKeys(keys, slot.attachment, timelineWhere,
-                                  [this](const json& key, std::optional<std::string>& v, const std::string& w) {
+                                  [this](const json& key, std::optional<std::string>& v, const std::string& w)
+                                  {
                                       if (!key.contains("name"))
                                           return Fail(w + " has no \"name\" (a sprite name or null)");
                                       if (key["name"].is_null())
@@ -389,11 +400,13 @@ private:
                                       return true;
                                   });
                 else if (kind == "color")
-                    ok = ReadKeys(keys, slot.color, timelineWhere, [this](const json& key, Color& v, const std::string& w) {
-                        if (!key.contains("color"))
-                            return Fail(w + " has no \"color\"");
-                        return ReadColor(key["color"], v, w);
-                    });
+                    ok = ReadKeys(keys, slot.color, timelineWhere,
+                                  [this](const json& key, Color& v, const std::string& w)
+                                  {
+                                      if (!key.contains("color"))
+                                          return Fail(w + " has no \"color\"");
+                                      return ReadColor(key["color"], v, w);
+                                  });
                 else
                     return Fail(slotWhere + " has an unknown timeline \"" + kind + "\" (attachment, color)");
                 if (!ok)
@@ -427,7 +440,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view text, s
     return data;
 }
 
-std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::filesystem::path& path, std::string& error)
+std::shared_ptr<const SkeletonData> SkeletonData::LoadFile(const std::filesystem::path& path,
+                                                           std::string& error)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file)

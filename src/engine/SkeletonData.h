@@ -32,8 +32,7 @@ struct SkeletonCurve
     float Evaluate(float t) const;
 };
 
-template <typename V>
-struct SkeletonKey
+template <typename V> struct SkeletonKey
 {
     float time = 0.0f;
     V value{};
@@ -85,7 +84,8 @@ class SkeletonData
 public:
     // Nullptr with the reason in error when the text is not a valid skeleton.
     static std::shared_ptr<const SkeletonData> Parse(std::string_view json, std::string& error);
-    static std::shared_ptr<const SkeletonData> LoadFile(const std::filesystem::path& path, std::string& error);
+    static std::shared_ptr<const SkeletonData> LoadFile(const std::filesystem::path& path,
+                                                        std::string& error);
 
     const std::string& Name() const { return _name; }
     const std::string& AtlasName() const { return _atlas; }

@@ -8,8 +8,8 @@ Affine2D SkeletonDrawer::SkeletonToLocal(float unitsPerPixel)
     return Affine2D{unitsPerPixel, 0.0f, 0.0f, -unitsPerPixel, 0.0f, 0.0f};
 }
 
-void SkeletonDrawer::Draw(const SkeletonPose& pose, const SpriteAtlas* atlas, const Affine2D& skeletonToScreen,
-                          Color tint, DrawList& drawList)
+void SkeletonDrawer::Draw(const SkeletonPose& pose, const SpriteAtlas* atlas,
+                          const Affine2D& skeletonToScreen, Color tint, DrawList& drawList)
 {
     if (!atlas)
         return;

@@ -16,8 +16,8 @@ public:
     // y is flipped and design pixels become local units.
     static Affine2D SkeletonToLocal(float unitsPerPixel);
     // Appends the quads; tint multiplies every slot's colour. Missing sprites are skipped.
-    static void Draw(const SkeletonPose& pose, const SpriteAtlas* atlas, const Affine2D& skeletonToScreen, Color tint,
-                     DrawList& drawList);
+    static void Draw(const SkeletonPose& pose, const SpriteAtlas* atlas, const Affine2D& skeletonToScreen,
+                     Color tint, DrawList& drawList);
     // The skeleton's nominal box (its size centred on the root) in the view's local space.
     static Rect LocalBounds(const SkeletonData& data, float unitsPerPixel);
 };

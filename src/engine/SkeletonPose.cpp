@@ -4,13 +4,21 @@ namespace Engine
 {
 namespace
 {
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-Vec2 Lerp(Vec2 a, Vec2 b, float t) { return Vec2::Lerp(a, b, t); }
-Color Lerp(Color a, Color b, float t) { return Color::Lerp(a, b, t); }
+float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
+Vec2 Lerp(Vec2 a, Vec2 b, float t)
+{
+    return Vec2::Lerp(a, b, t);
+}
+Color Lerp(Color a, Color b, float t)
+{
+    return Color::Lerp(a, b, t);
+}
 
 // The timeline's value at time: the first key's value before it, the last key's after it.
-template <typename V>
-V Sample(const std::vector<SkeletonKey<V>>& keys, float time)
+template <typename V> V Sample(const std::vector<SkeletonKey<V>>& keys, float time)
 {
     if (time <= keys.front().time)
         return keys.front().value;
@@ -27,8 +35,8 @@ V Sample(const std::vector<SkeletonKey<V>>& keys, float time)
 }
 
 // Attachments do not blend: the key at or before time holds.
-const std::optional<std::string>& SampleStepped(const std::vector<SkeletonKey<std::optional<std::string>>>& keys,
-                                                float time)
+const std::optional<std::string>&
+SampleStepped(const std::vector<SkeletonKey<std::optional<std::string>>>& keys, float time)
 {
     std::size_t index = 0;
     while (index + 1 < keys.size() && keys[index + 1].time <= time)

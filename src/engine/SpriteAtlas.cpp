@@ -82,7 +82,8 @@ bool SpriteAtlas::ReadSvgHeader(std::string_view svg, SpriteData& sprite, std::s
     }
     std::string_view element = svg.substr(start, end - start);
     std::vector<float> width, height, viewBox, border;
-    bool hasSize = Numbers(Attribute(element, "width"), width) && Numbers(Attribute(element, "height"), height);
+    bool hasSize =
+        Numbers(Attribute(element, "width"), width) && Numbers(Attribute(element, "height"), height);
     if (hasSize)
         sprite.size = {width[0], height[0]};
     else if (Numbers(Attribute(element, "viewBox"), viewBox) && viewBox.size() == 4)

@@ -31,8 +31,7 @@ public:
     Tween& SetRelative(bool relative = true);
     Tween& SetId(std::string id);
     // Stops silently once the target is destroyed; KillTweensOf finds it by this target.
-    template <typename T>
-    Tween& SetTarget(const Handle<T>& target)
+    template <typename T> Tween& SetTarget(const Handle<T>& target)
     {
         if (auto core = _core.lock())
             core->BindTarget(target.Raw(), target.Token());

@@ -145,7 +145,8 @@ void TweenCore::Restart()
         return;
     if (_parent)
     {
-        Log::Warning("A tween inside a sequence is controlled by its sequence; restart the sequence instead.");
+        Log::Warning(
+            "A tween inside a sequence is controlled by its sequence; restart the sequence instead.");
         return;
     }
     _elapsed = 0.0f;

@@ -18,9 +18,9 @@ class SequenceCore;
 
 enum class LoopType
 {
-    Restart,     // each loop starts again from the start
-    Yoyo,        // every other loop runs backwards
-    Incremental  // each loop continues from where the last one ended
+    Restart,    // each loop starts again from the start
+    Yoyo,       // every other loop runs backwards
+    Incremental // each loop continues from where the last one ended
 };
 
 class TweenCore : public std::enable_shared_from_this<TweenCore>

@@ -60,7 +60,8 @@ int TweenManager::KillTweensOf(const void* target, bool complete)
 {
     if (!target)
         return 0;
-    return KillWhere([target](const TweenCore& tween) { return tween.TargetKey() == target && tween.TargetAlive(); },
+    return KillWhere([target](const TweenCore& tween)
+                     { return tween.TargetKey() == target && tween.TargetAlive(); },
                      complete);
 }
 

@@ -13,21 +13,51 @@ namespace Engine
 
 namespace TweenValues
 {
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline int Lerp(int a, int b, float t) { return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * t)); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return Vec3::Lerp(a, b, t); }
+inline float Lerp(float a, float b, float t)
+{
+    return a + (b - a) * t;
+}
+inline int Lerp(int a, int b, float t)
+{
+    return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * t));
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t)
+{
+    return Vec3::Lerp(a, b, t);
+}
 inline Color Lerp(Color a, Color b, float t)
 {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};
 }
-inline float Add(float a, float b) { return a + b; }
-inline int Add(int a, int b) { return a + b; }
-inline Vec3 Add(Vec3 a, Vec3 b) { return a + b; }
-inline Color Add(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
+inline float Add(float a, float b)
+{
+    return a + b;
+}
+inline int Add(int a, int b)
+{
+    return a + b;
+}
+inline Vec3 Add(Vec3 a, Vec3 b)
+{
+    return a + b;
+}
+inline Color Add(Color a, Color b)
+{
+    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
+}
 // (b - a) * k: the change of k whole loops.
-inline float Change(float a, float b, int k) { return (b - a) * static_cast<float>(k); }
-inline int Change(int a, int b, int k) { return (b - a) * k; }
-inline Vec3 Change(Vec3 a, Vec3 b, int k) { return (b - a) * static_cast<float>(k); }
+inline float Change(float a, float b, int k)
+{
+    return (b - a) * static_cast<float>(k);
+}
+inline int Change(int a, int b, int k)
+{
+    return (b - a) * k;
+}
+inline Vec3 Change(Vec3 a, Vec3 b, int k)
+{
+    return (b - a) * static_cast<float>(k);
+}
 inline Color Change(Color a, Color b, int k)
 {
     float f = static_cast<float>(k);
@@ -35,8 +65,7 @@ inline Color Change(Color a, Color b, int k)
 }
 } // namespace TweenValues
 
-template <typename T>
-class Tweener final : public TweenCore
+template <typename T> class Tweener final : public TweenCore
 {
 public:
     using Getter = std::function<T()>;

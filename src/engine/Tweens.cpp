@@ -20,8 +20,10 @@ Tween Punch(GameObject& object, bool scale, Vec3 punch, float duration, int vibr
     auto& manager = object.GetRuntime().Service<TweenManager>();
     auto core = std::make_shared<Tweener<Vec3>>(
         manager,
-        [handle, scale] { return handle ? (scale ? handle->LocalScale() : handle->LocalPosition()) : Vec3{}; },
-        [handle, scale](const Vec3& v) {
+        [handle, scale]
+        { return handle ? (scale ? handle->LocalScale() : handle->LocalPosition()) : Vec3{}; },
+        [handle, scale](const Vec3& v)
+        {
             if (!handle)
                 return;
             if (scale)
@@ -32,9 +34,8 @@ Tween Punch(GameObject& object, bool scale, Vec3 punch, float duration, int vibr
         punch, duration);
     vibrato = std::max(0, vibrato);
     elasticity = std::clamp(elasticity, 0.0f, 1.0f);
-    core->SetShape([vibrato, elasticity](const Vec3& start, const Vec3& strength, float t) {
-        return start + strength * Tweens::PunchCurve(t, vibrato, elasticity);
-    });
+    core->SetShape([vibrato, elasticity](const Vec3& start, const Vec3& strength, float t)
+                   { return start + strength * Tweens::PunchCurve(t, vibrato, elasticity); });
     core->ease = Ease::Linear;
     manager.Add(core);
     return Tween(core).SetTarget(handle);
@@ -46,7 +47,12 @@ Tween Tweens::Move(GameObject& object, Vec3 worldTo, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<Vec3>(
         object, [h] { return h ? h->WorldPosition() : Vec3{}; },
-        [h](const Vec3& v) { if (h) h->SetWorldPosition(v); }, worldTo, duration);
+        [h](const Vec3& v)
+        {
+            if (h)
+                h->SetWorldPosition(v);
+        },
+        worldTo, duration);
 }
 
 Tween Tweens::MoveX(GameObject& object, float worldX, float duration)
@@ -54,7 +60,8 @@ Tween Tweens::MoveX(GameObject& object, float worldX, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<float>(
         object, [h] { return h ? h->WorldPosition().x : 0.0f; },
-        [h](const float& x) {
+        [h](const float& x)
+        {
             if (!h)
                 return;
             Vec3 p = h->WorldPosition();
@@ -69,7 +76,8 @@ Tween Tweens::MoveY(GameObject& object, float worldY, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<float>(
         object, [h] { return h ? h->WorldPosition().y : 0.0f; },
-        [h](const float& y) {
+        [h](const float& y)
+        {
             if (!h)
                 return;
             Vec3 p = h->WorldPosition();
@@ -84,7 +92,12 @@ Tween Tweens::LocalMove(GameObject& object, Vec3 to, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<Vec3>(
         object, [h] { return h ? h->LocalPosition() : Vec3{}; },
-        [h](const Vec3& v) { if (h) h->SetLocalPosition(v); }, to, duration);
+        [h](const Vec3& v)
+        {
+            if (h)
+                h->SetLocalPosition(v);
+        },
+        to, duration);
 }
 
 Tween Tweens::LocalMoveX(GameObject& object, float x, float duration)
@@ -92,7 +105,8 @@ Tween Tweens::LocalMoveX(GameObject& object, float x, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<float>(
         object, [h] { return h ? h->LocalPosition().x : 0.0f; },
-        [h](const float& value) {
+        [h](const float& value)
+        {
             if (!h)
                 return;
             Vec3 p = h->LocalPosition();
@@ -107,7 +121,8 @@ Tween Tweens::LocalMoveY(GameObject& object, float y, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<float>(
         object, [h] { return h ? h->LocalPosition().y : 0.0f; },
-        [h](const float& value) {
+        [h](const float& value)
+        {
             if (!h)
                 return;
             Vec3 p = h->LocalPosition();
@@ -122,7 +137,12 @@ Tween Tweens::Scale(GameObject& object, Vec3 to, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<Vec3>(
         object, [h] { return h ? h->LocalScale() : Vec3::One(); },
-        [h](const Vec3& v) { if (h) h->SetLocalScale(v); }, to, duration);
+        [h](const Vec3& v)
+        {
+            if (h)
+                h->SetLocalScale(v);
+        },
+        to, duration);
 }
 
 Tween Tweens::Scale(GameObject& object, float uniformTo, float duration)
@@ -135,7 +155,12 @@ Tween Tweens::Rotate(GameObject& object, float degreesTo, float duration)
     Handle<GameObject> h = object.GetHandle();
     return ObjectTween<float>(
         object, [h] { return h ? h->LocalRotation() : 0.0f; },
-        [h](const float& degrees) { if (h) h->SetLocalRotation(degrees); }, degreesTo, duration);
+        [h](const float& degrees)
+        {
+            if (h)
+                h->SetLocalRotation(degrees);
+        },
+        degreesTo, duration);
 }
 
 Tween Tweens::PunchScale(GameObject& object, Vec3 punch, float duration, int vibrato, float elasticity)
@@ -165,7 +190,8 @@ float Tweens::PunchCurve(float t, int vibrato, float elasticity)
 Tween Tweens::Fade(Runtime& runtime, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                    float alphaTo, float duration)
 {
-    std::function<void(const float&)> setter = [set = std::move(setAlpha)](const float& a) {
+    std::function<void(const float&)> setter = [set = std::move(setAlpha)](const float& a)
+    {
         if (set)
             set(a);
     };

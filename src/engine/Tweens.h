@@ -16,18 +16,27 @@ namespace Engine
 {
 
 template <typename T>
-concept HasGetAlpha = requires(T& t, float a) {
-    { t.GetAlpha() } -> std::convertible_to<float>;
+concept HasGetAlpha = requires(T& t, float a)
+{
+    {
+        t.GetAlpha()
+        } -> std::convertible_to<float>;
     t.SetAlpha(a);
 };
 template <typename T>
-concept HasAlphaProperty = requires(T& t, float a) {
-    { t.Alpha() } -> std::convertible_to<float>;
+concept HasAlphaProperty = requires(T& t, float a)
+{
+    {
+        t.Alpha()
+        } -> std::convertible_to<float>;
     t.SetAlpha(a);
 };
 template <typename T>
-concept HasGetColor = requires(T& t, Color c) {
-    { t.GetColor() } -> std::convertible_to<Color>;
+concept HasGetColor = requires(T& t, Color c)
+{
+    {
+        t.GetColor()
+        } -> std::convertible_to<Color>;
     t.SetColor(c);
 };
 
@@ -48,7 +57,8 @@ public:
     // Shakes the local scale (or position) around its start by up to punch: vibrato swings
     // after the first, each smaller, the backswings scaled by elasticity (0..1). It ends
     // exactly on the start value.
-    static Tween PunchScale(GameObject& object, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1.0f);
+    static Tween PunchScale(GameObject& object, Vec3 punch, float duration, int vibrato = 10,
+                            float elasticity = 1.0f);
     static Tween PunchPosition(GameObject& object, Vec3 punch, float duration, int vibrato = 10,
                                float elasticity = 1.0f);
     // The punch's offset at t (0..1) as a fraction of the punch.
@@ -57,8 +67,8 @@ public:
     // Alpha and colour -----------------------------------------------------------------------
     // Any component with GetAlpha/SetAlpha, Alpha/SetAlpha, or GetColor/SetColor.
     template <typename T>
-        requires(HasGetAlpha<T> || HasAlphaProperty<T> || HasGetColor<T>)
-    static Tween Fade(T& target, float alphaTo, float duration)
+    requires(HasGetAlpha<T> || HasAlphaProperty<T> || HasGetColor<T>) static Tween
+        Fade(T& target, float alphaTo, float duration)
     {
         Handle<T> handle = target.template GetHandle<T>();
         std::function<float()> get;
@@ -66,17 +76,29 @@ public:
         if constexpr (HasGetAlpha<T>)
         {
             get = [handle] { return handle ? static_cast<float>(handle->GetAlpha()) : 0.0f; };
-            set = [handle](float a) { if (handle) handle->SetAlpha(a); };
+            set = [handle](float a)
+            {
+                if (handle)
+                    handle->SetAlpha(a);
+            };
         }
         else if constexpr (HasAlphaProperty<T>)
         {
             get = [handle] { return handle ? static_cast<float>(handle->Alpha()) : 0.0f; };
-            set = [handle](float a) { if (handle) handle->SetAlpha(a); };
+            set = [handle](float a)
+            {
+                if (handle)
+                    handle->SetAlpha(a);
+            };
         }
         else
         {
             get = [handle] { return handle ? Engine::Color(handle->GetColor()).a : 0.0f; };
-            set = [handle](float a) { if (handle) handle->SetColor(Engine::Color(handle->GetColor()).WithAlpha(a)); };
+            set = [handle](float a)
+            {
+                if (handle)
+                    handle->SetColor(Engine::Color(handle->GetColor()).WithAlpha(a));
+            };
         }
         return Fade(target.GetRuntime(), get, set, alphaTo, duration).SetTarget(handle);
     }
@@ -84,13 +106,19 @@ public:
     static Tween Fade(Runtime& runtime, std::function<float()> getAlpha, std::function<void(float)> setAlpha,
                       float alphaTo, float duration);
     template <typename T>
-        requires HasGetColor<T>
+    requires HasGetColor<T>
     static Tween ColorTo(T& target, Engine::Color to, float duration)
     {
         Handle<T> handle = target.template GetHandle<T>();
         return To<Engine::Color>(
-                   target.GetRuntime(), [handle] { return handle ? Engine::Color(handle->GetColor()) : Engine::Color{}; },
-                   [handle](const Engine::Color& c) { if (handle) handle->SetColor(c); }, to, duration)
+                   target.GetRuntime(),
+                   [handle] { return handle ? Engine::Color(handle->GetColor()) : Engine::Color{}; },
+                   [handle](const Engine::Color& c)
+                   {
+                       if (handle)
+                           handle->SetColor(c);
+                   },
+                   to, duration)
             .SetTarget(handle);
     }
 

@@ -3,7 +3,6 @@
 #include "engine/Runtime.h"
 
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>

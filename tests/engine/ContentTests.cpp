@@ -1,9 +1,8 @@
 #include "engine/ContentBundle.h"
 #include "engine/Log.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 
@@ -53,8 +52,9 @@ TEST_F(ContentBundleTest, AtlasSpritesTakeTheirSizeAndBorderFromTheSvg)
     Sprite panel = ui->GetSprite("Panel");
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->size, (Vec2{120, 80}));
-    EXPECT_EQ((std::vector<float>{panel->borderLeft, panel->borderBottom, panel->borderRight, panel->borderTop}),
-              (std::vector<float>{24, 16, 24, 20}));
+    EXPECT_EQ(
+        (std::vector<float>{panel->borderLeft, panel->borderBottom, panel->borderRight, panel->borderTop}),
+        (std::vector<float>{24, 16, 24, 20}));
     EXPECT_EQ(ui->GetSprite("Broken"), nullptr) << "a size in percent cannot be used";
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Sprite Broken.svg of atlas Ui cannot be used"));
     EXPECT_EQ(bundle->GetAtlas("Room_01"), nullptr);
@@ -89,13 +89,14 @@ TEST_P(SvgHeaders, ReadSizeAndBorderFromTheRootElementOnly)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SvgHeaders,
-    ::testing::Values(SvgCase{R"(<svg width="64" height="32"><rect width="1" height="2"/></svg>)", true, {64, 32}, 0},
-                      SvgCase{R"(<svg stroke-width="3" viewBox="0 0 30 40"></svg>)", true, {30, 40}, 0},
-                      SvgCase{R"(<svg width='10px' height='20px' data-border="5"></svg>)", true, {10, 20}, 5},
-                      SvgCase{R"(<svg width="10" height="20" data-border="1 2 3"></svg>)", false, {}, 0},
-                      SvgCase{R"(<svg width="0" height="20"></svg>)", false, {}, 0},
-                      SvgCase{R"(<svg><rect width="5" height="5"/></svg>)", false, {}, 0},
-                      SvgCase{R"(<html></html>)", false, {}, 0}));
+    ::testing::Values(
+        SvgCase{R"(<svg width="64" height="32"><rect width="1" height="2"/></svg>)", true, {64, 32}, 0},
+        SvgCase{R"(<svg stroke-width="3" viewBox="0 0 30 40"></svg>)", true, {30, 40}, 0},
+        SvgCase{R"(<svg width='10px' height='20px' data-border="5"></svg>)", true, {10, 20}, 5},
+        SvgCase{R"(<svg width="10" height="20" data-border="1 2 3"></svg>)", false, {}, 0},
+        SvgCase{R"(<svg width="0" height="20"></svg>)", false, {}, 0},
+        SvgCase{R"(<svg><rect width="5" height="5"/></svg>)", false, {}, 0},
+        SvgCase{R"(<html></html>)", false, {}, 0}));
 
 TEST_F(ContentBundleTest, SkeletonsLoadOnceAndBrokenOnesAreLoggedOnce)
 {

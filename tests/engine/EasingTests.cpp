@@ -32,21 +32,22 @@ TEST_P(EaseEndpoints, StartsAtZeroEndsAtOneAndHasItsShape)
 // Reference values from the formulas (in-out = the in curve on each half, mirrored).
 INSTANTIATE_TEST_SUITE_P(
     AllCurves, EaseEndpoints,
-    ::testing::Values(EaseCase{Ease::Linear, 0.25f}, EaseCase{Ease::InSine, 0.07612f}, EaseCase{Ease::OutSine, 0.38268f},
-                      EaseCase{Ease::InOutSine, 0.14645f}, EaseCase{Ease::InQuad, 0.0625f},
-                      EaseCase{Ease::OutQuad, 0.4375f}, EaseCase{Ease::InOutQuad, 0.125f},
-                      EaseCase{Ease::InCubic, 0.015625f}, EaseCase{Ease::OutCubic, 0.578125f},
-                      EaseCase{Ease::InOutCubic, 0.0625f}, EaseCase{Ease::InQuart, 0.00390625f},
-                      EaseCase{Ease::OutQuart, 0.68359f}, EaseCase{Ease::InOutQuart, 0.03125f},
-                      EaseCase{Ease::InQuint, 0.0009766f}, EaseCase{Ease::OutQuint, 0.76270f},
-                      EaseCase{Ease::InOutQuint, 0.015625f}, EaseCase{Ease::InExpo, 0.005524f},
-                      EaseCase{Ease::OutExpo, 0.82322f}, EaseCase{Ease::InOutExpo, 0.015625f},
-                      EaseCase{Ease::InCirc, 0.031754f}, EaseCase{Ease::OutCirc, 0.66144f},
-                      EaseCase{Ease::InOutCirc, 0.066987f}, EaseCase{Ease::InBack, -0.064136f},
-                      EaseCase{Ease::OutBack, 0.8174f}, EaseCase{Ease::InOutBack, -0.043849f},
-                      EaseCase{Ease::InElastic, -0.005524f}, EaseCase{Ease::OutElastic, 0.91161f},
-                      EaseCase{Ease::InOutElastic, -0.0078125f}, EaseCase{Ease::InBounce, 0.02734f},
-                      EaseCase{Ease::OutBounce, 0.47266f}, EaseCase{Ease::InOutBounce, 0.11719f}));
+    ::testing::Values(EaseCase{Ease::Linear, 0.25f}, EaseCase{Ease::InSine, 0.07612f},
+                      EaseCase{Ease::OutSine, 0.38268f}, EaseCase{Ease::InOutSine, 0.14645f},
+                      EaseCase{Ease::InQuad, 0.0625f}, EaseCase{Ease::OutQuad, 0.4375f},
+                      EaseCase{Ease::InOutQuad, 0.125f}, EaseCase{Ease::InCubic, 0.015625f},
+                      EaseCase{Ease::OutCubic, 0.578125f}, EaseCase{Ease::InOutCubic, 0.0625f},
+                      EaseCase{Ease::InQuart, 0.00390625f}, EaseCase{Ease::OutQuart, 0.68359f},
+                      EaseCase{Ease::InOutQuart, 0.03125f}, EaseCase{Ease::InQuint, 0.0009766f},
+                      EaseCase{Ease::OutQuint, 0.76270f}, EaseCase{Ease::InOutQuint, 0.015625f},
+                      EaseCase{Ease::InExpo, 0.005524f}, EaseCase{Ease::OutExpo, 0.82322f},
+                      EaseCase{Ease::InOutExpo, 0.015625f}, EaseCase{Ease::InCirc, 0.031754f},
+                      EaseCase{Ease::OutCirc, 0.66144f}, EaseCase{Ease::InOutCirc, 0.066987f},
+                      EaseCase{Ease::InBack, -0.064136f}, EaseCase{Ease::OutBack, 0.8174f},
+                      EaseCase{Ease::InOutBack, -0.043849f}, EaseCase{Ease::InElastic, -0.005524f},
+                      EaseCase{Ease::OutElastic, 0.91161f}, EaseCase{Ease::InOutElastic, -0.0078125f},
+                      EaseCase{Ease::InBounce, 0.02734f}, EaseCase{Ease::OutBounce, 0.47266f},
+                      EaseCase{Ease::InOutBounce, 0.11719f}));
 
 TEST(Easing, NamesRoundTripAndUnknownNamesAreRefused)
 {

@@ -2,7 +2,6 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,12 +14,14 @@ TEST(Event, HandlersRemovedDuringARaiseAreNotCalledAndNewOnesWait)
     std::vector<std::string> calls;
     EventToken second = 0;
     EventToken self = 0;
-    self = event.Subscribe([&](int value) {
-        calls.push_back("first " + std::to_string(value));
-        event.Unsubscribe(second);
-        event.Unsubscribe(self);
-        event.Subscribe([&](int v) { calls.push_back("late " + std::to_string(v)); });
-    });
+    self = event.Subscribe(
+        [&](int value)
+        {
+            calls.push_back("first " + std::to_string(value));
+            event.Unsubscribe(second);
+            event.Unsubscribe(self);
+            event.Subscribe([&](int v) { calls.push_back("late " + std::to_string(v)); });
+        });
     second = event.Subscribe([&](int) { calls.push_back("second"); });
     event.Subscribe([&](int) { calls.push_back("third"); });
     event.Raise(1);

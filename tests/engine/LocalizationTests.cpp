@@ -4,9 +4,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 

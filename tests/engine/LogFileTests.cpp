@@ -1,10 +1,9 @@
 #include "engine/ConsoleLog.h"
 #include "engine/LogFile.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Engine;
@@ -43,14 +42,16 @@ TEST_F(LogFileTest, WritesTimeLevelAndMessageLines)
     }
     Log::Info("after the file closed");
     EXPECT_EQ(ReadAll(folder / "logs" / "zembra.log"),
-              "[2025-03-04T05:06:07+02:00] Warning: Can't find a sound: Merge\n[2025-03-04T05:06:07+02:00] Info: second\n");
+              "[2025-03-04T05:06:07+02:00] Warning: Can't find a sound: Merge\n[2025-03-04T05:06:07+02:00] "
+              "Info: second\n");
 }
 
 TEST_F(LogFileTest, RotatesAtTheLimitKeepingThreeOldFiles)
 {
     std::filesystem::path path = folder / "zembra.log";
     {
-        LogFile file(path, [this] { return now; }, 300, 3);
+        LogFile file(
+            path, [this] { return now; }, 300, 3);
         // Each line is 100 bytes: three fit in a file.
         std::string message(100 - std::string("[2025-03-04T05:06:07+02:00] Info: \n").size(), 'x');
         for (int i = 0; i < 16; ++i)

@@ -3,9 +3,8 @@
 #include "engine/Runtime.h"
 #include "engine/TimeScale.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -84,7 +83,8 @@ class RoutineWaits : public RoutineTest, public ::testing::WithParamInterface<Wa
 TEST_P(RoutineWaits, ResumesAfterTheExpectedFrameCount)
 {
     const WaitCase& c = GetParam();
-    auto body = [this](std::function<RoutineWait()> wait) -> Routine {
+    auto body = [this](std::function<RoutineWait()> wait) -> Routine
+    {
         co_await wait();
         journal.push_back("resumed");
     };
@@ -98,28 +98,40 @@ TEST_P(RoutineWaits, ResumesAfterTheExpectedFrameCount)
     EXPECT_EQ(frames, c.framesUntilResumed) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, RoutineWaits,
-    ::testing::Values(WaitCase{"next frame", [] { return NextFrame(); }, 1},
-                      WaitCase{"zero seconds", [] { return WaitSeconds(0.0f); }, 1},
-                      WaitCase{"exactly one second", [] { return WaitSeconds(1.0f); }, 4},
-                      WaitCase{"a little over", [] { return WaitSeconds(1.01f); }, 5},
-                      WaitCase{"realtime", [] { return WaitSecondsRealtime(0.5f); }, 2}),
-    [](const auto& testInfo) {
-        std::string name = testInfo.param.name;
-        std::replace(name.begin(), name.end(), ' ', '_');
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Kinds, RoutineWaits,
+                         ::testing::Values(WaitCase{"next frame", [] { return NextFrame(); }, 1},
+                                           WaitCase{"zero seconds", [] { return WaitSeconds(0.0f); }, 1},
+                                           WaitCase{"exactly one second", [] { return WaitSeconds(1.0f); },
+                                                    4},
+                                           WaitCase{"a little over", [] { return WaitSeconds(1.01f); }, 5},
+                                           WaitCase{"realtime", [] { return WaitSecondsRealtime(0.5f); }, 2}),
+                         [](const auto& testInfo)
+                         {
+                             std::string name = testInfo.param.name;
+                             std::replace(name.begin(), name.end(), ' ', '_');
+                             return name;
+                         });
 
 TEST_F(RoutineTest, WaitUntilChecksAtOnceThenOncePerFrame)
 {
     bool ready = true;
     int checks = 0;
-    auto body = [&]() -> Routine {
-        co_await WaitUntil([&] { ++checks; return ready; });
+    auto body = [&]() -> Routine
+    {
+        co_await WaitUntil(
+            [&]
+            {
+                ++checks;
+                return ready;
+            });
         journal.push_back("first passed");
         ready = false;
-        co_await WaitUntil([&] { ++checks; return ready; });
+        co_await WaitUntil(
+            [&]
+            {
+                ++checks;
+                return ready;
+            });
         journal.push_back("second passed");
         co_await WaitWhile([&] { return ready; });
         journal.push_back("third passed");
@@ -141,7 +153,8 @@ TEST_F(RoutineTest, WaitUntilChecksAtOnceThenOncePerFrame)
 TEST_F(RoutineTest, TimeScaleSlowsGameTimeWaitsOnly)
 {
     runtime.Service<TimeScale>().Set(0.5f);
-    auto body = [this](bool realtime) -> Routine {
+    auto body = [this](bool realtime) -> Routine
+    {
         if (realtime)
             co_await WaitSecondsRealtime(0.5f);
         else
@@ -201,13 +214,15 @@ TEST_P(RoutineEndings, EndingDestroysTheFrameAndNothingResumes)
 
 INSTANTIATE_TEST_SUITE_P(Ways, RoutineEndings,
                          ::testing::Values(Ending::DestroyOwnerObject, Ending::DestroyOwnerComponent,
-                                           Ending::DeactivateOwner, Ending::StopRoutine, Ending::StopAllOfOwner));
+                                           Ending::DeactivateOwner, Ending::StopRoutine,
+                                           Ending::StopAllOfOwner));
 
 TEST_F(RoutineTest, StoppingOneOwnerLeavesOtherRoutinesRunning)
 {
     auto& otherOwner = runtime.CreateObject("Other").AddComponent<Owner>();
     scheduler.Start(owner, Waiter(0.5f));
-    auto body = [this]() -> Routine {
+    auto body = [this]() -> Routine
+    {
         co_await WaitSeconds(0.5f);
         journal.push_back("other done");
     };
@@ -228,12 +243,14 @@ TEST_F(RoutineTest, InactiveOwnerCannotStartARoutine)
 
 TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndFirst)
 {
-    auto child = [this](std::string tag) -> Routine {
+    auto child = [this](std::string tag) -> Routine
+    {
         journal.push_back(tag + " start");
         co_await WaitSeconds(0.5f);
         journal.push_back(tag + " end");
     };
-    auto parent = [this, child]() -> Routine {
+    auto parent = [this, child]() -> Routine
+    {
         co_await child("a");
         journal.push_back("between");
         co_await child("b");
@@ -250,7 +267,8 @@ TEST_F(RoutineTest, AwaitedRoutineRunsToItsEndFirst)
 TEST_F(RoutineTest, ThrowingRoutineIsLoggedAndEnds)
 {
     LogCapture log;
-    auto body = [this]() -> Routine {
+    auto body = [this]() -> Routine
+    {
         co_await NextFrame();
         journal.push_back("about to throw");
         throw std::runtime_error("boom");
@@ -266,7 +284,8 @@ TEST_F(RoutineTest, ARoutineMayStopItselfAndOthersWhileRunning)
 {
     RoutineId self = 0;
     RoutineId victim = scheduler.Start(owner, Waiter(5.0f));
-    auto body = [&]() -> Routine {
+    auto body = [&]() -> Routine
+    {
         co_await NextFrame();
         scheduler.StopRoutine(victim);
         scheduler.StopRoutine(self);

@@ -7,10 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <vector>
@@ -47,7 +46,8 @@ protected:
         ads->VideoOpened.Subscribe([this] { events.push_back("opened"); });
         ads->VideoStarted.Subscribe([this] { events.push_back("started"); });
         ads->VideoEnded.Subscribe([this] { events.push_back("ended"); });
-        ads->VideoRewarded.Subscribe([this](const std::string& placement) { events.push_back("rewarded " + placement); });
+        ads->VideoRewarded.Subscribe([this](const std::string& placement)
+                                     { events.push_back("rewarded " + placement); });
         ads->VideoClosed.Subscribe([this] { events.push_back("closed"); });
         ads->VideoShowFailed.Subscribe([this](const std::string&) { events.push_back("failed"); });
         ads->Initialize("85460dcd");
@@ -83,7 +83,8 @@ TEST_P(AdOutcomes, ReportLaterWithTheNetworksEvents)
     ads->SetNoFill(c.noFill);
     if (c.scripted)
         runtime.Service<Automation>().scriptedAdResults.push_back(c.scripted);
-    EXPECT_EQ(ads->IsVideoAvailable(), !c.noFill && (!c.scripted || std::string(c.scripted) != "NoFill")) << c.name;
+    EXPECT_EQ(ads->IsVideoAvailable(), !c.noFill && (!c.scripted || std::string(c.scripted) != "NoFill"))
+        << c.name;
     Show();
     EXPECT_TRUE(results.empty()) << "never from inside Show";
     runtime.Step(0.016f);
@@ -97,15 +98,31 @@ TEST_P(AdOutcomes, ReportLaterWithTheNetworksEvents)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AdOutcomes,
     ::testing::Values(
-        AdCase{"default", std::nullopt, false, nullptr, RewardedAdResult::Finished,
+        AdCase{"default",
+               std::nullopt,
+               false,
+               nullptr,
+               RewardedAdResult::Finished,
                {"opened", "started", "ended", "rewarded double_offline", "closed"}},
-        AdCase{"skipped", RewardedAdResult::Skipped, false, nullptr, RewardedAdResult::Skipped,
+        AdCase{"skipped",
+               RewardedAdResult::Skipped,
+               false,
+               nullptr,
+               RewardedAdResult::Skipped,
                {"opened", "started", "closed"}},
-        AdCase{"failed", RewardedAdResult::Failed, false, nullptr, RewardedAdResult::Failed,
+        AdCase{"failed",
+               RewardedAdResult::Failed,
+               false,
+               nullptr,
+               RewardedAdResult::Failed,
                {"opened", "started", "failed"}},
         AdCase{"no fill", std::nullopt, true, nullptr, RewardedAdResult::Failed, {"failed"}},
-        AdCase{"scripted skip wins over the setting", RewardedAdResult::Finished, false, "Skipped",
-               RewardedAdResult::Skipped, {"opened", "started", "closed"}},
+        AdCase{"scripted skip wins over the setting",
+               RewardedAdResult::Finished,
+               false,
+               "Skipped",
+               RewardedAdResult::Skipped,
+               {"opened", "started", "closed"}},
         AdCase{"scripted no fill", std::nullopt, false, "NoFill", RewardedAdResult::Failed, {"failed"}}));
 
 TEST_F(AdNetworkTest, ScriptedOutcomesAreTakenInOrderThenTheSettingApplies)
@@ -142,10 +159,12 @@ TEST_F(AdNetworkTest, APresenterDecidesTheOutcomeWhichIsStillReportedFromTheFram
 {
     std::function<void(RewardedAdResult)> close;
     std::string shownFor;
-    ads->SetPresenter([&](const std::string& reward, std::function<void(RewardedAdResult)> done) {
-        shownFor = reward;
-        close = std::move(done);
-    });
+    ads->SetPresenter(
+        [&](const std::string& reward, std::function<void(RewardedAdResult)> done)
+        {
+            shownFor = reward;
+            close = std::move(done);
+        });
     Show();
     runtime.Step(3.0f);
     EXPECT_EQ(shownFor, "double_offline");
@@ -183,8 +202,12 @@ TEST_F(ServicesTest, NotificationScheduleIsWrittenAndReadBackAtTheNextStart)
     {
         LocalNotifications notifications(runtime);
         notifications.RegisterChannel({"Channel_1", "Basic Notifications", "Basic Notifications", 4});
-        EXPECT_EQ(notifications.Schedule({0, "Channel_1", "Come back", "Your dragons earned 5K", "icon_0", "icon_1", fire}), 1);
-        EXPECT_EQ(notifications.Schedule({0, "Channel_1", "Later", "More", "icon_0", "icon_1", fire.AddSeconds(3600)}), 2);
+        EXPECT_EQ(notifications.Schedule(
+                      {0, "Channel_1", "Come back", "Your dragons earned 5K", "icon_0", "icon_1", fire}),
+                  1);
+        EXPECT_EQ(notifications.Schedule(
+                      {0, "Channel_1", "Later", "More", "icon_0", "icon_1", fire.AddSeconds(3600)}),
+                  2);
     }
     LocalNotifications again(runtime);
     ASSERT_EQ(again.Channels().size(), 1u);
@@ -216,7 +239,8 @@ TEST_F(ServicesTest, SharingOpensTheLinkAndReportsWhetherItOpened)
     std::vector<bool> answers;
     auto record = [&](bool ok) { answers.push_back(ok); };
     share.ShareLink("https://example.org/game", "Title", "Text", record);
-    application->urlOpener = [&](const std::string& url) {
+    application->urlOpener = [&](const std::string& url)
+    {
         opened.push_back(url);
         return true;
     };

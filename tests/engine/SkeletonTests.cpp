@@ -6,9 +6,8 @@
 #include "engine/SkeletonPose.h"
 #include "engine/SpriteAtlas.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <string>
 
 using namespace Engine;
@@ -45,37 +44,56 @@ TEST_P(SkeletonErrors, AreRefusedWithAMessageNamingTheElement)
 }
 
 const BadSkeleton BadSkeletons[] = {
-        BadSkeleton{"not json", "{\"name\": ", "not valid JSON"},
-        BadSkeleton{"no name", R"({"bones":[{"name":"root"}]})", "Skeleton: the skeleton has no \"name\""},
-        BadSkeleton{"no bones", R"({"name":"A"})", "Skeleton \"A\": \"bones\" must be a non-empty array"},
-        BadSkeleton{"parent later", R"({"name":"A","bones":[{"name":"root"},{"name":"arm","parent":"hand"},{"name":"hand","parent":"root"}]})",
-                    "bone 1 (arm) names parent \"hand\", which is not listed before it"},
-        BadSkeleton{"two roots", R"({"name":"A","bones":[{"name":"root"},{"name":"other"}]})",
-                    "bone 1 (other) has no parent"},
-        BadSkeleton{"repeated bone", R"({"name":"A","bones":[{"name":"root"},{"name":"root","parent":"root"}]})",
-                    "repeats the name of an earlier bone"},
-        BadSkeleton{"bone number as text", R"({"name":"A","bones":[{"name":"root","x":"3"}]})",
-                    "bone 0 (root): \"x\" must be a number"},
-        BadSkeleton{"slot on missing bone", R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"nope"}]})",
-                    "slot 0 (s) hangs on bone \"nope\", which does not exist"},
-        BadSkeleton{"bad colour", R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","color":"red"}]})",
-                    "a colour must be RRGGBBAA hex text"},
-        BadSkeleton{"no duration", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{}}})",
-                    "animation \"idle\" needs a positive \"duration\""},
-        BadSkeleton{"decreasing keys", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0.5,"value":1},{"time":0.2,"value":2}]}}}}})",
-                    "animation \"idle\" bone \"root\" rotate key 1 comes before"},
-        BadSkeleton{"unknown curve", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0,"value":1,"curve":"bouncy"}]}}}}})",
-                    "unknown curve \"bouncy\""},
-        BadSkeleton{"short bezier", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0,"value":1,"curve":[0.1,0.2,0.3]}]}}}}})",
-                    "\"curve\" must be linear, stepped, sine or [cx1, cy1, cx2, cy2]"},
-        BadSkeleton{"timeline of a missing bone", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"ghost":{}}}}})",
-                    "animation \"idle\" bone \"ghost\" does not exist"},
-        BadSkeleton{"unknown timeline", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"shear":[]}}}}})",
-                    "unknown timeline \"shear\""},
-        BadSkeleton{"key without value", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0}]}}}}})",
-                    "rotate key 0 has no \"value\""},
-        BadSkeleton{"attachment key without name", R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],"animations":{"idle":{"duration":1,"slots":{"s":{"attachment":[{"time":0}]}}}}})",
-                    "slot \"s\" attachment key 0 has no \"name\""}};
+    BadSkeleton{"not json", "{\"name\": ", "not valid JSON"},
+    BadSkeleton{"no name", R"({"bones":[{"name":"root"}]})", "Skeleton: the skeleton has no \"name\""},
+    BadSkeleton{"no bones", R"({"name":"A"})", "Skeleton \"A\": \"bones\" must be a non-empty array"},
+    BadSkeleton{
+        "parent later",
+        R"({"name":"A","bones":[{"name":"root"},{"name":"arm","parent":"hand"},{"name":"hand","parent":"root"}]})",
+        "bone 1 (arm) names parent \"hand\", which is not listed before it"},
+    BadSkeleton{"two roots", R"({"name":"A","bones":[{"name":"root"},{"name":"other"}]})",
+                "bone 1 (other) has no parent"},
+    BadSkeleton{"repeated bone", R"({"name":"A","bones":[{"name":"root"},{"name":"root","parent":"root"}]})",
+                "repeats the name of an earlier bone"},
+    BadSkeleton{"bone number as text", R"({"name":"A","bones":[{"name":"root","x":"3"}]})",
+                "bone 0 (root): \"x\" must be a number"},
+    BadSkeleton{"slot on missing bone",
+                R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"nope"}]})",
+                "slot 0 (s) hangs on bone \"nope\", which does not exist"},
+    BadSkeleton{
+        "bad colour",
+        R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root","color":"red"}]})",
+        "a colour must be RRGGBBAA hex text"},
+    BadSkeleton{"no duration", R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{}}})",
+                "animation \"idle\" needs a positive \"duration\""},
+    BadSkeleton{
+        "decreasing keys",
+        R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0.5,"value":1},{"time":0.2,"value":2}]}}}}})",
+        "animation \"idle\" bone \"root\" rotate key 1 comes before"},
+    BadSkeleton{
+        "unknown curve",
+        R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0,"value":1,"curve":"bouncy"}]}}}}})",
+        "unknown curve \"bouncy\""},
+    BadSkeleton{
+        "short bezier",
+        R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0,"value":1,"curve":[0.1,0.2,0.3]}]}}}}})",
+        "\"curve\" must be linear, stepped, sine or [cx1, cy1, cx2, cy2]"},
+    BadSkeleton{
+        "timeline of a missing bone",
+        R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"ghost":{}}}}})",
+        "animation \"idle\" bone \"ghost\" does not exist"},
+    BadSkeleton{
+        "unknown timeline",
+        R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"shear":[]}}}}})",
+        "unknown timeline \"shear\""},
+    BadSkeleton{
+        "key without value",
+        R"({"name":"A","bones":[{"name":"root"}],"animations":{"idle":{"duration":1,"bones":{"root":{"rotate":[{"time":0}]}}}}})",
+        "rotate key 0 has no \"value\""},
+    BadSkeleton{
+        "attachment key without name",
+        R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],"animations":{"idle":{"duration":1,"slots":{"s":{"attachment":[{"time":0}]}}}}})",
+        "slot \"s\" attachment key 0 has no \"name\""}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, SkeletonErrors, ::testing::ValuesIn(BadSkeletons));
 
@@ -95,7 +113,8 @@ TEST(SkeletonData, LoadsTheFileAndNamesTheFileInErrors)
 
     std::string error;
     EXPECT_EQ(SkeletonData::LoadFile(Bundle / "skeletons" / "Broken.json", error), nullptr);
-    EXPECT_EQ(error, "Broken.json: Skeleton \"Broken\": bone 1 (arm) names parent \"hand\", which is not listed before it.");
+    EXPECT_EQ(error, "Broken.json: Skeleton \"Broken\": bone 1 (arm) names parent \"hand\", which is not "
+                     "listed before it.");
     EXPECT_EQ(SkeletonData::LoadFile(Bundle / "skeletons" / "Missing.json", error), nullptr);
     EXPECT_NE(error.find("cannot be read"), std::string::npos);
 }

@@ -2,7 +2,6 @@
 #include "engine/Tweens.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -85,8 +84,8 @@ namespace
 struct LoopCase
 {
     LoopType type;
-    float atQuarter;     // 0.25 s in
-    float atSecondLoop;  // 1.25 s in
+    float atQuarter;    // 0.25 s in
+    float atSecondLoop; // 1.25 s in
     float atEnd;
 };
 class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCase>
@@ -97,9 +96,10 @@ class TweenLoops : public TweenTest, public ::testing::WithParamInterface<LoopCa
 TEST_P(TweenLoops, TwoLoopsOfOneSecond)
 {
     const LoopCase& c = GetParam();
-    Tweens::LocalMoveX(object, 10.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2, c.type).OnComplete([&] {
-        journal.push_back("complete");
-    });
+    Tweens::LocalMoveX(object, 10.0f, 1.0f)
+        .SetEase(Ease::Linear)
+        .SetLoops(2, c.type)
+        .OnComplete([&] { journal.push_back("complete"); });
     Steps(1);
     EXPECT_FLOAT_EQ(X(), c.atQuarter);
     Steps(4);
@@ -130,7 +130,8 @@ TEST_F(TweenTest, InfiniteLoopsNeverCompleteUntilKilledWithCompletion)
 TEST_F(TweenTest, KillStopsWhereItIsAndKillWithCompleteJumpsToTheEnd)
 {
     Tween plain = Tweens::LocalMoveX(object, 10.0f, 1.0f).SetEase(Ease::Linear);
-    plain.OnComplete([&] { journal.push_back("plain complete"); }).OnKill([&] { journal.push_back("plain kill"); });
+    plain.OnComplete([&] { journal.push_back("plain complete"); })
+        .OnKill([&] { journal.push_back("plain kill"); });
     Steps(1);
     plain.Kill();
     Steps(2);
@@ -305,16 +306,17 @@ TEST_P(PunchShape, BackswingsFollowElasticityAndTheCurveEndsAtZero)
 // With v vibrations there are v + 1 swings; swing k peaks at 1 - k / (v + 1).
 INSTANTIATE_TEST_SUITE_P(Settings, PunchShape,
                          ::testing::Values(PunchCase{0, 1.0f, 0.0f}, PunchCase{5, 0.0f, 0.0f},
-                                           PunchCase{5, 1.0f, -5.0f / 6.0f}, PunchCase{10, 0.5f, -0.5f * 10.0f / 11.0f}));
+                                           PunchCase{5, 1.0f, -5.0f / 6.0f},
+                                           PunchCase{10, 0.5f, -0.5f * 10.0f / 11.0f}));
 
 TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInOrder)
 {
     GameObject& other = runtime.CreateObject("Other");
     Sequence sequence = Tweens::CreateSequence(runtime);
     sequence.AppendCallback([&] { journal.push_back("begin@" + std::to_string(X())); })
-        .Append(Tweens::LocalMoveX(object, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] {
-            journal.push_back("first done");
-        }))
+        .Append(Tweens::LocalMoveX(object, 10.0f, 1.0f)
+                    .SetEase(Ease::Linear)
+                    .OnComplete([&] { journal.push_back("first done"); }))
         .Join(Tweens::Scale(other, 3.0f, 0.5f).SetEase(Ease::Linear))
         .AppendCallback([&] { journal.push_back("middle@" + std::to_string(static_cast<int>(X()))); })
         .Append(Tweens::LocalMoveX(object, 20.0f, 1.0f).SetEase(Ease::Linear))
@@ -333,7 +335,8 @@ TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInOrder)
     Steps(3); // 2.25 s: in the interval
     EXPECT_EQ(journal, (std::vector<std::string>{"begin@0.000000", "first done", "middle@10"}));
     Steps(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"begin@0.000000", "first done", "middle@10", "end", "sequence done"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"begin@0.000000", "first done", "middle@10", "end",
+                                                 "sequence done"}));
     EXPECT_FALSE(sequence.IsActive());
 }
 
