@@ -77,7 +77,15 @@ Engine::Vec3 DesignToWorld(Engine::Vec2 fromCentre)
 }
 } // namespace
 
-BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, BoardServices services, const Content& content)
+GridController& BoardScreenBuilder::CreateBoard(Engine::Scene& scene)
+{
+    Engine::GameObject& boardObject = scene.CreateRoot("Board");
+    boardObject.SetLocalPosition(BoardLayout::BoardPosition);
+    return boardObject.AddComponent<GridController>();
+}
+
+BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid, BoardServices services,
+                                      const Content& content)
 {
     Engine::Runtime& runtime = scene.GetRuntime();
     BoardScreen screen;
@@ -102,9 +110,6 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, BoardServices servic
                        { return IncomeTextTemplate::Build(parent); });
     services.IncomeFx = incomeFx.GetHandle<IncomeTriggerHandler>();
 
-    Engine::GameObject& boardObject = scene.CreateRoot("Board");
-    boardObject.SetLocalPosition(BoardLayout::BoardPosition);
-    auto& grid = boardObject.AddComponent<GridController>();
     grid.BackgroundImage = background.GetHandle<Engine::SpriteRenderer>();
     GameItemGenerator* items = services.Items;
     grid.Construct(std::move(services),

@@ -44,9 +44,12 @@ public:
         std::function<bool()> IsGameLoaded;
     };
 
-    // Builds the screen into the scene and injects everything. services.IncomeFx is filled in
-    // here; services.Items must be set, and its item factory is pointed at the new board.
-    static BoardScreen Build(Engine::Scene& scene, BoardServices services, const Content& content);
+    // The board object alone, so the player state can be built with it before the screen is.
+    static GridController& CreateBoard(Engine::Scene& scene);
+    // Builds the rest of the screen around the board and injects everything. services.IncomeFx is
+    // filled in here; services.Items must be set, and its item factory is pointed at the board.
+    static BoardScreen Build(Engine::Scene& scene, GridController& grid, BoardServices services,
+                             const Content& content);
 
     // "platform:N", "trash" and "buy" for the scenario runner.
     static void RegisterControls(Engine::Runtime& runtime, const BoardScreen& screen);

@@ -27,6 +27,9 @@ public:
     int CreatedCount() const { return _createdCount; }
     std::size_t IdleCount() const { return _incomeFxPool.size(); }
 
+protected:
+    void OnDestroy() override { _subscriptions.clear(); }
+
 private:
     void ReturnToPool(IncomeTextWithImageHandler& text);
 

@@ -88,6 +88,14 @@ void MainScreenBuyGameItemButtonHandler::OnDisable()
     _money.Reset();
 }
 
+// The button lives on the same object and may go first; let go of it while both still exist.
+void MainScreenBuyGameItemButtonHandler::OnDestroy()
+{
+    OnDisable();
+    _click.Reset();
+    _fade.Kill();
+}
+
 void MainScreenBuyGameItemButtonHandler::BuyGameItem()
 {
     if (_player)
