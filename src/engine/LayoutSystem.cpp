@@ -31,14 +31,19 @@ void LayoutSystem::Resolve()
 
 void LayoutSystem::ResolveSubtree(GameObject& object, bool activeOnly)
 {
-    std::vector<GameObject*> chain;
-    for (GameObject* above = object.Parent(); above && above->GetComponent<RectTransform>(); above = above->Parent())
-        chain.push_back(above);
+    std::vector<RectTransform*> chain;
+    for (GameObject* above = object.Parent(); above; above = above->Parent())
+    {
+        auto* rect = above->GetComponent<RectTransform>();
+        if (!rect)
+            break;
+        chain.push_back(rect);
+    }
     Rect parentRect{};
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     {
-        ResolveNode(**it, parentRect, false, false);
-        parentRect = (*it)->GetComponent<RectTransform>()->LocalRect();
+        ResolveNode((*it)->Object(), parentRect, false, false);
+        parentRect = (*it)->LocalRect();
     }
     ResolveNode(object, parentRect, activeOnly, true);
 }

@@ -1,12 +1,24 @@
 #include "engine/LocalizedText.h"
 
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "engine/Text.h"
 
 namespace Engine
 {
 
 void LocalizedText::Awake()
 {
+    if (!_setter)
+        if (Text* text = Object().GetComponent<Text>())
+        {
+            Handle<Text> handle = text->GetHandle<Text>();
+            _setter = [handle](const std::string& value)
+            {
+                if (handle)
+                    handle->SetText(value);
+            };
+        }
     _localization = &GetRuntime().Service<Localization>();
     _languageChanged = Subscription(_localization->LanguageChanged, [this] { Refresh(); });
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Keeps a text bound to a localization term and its parameters: it rewrites the text when the
-// term, a parameter or the language changes. The text goes to the setter it is given (a UI
-// text's SetText, usually).
+// term, a parameter or the language changes. The text goes to the UI Text of its object, or to
+// the setter it is given instead.
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Localization.h"

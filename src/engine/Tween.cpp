@@ -95,6 +95,12 @@ void Tween::Restart()
         core->Restart();
 }
 
+void Tween::Goto(float time)
+{
+    if (auto core = _core.lock())
+        core->Goto(time);
+}
+
 void Tween::Pause()
 {
     if (auto core = _core.lock())

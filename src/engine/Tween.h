@@ -44,6 +44,8 @@ public:
 
     void Kill(bool complete = false);
     void Restart();
+    // Jumps to a time since the start and plays on from there.
+    void Goto(float time);
     void Pause();
     void Play();
 

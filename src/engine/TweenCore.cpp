@@ -156,6 +156,29 @@ void TweenCore::Restart()
         Rewind();
 }
 
+void TweenCore::Goto(float time)
+{
+    if (!_active || _parent)
+        return;
+    if (!TargetAlive())
+    {
+        KillSilently();
+        return;
+    }
+    EnsureStarted();
+    if (!_active)
+        return;
+    float full = FullDuration();
+    _elapsed = std::max(0.0f, loops >= 0 ? std::min(time, full) : time);
+    if (loops >= 0 && _elapsed >= full)
+        RenderEnd();
+    else
+        Render(_elapsed);
+    // A tween moved to its end completes at its next update.
+    if (!_complete)
+        _playing = true;
+}
+
 void TweenCore::SetPositionInSequence(float time, bool forward)
 {
     if (!TargetAlive())

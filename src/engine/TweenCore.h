@@ -73,6 +73,9 @@ public:
     void KillSilently();
     // Back to the start (start values as first captured) and playing again, delay included.
     void Restart();
+    // Jumps to a time since the start (delay included), starting the tween if needed; it then
+    // plays on from there (a random start point of a looping motion).
+    void Goto(float time);
     void Pause() { _playing = false; }
     void Play()
     {

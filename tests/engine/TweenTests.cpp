@@ -432,3 +432,46 @@ TEST_F(TweenTest, NestedSequencePlaysAsOneChild)
     EXPECT_FLOAT_EQ(X(), 8.0f);
     EXPECT_EQ(journal, (std::vector<std::string>{"after inner"}));
 }
+
+TEST_F(TweenTest, KeptSequenceReplaysFromItsStartAfterFinishing)
+{
+    int completions = 0;
+    Sequence banner = Tweens::CreateSequence(runtime);
+    banner.Append(Tweens::LocalMoveX(object, 10.0f, 0.5f).SetEase(Ease::Linear))
+        .AppendCallback([&] { journal.push_back("hide"); })
+        .SetAutoKill(false)
+        .OnComplete([&] { ++completions; });
+    Steps(3);
+    EXPECT_TRUE(banner.IsComplete());
+    EXPECT_TRUE(banner.IsActive());
+    object.SetLocalPosition({-5.0f, 0.0f, 0.0f});
+    banner.Restart();
+    EXPECT_FLOAT_EQ(X(), 0.0f) << "back to where the first play started";
+    Steps(1);
+    EXPECT_FLOAT_EQ(X(), 5.0f);
+    Steps(1);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hide", "hide"}));
+    EXPECT_EQ(completions, 2);
+}
+
+TEST_F(TweenTest, GotoStartsALoopingMotionPartWayThroughItsCycle)
+{
+    object.SetLocalPosition({0.0f, -2.0f, 0.0f});
+    Tween bob = Tweens::LocalMoveY(object, 2.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo);
+    bob.Goto(1.5f); // half-way back down
+    EXPECT_FLOAT_EQ(object.LocalPosition().y, 0.0f);
+    Steps(2);
+    EXPECT_FLOAT_EQ(object.LocalPosition().y, -2.0f) << "the start value is the one before the jump";
+    Steps(1);
+    EXPECT_FLOAT_EQ(object.LocalPosition().y, -1.0f);
+
+    Tween once = Tweens::LocalMoveX(object, 10.0f, 1.0f).SetEase(Ease::Linear);
+    bool completed = false;
+    once.OnComplete([&] { completed = true; });
+    once.Goto(5.0f);
+    EXPECT_FLOAT_EQ(X(), 10.0f);
+    EXPECT_FALSE(completed);
+    Steps(1);
+    EXPECT_TRUE(completed);
+    EXPECT_FALSE(once.IsActive());
+}

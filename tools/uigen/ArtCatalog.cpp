@@ -1,15 +1,20 @@
 #include "ArtCatalog.h"
 
 #include "BoardArt.h"
+#include "EffectArt.h"
+#include "IconArt.h"
+#include "RoomArt.h"
+#include "UpgradeArt.h"
+#include "WidgetArt.h"
 
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 namespace ZembraClicker::UiGen
 {
 
-std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& contentDir, const WorldStyle& world)
+std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& contentDir,
+                                              const WorldStyle& world)
 {
     std::vector<RoomLayout> rooms;
     std::ifstream file(contentDir / "IdlerBundles" / world.MainBundle() / "Rooms.json");
@@ -29,7 +34,8 @@ std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& conte
                     for (const auto& skin : item.value("RoomItemSkinsList", nlohmann::json::array()))
                         skins.SkinIds.push_back(skin.value("SkinId", 0));
                     const auto position = item.value("Position", std::vector<double>{0, 0, 0});
-                    layout.Positions.emplace_back(position.size() > 0 ? position[0] : 0, position.size() > 1 ? position[1] : 0);
+                    layout.Positions.emplace_back(position.size() > 0 ? position[0] : 0,
+                                                  position.size() > 1 ? position[1] : 0);
                     layout.Items.push_back(std::move(skins));
                 }
                 rooms.push_back(std::move(layout));
@@ -55,17 +61,28 @@ std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& conte
 Atlas ArtCatalog::MainUiItems(const WorldStyle& world)
 {
     Atlas atlas{world.MainBundle(), "MainUiItems", BoardArt::Make(world)};
+    const auto icons = IconArt::Make(world);
+    for (auto* part : {&icons})
+        atlas.Sprites.insert(atlas.Sprites.end(), part->begin(), part->end());
+    for (auto& sprite : WidgetArt::Make(world))
+        atlas.Sprites.push_back(std::move(sprite));
+    for (auto& sprite : EffectArt::Make(world, icons))
+        atlas.Sprites.push_back(std::move(sprite));
     return atlas;
 }
 
 Atlas ArtCatalog::DynamicUi(const WorldStyle& world)
 {
-    return Atlas{world.MainBundle(), "DynamicUi", {}};
+    return Atlas{world.MainBundle(), "DynamicUi", UpgradeArt::Make(world)};
 }
 
-std::vector<Atlas> ArtCatalog::Rooms(const WorldStyle&, const std::vector<RoomLayout>&)
+std::vector<Atlas> ArtCatalog::Rooms(const WorldStyle& world, const std::vector<RoomLayout>& rooms)
 {
-    return {};
+    std::vector<Atlas> atlases;
+    for (const auto& room : rooms)
+        atlases.push_back(Atlas{world.RoomBundle(room.RoomId), RoomArt::AtlasName(room.RoomId),
+                                RoomArt::Make(world, room)});
+    return atlases;
 }
 
 } // namespace ZembraClicker::UiGen

@@ -28,7 +28,8 @@ class ArtCatalog
 public:
     // Reads the rooms of a world from its Rooms.json; six rooms of ten items with skins 0 to 3 when
     // the document is missing or unreadable.
-    static std::vector<RoomLayout> ReadRooms(const std::filesystem::path& contentDir, const WorldStyle& world);
+    static std::vector<RoomLayout> ReadRooms(const std::filesystem::path& contentDir,
+                                             const WorldStyle& world);
 
     static Atlas MainUiItems(const WorldStyle& world);
     static Atlas DynamicUi(const WorldStyle& world);

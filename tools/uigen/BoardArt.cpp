@@ -6,10 +6,9 @@
 #include "Rng.h"
 
 #include <cmath>
+#include <fmt/format.h>
 #include <functional>
 #include <numbers>
-
-#include <fmt/format.h>
 
 namespace ZembraClicker::UiGen
 {
@@ -81,8 +80,10 @@ Sprite BoardArt::LootBox(const WorldStyle& world, int tier)
     // Vertical band over lid and body.
     p.Solid(Shape::Rect(72, 48, 26, 106, 5), look.Band, Finish().Line(5).NoHighlight());
     // Bow: two loops and a knot.
-    p.Solid(Shape::Ellipse(64, 36, 22, 14), look.Band, Finish().Line(5).NoHighlight().With("transform=\"rotate(-18 64 36)\""));
-    p.Solid(Shape::Ellipse(106, 36, 22, 14), look.Band, Finish().Line(5).NoHighlight().With("transform=\"rotate(18 106 36)\""));
+    p.Solid(Shape::Ellipse(64, 36, 22, 14), look.Band,
+            Finish().Line(5).NoHighlight().With("transform=\"rotate(-18 64 36)\""));
+    p.Solid(Shape::Ellipse(106, 36, 22, 14), look.Band,
+            Finish().Line(5).NoHighlight().With("transform=\"rotate(18 106 36)\""));
     p.Solid(Shape::Circle(85, 42, 12), look.Band, Finish().Line(5));
     // Tier mark: one, two or three stars on the front, so the tier is not told by colour alone.
     const double spacing = 30;
@@ -143,8 +144,13 @@ Sprite BoardArt::Platform(const WorldStyle& world)
         detail = Color::Hex(0x1f9e6e);
     }
     PathBuilder sidePath;
-    sidePath.M(cx - rx, top).L(cx - rx, top + depth).A(rx, ry, 0, false, false, cx + rx, top + depth).L(cx + rx, top).Z();
-    p.Solid(Shape::Path(sidePath.Text(), Box{cx - rx, top, 2 * rx, depth + ry}), side, Finish().NoHighlight());
+    sidePath.M(cx - rx, top)
+        .L(cx - rx, top + depth)
+        .A(rx, ry, 0, false, false, cx + rx, top + depth)
+        .L(cx + rx, top)
+        .Z();
+    p.Solid(Shape::Path(sidePath.Text(), Box{cx - rx, top, 2 * rx, depth + ry}), side,
+            Finish().NoHighlight());
     p.Solid(Shape::Ellipse(cx, top, rx, ry), face, Finish().NoHighlight().Shade(0.75));
     p.Outline(Shape::Ellipse(cx, top + 2, rx - 18, ry - 12), 4, face.Darker(0.18));
     if (world.Key == "babydragons")
@@ -153,8 +159,8 @@ Sprite BoardArt::Platform(const WorldStyle& world)
         for (int i = 0; i < 7; ++i)
         {
             const double a = std::numbers::pi * (0.08 + 0.14 * i);
-            p.Solid(Shape::Circle(cx - std::cos(a) * (rx - 4), top + depth + std::sin(a) * (ry - 6), 13), face,
-                    Finish().Line(4).NoHighlight().Shade(0.5));
+            p.Solid(Shape::Circle(cx - std::cos(a) * (rx - 4), top + depth + std::sin(a) * (ry - 6), 13),
+                    face, Finish().Line(4).NoHighlight().Shade(0.5));
         }
         p.Flat(Motifs::Heart(cx, top + 2, 22), detail, 0.9);
     }
@@ -172,8 +178,10 @@ Sprite BoardArt::Platform(const WorldStyle& world)
     {
         // Cracks and moss on a warm stone.
         p.Line("M52 40 L66 48 L62 58 M160 32 L172 42 L186 40", face.Darker(0.35), 3);
-        p.Solid(Shape::Ellipse(cx - rx + 22, top + depth + 10, 22, 9), detail, Finish().Line(4).NoHighlight());
-        p.Solid(Shape::Ellipse(cx + rx - 30, top + depth + 12, 18, 8), detail, Finish().Line(4).NoHighlight());
+        p.Solid(Shape::Ellipse(cx - rx + 22, top + depth + 10, 22, 9), detail,
+                Finish().Line(4).NoHighlight());
+        p.Solid(Shape::Ellipse(cx + rx - 30, top + depth + 12, 18, 8), detail,
+                Finish().Line(4).NoHighlight());
     }
     p.Highlight(Box{cx - 70, top - 30, 60, 12}, 0.55);
     return Finished(DefaultPlatform, doc);
@@ -204,7 +212,8 @@ void Tufts(Painter& p, Color base, const std::vector<std::pair<double, double>>&
 {
     for (auto [x, y] : at)
     {
-        p.Line(fmt::format("M{} {} L{} {}", N::Num(x - 9), N::Num(y - 4), N::Num(x + 9), N::Num(y + 4)), base.Darker(0.3), 3);
+        p.Line(fmt::format("M{} {} L{} {}", N::Num(x - 9), N::Num(y - 4), N::Num(x + 9), N::Num(y + 4)),
+               base.Darker(0.3), 3);
         p.Solid(Shape::Circle(x, y, 6), base.Darker(0.12), Finish().Line(3).NoHighlight());
     }
 }
@@ -217,7 +226,8 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
     const double x = 14, y = 26, w = 202, h = 96;
     const Shape cushion = Cushion(x, y, w, h);
     const Box hl{40, 30, 70, 14};
-    auto plain = [&](Color base) {
+    auto plain = [&](Color base)
+    {
         p.DropShadow(cushion, 0, 8, 0.2);
         p.Solid(cushion, base, Finish().Spot(hl));
     };
@@ -256,12 +266,13 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
     case 5: // Rainbow: arcs of colour
     {
         plain(Color::Hex(0xffffff));
-        const Color bands[] = {Color::Hex(0xff5a5a), Color::Hex(0xffa53a), Color::Hex(0xffe14a), Color::Hex(0x5bd46b),
-                               Color::Hex(0x4aa3ff), Color::Hex(0x9a6bff)};
+        const Color bands[] = {Color::Hex(0xff5a5a), Color::Hex(0xffa53a), Color::Hex(0xffe14a),
+                               Color::Hex(0x5bd46b), Color::Hex(0x4aa3ff), Color::Hex(0x9a6bff)};
         for (int i = 0; i < 6; ++i)
         {
             const double r = 78 - i * 9;
-            p.Line(fmt::format("M{} 108 A{} {} 0 0 1 {} 108", N::Num(115 - r), N::Num(r), N::Num(r * 0.62), N::Num(115 + r)),
+            p.Line(fmt::format("M{} 108 A{} {} 0 0 1 {} 108", N::Num(115 - r), N::Num(r), N::Num(r * 0.62),
+                               N::Num(115 + r)),
                    bands[i], 9);
         }
         break;
@@ -272,7 +283,8 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
         plain(base);
         p.Flat(Shape::Circle(150, 66, 20), Color::Hex(0xffe9a0));
         p.Flat(Shape::Circle(160, 60, 17), base.Lighter(0.05));
-        for (auto [sx, sy, sr] : std::vector<std::tuple<double, double, double>>{{70, 58, 9}, {98, 88, 6}, {60, 98, 5}, {120, 54, 5}, {184, 98, 6}})
+        for (auto [sx, sy, sr] : std::vector<std::tuple<double, double, double>>{
+                 {70, 58, 9}, {98, 88, 6}, {60, 98, 5}, {120, 54, 5}, {184, 98, 6}})
             p.Flat(Motifs::Star(sx, sy, sr, sr * 0.45), Color::Hex(0xfff3b0));
         break;
     }
@@ -280,15 +292,16 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
     {
         const Color base = Color::Hex(0xff8fb8);
         plain(base);
-        for (auto [hx, hy, hs] : std::vector<std::tuple<double, double, double>>{{70, 62, 22}, {115, 92, 26}, {162, 60, 20}, {170, 100, 14}, {62, 100, 14}})
+        for (auto [hx, hy, hs] : std::vector<std::tuple<double, double, double>>{
+                 {70, 62, 22}, {115, 92, 26}, {162, 60, 20}, {170, 100, 14}, {62, 100, 14}})
             p.Flat(Motifs::Heart(hx, hy, hs), Color::Hex(0xe83a6e));
         break;
     }
     case 8: // Heart: a heart-shaped cushion
     {
-        const Shape heart = Shape::Path(
-            "M115 128 C90 112 22 92 22 56 C22 22 66 12 115 44 C164 12 208 22 208 56 C208 92 140 112 115 128 Z",
-            Box{22, 20, 186, 108});
+        const Shape heart = Shape::Path("M115 128 C90 112 22 92 22 56 C22 22 66 12 115 44 C164 12 208 22 208 "
+                                        "56 C208 92 140 112 115 128 Z",
+                                        Box{22, 20, 186, 108});
         p.DropShadow(heart, 0, 8, 0.2);
         p.Solid(heart, Color::Hex(0xe8355f), Finish().Spot(Box{42, 34, 50, 14}));
         p.Line("M115 116 C96 104 40 88 40 58", Color::Hex(0xffffff), 3, 0.5);
@@ -296,10 +309,14 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
     }
     case 9: // Donut: iced ring with sprinkles
     {
-        const Shape dough = Shape::Path("M12 72 A103 50 0 1 0 218 72 A103 50 0 1 0 12 72 Z M85 72 A30 14 0 1 1 145 72 A30 14 0 1 1 85 72 Z", Box{12, 22, 206, 100});
+        const Shape dough = Shape::Path("M12 72 A103 50 0 1 0 218 72 A103 50 0 1 0 12 72 Z M85 72 A30 14 0 1 "
+                                        "1 145 72 A30 14 0 1 1 85 72 Z",
+                                        Box{12, 22, 206, 100});
         p.DropShadow(dough, 0, 8, 0.2);
         p.Painted(dough, p.TwoTone(Box{12, 22, 206, 100}, Color::Hex(0xe0a060)), -1, "fill-rule=\"evenodd\"");
-        const Shape icing = Shape::Path("M26 66 A89 40 0 1 0 204 66 A89 40 0 1 0 26 66 Z M80 68 A35 17 0 1 1 150 68 A35 17 0 1 1 80 68 Z", Box{26, 26, 178, 80});
+        const Shape icing = Shape::Path(
+            "M26 66 A89 40 0 1 0 204 66 A89 40 0 1 0 26 66 Z M80 68 A35 17 0 1 1 150 68 A35 17 0 1 1 80 68 Z",
+            Box{26, 26, 178, 80});
         p.Painted(icing, p.TwoTone(Box{26, 26, 178, 80}, Color::Hex(0xff7fb0)), 4, "fill-rule=\"evenodd\"");
         Rng rng(9);
         const Color sprinkles[] = {White, Color::Hex(0xffe14a), Color::Hex(0x4aa3ff), Color::Hex(0x5bd46b)};
@@ -309,8 +326,10 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
             const double r = rng.Range(0.62, 0.9);
             const double sx = 115 + std::cos(a) * 82 * r, sy = 66 + std::sin(a) * 36 * r;
             const double d = rng.Range(0, 180);
-            p.Doc().Element(fmt::format("<rect x=\"{}\" y=\"{}\" width=\"10\" height=\"4\" rx=\"2\" fill=\"{}\" transform=\"rotate({} {} {})\"/>",
-                                        N::Num(sx - 5), N::Num(sy - 2), sprinkles[i % 4].Text(), N::Num(d), N::Num(sx), N::Num(sy)));
+            p.Doc().Element(fmt::format("<rect x=\"{}\" y=\"{}\" width=\"10\" height=\"4\" rx=\"2\" "
+                                        "fill=\"{}\" transform=\"rotate({} {} {})\"/>",
+                                        N::Num(sx - 5), N::Num(sy - 2), sprinkles[i % 4].Text(), N::Num(d),
+                                        N::Num(sx), N::Num(sy)));
         }
         p.Highlight(Box{50, 34, 50, 10}, 0.5);
         break;
@@ -319,7 +338,8 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
     {
         const double hx = 115, hy = 122, rx = 100, ry = 92;
         auto rim = [&](double angle, double scale) {
-            return std::pair<double, double>{hx + std::cos(angle) * rx * scale, hy + std::sin(angle) * ry * scale};
+            return std::pair<double, double>{hx + std::cos(angle) * rx * scale,
+                                             hy + std::sin(angle) * ry * scale};
         };
         PathBuilder shell;
         shell.M(hx, hy);
@@ -343,10 +363,12 @@ Sprite BoardArt::Pillow(const WorldStyle& world, int skinId)
         for (int k = 1; k < lobes; ++k)
         {
             const auto [x0, y0] = rim(std::numbers::pi + k * std::numbers::pi / lobes, 0.96);
-            p.Line(fmt::format("M{} {} L{} {}", N::Num(hx), N::Num(hy - 6), N::Num(x0), N::Num(y0)), Color::Hex(0xe8a7c0), 3);
+            p.Line(fmt::format("M{} {} L{} {}", N::Num(hx), N::Num(hy - 6), N::Num(x0), N::Num(y0)),
+                   Color::Hex(0xe8a7c0), 3);
         }
         p.Solid(Shape::Ellipse(hx, hy - 2, 26, 10), Color::Hex(0xf2a6c2), Finish().Line(4).NoHighlight());
-        p.Solid(Shape::Circle(115, 84, 24), Color::Hex(0xf4f1ff), Finish().Line(5).Spot(Box{100, 70, 14, 10}));
+        p.Solid(Shape::Circle(115, 84, 24), Color::Hex(0xf4f1ff),
+                Finish().Line(5).Spot(Box{100, 70, 14, 10}));
         break;
     }
     case 11: // Towel: a folded, striped stack
@@ -434,23 +456,41 @@ BackgroundRecipe RecipeFor(const WorldStyle& world, int variant)
     if (world.Key == "monsters")
     {
         if (variant == 2)
-            return {{Color::Hex(0x173a4f), Color::Hex(0x2b7f86), Color::Hex(0x9be0c8)}, Color::Hex(0x245a5e), Color::Hex(0xa6e22e), false};
+            return {{Color::Hex(0x173a4f), Color::Hex(0x2b7f86), Color::Hex(0x9be0c8)},
+                    Color::Hex(0x245a5e),
+                    Color::Hex(0xa6e22e),
+                    false};
         if (variant == 3)
-            return {{Color::Hex(0x12082a), Color::Hex(0x2a1a5e), Color::Hex(0x4aa86a)}, Color::Hex(0x3b2366), Color::Hex(0xff9f2e), true};
+            return {{Color::Hex(0x12082a), Color::Hex(0x2a1a5e), Color::Hex(0x4aa86a)},
+                    Color::Hex(0x3b2366),
+                    Color::Hex(0xff9f2e),
+                    true};
         return {{world.Sky[0], world.Sky[1], world.Sky[2]}, world.Ground, world.Accent3, true};
     }
     if (world.Key == "babydragons")
     {
         if (variant == 2)
-            return {{Color::Hex(0xffd1b8), Color::Hex(0xffe6d6), Color::Hex(0xfff3e6)}, Color::Hex(0xfffaf7), Color::Hex(0xff9fc0), false};
+            return {{Color::Hex(0xffd1b8), Color::Hex(0xffe6d6), Color::Hex(0xfff3e6)},
+                    Color::Hex(0xfffaf7),
+                    Color::Hex(0xff9fc0),
+                    false};
         if (variant == 3)
-            return {{Color::Hex(0x6f64b8), Color::Hex(0xa595e0), Color::Hex(0xe2d6ff)}, Color::Hex(0xf3eeff), Color::Hex(0xffe9a0), true};
+            return {{Color::Hex(0x6f64b8), Color::Hex(0xa595e0), Color::Hex(0xe2d6ff)},
+                    Color::Hex(0xf3eeff),
+                    Color::Hex(0xffe9a0),
+                    true};
         return {{world.Sky[0], world.Sky[1], world.Sky[2]}, world.Ground, world.Accent, false};
     }
     if (variant == 2)
-        return {{Color::Hex(0x2f7fb8), Color::Hex(0x8fd0c8), Color::Hex(0xffe2a0)}, Color::Hex(0x7a8a4a), Color::Hex(0x1f9e6e), false};
+        return {{Color::Hex(0x2f7fb8), Color::Hex(0x8fd0c8), Color::Hex(0xffe2a0)},
+                Color::Hex(0x7a8a4a),
+                Color::Hex(0x1f9e6e),
+                false};
     if (variant == 3)
-        return {{Color::Hex(0x1c0b2e), Color::Hex(0x4e1838), Color::Hex(0x9c2f45)}, Color::Hex(0x4e2430), Color::Hex(0xffc36b), true};
+        return {{Color::Hex(0x1c0b2e), Color::Hex(0x4e1838), Color::Hex(0x9c2f45)},
+                Color::Hex(0x4e2430),
+                Color::Hex(0xffc36b),
+                true};
     return {{world.Sky[0], world.Sky[1], world.Sky[2]}, world.Ground, world.Accent2, false};
 }
 
@@ -544,19 +584,25 @@ void Cliff(Painter& p, bool right, double top, Color rock, Color moss, std::uint
             pt.first = 1080 - pt.first;
     }
     const Shape cliff = Shape::Polygon(points);
-    p.Painted(cliff, p.Doc().LinearGradient(right ? 1080 : 0, 0, right ? 840 : 240, 0, {{0, rock.Darker(0.25)}, {0.6, rock}, {1, rock.Lighter(0.15)}}), 8);
+    p.Painted(cliff,
+              p.Doc().LinearGradient(right ? 1080 : 0, 0, right ? 840 : 240, 0,
+                                     {{0, rock.Darker(0.25)}, {0.6, rock}, {1, rock.Lighter(0.15)}}),
+              8);
     // Strata.
     for (int i = 1; i < 6; ++i)
     {
         const double sy = top + i * 200 + rng.Range(-30, 30);
         const double x0 = right ? 1080 : 0, x1 = right ? 1080 - rng.Range(90, 150) : rng.Range(90, 150);
-        p.Line(fmt::format("M{} {} Q{} {} {} {}", N::Num(x0), N::Num(sy), N::Num((x0 + x1) / 2), N::Num(sy + 20), N::Num(x1), N::Num(sy - 10)), rock.Darker(0.3), 5, 0.7);
+        p.Line(fmt::format("M{} {} Q{} {} {} {}", N::Num(x0), N::Num(sy), N::Num((x0 + x1) / 2),
+                           N::Num(sy + 20), N::Num(x1), N::Num(sy - 10)),
+               rock.Darker(0.3), 5, 0.7);
     }
     // Moss cap.
     const double mx = right ? 1080 - 150 : 0;
     p.Solid(Shape::Path(fmt::format("M{0} {1} Q{2} {3} {4} {5} Q{6} {7} {8} {9} Q{2} {10} {0} {1} Z",
-                                    N::Num(mx), N::Num(top + 30), N::Num(mx + 75), N::Num(top - 40), N::Num(mx + 150), N::Num(top + 10),
-                                    N::Num(mx + 160), N::Num(top + 50), N::Num(mx + 120), N::Num(top + 60), N::Num(top + 90)),
+                                    N::Num(mx), N::Num(top + 30), N::Num(mx + 75), N::Num(top - 40),
+                                    N::Num(mx + 150), N::Num(top + 10), N::Num(mx + 160), N::Num(top + 50),
+                                    N::Num(mx + 120), N::Num(top + 60), N::Num(top + 90)),
                         Box{mx, top - 40, 160, 130}),
             moss, Finish().Line(7));
 }
@@ -573,15 +619,18 @@ void SpookyTree(Painter& p, double x, double baseY, double height, bool flip, Co
         .Q(x + 50 * s, baseY - height * 0.92, x + 20 * s, baseY - height * 0.7)
         .Q(x + 30 * s, baseY - height * 0.4, x + 40 * s, baseY)
         .Z();
-    p.Solid(Shape::Path(trunk.Text(), Box{x - 110, baseY - height * 1.1, 220, height * 1.1}), colour, Finish().Line(7).NoHighlight());
+    p.Solid(Shape::Path(trunk.Text(), Box{x - 110, baseY - height * 1.1, 220, height * 1.1}), colour,
+            Finish().Line(7).NoHighlight());
 }
 
 void Mushroom(Painter& p, double x, double y, double size, Color cap)
 {
     Glow(p, x, y - size * 0.5, size * 0.5, cap);
-    p.Solid(Shape::Rect(x - size * 0.14, y - size * 0.5, size * 0.28, size * 0.5, size * 0.1), Color::Hex(0xf3ead8), Finish().Line(5).NoHighlight());
-    p.Solid(Shape::Path(fmt::format("M{} {} Q{} {} {} {} Z", N::Num(x - size * 0.5), N::Num(y - size * 0.45), N::Num(x), N::Num(y - size * 1.3),
-                                    N::Num(x + size * 0.5), N::Num(y - size * 0.45)),
+    p.Solid(Shape::Rect(x - size * 0.14, y - size * 0.5, size * 0.28, size * 0.5, size * 0.1),
+            Color::Hex(0xf3ead8), Finish().Line(5).NoHighlight());
+    p.Solid(Shape::Path(fmt::format("M{} {} Q{} {} {} {} Z", N::Num(x - size * 0.5), N::Num(y - size * 0.45),
+                                    N::Num(x), N::Num(y - size * 1.3), N::Num(x + size * 0.5),
+                                    N::Num(y - size * 0.45)),
                         Box{x - size * 0.5, y - size * 0.95, size, size * 0.5}),
             cap, Finish().Line(5));
     p.Flat(Shape::Circle(x - size * 0.15, y - size * 0.7, size * 0.07), Color(255, 255, 255), 0.9);
@@ -591,25 +640,35 @@ void Mushroom(Painter& p, double x, double y, double size, Color cap)
 void Pumpkin(Painter& p, double x, double y, double r)
 {
     const Color orange = Color::Hex(0xff8a1f);
-    p.Solid(Shape::Ellipse(x - r * 0.45, y, r * 0.6, r * 0.8), orange.Darker(0.1), Finish().Line(5).NoHighlight());
-    p.Solid(Shape::Ellipse(x + r * 0.45, y, r * 0.6, r * 0.8), orange.Darker(0.1), Finish().Line(5).NoHighlight());
+    p.Solid(Shape::Ellipse(x - r * 0.45, y, r * 0.6, r * 0.8), orange.Darker(0.1),
+            Finish().Line(5).NoHighlight());
+    p.Solid(Shape::Ellipse(x + r * 0.45, y, r * 0.6, r * 0.8), orange.Darker(0.1),
+            Finish().Line(5).NoHighlight());
     p.Solid(Shape::Ellipse(x, y, r * 0.62, r * 0.85), orange, Finish().Line(5));
-    p.Solid(Shape::Rect(x - r * 0.1, y - r * 1.1, r * 0.2, r * 0.35, 4), Color::Hex(0x5b8a2a), Finish().Line(4).NoHighlight());
+    p.Solid(Shape::Rect(x - r * 0.1, y - r * 1.1, r * 0.2, r * 0.35, 4), Color::Hex(0x5b8a2a),
+            Finish().Line(4).NoHighlight());
     // A friendly face, lit from inside.
-    p.Flat(Shape::Polygon({{x - r * 0.4, y - r * 0.15}, {x - r * 0.2, y - r * 0.4}, {x - r * 0.05, y - r * 0.15}}), Color::Hex(0xffe14a));
-    p.Flat(Shape::Polygon({{x + r * 0.05, y - r * 0.15}, {x + r * 0.2, y - r * 0.4}, {x + r * 0.4, y - r * 0.15}}), Color::Hex(0xffe14a));
-    p.Flat(Shape::Path(fmt::format("M{} {} Q{} {} {} {} Z", N::Num(x - r * 0.4), N::Num(y + r * 0.15), N::Num(x), N::Num(y + r * 0.6), N::Num(x + r * 0.4), N::Num(y + r * 0.15)), Box{}),
+    p.Flat(Shape::Polygon(
+               {{x - r * 0.4, y - r * 0.15}, {x - r * 0.2, y - r * 0.4}, {x - r * 0.05, y - r * 0.15}}),
+           Color::Hex(0xffe14a));
+    p.Flat(Shape::Polygon(
+               {{x + r * 0.05, y - r * 0.15}, {x + r * 0.2, y - r * 0.4}, {x + r * 0.4, y - r * 0.15}}),
+           Color::Hex(0xffe14a));
+    p.Flat(Shape::Path(fmt::format("M{} {} Q{} {} {} {} Z", N::Num(x - r * 0.4), N::Num(y + r * 0.15),
+                                   N::Num(x), N::Num(y + r * 0.6), N::Num(x + r * 0.4), N::Num(y + r * 0.15)),
+                       Box{}),
            Color::Hex(0xffe14a));
 }
 
 void Rainbow(Painter& p, double cx, double cy, double r, double opacity)
 {
-    const Color bands[] = {Color::Hex(0xffb3b3), Color::Hex(0xffd6a8), Color::Hex(0xfff2a8), Color::Hex(0xbff2c4),
-                           Color::Hex(0xb8dcff), Color::Hex(0xd8c4ff)};
+    const Color bands[] = {Color::Hex(0xffb3b3), Color::Hex(0xffd6a8), Color::Hex(0xfff2a8),
+                           Color::Hex(0xbff2c4), Color::Hex(0xb8dcff), Color::Hex(0xd8c4ff)};
     for (int i = 0; i < 6; ++i)
     {
         const double rr = r - i * 34;
-        p.Line(fmt::format("M{} {} A{} {} 0 0 1 {} {}", N::Num(cx - rr), N::Num(cy), N::Num(rr), N::Num(rr), N::Num(cx + rr), N::Num(cy)),
+        p.Line(fmt::format("M{} {} A{} {} 0 0 1 {} {}", N::Num(cx - rr), N::Num(cy), N::Num(rr), N::Num(rr),
+                           N::Num(cx + rr), N::Num(cy)),
                bands[i], 36, opacity);
     }
 }
@@ -630,8 +689,10 @@ void DragonsBackground(Painter& p, const BackgroundRecipe& r, int variant)
     p.Flat(Ridge(5 + variant, 1260, 260, 5, false), r.Sky[1].Mix(r.Ground, 0.45), 1);
     p.Flat(Ridge(9 + variant, 1420, 180, 7, false), r.Sky[1].Mix(r.Ground, 0.7), 1);
     // Floating island far away.
-    p.Solid(Shape::Path("M640 820 L840 820 Q790 900 740 960 Q690 900 640 820 Z", Box{640, 820, 200, 140}), r.Ground.Lighter(0.1), Finish().Line(6).NoHighlight());
-    p.Solid(Shape::Ellipse(740, 818, 104, 18), r.Accent.Mix(Color::Hex(0x1f9e6e), 0.6), Finish().Line(6).NoHighlight());
+    p.Solid(Shape::Path("M640 820 L840 820 Q790 900 740 960 Q690 900 640 820 Z", Box{640, 820, 200, 140}),
+            r.Ground.Lighter(0.1), Finish().Line(6).NoHighlight());
+    p.Solid(Shape::Ellipse(740, 818, 104, 18), r.Accent.Mix(Color::Hex(0x1f9e6e), 0.6),
+            Finish().Line(6).NoHighlight());
     Cliff(p, false, 860, r.Ground, Color::Hex(0x1f9e6e), 101 + variant);
     Cliff(p, true, 720, r.Ground.Darker(0.05), Color::Hex(0x1f9e6e), 202 + variant);
     // Ground strip with gems glinting in the rock.
@@ -659,25 +720,31 @@ void MonstersBackground(Painter& p, const BackgroundRecipe& r, int variant)
     for (int i = 0; i < 4; ++i)
     {
         const double bx = rng.Range(150, 950), by = rng.Range(150, 600);
-        p.Solid(Shape::Path(fmt::format("M{0} {1} Q{2} {3} {4} {5} Q{6} {7} {0} {8} Q{9} {7} {10} {5} Q{11} {3} {0} {1} Z", N::Num(bx), N::Num(by),
-                                        N::Num(bx - 20), N::Num(by - 16), N::Num(bx - 44), N::Num(by - 6), N::Num(bx - 30), N::Num(by + 8), N::Num(by + 10),
-                                        N::Num(bx + 30), N::Num(bx + 44), N::Num(bx + 20)),
-                            Box{bx - 44, by - 16, 88, 26}),
+        p.Solid(Shape::Path(
+                    fmt::format(
+                        "M{0} {1} Q{2} {3} {4} {5} Q{6} {7} {0} {8} Q{9} {7} {10} {5} Q{11} {3} {0} {1} Z",
+                        N::Num(bx), N::Num(by), N::Num(bx - 20), N::Num(by - 16), N::Num(bx - 44),
+                        N::Num(by - 6), N::Num(bx - 30), N::Num(by + 8), N::Num(by + 10), N::Num(bx + 30),
+                        N::Num(bx + 44), N::Num(bx + 20)),
+                    Box{bx - 44, by - 16, 88, 26}),
                 r.Sky[0].Darker(0.3), Finish().Line(3).NoHighlight());
     }
     p.Flat(Ridge(13 + variant, 1300, 220, 4, true), r.Sky[1].Mix(r.Ground, 0.5), 1);
     p.Flat(Ridge(19 + variant, 1480, 160, 5, true), r.Sky[1].Mix(r.Ground, 0.8), 1);
-    SpookyTree(p, 90, 1560, 760, false, r.Sky[0].Darker(0.25));
-    SpookyTree(p, 990, 1500, 640, true, r.Sky[0].Darker(0.2));
+    SpookyTree(p, 90, 1760, 900, false, r.Sky[0].Darker(0.25));
+    SpookyTree(p, 990, 1760, 820, true, r.Sky[0].Darker(0.2));
     p.Solid(Ridge(23, 1720, 90, 3, true), r.Ground, Finish().Line(8).NoHighlight());
     // Little gravestones and glowing mushrooms.
     for (auto [gx, gy] : std::vector<std::pair<double, double>>{{230, 1790}, {860, 1760}})
     {
-        p.Solid(Shape::Path(fmt::format("M{0} {1} L{0} {2} Q{0} {3} {4} {3} Q{5} {3} {5} {2} L{5} {1} Z", N::Num(gx - 40), N::Num(gy + 40), N::Num(gy - 40),
-                                        N::Num(gy - 90), N::Num(gx), N::Num(gx + 40)),
+        p.Solid(Shape::Path(fmt::format("M{0} {1} L{0} {2} Q{0} {3} {4} {3} Q{5} {3} {5} {2} L{5} {1} Z",
+                                        N::Num(gx - 40), N::Num(gy + 40), N::Num(gy - 40), N::Num(gy - 90),
+                                        N::Num(gx), N::Num(gx + 40)),
                             Box{gx - 40, gy - 90, 80, 130}),
                 Color::Hex(0x9c9ab8), Finish().Line(6));
-        p.Line(fmt::format("M{} {} L{} {}", N::Num(gx - 14), N::Num(gy - 30), N::Num(gx + 14), N::Num(gy - 30)), Color::Hex(0x5c5a78), 5);
+        p.Line(
+            fmt::format("M{} {} L{} {}", N::Num(gx - 14), N::Num(gy - 30), N::Num(gx + 14), N::Num(gy - 30)),
+            Color::Hex(0x5c5a78), 5);
     }
     Mushroom(p, 120, 1700, 90, r.Accent);
     Mushroom(p, 990, 1660, 70, Color::Hex(0x1fb5a8));
@@ -697,7 +764,7 @@ void BabyDragonsBackground(Painter& p, const BackgroundRecipe& r, int variant)
     }
     else
     {
-        Rainbow(p, 540, 1200, 620, variant == 2 ? 0.55 : 0.75);
+        Rainbow(p, 540, 1700, 720, variant == 2 ? 0.55 : 0.75);
         Sun(p, 860, 300, 90, Color::Hex(0xfff0b0));
     }
     Clouds(p, 61 + variant, 6, 120, 1000, Color(255, 255, 255), 0.8);
@@ -712,24 +779,36 @@ void BabyDragonsBackground(Painter& p, const BackgroundRecipe& r, int variant)
             p.Flat(Motifs::Star(hx, hy, rng.Range(10, 16), 6), Color::Hex(0xffe9a0), 0.8);
     }
     // Balloons tied at the sides.
-    for (auto [bx, by, colour] : std::vector<std::tuple<double, double, Color>>{{110, 900, Color::Hex(0xff9fc0)}, {970, 820, Color::Hex(0x8fe3c0)}, {60, 1080, Color::Hex(0xc4b0ff)}})
+    for (auto [bx, by, colour] :
+         std::vector<std::tuple<double, double, Color>>{{110, 900, Color::Hex(0xff9fc0)},
+                                                        {970, 820, Color::Hex(0x8fe3c0)},
+                                                        {60, 1080, Color::Hex(0xc4b0ff)}})
     {
-        p.Line(fmt::format("M{} {} Q{} {} {} {}", N::Num(bx), N::Num(by + 60), N::Num(bx + 20), N::Num(by + 160), N::Num(bx), N::Num(by + 260)), r.Ground.Darker(0.45), 4);
+        p.Line(fmt::format("M{} {} Q{} {} {} {}", N::Num(bx), N::Num(by + 60), N::Num(bx + 20),
+                           N::Num(by + 160), N::Num(bx), N::Num(by + 260)),
+               r.Ground.Darker(0.45), 4);
         p.Solid(Shape::Ellipse(bx, by, 48, 60), colour, Finish().Line(6));
     }
-    // The cloud floor of the nursery.
+    // The cloud floor of the nursery: outlined puffs whose lower halves merge into one bank.
     const Color floor = r.Ground;
     for (int layer = 0; layer < 2; ++layer)
     {
         Rng puffs(81 + layer);
-        const double baseY = 1640 + layer * 120;
-        const Color c = layer == 0 ? floor.Mix(r.Sky[2], 0.4) : floor;
+        const double baseY = 1640 + layer * 130;
+        const Color c = layer == 0 ? floor.Mix(r.Sky[2], 0.5) : floor;
+        std::vector<std::pair<double, double>> centres;
         for (int i = 0; i < 7; ++i)
+            centres.emplace_back(-60 + i * 180 + puffs.Range(-30, 30), baseY + puffs.Range(-30, 20));
+        for (auto [x, y] : centres)
         {
-            const double x = -60 + i * 180 + puffs.Range(-30, 30);
-            p.Solid(Shape::Circle(x, baseY + puffs.Range(-30, 20), puffs.Range(120, 170)), c, Finish().Line(7).NoHighlight().Shade(0.4));
+            const Shape puff = Shape::Circle(x, y, 130);
+            p.Flat(puff, c);
+            p.Outline(puff, 7);
         }
-        p.Flat(Shape::Rect(0, baseY + 40, 1080, 400, 0), c);
+        p.Flat(Shape::Rect(0, baseY + 30, 1080, 1920 - baseY, 0), c);
+        p.Flat(Shape::Rect(0, baseY + 70, 1080, 1920 - baseY, 0), p.World().GroundShade, 0.35);
+        for (auto [x, y] : centres)
+            p.Highlight(Box{x - 70, y - 110, 80, 26}, 0.7);
     }
 }
 } // namespace

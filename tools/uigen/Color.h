@@ -14,8 +14,8 @@ public:
     // From 0xRRGGBB.
     static constexpr Color Hex(std::uint32_t rgb)
     {
-        return Color(static_cast<std::uint8_t>((rgb >> 16) & 0xff), static_cast<std::uint8_t>((rgb >> 8) & 0xff),
-                     static_cast<std::uint8_t>(rgb & 0xff));
+        return Color(static_cast<std::uint8_t>((rgb >> 16) & 0xff),
+                     static_cast<std::uint8_t>((rgb >> 8) & 0xff), static_cast<std::uint8_t>(rgb & 0xff));
     }
 
     // t = 0 gives this colour, t = 1 gives other.

@@ -5,13 +5,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
+#include <fmt/format.h>
 #include <regex>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace ZembraClicker::UiGen
 {
@@ -41,7 +39,8 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 }
 } // namespace
 
-std::string ContactSheet::Embed(const std::string& svg, const std::string& idPrefix, double& width, double& height)
+std::string ContactSheet::Embed(const std::string& svg, const std::string& idPrefix, double& width,
+                                double& height)
 {
     const auto open = svg.find("<svg");
     const auto openEnd = svg.find('>', open);
@@ -60,16 +59,16 @@ std::string ContactSheet::Embed(const std::string& svg, const std::string& idPre
 
 void ContactSheet::Checkerboard(std::string& out, double x, double y, double w, double h, double square)
 {
-    out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#d8d8d8\"/>\n", N::Num(x), N::Num(y),
-                       N::Num(w), N::Num(h));
+    out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" fill=\"#d8d8d8\"/>\n", N::Num(x),
+                       N::Num(y), N::Num(w), N::Num(h));
     std::string data;
     const int cols = static_cast<int>(w / square), rows = static_cast<int>(h / square);
     for (int r = 0; r < rows; ++r)
     {
         for (int c = r % 2; c < cols; c += 2)
         {
-            data += fmt::format("M{} {}h{}v{}h-{}Z", N::Num(x + c * square), N::Num(y + r * square), N::Num(square),
-                                N::Num(square), N::Num(square));
+            data += fmt::format("M{} {}h{}v{}h-{}Z", N::Num(x + c * square), N::Num(y + r * square),
+                                N::Num(square), N::Num(square), N::Num(square));
         }
     }
     out += "<path d=\"" + data + "\" fill=\"#a9a9a9\"/>\n";
@@ -79,20 +78,23 @@ void ContactSheet::Label(std::string& out, int index, double x, double y, double
 {
     const auto text = std::to_string(index);
     const double width = StrokeFont::TextWidth(text, height);
-    out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"6\" fill=\"#000000\" fill-opacity=\"0.7\"/>\n",
+    out += fmt::format("<rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" rx=\"6\" fill=\"#000000\" "
+                       "fill-opacity=\"0.7\"/>\n",
                        N::Num(x), N::Num(y), N::Num(width + height * 0.8), N::Num(height * 1.6));
-    out += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"{}\" stroke-linecap=\"round\" "
-                       "stroke-linejoin=\"round\"/>\n",
-                       StrokeFont::PathData(text, x + height * 0.4, y + height * 0.3, height), N::Num(height * 0.16));
+    out += fmt::format(
+        "<path d=\"{}\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"{}\" stroke-linecap=\"round\" "
+        "stroke-linejoin=\"round\"/>\n",
+        StrokeFont::PathData(text, x + height * 0.4, y + height * 0.3, height), N::Num(height * 0.16));
 }
 
-std::string ContactSheet::Grid(const std::vector<Sprite>& sprites, const WorldStyle& world, int columns, double cell)
+std::string ContactSheet::Grid(const std::vector<Sprite>& sprites, const WorldStyle& world, int columns,
+                               double cell)
 {
     const int rows = static_cast<int>((sprites.size() + columns - 1) / columns);
     const double width = columns * cell, height = std::max(1, rows) * cell;
     std::string body;
-    body += fmt::format("<rect x=\"0\" y=\"0\" width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", N::Num(width), N::Num(height),
-                        world.Outline.Text());
+    body += fmt::format("<rect x=\"0\" y=\"0\" width=\"{}\" height=\"{}\" fill=\"{}\"/>\n", N::Num(width),
+                        N::Num(height), world.Outline.Text());
     for (std::size_t i = 0; i < sprites.size(); ++i)
     {
         const double x = static_cast<double>(i % columns) * cell, y = static_cast<double>(i / columns) * cell;
@@ -108,7 +110,8 @@ std::string ContactSheet::Grid(const std::vector<Sprite>& sprites, const WorldSt
         body += "</g>\n";
         Label(body, static_cast<int>(i), x + 6, y + 6, 18);
     }
-    return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 {0} {1}\">\n",
+    return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" viewBox=\"0 0 "
+                       "{0} {1}\">\n",
                        N::Num(width), N::Num(height)) +
            body + "</svg>\n";
 }

@@ -15,10 +15,12 @@ class ContactSheet
 public:
     // Strips the outer svg element of a sprite and prefixes its ids, so that many sprites can share
     // one document. Returns the sprite's content and reads its size.
-    static std::string Embed(const std::string& svg, const std::string& idPrefix, double& width, double& height);
+    static std::string Embed(const std::string& svg, const std::string& idPrefix, double& width,
+                             double& height);
 
     // Sprites in a grid of square cells, each scaled to fit its cell.
-    static std::string Grid(const std::vector<Sprite>& sprites, const WorldStyle& world, int columns, double cell);
+    static std::string Grid(const std::vector<Sprite>& sprites, const WorldStyle& world, int columns,
+                            double cell);
 
     static void Checkerboard(std::string& out, double x, double y, double w, double h, double square);
     static void Label(std::string& out, int index, double x, double y, double height);

@@ -47,7 +47,8 @@ std::vector<Sprite> ContentWriter::Read(const fs::path& folder)
         text << file.rdbuf();
         sprites.push_back(Sprite{entry.path().stem().string(), text.str()});
     }
-    std::sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.Name < b.Name; });
+    std::sort(sprites.begin(), sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.Name < b.Name; });
     return sprites;
 }
 

@@ -63,8 +63,9 @@ Shape Motifs::Sparkle(double cx, double cy, double size)
 
 void Motifs::DrawStar(Painter& p, double cx, double cy, double r, Color colour)
 {
-    p.Solid(Star(cx, cy, r, r * 0.5), colour,
-            Finish().Line(std::max(2.0, r * 0.16)).Spot(Box{cx - r * 0.35, cy - r * 0.45, r * 0.4, r * 0.25}));
+    p.Solid(
+        Star(cx, cy, r, r * 0.5), colour,
+        Finish().Line(std::max(2.0, r * 0.16)).Spot(Box{cx - r * 0.35, cy - r * 0.45, r * 0.4, r * 0.25}));
 }
 
 void Motifs::DrawCoin(Painter& p, double cx, double cy, double r)
@@ -72,7 +73,8 @@ void Motifs::DrawCoin(Painter& p, double cx, double cy, double r)
     const Color gold = Color::Hex(0xffc21a);
     const double outline = std::max(2.5, r * 0.11);
     // Rim seen slightly from below: a darker edge under the face.
-    p.Solid(Shape::Ellipse(cx, cy + r * 0.1, r, r * 0.98), Color::Hex(0xd98a00), Finish().Line(outline).NoHighlight());
+    p.Solid(Shape::Ellipse(cx, cy + r * 0.1, r, r * 0.98), Color::Hex(0xd98a00),
+            Finish().Line(outline).NoHighlight());
     p.Solid(Shape::Circle(cx, cy - r * 0.02, r * 0.92), gold,
             Finish().Line(outline).NoHighlight().Shade(0.7));
     p.Outline(Shape::Circle(cx, cy - r * 0.02, r * 0.66), r * 0.08, Color::Hex(0xe09a00));
@@ -85,12 +87,14 @@ void Motifs::DrawCoin(Painter& p, double cx, double cy, double r)
 void Motifs::DrawGem(Painter& p, double cx, double cy, double r, Color colour)
 {
     const double outline = std::max(2.5, r * 0.1);
-    auto facet = [&](std::vector<std::pair<double, double>> points, Color c) { p.Flat(Shape::Polygon(points), c); };
+    auto facet = [&](std::vector<std::pair<double, double>> points, Color c)
+    { p.Flat(Shape::Polygon(points), c); };
     const double top = cy - r * 0.62, girdle = cy - r * 0.18, bottom = cy + r * 0.9;
     const std::vector<std::pair<double, double>> outlinePts = {
         {cx - r * 0.5, top}, {cx + r * 0.5, top}, {cx + r, girdle}, {cx, bottom}, {cx - r, girdle}};
     p.Flat(Shape::Polygon(outlinePts), colour);
-    facet({{cx - r * 0.5, top}, {cx + r * 0.5, top}, {cx + r * 0.28, girdle}, {cx - r * 0.28, girdle}}, colour.Lighter(0.35));
+    facet({{cx - r * 0.5, top}, {cx + r * 0.5, top}, {cx + r * 0.28, girdle}, {cx - r * 0.28, girdle}},
+          colour.Lighter(0.35));
     facet({{cx - r, girdle}, {cx - r * 0.28, girdle}, {cx, bottom}}, colour.Darker(0.1));
     facet({{cx + r, girdle}, {cx + r * 0.28, girdle}, {cx, bottom}}, colour.Darker(0.35));
     facet({{cx - r * 0.5, top}, {cx - r * 0.28, girdle}, {cx - r, girdle}}, colour.Lighter(0.15));
@@ -112,7 +116,10 @@ void Motifs::DrawCross(Painter& p, double cx, double cy, double size, Color colo
 {
     const double s = size / 2;
     PathBuilder path;
-    path.M(cx - s * 0.6, cy - s * 0.6).L(cx + s * 0.6, cy + s * 0.6).M(cx + s * 0.6, cy - s * 0.6).L(cx - s * 0.6, cy + s * 0.6);
+    path.M(cx - s * 0.6, cy - s * 0.6)
+        .L(cx + s * 0.6, cy + s * 0.6)
+        .M(cx + s * 0.6, cy - s * 0.6)
+        .L(cx - s * 0.6, cy + s * 0.6);
     p.Line(path.Text(), p.Ink(), size * 0.34);
     p.Line(path.Text(), colour, size * 0.2);
 }

@@ -33,8 +33,8 @@ void Painter::Solid(const Shape& shape, Color base, const Finish& finish)
     const double outline = finish.Outline < 0 ? _outline : finish.Outline;
     std::string attributes = "fill=\"" + TwoTone(shape.Bounds(), base, finish.ShadeAt) + "\"";
     if (outline > 0)
-        attributes += fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"", Ink().Text(),
-                                  N::Num(outline));
+        attributes += fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"",
+                                  Ink().Text(), N::Num(outline));
     if (finish.Opacity < 1)
         attributes += " opacity=\"" + N::Num(finish.Opacity) + "\"";
     if (!finish.Extra.empty())
@@ -43,7 +43,8 @@ void Painter::Solid(const Shape& shape, Color base, const Finish& finish)
     if (finish.Highlight)
     {
         const auto& b = shape.Bounds();
-        const Box spot = finish.HighlightAt.value_or(Box{b.X + b.W * 0.16, b.Y + b.H * 0.12, b.W * 0.3, b.H * 0.14});
+        const Box spot =
+            finish.HighlightAt.value_or(Box{b.X + b.W * 0.16, b.Y + b.H * 0.12, b.W * 0.3, b.H * 0.14});
         if (finish.Extra.empty())
             Highlight(spot);
         else
@@ -70,8 +71,8 @@ void Painter::Painted(const Shape& shape, const std::string& paint, double outli
     const double width = outline < 0 ? _outline : outline;
     std::string attributes = "fill=\"" + paint + "\"";
     if (width > 0)
-        attributes += fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"", Ink().Text(),
-                                  N::Num(width));
+        attributes += fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"",
+                                  Ink().Text(), N::Num(width));
     if (!extra.empty())
         attributes += " " + std::string(extra);
     Emit(shape, attributes);
@@ -100,7 +101,8 @@ void Painter::Highlight(const Box& box, double opacity)
 
 void Painter::DropShadow(const Shape& shape, double dx, double dy, double opacity)
 {
-    Flat(shape, _world.Outline, opacity, fmt::format("transform=\"translate({} {})\"", N::Num(dx), N::Num(dy)));
+    Flat(shape, _world.Outline, opacity,
+         fmt::format("transform=\"translate({} {})\"", N::Num(dx), N::Num(dy)));
 }
 
 void Painter::Text(std::string_view text, double cx, double cy, double height, Color fill, bool outlined)

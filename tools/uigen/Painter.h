@@ -17,19 +17,43 @@ namespace ZembraClicker::UiGen
 // How a solid shape is finished; built by chaining, e.g. Finish().Line(4).NoHighlight().
 struct Finish
 {
-    double Outline = -1;            // stroke width; negative means the painter's default
+    double Outline = -1; // stroke width; negative means the painter's default
     bool Highlight = true;
     std::optional<Box> HighlightAt; // where the highlight goes; default: upper left of the bounds
     double ShadeAt = 0.58;          // where the darker band starts, as a fraction of the height
     double Opacity = 1;
-    std::string Extra;              // further attributes, e.g. a transform
+    std::string Extra; // further attributes, e.g. a transform
 
-    Finish& Line(double width) { Outline = width; return *this; }
-    Finish& NoHighlight() { Highlight = false; return *this; }
-    Finish& Spot(const Box& box) { HighlightAt = box; return *this; }
-    Finish& Shade(double at) { ShadeAt = at; return *this; }
-    Finish& Alpha(double opacity) { Opacity = opacity; return *this; }
-    Finish& With(std::string attributes) { Extra = std::move(attributes); return *this; }
+    Finish& Line(double width)
+    {
+        Outline = width;
+        return *this;
+    }
+    Finish& NoHighlight()
+    {
+        Highlight = false;
+        return *this;
+    }
+    Finish& Spot(const Box& box)
+    {
+        HighlightAt = box;
+        return *this;
+    }
+    Finish& Shade(double at)
+    {
+        ShadeAt = at;
+        return *this;
+    }
+    Finish& Alpha(double opacity)
+    {
+        Opacity = opacity;
+        return *this;
+    }
+    Finish& With(std::string attributes)
+    {
+        Extra = std::move(attributes);
+        return *this;
+    }
 };
 
 class Painter
@@ -45,7 +69,8 @@ public:
     void Solid(const Shape& shape, Color base, const Finish& finish = {});
     void Flat(const Shape& shape, Color fill, double opacity = 1, std::string_view extra = {});
     // Fill with a paint reference (a gradient of the document) and the outline.
-    void Painted(const Shape& shape, const std::string& paint, double outline = -1, std::string_view extra = {});
+    void Painted(const Shape& shape, const std::string& paint, double outline = -1,
+                 std::string_view extra = {});
     void Outline(const Shape& shape, double width = -1, std::optional<Color> colour = {});
     // An open stroke with round caps and joins.
     void Line(std::string_view pathData, Color colour, double width, double opacity = 1);

@@ -21,9 +21,18 @@ PathBuilder& PathBuilder::Op(char op, std::initializer_list<double> values)
     return *this;
 }
 
-PathBuilder& PathBuilder::M(double x, double y) { return Op('M', {x, y}); }
-PathBuilder& PathBuilder::L(double x, double y) { return Op('L', {x, y}); }
-PathBuilder& PathBuilder::Q(double cx, double cy, double x, double y) { return Op('Q', {cx, cy, x, y}); }
+PathBuilder& PathBuilder::M(double x, double y)
+{
+    return Op('M', {x, y});
+}
+PathBuilder& PathBuilder::L(double x, double y)
+{
+    return Op('L', {x, y});
+}
+PathBuilder& PathBuilder::Q(double cx, double cy, double x, double y)
+{
+    return Op('Q', {cx, cy, x, y});
+}
 PathBuilder& PathBuilder::C(double c1x, double c1y, double c2x, double c2y, double x, double y)
 {
     return Op('C', {c1x, c1y, c2x, c2y, x, y});

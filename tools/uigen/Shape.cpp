@@ -3,7 +3,6 @@
 #include "SvgDocument.h"
 
 #include <algorithm>
-
 #include <fmt/format.h>
 
 namespace ZembraClicker::UiGen
@@ -13,8 +12,8 @@ using N = SvgDocument;
 
 Shape Shape::Rect(double x, double y, double w, double h, double radius)
 {
-    std::string geometry = fmt::format("rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"", N::Num(x), N::Num(y),
-                                       N::Num(w), N::Num(h));
+    std::string geometry = fmt::format("rect x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\"", N::Num(x),
+                                       N::Num(y), N::Num(w), N::Num(h));
     if (radius > 0)
     {
         const double r = std::min(radius, std::min(w, h) / 2);
@@ -31,8 +30,8 @@ Shape Shape::Circle(double cx, double cy, double r)
 
 Shape Shape::Ellipse(double cx, double cy, double rx, double ry)
 {
-    return Shape(fmt::format("ellipse cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\"", N::Num(cx), N::Num(cy), N::Num(rx),
-                             N::Num(ry)),
+    return Shape(fmt::format("ellipse cx=\"{}\" cy=\"{}\" rx=\"{}\" ry=\"{}\"", N::Num(cx), N::Num(cy),
+                             N::Num(rx), N::Num(ry)),
                  Box{cx - rx, cy - ry, 2 * rx, 2 * ry});
 }
 

@@ -1,9 +1,8 @@
 #include "SvgDocument.h"
 
 #include <cmath>
-#include <stdexcept>
-
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace ZembraClicker::UiGen
 {
@@ -37,7 +36,8 @@ std::string SvgDocument::LinearGradient(double x1, double y1, double x2, double 
     return "url(#" + id + ")";
 }
 
-std::string SvgDocument::RadialGradient(double cx, double cy, double r, const std::vector<GradientStop>& stops)
+std::string SvgDocument::RadialGradient(double cx, double cy, double r,
+                                        const std::vector<GradientStop>& stops)
 {
     const auto id = fmt::format("g{}", _nextId++);
     _defs += fmt::format("<radialGradient id=\"{}\" gradientUnits=\"userSpaceOnUse\" cx=\"{}\" cy=\"{}\" "

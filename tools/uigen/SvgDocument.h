@@ -27,7 +27,8 @@ public:
 
     // Gradients are always in user space: the rasteriser draws bounding-box gradients flat.
     // Each returns the paint reference to use as a fill, "url(#id)".
-    std::string LinearGradient(double x1, double y1, double x2, double y2, const std::vector<GradientStop>& stops);
+    std::string LinearGradient(double x1, double y1, double x2, double y2,
+                               const std::vector<GradientStop>& stops);
     std::string RadialGradient(double cx, double cy, double r, const std::vector<GradientStop>& stops);
 
     void Element(std::string_view text);

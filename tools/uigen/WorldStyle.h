@@ -11,17 +11,17 @@ namespace ZembraClicker::UiGen
 
 struct WorldStyle
 {
-    std::string Name;          // "Dragons", as the game names the world
-    std::string Key;           // "dragons": the bundle names' world part
-    Color Outline;             // the thick dark outline of everything
-    Color PanelFill;           // window body
-    Color PanelInner;          // inset areas inside a window
-    Color Header;              // window title ribbon, tabs
-    Color Accent;              // the world's signature colour
+    std::string Name; // "Dragons", as the game names the world
+    std::string Key;  // "dragons": the bundle names' world part
+    Color Outline;    // the thick dark outline of everything
+    Color PanelFill;  // window body
+    Color PanelInner; // inset areas inside a window
+    Color Header;     // window title ribbon, tabs
+    Color Accent;     // the world's signature colour
     Color Accent2;
     Color Accent3;
-    std::array<Color, 3> Sky;  // background, top to horizon
-    Color Ground;              // cliffs / hills / cloud floor
+    std::array<Color, 3> Sky; // background, top to horizon
+    Color Ground;             // cliffs / hills / cloud floor
     Color GroundShade;
     std::vector<Color> Jewels; // rotating colours for skins and room items
 

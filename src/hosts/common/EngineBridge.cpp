@@ -1,6 +1,7 @@
 #include "hosts/common/EngineBridge.h"
 
 #include "engine/Application.h"
+#include "engine/EventSystem.h"
 #include "engine/RenderSystem.h"
 
 namespace ZembraHost::EngineBridge
@@ -18,10 +19,10 @@ void SetScreen(Engine::Runtime& runtime, Engine::Vec2 screenSize, Engine::Rect s
 void BuildDrawList(Engine::Runtime& runtime, Engine::DrawList& list) { runtime.Service<Engine::RenderSystem>().Build(list); }
 
 Engine::Color ClearColor(Engine::Runtime& runtime) { return runtime.Service<Engine::RenderSystem>().ClearColor(); }
-void PointerDown(Engine::Runtime&, Engine::Vec2) {}
-void PointerMove(Engine::Runtime&, Engine::Vec2) {}
-void PointerUp(Engine::Runtime&, Engine::Vec2) {}
-void KeyDown(Engine::Runtime&, int) {}
-void KeyUp(Engine::Runtime&, int) {}
+void PointerDown(Engine::Runtime& runtime, Engine::Vec2 p) { runtime.Service<Engine::EventSystem>().PointerDown(p); }
+void PointerMove(Engine::Runtime& runtime, Engine::Vec2 p) { runtime.Service<Engine::EventSystem>().PointerMove(p); }
+void PointerUp(Engine::Runtime& runtime, Engine::Vec2 p) { runtime.Service<Engine::EventSystem>().PointerUp(p); }
+void KeyDown(Engine::Runtime& runtime, int key) { runtime.Service<Engine::EventSystem>().KeyDown(key); }
+void KeyUp(Engine::Runtime& runtime, int key) { runtime.Service<Engine::EventSystem>().KeyUp(key); }
 
 } // namespace ZembraHost::EngineBridge

@@ -1,36 +1,29 @@
 #include "hosts/common/HostLogging.h"
 
-#include "engine/Log.h"
+#include "engine/ConsoleLog.h"
+#include "engine/LogFile.h"
 
-#include <fstream>
-#include <iostream>
-#include <memory>
+#include <chrono>
 
 namespace ZembraHost
 {
+namespace
+{
+// Log stamps are the host's real time, whatever clock a scenario plays.
+Engine::DateTimeOffset RealNow()
+{
+    double seconds = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return Engine::DateTimeOffset::FromUnixSeconds(seconds);
+}
+} // namespace
 
 HostLogging::HostLogging(const std::filesystem::path& dataDir, bool echoToConsole)
+    : _file(std::make_unique<Engine::LogFile>(Engine::LogFile::DefaultPath(dataDir), RealNow))
 {
-    std::error_code ec;
-    std::filesystem::create_directories(dataDir / "logs", ec);
-    auto file = std::make_shared<std::ofstream>(dataDir / "logs" / "zembra.log", std::ios::app);
-    if (*file)
-        _fileSink = Engine::Log::AddSink([file](Engine::LogLevel level, std::string_view message) {
-            *file << Engine::LogLevelName(level) << ": " << message << '\n';
-            file->flush();
-        });
     if (echoToConsole)
-        _consoleSink = Engine::Log::AddSink([](Engine::LogLevel level, std::string_view message) {
-            std::cerr << Engine::LogLevelName(level) << ": " << message << '\n';
-        });
+        _console = std::make_unique<Engine::ConsoleLog>();
 }
 
-HostLogging::~HostLogging()
-{
-    if (_fileSink)
-        Engine::Log::RemoveSink(_fileSink);
-    if (_consoleSink)
-        Engine::Log::RemoveSink(_consoleSink);
-}
+HostLogging::~HostLogging() = default;
 
 } // namespace ZembraHost

@@ -2,6 +2,13 @@
 // Routes the engine log for a host's lifetime: to the log file in the data folder and, when
 // asked, to the console (standard error, so scenario output on standard out stays clean).
 #include <filesystem>
+#include <memory>
+
+namespace Engine
+{
+class ConsoleLog;
+class LogFile;
+} // namespace Engine
 
 namespace ZembraHost
 {
@@ -15,8 +22,8 @@ public:
     HostLogging& operator=(const HostLogging&) = delete;
 
 private:
-    int _fileSink = 0;
-    int _consoleSink = 0;
+    std::unique_ptr<Engine::LogFile> _file;
+    std::unique_ptr<Engine::ConsoleLog> _console;
 };
 
 } // namespace ZembraHost

@@ -1,6 +1,10 @@
 #include "hosts/common/HostSession.h"
 
 #include "engine/Automation.h"
+#include "engine/LocalAnalytics.h"
+#include "engine/LocalNotifications.h"
+#include "engine/LocalRewardedAdNetwork.h"
+#include "engine/LocalSocialShare.h"
 #include "engine/Log.h"
 
 #include <chrono>
@@ -54,6 +58,11 @@ void HostSession::CreateRuntime()
         _runtime->AddService<Engine::IAudioDevice>(std::make_unique<Engine::NullAudioDevice>());
     if (_config.textMeasurerFactory)
         _runtime->AddService<Engine::ITextMeasurer>(_config.textMeasurerFactory());
+    // The outside services a phone would have, in their local forms (scripted in scenarios).
+    _runtime->AddService<Engine::IRewardedAdNetwork>(std::make_unique<Engine::LocalRewardedAdNetwork>(*_runtime));
+    _runtime->AddService<Engine::IAnalytics>(std::make_unique<Engine::LocalAnalytics>(*_runtime));
+    _runtime->AddService<Engine::ILocalNotifications>(std::make_unique<Engine::LocalNotifications>(*_runtime));
+    _runtime->AddService<Engine::ISocialShare>(std::make_unique<Engine::LocalSocialShare>(*_runtime));
 
     Engine::Clock& clock = _runtime->GetClock();
     clock.SetLocalOffsetMinutes(_localOffsetMinutes);

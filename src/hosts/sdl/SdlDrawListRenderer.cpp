@@ -50,9 +50,11 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
         case Engine::DrawCommand::Kind::Quad:
         {
             const auto& quad = command.quad;
-            if (!quad.sprite || quad.color.a <= 0.0f)
+            if (quad.color.a <= 0.0f)
                 break;
-            const SdlSpriteCache::Entry* entry = _sprites.Get(*quad.sprite, quad.rasterSize);
+            // A quad without a sprite is a plain colour (dark overlays, flat panels).
+            const SdlSpriteCache::Entry* entry =
+                quad.sprite ? _sprites.Get(*quad.sprite, quad.rasterSize) : _sprites.White();
             if (!entry)
                 break;
             if (entry->texture != _batchTexture)
@@ -68,7 +70,11 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             float v1 = (entry->source.y + (quad.uv.y + quad.uv.height) * entry->source.h) / float(textureH);
             SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
             int base = int(_vertices.size());
-            const SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            if (quad.hasCornerUv)
+                for (int i = 0; i < 4; ++i)
+                    uvs[i] = {(entry->source.x + quad.cornerUv[i].x * entry->source.w) / float(textureW),
+                              (entry->source.y + quad.cornerUv[i].y * entry->source.h) / float(textureH)};
             for (int i = 0; i < 4; ++i)
                 _vertices.push_back(SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, color, uvs[i]});
             for (int index : {0, 1, 2, 0, 2, 3})

@@ -14,6 +14,22 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
 SdlSpriteCache::~SdlSpriteCache() { Clear(); }
 
+const SdlSpriteCache::Entry* SdlSpriteCache::White()
+{
+    if (_white.texture)
+        return &_white;
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    if (!texture)
+        return nullptr;
+    std::vector<Uint32> pixels(16, 0xffffffffu);
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), 4 * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    _ownTextures.push_back(texture);
+    // Sample the middle so filtering never reaches an edge.
+    _white = Entry{texture, SDL_FRect{1, 1, 2, 2}, 4, 4};
+    return &_white;
+}
+
 void SdlSpriteCache::BeginFrame()
 {
     if (_resetRequested)
@@ -30,6 +46,7 @@ void SdlSpriteCache::Clear()
     _pages.clear();
     _ownTextures.clear();
     _entries.clear();
+    _white = Entry{};
 }
 
 int SdlSpriteCache::BucketSize(float pixels)

@@ -32,6 +32,8 @@ public:
     // The texture region for the sprite shown at about rasterSize pixels; nullptr when the
     // source cannot be read (logged once per file).
     const Entry* Get(const Engine::SpriteData& sprite, Engine::Vec2 rasterSize);
+    // A small white square, for quads drawn in a plain colour.
+    const Entry* White();
     // Call before drawing a frame; applies a pending reset of full pages.
     void BeginFrame();
     void Clear();
@@ -53,6 +55,7 @@ private:
     std::vector<SDL_Texture*> _ownTextures;
     std::map<std::string, bool> _failed;
     bool _resetRequested = false;
+    Entry _white;
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 6;
 };
