@@ -5,9 +5,11 @@
 #include "core/LoadingScreenSplashHandler.h"
 #include "core/RoutineRunner.h"
 #include "core/SaveManager.h"
+#include "economy/PlayerInfoController.h"
 #include "engine/Application.h"
 #include "services/AssetBundlesManager.h"
 #include "services/ResourcesManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker
 {
@@ -51,8 +53,11 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     // bind here.
     auto& routineRunner = scene.CreateRoot("RoutineRunner").AddComponent<RoutineRunner>();
     container.BindInstance(routineRunner);
-    // TutorialManager and RoomScreenController, then the windows set in the installer, from
+    // TutorialManager (its progress half, a plain service until its step handlers exist) and
+    // RoomScreenController, then the windows set in the installer, from
     // NewMaxLevelGameItemReachedWindowHandler to CrossPromoWindowHandler, bind here.
+    container.BindSingle<TutorialManager>(
+        [](DiContainer& c) { return std::make_unique<TutorialManager>(c.Resolve<SaveManager>()); });
 
     // Plain services.
     container.BindSingle<ResourcesManager>(
@@ -63,7 +68,14 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         });
     container.BindSingle<ConfigsManager>(
         [](DiContainer& c) { return std::make_unique<ConfigsManager>(c.Resolve<AssetBundlesManager>()); });
-    // PlayerInfoController binds here.
+    // The board, the banner, the sounds and the windows are passed in here as they arrive.
+    container.BindSingle<PlayerInfoController>(
+        [&runtime](DiContainer& c)
+        {
+            return std::make_unique<PlayerInfoController>(PlayerInfoControllerServices{
+                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
+                runtime.GetClock()});
+        });
     container.BindSingle<SaveManager>(
         [&runtime, persistentDataPath](DiContainer& c)
         {
@@ -77,6 +89,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     gameManager.Construct(container.Resolve<ConfigsManager>(), container.Resolve<SaveManager>(),
                           container.Resolve<AssetBundlesManager>(),
                           container.Resolve<LoadingScreenSplashHandler>());
+    gameManager.ConstructEconomy(container.Resolve<TutorialManager>(), container.Resolve<PlayerInfoController>());
 }
 
 } // namespace ZembraClicker

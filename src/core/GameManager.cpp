@@ -4,10 +4,12 @@
 #include "core/ConfigsManager.h"
 #include "core/LoadingScreenSplashHandler.h"
 #include "core/SaveManager.h"
+#include "economy/PlayerInfoController.h"
 #include "engine/Application.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker
 {
@@ -22,6 +24,12 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
     _loadingScreenSplashHandler = loadingScreenSplashHandler.GetHandle<LoadingScreenSplashHandler>();
     _lastFrameTime = UtcNow();
     _lastSaveTime = UtcNow();
+}
+
+void GameManager::ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController)
+{
+    _tutorialManager = &tutorialManager;
+    _playerInfoController = &playerInfoController;
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const
@@ -73,8 +81,12 @@ Engine::Routine GameManager::StartSequence()
         loadingScreen->HideLoadingScreen();
 }
 
-void GameManager::LoadGameData(GameSaveDtoV2& /*document*/)
+void GameManager::LoadGameData(GameSaveDtoV2& document)
 {
+    if (_tutorialManager)
+        _tutorialManager->LoadGameData(document);
+    if (_playerInfoController)
+        _playerInfoController->LoadGameData(document);
     // In this order, each as soon as the service exists: the tutorial (first: the player
     // state asks it whether the tutorials are finished), the player state (which also pays
     // the offline earnings), the board, audio, the tournament, daily rewards, free gold,
@@ -87,11 +99,17 @@ void GameManager::Update(float)
     if (_isGameLoaded)
     {
         // Quests, the player state and the board step here, in that order, once they exist.
+        if (_playerInfoController)
+            _playerInfoController->Update();
         double gap = now.SecondsSince(_lastFrameTime);
         if (gap > FrameGapSeconds)
         {
             if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
+            {
+                if (_playerInfoController)
+                    _playerInfoController->GiveOfflineReward(document, gap);
                 OnFrameGap.Raise(*document, gap);
+            }
         }
         if (now.SecondsSince(_lastSaveTime) > static_cast<double>(SecondsBetweenAutoSaves))
             SaveNow();

@@ -20,7 +20,9 @@ namespace ZembraClicker
 class AssetBundlesManager;
 class ConfigsManager;
 class LoadingScreenSplashHandler;
+class PlayerInfoController;
 class SaveManager;
+class TutorialManager;
 
 class GameManager : public Engine::Component
 {
@@ -35,6 +37,8 @@ public:
     void Construct(ConfigsManager& configManager, SaveManager& saveManager,
                    AssetBundlesManager& assetBundlesManager,
                    LoadingScreenSplashHandler& loadingScreenSplashHandler);
+    // The tutorial's progress and the player state: loaded first in the hand-off, stepped each frame.
+    void ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController);
 
     // Whether any key or touch is held this frame (the engine's input system).
     void SetInputProbe(std::function<bool()> anyKeyOrTouchHeld)
@@ -80,6 +84,8 @@ private:
     ConfigsManager* _configManager = nullptr;
     SaveManager* _saveManager = nullptr;
     AssetBundlesManager* _assetBundlesManager = nullptr;
+    TutorialManager* _tutorialManager = nullptr;
+    PlayerInfoController* _playerInfoController = nullptr;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
 
     std::function<bool()> _anyKeyOrTouchHeld;

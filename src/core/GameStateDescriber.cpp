@@ -3,6 +3,7 @@
 #include "core/GameManager.h"
 #include "core/ProjectContext.h"
 #include "core/SaveManager.h"
+#include "economy/PlayerInfoController.h"
 #include "services/AssetBundlesManager.h"
 
 namespace ZembraClicker
@@ -25,6 +26,19 @@ nlohmann::json GameStateDescriber::Describe() const
         if (GameSaveDtoV2* document = saveManager.GetLatestSaveFile())
             if (auto* entry = saveManager.GetCurrentGameEnvironmentDtoFromSaveFile(*document))
                 state["money"] = entry->Money.ToDecimalString();
+    }
+    if (scene->HasBinding<PlayerInfoController>())
+    {
+        PlayerInfoController& player = scene->Resolve<PlayerInfoController>();
+        if (player.IsInitialized())
+        {
+            state["money"] = player.GetCurrentMoney().ToDecimalString();
+            state["hardCurrency"] = player.HardCurrency();
+            state["level"] = player.PlayerLevel();
+            state["experience"] = player.PlayerExperience();
+            state["maxItemLevel"] = player.MaxGameItemLevelReached();
+            state["incomePerSecond"] = player.GetCurrentIncome().ToDecimalString();
+        }
     }
     return state;
 }

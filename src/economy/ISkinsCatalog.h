@@ -13,7 +13,8 @@ public:
     virtual ~ISkinsCatalog() = default;
     // The hard-currency price, or nothing when the world has no skin with that id.
     virtual std::optional<int> GetPlatformSkinHardCurrencyPrice(GameEnvironment world, int skinId) const = 0;
-    virtual std::optional<int> GetBackgroundSkinHardCurrencyPrice(GameEnvironment world, int skinId) const = 0;
+    virtual std::optional<int> GetBackgroundSkinHardCurrencyPrice(GameEnvironment world,
+                                                                  int skinId) const = 0;
 };
 
 } // namespace ZembraClicker

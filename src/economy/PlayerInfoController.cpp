@@ -20,9 +20,11 @@ namespace ZembraClicker
 PlayerInfoController::PlayerInfoController(const PlayerInfoControllerServices& services)
     : _saveManager(services.Saves), _configsManager(services.Configs), _tutorialManager(services.Tutorial),
       _clock(services.Clock), _board(services.Board), _warningBanner(services.WarningBanner),
-      _sounds(services.Sounds), _milestoneWindows(services.MilestoneWindows), _skinsCatalog(services.SkinsCatalog),
-      _rewardEffects(services.RewardEffects), _random(services.RandomSeed),
-      _saveSubscription(services.Saves.OnNeedToSave, [this](GameSaveDtoV2& document) { SaveGameData(document); }),
+      _sounds(services.Sounds), _milestoneWindows(services.MilestoneWindows),
+      _skinsCatalog(services.SkinsCatalog), _rewardEffects(services.RewardEffects),
+      _random(services.RandomSeed),
+      _saveSubscription(services.Saves.OnNeedToSave,
+                        [this](GameSaveDtoV2& document) { SaveGameData(document); }),
       _timeOfFirstLunch(services.Clock.UtcNow())
 {
 }
@@ -207,8 +209,9 @@ void PlayerInfoController::UpdateSpinAttempts(bool forced)
     if (!forced && _spinAttemptsAvailable >= SpinAttemptsMax())
         return;
     const Engine::DateTimeOffset now = _clock.UtcNow();
-    const auto ready = std::count_if(_spinAttemptsAvailabilityTimes->begin(), _spinAttemptsAvailabilityTimes->end(),
-                                     [&now](const Engine::DateTimeOffset& time) { return time <= now; });
+    const auto ready =
+        std::count_if(_spinAttemptsAvailabilityTimes->begin(), _spinAttemptsAvailabilityTimes->end(),
+                      [&now](const Engine::DateTimeOffset& time) { return time <= now; });
     SetSpinAttemptsAvailable(static_cast<int>(ready));
 }
 
@@ -272,7 +275,8 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
     PlayerInfoSaveEntryDtoV2* entry = CurrentWorldEntry(document);
     if (entry == nullptr)
     {
-        Engine::Log::Error("The save file has no player info for {0}.", GameEnvironmentName(GetCurrentGameEnvironment()));
+        Engine::Log::Error("The save file has no player info for {0}.",
+                           GameEnvironmentName(GetCurrentGameEnvironment()));
         return;
     }
     GlobalPlayerInfoSaveEntryDto& global = document.GlobalPlayerInfoSaveEntryDto;
@@ -297,7 +301,8 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
     _incomeUpgradeLevel = entry->IncomeUpgradeLevel;
     _incomeUpgradeMultiplier = _configsManager.GetIncomeMultiplierFromUpgradeLevel(_incomeUpgradeLevel);
     _shopDiscountUpgradeLevel = entry->ShopDiscountUpgradeLevel;
-    _shopDiscountUpgradeMultiplier = _configsManager.GetShopDiscountMultiplierFromUpgradeLevel(_shopDiscountUpgradeLevel);
+    _shopDiscountUpgradeMultiplier =
+        _configsManager.GetShopDiscountMultiplierFromUpgradeLevel(_shopDiscountUpgradeLevel);
     _speedUpgradeLevel = entry->SpeedUpgradeLevel;
     _speedUpgradeMultiplier = _configsManager.GetSpeedMultiplierFromUpgradeLevel(_speedUpgradeLevel);
     _incomeTimedBonusFinishTime = entry->IncomeTimedBonusFinishTime;
@@ -343,7 +348,8 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
     PlayerInfoSaveEntryDtoV2* entry = CurrentWorldEntry(document);
     if (entry == nullptr)
     {
-        Engine::Log::Error("The save file has no player info for {0}.", GameEnvironmentName(GetCurrentGameEnvironment()));
+        Engine::Log::Error("The save file has no player info for {0}.",
+                           GameEnvironmentName(GetCurrentGameEnvironment()));
         return;
     }
     GlobalPlayerInfoSaveEntryDto& global = document.GlobalPlayerInfoSaveEntryDto;

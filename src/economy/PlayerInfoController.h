@@ -12,12 +12,12 @@
 #include "core/BigInt.h"
 #include "core/GameEnvironment.h"
 #include "core/GameSaveDtoV2.h"
+#include "economy/LootBoxTier.h"
+#include "economy/WarningMessages.h"
 #include "engine/Clock.h"
 #include "engine/DateTimeOffset.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
-#include "economy/LootBoxTier.h"
-#include "economy/WarningMessages.h"
 #include "services/SoundId.h"
 
 #include <optional>
@@ -224,8 +224,14 @@ public:
     void GivePlayerGameItemForFree(int level);
     bool BuyPlatformSkinForHardCurrency(int skinId);
     bool BuyBackgroundSkinForHardCurrency(int skinId);
-    Engine::DateTimeOffset TimeWhenGameItemForAdsAvailable() const { return _timeWhenGameItemForAdsAvailable; }
-    Engine::DateTimeOffset TimeWhenGameItemUpgradeAvailable() const { return _timeWhenGameItemUpgradeAvailable; }
+    Engine::DateTimeOffset TimeWhenGameItemForAdsAvailable() const
+    {
+        return _timeWhenGameItemForAdsAvailable;
+    }
+    Engine::DateTimeOffset TimeWhenGameItemUpgradeAvailable() const
+    {
+        return _timeWhenGameItemUpgradeAvailable;
+    }
     // Base prices before the discount, level 1 first.
     const std::vector<BigInt>& GameItemBasePrices() const { return _currentGameItemPricesByLevel; }
 
@@ -262,8 +268,9 @@ private:
     PlayerInfoSaveEntryDtoV2* CurrentWorldEntry(GameSaveDtoV2& document) const;
     const PlayerInfoSaveEntryDtoV2* CurrentWorldEntry(const GameSaveDtoV2& document) const;
     static int SecondsLeft(const Engine::DateTimeOffset& finish, const Engine::DateTimeOffset& now);
-    static Engine::DateTimeOffset AddBoostTime(const Engine::DateTimeOffset& finish, const Engine::DateTimeOffset& now,
-                                               double seconds, int maxSeconds);
+    static Engine::DateTimeOffset AddBoostTime(const Engine::DateTimeOffset& finish,
+                                               const Engine::DateTimeOffset& now, double seconds,
+                                               int maxSeconds);
 
     SaveManager& _saveManager;
     ConfigsManager& _configsManager;

@@ -78,7 +78,8 @@ void PlayerInfoController::UpdateIncome()
 {
     _income = BigInt();
     if (_board != nullptr)
-        _board->ForEachParkedGameItem([this](int, const BigInt& baseIncomePerSecond) { _income.Add(baseIncomePerSecond); });
+        _board->ForEachParkedGameItem([this](int, const BigInt& baseIncomePerSecond)
+                                      { _income.Add(baseIncomePerSecond); });
     OnIncomeChanged.Raise(GetCurrentIncome());
 }
 
@@ -111,16 +112,16 @@ Engine::DateTimeOffset PlayerInfoController::AddBoostTime(const Engine::DateTime
 
 void PlayerInfoController::AddSpeedBoostTime(int seconds)
 {
-    _speedTimedBonusFinishTime =
-        AddBoostTime(_speedTimedBonusFinishTime, _clock.UtcNow(), seconds, GlobalConstants::SpeedBoostMaxSeconds);
+    _speedTimedBonusFinishTime = AddBoostTime(_speedTimedBonusFinishTime, _clock.UtcNow(), seconds,
+                                              GlobalConstants::SpeedBoostMaxSeconds);
     OnSpeedBoostTimeAdded.Raise();
     SpeedBoostChangeState(true);
 }
 
 void PlayerInfoController::AddIncomeBoostTime(float seconds)
 {
-    _incomeTimedBonusFinishTime =
-        AddBoostTime(_incomeTimedBonusFinishTime, _clock.UtcNow(), seconds, GlobalConstants::IncomeBoostMaxSeconds);
+    _incomeTimedBonusFinishTime = AddBoostTime(_incomeTimedBonusFinishTime, _clock.UtcNow(), seconds,
+                                               GlobalConstants::IncomeBoostMaxSeconds);
     IncomeBoostChangeState(true);
 }
 
@@ -165,8 +166,8 @@ void PlayerInfoController::IncomeBoostChangeState(bool on)
 BigInt PlayerInfoController::GetTimeWarpRewardForHours(float hours) const
 {
     // Boosts and the fixed bonuses do not count: a warp is worth plain hours of the upgraded board.
-    BigInt reward =
-        BigInt::MultiplyBigInt(_income, _incomeUpgradeMultiplier + std::max(_speedUpgradeMultiplier - 1.0f, 0.0f));
+    BigInt reward = BigInt::MultiplyBigInt(_income, _incomeUpgradeMultiplier +
+                                                        std::max(_speedUpgradeMultiplier - 1.0f, 0.0f));
     reward.Multiply(3600);
     reward.Multiply(hours);
     return reward;

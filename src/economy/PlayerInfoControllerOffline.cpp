@@ -90,10 +90,12 @@ bool PlayerInfoController::CanCalculateOfflineEarnings(const GameSaveDtoV2* docu
     if (entry == nullptr)
         return false;
     return std::any_of(entry->PlatformInfoDtos.begin(), entry->PlatformInfoDtos.end(),
-                       [](const ParkingPlatformSaveEntryDto& platform) { return platform.ParkedItem.has_value(); });
+                       [](const ParkingPlatformSaveEntryDto& platform)
+                       { return platform.ParkedItem.has_value(); });
 }
 
-BigInt PlayerInfoController::CalculateOfflineIncomePerSecondBasedOnSaveDto(const GameSaveDtoV2& document) const
+BigInt
+PlayerInfoController::CalculateOfflineIncomePerSecondBasedOnSaveDto(const GameSaveDtoV2& document) const
 {
     BigInt income;
     const PlayerInfoSaveEntryDtoV2* entry = CurrentWorldEntry(document);
@@ -107,8 +109,9 @@ BigInt PlayerInfoController::CalculateOfflineIncomePerSecondBasedOnSaveDto(const
         const GameItemDto* config = FindGameItemConfig(level);
         if (config == nullptr)
         {
-            Engine::Log::Error("There is a GameItem in a save file with level that is not exist in config file ({0}).",
-                               level);
+            Engine::Log::Error(
+                "There is a GameItem in a save file with level that is not exist in config file ({0}).",
+                level);
             continue;
         }
         income.Add(BigInt::MultiplyBigInt(config->Earnings, config->Speed));
@@ -126,8 +129,8 @@ BigInt PlayerInfoController::CalculateTotalOfflineEarnings(const GameSaveDtoV2& 
     else if (const PlayerInfoSaveEntryDtoV2* entry = CurrentWorldEntry(document))
         away = _clock.UtcNow().SecondsSince(entry->SaveTime);
 
-    const BigInt perSecond =
-        BigInt::MultiplyBigInt(CalculateOfflineIncomePerSecondBasedOnSaveDto(document), GetFinalIncomeMultiplier());
+    const BigInt perSecond = BigInt::MultiplyBigInt(CalculateOfflineIncomePerSecondBasedOnSaveDto(document),
+                                                    GetFinalIncomeMultiplier());
     BigInt perHour = perSecond.Clone();
     perHour.Multiply(3600);
     totalSeconds = away;
@@ -146,13 +149,14 @@ BigInt PlayerInfoController::CalculateTotalOfflineEarnings(const GameSaveDtoV2& 
     const int remainder = static_cast<int>(std::clamp(std::trunc(remaining), 0.0, SecondsPerHour));
 
     BigInt amount = BigInt::MultiplyBigInt(perHour, hourShare);
-    amount.Add(BigInt::MultiplyBigInt(
-        perSecond, _configsManager.GetOfflineRewardPercentForHour(hour) * static_cast<float>(remainder)));
+    amount.Add(BigInt::MultiplyBigInt(perSecond, _configsManager.GetOfflineRewardPercentForHour(hour) *
+                                                     static_cast<float>(remainder)));
     amount.Multiply(OfflineEarningsBonus);
     return amount;
 }
 
-void PlayerInfoController::GiveOfflineReward(const GameSaveDtoV2* document, std::optional<double> elapsedSeconds)
+void PlayerInfoController::GiveOfflineReward(const GameSaveDtoV2* document,
+                                             std::optional<double> elapsedSeconds)
 {
     if (!CanCalculateOfflineEarnings(document))
         return;

@@ -33,7 +33,8 @@ void PlayerInfoController::InitGameItemPrices(const PlayerInfoSaveEntryDtoV2& en
     const auto& configured = _configsManager.GetGameItemsDto().GameItems;
     if (_currentGameItemPricesByLevel.size() < configured.size())
     {
-        Engine::Log::Warning("Config file has more GameItems than SaveFile. Adding new GameItems to current player.");
+        Engine::Log::Warning(
+            "Config file has more GameItems than SaveFile. Adding new GameItems to current player.");
         for (std::size_t i = _currentGameItemPricesByLevel.size(); i < configured.size(); ++i)
             _currentGameItemPricesByLevel.push_back(configured[i].Price.Clone());
     }
@@ -44,8 +45,9 @@ BigInt PlayerInfoController::GetCurrentGameItemPriceForLevel(int level) const
     const int count = static_cast<int>(_currentGameItemPricesByLevel.size());
     if (level < 1 || level > count)
     {
-        Engine::Log::Error("Trying to get current GameItem price but it is unknown. gameItemLevel: {0}, Count: {1}",
-                           level, count);
+        Engine::Log::Error(
+            "Trying to get current GameItem price but it is unknown. gameItemLevel: {0}, Count: {1}", level,
+            count);
         return BigInt(1);
     }
     return BigInt::MultiplyBigInt(_currentGameItemPricesByLevel[static_cast<std::size_t>(level - 1)],
@@ -67,7 +69,8 @@ bool PlayerInfoController::BuyGameItem(int level)
     const int count = static_cast<int>(_currentGameItemPricesByLevel.size());
     if (level < 1 || level > count)
     {
-        Engine::Log::Error("Trying to buy GameItem but it is unknown. gameItemLevel: {0}, Count: {1}", level, count);
+        Engine::Log::Error("Trying to buy GameItem but it is unknown. gameItemLevel: {0}, Count: {1}", level,
+                           count);
         return false;
     }
 
@@ -85,7 +88,8 @@ bool PlayerInfoController::BuyGameItem(int level)
 
     _money = std::move(*left);
     BigInt& basePrice = _currentGameItemPricesByLevel[static_cast<std::size_t>(level - 1)];
-    basePrice.Multiply(level == 1 ? LevelOnePriceGrowth : _configsManager.GetGameItemPricesMultiplierOnPurchase());
+    basePrice.Multiply(level == 1 ? LevelOnePriceGrowth
+                                  : _configsManager.GetGameItemPricesMultiplierOnPurchase());
     OnMoneyChanged.Raise(_money);
     OnGameItemPriceChanged.Raise(level, GetCurrentGameItemPriceForLevel(level));
 
@@ -153,14 +157,15 @@ void PlayerInfoController::OfferUserUpgradedGameItem(int level)
     else if (level < max - 2)
         copies = 2;
     else
-        Engine::Log::Error(
-            "Trying to offer user GameItem Upgrade but gameItem level is incorrect: {0}, maxLevelReached: {1}.", level,
-            max);
+        Engine::Log::Error("Trying to offer user GameItem Upgrade but gameItem level is incorrect: {0}, "
+                           "maxLevelReached: {1}.",
+                           level, max);
 
     if (_milestoneWindows == nullptr)
         return;
     _milestoneWindows->OpenGameItemUpgradeOffer(
-        level, copies, [this](int offeredLevel, int countToGive)
+        level, copies,
+        [this](int offeredLevel, int countToGive)
         { GameItemUpgradeSuccessCallbackHandler(offeredLevel, countToGive); },
         [this](int offeredLevel) { GameItemUpgradeFailCallbackHandler(offeredLevel); });
 }
@@ -186,7 +191,8 @@ bool PlayerInfoController::IsGameItemUpgradeAvailable() const
 
 bool PlayerInfoController::IsFreeGameItemForAdsAvailable() const
 {
-    return _maxGameItemLevelReached >= MinFreeItemForAdsMaxLevel && _clock.UtcNow() >= _timeWhenGameItemForAdsAvailable;
+    return _maxGameItemLevelReached >= MinFreeItemForAdsMaxLevel &&
+           _clock.UtcNow() >= _timeWhenGameItemForAdsAvailable;
 }
 
 void PlayerInfoController::GivePlayerGameItemForFree(int level)

@@ -1,7 +1,7 @@
 #pragma once
 // A small world for the economy tests: twenty item levels, four player levels, the offline
-// brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), and recording doubles of the board, the banner,
-// the sounds, the windows and the skins table. The controller is built with all of them.
+// brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), (72 h, 0.05), and recording doubles of the board, the
+// banner, the sounds, the windows and the skins table. The controller is built with all of them.
 #include "../core/ConfigsTestSource.h"
 #include "../core/SaveTestSupport.h"
 #include "core/ConfigsManager.h"
@@ -61,7 +61,8 @@ inline const char* EconomyBalanceText = R"({
   "OfflineEarningsRewards": [
     {"HourUpperLimit": 2, "RewardMultiplier": 0.5},
     {"HourUpperLimit": 8, "RewardMultiplier": 0.25},
-    {"HourUpperLimit": 24, "RewardMultiplier": 0.1}
+    {"HourUpperLimit": 24, "RewardMultiplier": 0.1},
+    {"HourUpperLimit": 72, "RewardMultiplier": 0.05}
   ],
   "RandomGameItemGenerationInfo": [{"MaxGameItemLevelReached": 1, "LevelsToGenerate": "1", "Weights": "1"}],
   "QuestsInfo": [],
@@ -176,17 +177,17 @@ protected:
             return prices;
         };
         saves = std::make_unique<SaveManager>(clock, folder.Path(), defaults);
-        tutorial = std::make_unique<TutorialManager>(*saves);
         document = saves->GenerateDefaultSaveFileV2();
         Build();
     }
 
     void SetUp() override { ASSERT_TRUE(configs->IsConfigsLoaded()) << configs->LoadError().value_or(""); }
 
-    // A new controller on the same services (as a new main scene builds one).
+    // A new tutorial and controller on the same services (as a new main scene builds them).
     void Build()
     {
         player.reset();
+        tutorial = std::make_unique<TutorialManager>(*saves);
         player = std::make_unique<PlayerInfoController>(PlayerInfoControllerServices{
             *saves, *configs, *tutorial, clock, &board, &banner, &sounds, &windows, &skins, nullptr});
     }
@@ -203,7 +204,8 @@ protected:
     // Loads a document whose daily bonus is not due and whose board is empty, so loading pays nothing.
     void LoadQuietly()
     {
-        document.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime = clock.LocalNow().AddSeconds(86400);
+        document.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime =
+            clock.LocalNow().AddSeconds(86400);
         Load();
     }
 

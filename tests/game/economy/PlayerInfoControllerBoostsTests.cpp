@@ -51,7 +51,8 @@ INSTANTIATE_TEST_SUITE_P(Multipliers, MultiplierTest,
                          ::testing::Values(MultiplierCase{"Plain", 0, 0, false, false, 1.3f, 1.5f},
                                            MultiplierCase{"Upgraded", 2, 1, false, false, 2.3f, 1.75f},
                                            MultiplierCase{"BothBoosts", 0, 0, true, true, 5.3f, 2.5f},
-                                           MultiplierCase{"UpgradedAndBoosted", 1, 2, true, true, 5.8f, 3.0f}),
+                                           MultiplierCase{"UpgradedAndBoosted", 1, 2, true, true, 5.8f,
+                                                          3.0f}),
                          CaseName);
 
 TEST_F(BoostsTest, LapPayingHundredAddsHundredThirty)
@@ -64,7 +65,8 @@ TEST_F(BoostsTest, IncomeIsTheBoardTimesTheFinalMultiplier)
 {
     board.ParkedLevels = {1, 3, 3};
     std::vector<std::string> incomes;
-    Engine::Subscription s(player->OnIncomeChanged, [&](const BigInt& income) { incomes.push_back(income.ToDecimalString()); });
+    Engine::Subscription s(player->OnIncomeChanged,
+                           [&](const BigInt& income) { incomes.push_back(income.ToDecimalString()); });
     player->UpdateIncome();
     EXPECT_EQ(player->GetBaseIncome().ToDecimalString(), "70");
     player->AddSpeedBoostTime(10); // × (1.3 × 2.5)
@@ -75,14 +77,17 @@ TEST_F(BoostsTest, OnlyTheIncomeUpgradeRecalculatesTheShownIncome)
 {
     std::vector<std::string> raised;
     Engine::Subscription i(player->OnIncomeChanged, [&](const BigInt&) { raised.push_back("income"); });
-    Engine::Subscription a(player->OnIncomeUpgradeChanged, [&](float m) { raised.push_back("incomeUpgrade " + std::to_string(m)); });
-    Engine::Subscription b(player->OnSpeedUpgradeChanged, [&](float m) { raised.push_back("speedUpgrade " + std::to_string(m)); });
-    Engine::Subscription c(player->OnShopDiscountUpgradeChanged, [&](float m) { raised.push_back("discount " + std::to_string(m)); });
+    Engine::Subscription a(player->OnIncomeUpgradeChanged,
+                           [&](float m) { raised.push_back("incomeUpgrade " + std::to_string(m)); });
+    Engine::Subscription b(player->OnSpeedUpgradeChanged,
+                           [&](float m) { raised.push_back("speedUpgrade " + std::to_string(m)); });
+    Engine::Subscription c(player->OnShopDiscountUpgradeChanged,
+                           [&](float m) { raised.push_back("discount " + std::to_string(m)); });
     EXPECT_TRUE(player->GivePlayerSpeedUpgrade(2));
     EXPECT_TRUE(player->GivePlayerShopDiscountUpgrade(1));
     EXPECT_TRUE(player->GivePlayerIncomeUpgrade(1));
-    EXPECT_EQ(raised, (std::vector<std::string>{"speedUpgrade 1.500000", "discount 0.800000", "incomeUpgrade 1.500000",
-                                                "income"}));
+    EXPECT_EQ(raised, (std::vector<std::string>{"speedUpgrade 1.500000", "discount 0.800000",
+                                                "incomeUpgrade 1.500000", "income"}));
     EXPECT_EQ(sounds.Count(SoundId::Purchase), 3);
 }
 
@@ -146,7 +151,8 @@ TEST_F(BoostsTest, BoostExpiresOnTheFirstFrameAfterItsEndEvenAcrossAGap)
     std::vector<bool> incomeChanges;
     int incomeEvents = 0;
     int timeAdded = 0;
-    Engine::Subscription a(player->OnSpeedBoostStatusChanged, [&](float m, bool on) { speedChanges.emplace_back(m, on); });
+    Engine::Subscription a(player->OnSpeedBoostStatusChanged,
+                           [&](float m, bool on) { speedChanges.emplace_back(m, on); });
     Engine::Subscription b(player->OnIncomeBoostStatusChanged, [&](bool on) { incomeChanges.push_back(on); });
     Engine::Subscription c(player->OnIncomeChanged, [&](const BigInt&) { ++incomeEvents; });
     Engine::Subscription d(player->OnSpeedBoostTimeAdded, [&] { ++timeAdded; });

@@ -53,8 +53,10 @@ TEST_F(PlayerStateTest, HardCurrencyPathsReportTheirTags)
     std::vector<std::pair<int, std::string>> received;
     std::vector<std::pair<int, std::string>> spent;
     std::vector<int> balances;
-    Engine::Subscription r(player->OnHardCurrencyRecieved, [&](int a, const std::string& s) { received.emplace_back(a, s); });
-    Engine::Subscription p(player->OnHardCurrencySpent, [&](int a, const std::string& s) { spent.emplace_back(a, s); });
+    Engine::Subscription r(player->OnHardCurrencyRecieved,
+                           [&](int a, const std::string& s) { received.emplace_back(a, s); });
+    Engine::Subscription p(player->OnHardCurrencySpent,
+                           [&](int a, const std::string& s) { spent.emplace_back(a, s); });
     Engine::Subscription b(player->OnHardCurrencyChanged, [&](int balance) { balances.push_back(balance); });
     sounds.Played.clear();
 
@@ -142,7 +144,8 @@ TEST_F(PlayerStateTest, NewTopItemLevelOpensItsWindowOnce)
     LoadQuietly();
     std::vector<int> maxima;
     int merges = 0;
-    Engine::Subscription m(player->OnMaxGameItemLevelReachedChanged, [&](int level) { maxima.push_back(level); });
+    Engine::Subscription m(player->OnMaxGameItemLevelReachedChanged,
+                           [&](int level) { maxima.push_back(level); });
     Engine::Subscription g(player->OnGameItemMerged, [&](Engine::Handle<GameItem>) { ++merges; });
     player->GameItemMerged(nullptr, 2);
     player->GameItemMerged(nullptr, 2);
@@ -159,10 +162,11 @@ TEST_F(PlayerStateTest, MergeReachesTheTutorialRelayBeforeTheMergeEvent)
 {
     LoadQuietly();
     std::vector<std::string> order;
-    Engine::Subscription t(tutorial->OnGameItemMerged, [&](Engine::Handle<GameItem>) { order.push_back("tutorial"); });
-    Engine::Subscription p(player->OnGameItemMerged,
-                           [&](Engine::Handle<GameItem>)
-                           { order.push_back("merged at " + std::to_string(player->MaxGameItemLevelReached())); });
+    Engine::Subscription t(tutorial->OnGameItemMerged,
+                           [&](Engine::Handle<GameItem>) { order.push_back("tutorial"); });
+    Engine::Subscription p(
+        player->OnGameItemMerged, [&](Engine::Handle<GameItem>)
+        { order.push_back("merged at " + std::to_string(player->MaxGameItemLevelReached())); });
     player->GameItemMerged(nullptr, 4);
     EXPECT_EQ(order, (std::vector<std::string>{"tutorial", "merged at 4"}));
 }
@@ -171,7 +175,8 @@ TEST_F(PlayerStateTest, SpinSlotsComeBackEightHoursAfterUse)
 {
     LoadQuietly();
     std::vector<int> changes;
-    Engine::Subscription s(player->OnSpinAttemptsChanged, [&](int available) { changes.push_back(available); });
+    Engine::Subscription s(player->OnSpinAttemptsChanged,
+                           [&](int available) { changes.push_back(available); });
     ASSERT_EQ(player->SpinAttemptsAvailable(), 3);
     const DateTimeOffset firstUse = clock.UtcNow();
     player->UseSpinAttempt();
@@ -186,7 +191,8 @@ TEST_F(PlayerStateTest, SpinSlotsComeBackEightHoursAfterUse)
         double secondsAfterFirstUse;
         int available;
     };
-    for (const Step& step : std::vector<Step>{{8 * 3600 - 1, 0}, {8 * 3600, 1}, {8 * 3600 + 59, 1}, {8 * 3600 + 60, 3}})
+    for (const Step& step :
+         std::vector<Step>{{8 * 3600 - 1, 0}, {8 * 3600, 1}, {8 * 3600 + 59, 1}, {8 * 3600 + 60, 3}})
     {
         clock.SetUtcNow(firstUse.AddSeconds(step.secondsAfterFirstUse));
         player->Update();
@@ -218,7 +224,8 @@ TEST_P(DailyBonusTest, PaysOncePerDayMissedUpToAWeek)
     else
         due.reset();
     std::vector<std::string> tags;
-    Engine::Subscription r(player->OnHardCurrencyRecieved, [&](int, const std::string& tag) { tags.push_back(tag); });
+    Engine::Subscription r(player->OnHardCurrencyRecieved,
+                           [&](int, const std::string& tag) { tags.push_back(tag); });
     Load();
     EXPECT_EQ(player->HardCurrency(), 50 * c.payments);
     EXPECT_EQ(tags, std::vector<std::string>(static_cast<std::size_t>(c.payments), "daily_bonus"));
@@ -272,11 +279,13 @@ TEST_F(PlayerStateTest, WindowFlagsRaiseOnlyOnChangeAndRateUsTwiceLogs)
     EXPECT_EQ(crossPromo, 1);
 
     player->SetRateUsCompleted();
-    EXPECT_FALSE(LoggedExactly(log, Engine::LogLevel::Error,
-                               "Got a signal that user has rated our app on the market store. But user already did that."));
+    EXPECT_FALSE(LoggedExactly(
+        log, Engine::LogLevel::Error,
+        "Got a signal that user has rated our app on the market store. But user already did that."));
     player->SetRateUsCompleted();
-    EXPECT_TRUE(LoggedExactly(log, Engine::LogLevel::Error,
-                              "Got a signal that user has rated our app on the market store. But user already did that."));
+    EXPECT_TRUE(LoggedExactly(
+        log, Engine::LogLevel::Error,
+        "Got a signal that user has rated our app on the market store. But user already did that."));
     EXPECT_TRUE(player->RateUsCompleted());
 }
 
