@@ -252,10 +252,10 @@ void BoardScreenBuilder::UnregisterControls(Engine::Runtime& runtime)
         automation.UnregisterControl(prefix);
 }
 
-void BoardScreenBuilder::DescribeState(const BoardScreen& screen, nlohmann::json& state)
+void BoardScreenBuilder::DescribeState(const GridController* grid, nlohmann::json& state)
 {
     nlohmann::json board = nlohmann::json::array();
-    if (GridController* grid = screen.Grid.Get())
+    if (grid && !grid->IsDestroyed())
     {
         for (const auto& platform : grid->ParkingPlatforms)
         {

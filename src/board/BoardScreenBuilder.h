@@ -56,7 +56,7 @@ public:
     static void UnregisterControls(Engine::Runtime& runtime);
     // The board's part of the state line: "board" (one entry a platform, null or level and
     // whether its box is open) and "incomePerSecond" (exact digits).
-    static void DescribeState(const BoardScreen& screen, nlohmann::json& state);
+    static void DescribeState(const GridController* grid, nlohmann::json& state);
 };
 
 } // namespace ZembraClicker

@@ -1,5 +1,7 @@
 #include "core/GameStateDescriber.h"
 
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "core/GameManager.h"
 #include "core/ProjectContext.h"
 #include "core/SaveManager.h"
@@ -40,6 +42,8 @@ nlohmann::json GameStateDescriber::Describe() const
             state["incomePerSecond"] = player.GetCurrentIncome().ToDecimalString();
         }
     }
+    if (scene->HasBinding<GridController>())
+        BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     return state;
 }
 
