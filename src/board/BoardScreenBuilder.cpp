@@ -90,8 +90,9 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
     Engine::Runtime& runtime = scene.GetRuntime();
     BoardScreen screen;
     Engine::Runtime::BuildScope scope(runtime);
-    auto sprite = [&services](std::string_view name)
-    { return services.GetSpriteByName ? services.GetSpriteByName(name) : Engine::Sprite{}; };
+    // A copy: the services move into the board below.
+    auto sprite = [lookup = services.GetSpriteByName](std::string_view name)
+    { return lookup ? lookup(name) : Engine::Sprite{}; };
 
     Engine::GameObject& cameraObject = scene.CreateRoot("Main Camera");
     auto& camera = cameraObject.AddComponent<Engine::Camera>();
@@ -158,11 +159,13 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
     const Engine::Vec2 buyButtonPosition{0.0f, 175.0f};
     const Engine::Vec2 buyButtonSize{500.0f, 230.0f};
     Engine::Image& buyPanel = AddPanel(hudObject, "BuyButton", {0.5f, 0.0f}, buyButtonPosition, buyButtonSize,
-                                       Engine::Color::FromRgb(0x3fae4a), true);
+                                       Engine::Color::White(), true);
+    buyPanel.SetSprite(sprite("ButtonGreen"));
     auto& button = buyPanel.Object().AddComponent<Engine::Button>();
     button.SetTargetGraphic(&buyPanel);
-    AddPanel(buyPanel.Object(), "Shine", {0.5f, 1.0f}, {0.0f, -30.0f}, {480.0f, 50.0f},
-             Engine::Color(1.0f, 1.0f, 1.0f, 0.18f), false);
+    Engine::Image& priceCoin = AddPanel(buyPanel.Object(), "PriceCoin", {0.5f, 0.5f}, {-20.0f, -38.0f},
+                                        {64.0f, 64.0f}, Engine::Color::White(), false);
+    priceCoin.SetSprite(sprite("IconCoin"));
     Engine::Text& levelText = AddText(buyPanel.Object(), "LevelLabel", {0.5f, 0.5f}, {95.0f, 45.0f},
                                       {290.0f, 70.0f}, 50.0f, Engine::Color::White());
     auto& levelLocalization = levelText.Object().AddComponent<Engine::LocalizedText>();
@@ -174,10 +177,11 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
                 levelHandle->SetText(value);
         });
     levelLocalization.SetTerm("BuyButton_Level");
-    Engine::Text& priceText = AddText(buyPanel.Object(), "PriceLabel", {0.5f, 0.5f}, {95.0f, -40.0f},
-                                      {290.0f, 80.0f}, 60.0f, Engine::Color::FromRgb(0xffe27a));
+    Engine::Text& priceText = AddText(buyPanel.Object(), "PriceLabel", {0.5f, 0.5f}, {125.0f, -40.0f},
+                                      {230.0f, 80.0f}, 60.0f, Engine::Color::FromRgb(0xffe27a));
     Engine::Image& fake = AddPanel(buyPanel.Object(), "BuyButtonFake", {0.5f, 0.5f}, {}, buyButtonSize,
-                                   Engine::Color(0.15f, 0.15f, 0.2f, 0.55f), false);
+                                   Engine::Color(1.0f, 1.0f, 1.0f, 0.7f), false);
+    fake.SetSprite(sprite("ButtonGrey"));
     fake.Object().SetActive(false);
 
     Engine::GameObject& creatureObject = scene.CreateRoot("BuyButtonCreature");

@@ -57,8 +57,8 @@ GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid
         auto& ring = ringObject.AddComponent<Engine::SpriteRenderer>();
         ring.SetSortingOrder(front ? Layers::GameItemsMergeFxFront : Layers::GameItemsMergeFxBack);
         ring.SetPixelsPerUnit(BoardLayout::ShadowPixelsPerUnit);
-        ring.SetSprite(sprite("LootBoxShadow"));
-        ring.SetColor(front ? Engine::Color::FromRgb(0xfff2b0) : Engine::Color::FromRgb(0xffc23d));
+        ring.SetSprite(sprite(front ? "EffectStar" : "EffectRays"));
+        ring.SetColor(front ? Engine::Color::FromRgb(0xfff6c8) : Engine::Color::FromRgb(0xffd35c));
         (front ? burst.Front : burst.Back) = ring.GetHandle<Engine::SpriteRenderer>();
     }
     mergeFx.SetActive(false);

@@ -15,7 +15,7 @@ void MergeBurstEffect::OnEnable()
         float to;
         float delay;
     };
-    for (const Ring& ring : {Ring{Back, 0.4f, 2.4f, 0.0f}, Ring{Front, 0.2f, 1.6f, 0.08f}})
+    for (const Ring& ring : {Ring{Back, 0.1f, 0.45f, 0.0f}, Ring{Front, 0.5f, 2.6f, 0.05f}})
     {
         if (!ring.renderer)
             continue;
@@ -23,7 +23,7 @@ void MergeBurstEffect::OnEnable()
         object.SetLocalScale({ring.from, ring.from, 1.0f});
         Engine::Color color = ring.renderer->GetColor();
         ring.renderer->SetColor(color.WithAlpha(0.9f));
-        Engine::Tweens::Scale(object, Engine::Vec3{ring.to, ring.to * 0.8f, 1.0f}, Seconds)
+        Engine::Tweens::Scale(object, Engine::Vec3{ring.to, ring.to, 1.0f}, Seconds)
             .SetDelay(ring.delay)
             .SetEase(Engine::Ease::OutCubic);
         Engine::Tweens::Fade(*ring.renderer.Get(), 0.0f, Seconds)

@@ -1,5 +1,5 @@
 #pragma once
-// The burst behind and in front of a freshly merged creature: two rings that swell and fade
+// The burst behind and in front of a freshly merged creature: rays and a star that swell and fade
 // while the effect object is shown (the item destroys the object after a second).
 #include "engine/Component.h"
 #include "engine/Handle.h"

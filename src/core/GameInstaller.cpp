@@ -10,6 +10,7 @@
 #include "core/SaveManager.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/Application.h"
+#include "engine/Localization.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/ResourcesManager.h"
@@ -66,6 +67,15 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     content.AtlasByName = [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); };
     Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
     content.IsGameLoaded = [manager] { return manager && manager->IsGameLoaded(); };
+    // The buy button's label is a localized term; load the texts if nobody has yet.
+    Engine::Runtime& runtime = scene.GetRuntime();
+    auto& localization = runtime.Service<Engine::Localization>();
+    if (localization.Language().empty())
+        if (const auto* application = runtime.GetService<Engine::Application>())
+        {
+            localization.SetFolder(application->streamingAssetsPath / "Localization");
+            localization.SetLanguage("en");
+        }
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, std::move(services), content);
     gameManager.ConstructBoard(gridController);
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
