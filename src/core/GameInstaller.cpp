@@ -1,5 +1,8 @@
 #include "core/GameInstaller.h"
 
+#include "board/BoardScreenBuilder.h"
+#include "board/GameItemGenerator.h"
+#include "board/GridController.h"
 #include "core/ConfigsManager.h"
 #include "core/DebugManager.h"
 #include "core/GameManager.h"
@@ -10,7 +13,9 @@
 #include "economy/PlayerInfoController.h"
 #include "engine/Application.h"
 #include "engine/EventSystem.h"
+#include "engine/Localization.h"
 #include "services/AssetBundlesManager.h"
+#include "services/AtlasManager.h"
 #include "services/ResourcesManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -41,6 +46,44 @@ SaveDefaultsSource GameInstaller::MakeSaveDefaults(AssetBundlesManager& assetBun
     return defaults;
 }
 
+// The board screen until the main screen takes it over: built around the board object, injected
+// with the scene's services, hooked into the start sequence and the frame loop.
+static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridController& gridController,
+                         GameManager& gameManager)
+{
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    AtlasManager* atlases = container.TryResolve<AtlasManager>();
+    ResourcesManager& resources = container.Resolve<ResourcesManager>();
+    BoardServices services;
+    services.Player = &container.Resolve<PlayerInfoController>();
+    services.Saves = &container.Resolve<SaveManager>();
+    services.Configs = &container.Resolve<ConfigsManager>();
+    services.Tutorial = &container.Resolve<TutorialManager>();
+    services.Items = &container.Resolve<GameItemGenerator>();
+    if (atlases)
+        services.GetSpriteByName = [atlases](std::string_view name)
+        { return atlases->GetSpriteByName(name); };
+    services.CurrentGameEnvironment = [&bundles] { return bundles.CurrentGameEnvironment(); };
+    BoardScreenBuilder::Content content;
+    content.SkeletonForLevel = [&resources](int level)
+    { return resources.GetSkeletonDataAssetByGameItemLevel(level); };
+    content.AtlasByName = [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); };
+    Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
+    content.IsGameLoaded = [manager] { return manager && manager->IsGameLoaded(); };
+    // The buy button's label is a localized term; load the texts if nobody has yet.
+    Engine::Runtime& runtime = scene.GetRuntime();
+    auto& localization = runtime.Service<Engine::Localization>();
+    if (localization.Language().empty())
+        if (const auto* application = runtime.GetService<Engine::Application>())
+        {
+            localization.SetFolder(application->streamingAssetsPath / "Localization");
+            localization.SetLanguage("en");
+        }
+    BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, std::move(services), content);
+    gameManager.ConstructBoard(gridController);
+    BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
+}
+
 void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container)
 {
     Engine::Runtime& runtime = scene.GetRuntime();
@@ -49,7 +92,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
 
     Engine::Runtime::BuildScope scope(runtime);
 
-    // Scene objects, in binding order. GridController binds before DebugManager.
+    // Scene objects, in binding order.
+    GridController& gridController = BoardScreenBuilder::CreateBoard(scene);
+    container.BindInstance(gridController);
     auto& debugManager = scene.CreateRoot("DebugManager").AddComponent<DebugManager>();
     container.BindInstance(debugManager);
     auto& gameManager = scene.CreateRoot("GameManager").AddComponent<GameManager>();
@@ -75,11 +120,12 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         [](DiContainer& c) { return std::make_unique<ConfigsManager>(c.Resolve<AssetBundlesManager>()); });
     // The board, the banner, the sounds and the windows are passed in here as they arrive.
     container.BindSingle<PlayerInfoController>(
-        [&runtime](DiContainer& c)
+        [&runtime, &gridController](DiContainer& c)
         {
-            return std::make_unique<PlayerInfoController>(PlayerInfoControllerServices{
-                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
-                runtime.GetClock()});
+            PlayerInfoControllerServices services{c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
+                                                  c.Resolve<TutorialManager>(), runtime.GetClock()};
+            services.Board = &gridController;
+            return std::make_unique<PlayerInfoController>(services);
         });
     container.BindSingle<SaveManager>(
         [&runtime, persistentDataPath](DiContainer& c)
@@ -90,6 +136,15 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         });
     // QuestsManager and RankingTableManager bind here, then the factories of GameItem and
     // ParkingPlatform from their templates.
+    container.BindSingle<GameItemGenerator>(
+        [](DiContainer& c)
+        {
+            AssetBundlesManager& bundles = c.Resolve<AssetBundlesManager>();
+            return std::make_unique<GameItemGenerator>(
+                c.Resolve<ConfigsManager>(),
+                [&bundles](std::string_view name) { return bundles.GetSkeletonDataAsset(name); },
+                [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); }, nullptr);
+        });
 
     gameManager.SetInputProbe([&runtime]
                               { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
@@ -97,7 +152,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     gameManager.Construct(container.Resolve<ConfigsManager>(), container.Resolve<SaveManager>(),
                           container.Resolve<AssetBundlesManager>(),
                           container.Resolve<LoadingScreenSplashHandler>());
-    gameManager.ConstructEconomy(container.Resolve<TutorialManager>(), container.Resolve<PlayerInfoController>());
+    gameManager.ConstructEconomy(container.Resolve<TutorialManager>(),
+                                 container.Resolve<PlayerInfoController>());
+    InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
 }
 

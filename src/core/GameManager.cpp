@@ -1,5 +1,6 @@
 #include "core/GameManager.h"
 
+#include "board/GridController.h"
 #include "core/BuildConstants.h"
 #include "core/ConfigsManager.h"
 #include "core/LoadingScreenSplashHandler.h"
@@ -26,10 +27,16 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
     _lastSaveTime = UtcNow();
 }
 
-void GameManager::ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController)
+void GameManager::ConstructEconomy(TutorialManager& tutorialManager,
+                                   PlayerInfoController& playerInfoController)
 {
     _tutorialManager = &tutorialManager;
     _playerInfoController = &playerInfoController;
+}
+
+void GameManager::ConstructBoard(GridController& gridController)
+{
+    _gridController = gridController.GetHandle<GridController>();
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const
@@ -87,6 +94,8 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
         _tutorialManager->LoadGameData(document);
     if (_playerInfoController)
         _playerInfoController->LoadGameData(document);
+    if (auto* grid = _gridController.Get())
+        grid->LoadGameData(document);
     // In this order, each as soon as the service exists: the tutorial (first: the player
     // state asks it whether the tutorials are finished), the player state (which also pays
     // the offline earnings), the board, audio, the tournament, daily rewards, free gold,
@@ -101,6 +110,8 @@ void GameManager::Update(float)
         // Quests, the player state and the board step here, in that order, once they exist.
         if (_playerInfoController)
             _playerInfoController->Update();
+        if (auto* grid = _gridController.Get())
+            grid->InternalUpdate();
         double gap = now.SecondsSince(_lastFrameTime);
         if (gap > FrameGapSeconds)
         {

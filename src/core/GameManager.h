@@ -20,6 +20,7 @@ namespace ZembraClicker
 class AssetBundlesManager;
 class ConfigsManager;
 class LoadingScreenSplashHandler;
+class GridController;
 class PlayerInfoController;
 class SaveManager;
 class TutorialManager;
@@ -39,6 +40,7 @@ public:
                    LoadingScreenSplashHandler& loadingScreenSplashHandler);
     // The tutorial's progress and the player state: loaded first in the hand-off, stepped each frame.
     void ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController);
+    void ConstructBoard(GridController& gridController);
 
     // Whether any key or touch is held this frame (the engine's input system).
     void SetInputProbe(std::function<bool()> anyKeyOrTouchHeld)
@@ -86,6 +88,7 @@ private:
     AssetBundlesManager* _assetBundlesManager = nullptr;
     TutorialManager* _tutorialManager = nullptr;
     PlayerInfoController* _playerInfoController = nullptr;
+    Engine::Handle<GridController> _gridController;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
 
     std::function<bool()> _anyKeyOrTouchHeld;

@@ -1,5 +1,7 @@
 #include "core/GameStateDescriber.h"
 
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "core/GameManager.h"
 #include "core/ProjectContext.h"
 #include "core/SaveManager.h"
@@ -42,6 +44,8 @@ nlohmann::json GameStateDescriber::Describe() const
             state["incomeBoostSeconds"] = player.GetIncomeBoostSecondsLeft();
         }
     }
+    if (scene->HasBinding<GridController>())
+        BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     return state;
 }
 
