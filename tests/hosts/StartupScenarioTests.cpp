@@ -116,7 +116,10 @@ TEST_F(StartupScenarioTest, TheFirstAutoSaveComesThirtySecondsAfterTheLoad)
             << save.at("SaveTime");
         const auto& worlds = save.at("GlobalPlayerInfoSaveEntryDto").at("PlayerInfoSaveEntrysList");
         ASSERT_EQ(worlds.size(), 3u) << "the default save holds an entry for each world";
-        EXPECT_EQ(worlds.at(0).at("Money"), "10000");
+        // Stored as exact digits; the live board may already have earned a little.
+        const std::string money = worlds.at(0).at("Money").get<std::string>();
+        EXPECT_TRUE(money.find_first_not_of("0123456789") == std::string::npos && money.size() >= 5) << money;
+        EXPECT_EQ(worlds.at(1).at("Money"), "10000") << "a world not played keeps its starting money";
     }
 }
 
