@@ -7,6 +7,7 @@
 #include "core/SaveManager.h"
 #include "engine/Application.h"
 #include "services/AssetBundlesManager.h"
+#include "services/AudioManager.h"
 #include "services/ResourcesManager.h"
 
 namespace ZembraClicker
@@ -47,8 +48,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     // Scene objects, in binding order. GridController and DebugManager bind before GameManager.
     auto& gameManager = scene.CreateRoot("GameManager").AddComponent<GameManager>();
     container.BindInstance(gameManager);
-    // DebugUiLogger, MainUiCanvasHandler, IncomeTriggerHandler, AdsManager and AudioManager
-    // bind here.
+    // DebugUiLogger, MainUiCanvasHandler, IncomeTriggerHandler and AdsManager bind here.
+    auto& audioManager = scene.CreateRoot("AudioManager").AddComponent<AudioManager>();
+    container.BindInstance(audioManager);
     auto& routineRunner = scene.CreateRoot("RoutineRunner").AddComponent<RoutineRunner>();
     container.BindInstance(routineRunner);
     // TutorialManager and RoomScreenController, then the windows set in the installer, from
@@ -77,6 +79,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     gameManager.Construct(container.Resolve<ConfigsManager>(), container.Resolve<SaveManager>(),
                           container.Resolve<AssetBundlesManager>(),
                           container.Resolve<LoadingScreenSplashHandler>());
+    gameManager.ConstructAudio(audioManager);
+    audioManager.Construct(gameManager, container.Resolve<SaveManager>(), container.Resolve<AssetBundlesManager>());
 }
 
 } // namespace ZembraClicker

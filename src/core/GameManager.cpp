@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
+#include "services/AudioManager.h"
 
 namespace ZembraClicker
 {
@@ -22,6 +23,11 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
     _loadingScreenSplashHandler = loadingScreenSplashHandler.GetHandle<LoadingScreenSplashHandler>();
     _lastFrameTime = UtcNow();
     _lastSaveTime = UtcNow();
+}
+
+void GameManager::ConstructAudio(AudioManager& audioManager)
+{
+    _audioManager = audioManager.GetHandle<AudioManager>();
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const
@@ -73,12 +79,14 @@ Engine::Routine GameManager::StartSequence()
         loadingScreen->HideLoadingScreen();
 }
 
-void GameManager::LoadGameData(GameSaveDtoV2& /*document*/)
+void GameManager::LoadGameData(GameSaveDtoV2& document)
 {
     // In this order, each as soon as the service exists: the tutorial (first: the player
     // state asks it whether the tutorials are finished), the player state (which also pays
     // the offline earnings), the board, audio, the tournament, daily rewards, free gold,
     // speed-boost rewards, rooms, and last the notifications.
+    if (AudioManager* audioManager = _audioManager.Get())
+        audioManager->LoadGameDate(document);
 }
 
 void GameManager::Update(float)

@@ -18,6 +18,7 @@ namespace ZembraClicker
 {
 
 class AssetBundlesManager;
+class AudioManager;
 class ConfigsManager;
 class LoadingScreenSplashHandler;
 class SaveManager;
@@ -35,6 +36,10 @@ public:
     void Construct(ConfigsManager& configManager, SaveManager& saveManager,
                    AssetBundlesManager& assetBundlesManager,
                    LoadingScreenSplashHandler& loadingScreenSplashHandler);
+
+    // The audio service takes its options from the hand-off. Injected on its own because the
+    // audio service itself is constructed with this manager.
+    void ConstructAudio(AudioManager& audioManager);
 
     // Whether any key or touch is held this frame (the engine's input system).
     void SetInputProbe(std::function<bool()> anyKeyOrTouchHeld)
@@ -81,6 +86,7 @@ private:
     SaveManager* _saveManager = nullptr;
     AssetBundlesManager* _assetBundlesManager = nullptr;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
+    Engine::Handle<AudioManager> _audioManager;
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;
