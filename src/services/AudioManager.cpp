@@ -17,8 +17,8 @@ void AudioManager::Construct(GameManager& gameManager, SaveManager& saveManager,
 {
     _gameManager = gameManager.GetHandle<GameManager>();
     _assetBundlesManager = &assetBundlesManager;
-    _saveSubscription =
-        Engine::Subscription(saveManager.OnNeedToSave, [this](GameSaveDtoV2& document) { SaveGameData(document); });
+    _saveSubscription = Engine::Subscription(saveManager.OnNeedToSave,
+                                             [this](GameSaveDtoV2& document) { SaveGameData(document); });
     InitSoundList();
 }
 
@@ -71,7 +71,8 @@ void AudioManager::InitSoundList()
         return;
     }
     for (const AudioClipInfo& info : config->AudioClipInfoList)
-        _soundsList.push_back(SoundEntry{info.SoundId, _assetBundlesManager->GetAudioClipFromBundle(info.ClipName)});
+        _soundsList.push_back(
+            SoundEntry{info.SoundId, _assetBundlesManager->GetAudioClipFromBundle(info.ClipName)});
 }
 
 const AudioManager::SoundEntry* AudioManager::FindSound(SoundId soundId) const
@@ -173,7 +174,8 @@ void AudioManager::SetMute(bool mute)
 
 void AudioManager::ChangeFloatFaded(const std::string& name, float endValue, float transitionSeconds)
 {
-    GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, FadeRoutine(name, endValue, transitionSeconds));
+    GetRuntime().Service<Engine::RoutineScheduler>().Start(*this,
+                                                           FadeRoutine(name, endValue, transitionSeconds));
 }
 
 Engine::Routine AudioManager::FadeRoutine(std::string name, float endValue, float transitionSeconds)

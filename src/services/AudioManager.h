@@ -54,7 +54,8 @@ public:
     };
 
     // Stores the services, saves its options with every save, and builds the sound list.
-    void Construct(GameManager& gameManager, SaveManager& saveManager, AssetBundlesManager& assetBundlesManager);
+    void Construct(GameManager& gameManager, SaveManager& saveManager,
+                   AssetBundlesManager& assetBundlesManager);
 
     // The options of a loaded save document.
     void LoadGameDate(GameSaveDtoV2& document);
