@@ -80,7 +80,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                           container.Resolve<AssetBundlesManager>(),
                           container.Resolve<LoadingScreenSplashHandler>());
     gameManager.ConstructAudio(audioManager);
-    audioManager.Construct(gameManager, container.Resolve<SaveManager>(), container.Resolve<AssetBundlesManager>());
+    audioManager.Construct(gameManager, container.Resolve<SaveManager>(),
+                           container.Resolve<AssetBundlesManager>());
 }
 
 } // namespace ZembraClicker
