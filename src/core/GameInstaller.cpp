@@ -16,6 +16,7 @@
 #include "engine/Localization.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
+#include "services/AudioManager.h"
 #include "services/ResourcesManager.h"
 #include "tutorial/TutorialManager.h"
 
@@ -99,8 +100,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(debugManager);
     auto& gameManager = scene.CreateRoot("GameManager").AddComponent<GameManager>();
     container.BindInstance(gameManager);
-    // DebugUiLogger, MainUiCanvasHandler, IncomeTriggerHandler, AdsManager and AudioManager
-    // bind here.
+    // DebugUiLogger, MainUiCanvasHandler, IncomeTriggerHandler and AdsManager bind here.
+    auto& audioManager = scene.CreateRoot("AudioManager").AddComponent<AudioManager>();
+    container.BindInstance(audioManager);
     auto& routineRunner = scene.CreateRoot("RoutineRunner").AddComponent<RoutineRunner>();
     container.BindInstance(routineRunner);
     // TutorialManager (its progress half, a plain service until its step handlers exist) and
@@ -156,6 +158,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                                  container.Resolve<PlayerInfoController>());
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
+    gameManager.ConstructAudio(audioManager);
+    audioManager.Construct(gameManager, container.Resolve<SaveManager>(),
+                           container.Resolve<AssetBundlesManager>());
 }
 
 } // namespace ZembraClicker

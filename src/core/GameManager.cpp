@@ -11,6 +11,7 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/Runtime.h"
 #include "tutorial/TutorialManager.h"
+#include "services/AudioManager.h"
 
 namespace ZembraClicker
 {
@@ -37,6 +38,11 @@ void GameManager::ConstructEconomy(TutorialManager& tutorialManager,
 void GameManager::ConstructBoard(GridController& gridController)
 {
     _gridController = gridController.GetHandle<GridController>();
+}
+
+void GameManager::ConstructAudio(AudioManager& audioManager)
+{
+    _audioManager = audioManager.GetHandle<AudioManager>();
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const
@@ -100,6 +106,8 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
     // state asks it whether the tutorials are finished), the player state (which also pays
     // the offline earnings), the board, audio, the tournament, daily rewards, free gold,
     // speed-boost rewards, rooms, and last the notifications.
+    if (AudioManager* audioManager = _audioManager.Get())
+        audioManager->LoadGameDate(document);
 }
 
 void GameManager::Update(float)

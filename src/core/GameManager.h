@@ -18,6 +18,7 @@ namespace ZembraClicker
 {
 
 class AssetBundlesManager;
+class AudioManager;
 class ConfigsManager;
 class LoadingScreenSplashHandler;
 class GridController;
@@ -41,6 +42,10 @@ public:
     // The tutorial's progress and the player state: loaded first in the hand-off, stepped each frame.
     void ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController);
     void ConstructBoard(GridController& gridController);
+
+    // The audio service takes its options from the hand-off. Injected on its own because the
+    // audio service itself is constructed with this manager.
+    void ConstructAudio(AudioManager& audioManager);
 
     // Whether any key or touch is held this frame (the engine's input system).
     void SetInputProbe(std::function<bool()> anyKeyOrTouchHeld)
@@ -90,6 +95,7 @@ private:
     PlayerInfoController* _playerInfoController = nullptr;
     Engine::Handle<GridController> _gridController;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
+    Engine::Handle<AudioManager> _audioManager;
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;

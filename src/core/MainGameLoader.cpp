@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
+#include "services/AudioManager.h"
 
 namespace ZembraClicker
 {
@@ -83,7 +84,14 @@ Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment)
     _loadingInProgress = true;
     if (auto* loadingScreen = _loadingScreenSplashHandler.Get())
         loadingScreen->ShowLoadingScreen();
-    // The sound is muted here once the main scene has an audio manager.
+    // The world fades out with the loading screen coming in (only the main scene has sound).
+    if (active)
+        for (Engine::GameObject* root : active->Roots())
+            if (auto* audioManager = root->GetComponentInChildren<AudioManager>())
+            {
+                audioManager->SetMute(true);
+                break;
+            }
     co_await Engine::WaitSeconds(DelayBeforeSwitchSeconds);
 
     _assetBundlesManager->SetCurrentGameEnvironment(environment);
