@@ -61,6 +61,7 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     services.Configs = &container.Resolve<ConfigsManager>();
     services.Tutorial = &container.Resolve<TutorialManager>();
     services.Items = &container.Resolve<GameItemGenerator>();
+    services.Sounds = &container.Resolve<AudioManager>();
     if (atlases)
         services.GetSpriteByName = [atlases](std::string_view name)
         { return atlases->GetSpriteByName(name); };
@@ -122,11 +123,12 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         [](DiContainer& c) { return std::make_unique<ConfigsManager>(c.Resolve<AssetBundlesManager>()); });
     // The board, the banner, the sounds and the windows are passed in here as they arrive.
     container.BindSingle<PlayerInfoController>(
-        [&runtime, &gridController](DiContainer& c)
+        [&runtime, &gridController, &audioManager](DiContainer& c)
         {
             PlayerInfoControllerServices services{c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
                                                   c.Resolve<TutorialManager>(), runtime.GetClock()};
             services.Board = &gridController;
+            services.Sounds = &audioManager;
             return std::make_unique<PlayerInfoController>(services);
         });
     container.BindSingle<SaveManager>(

@@ -3,6 +3,7 @@
 // an ad plays or a world loads), music and effects (the player's switches, kept in the save
 // document). Which clip stands behind each SoundId comes from the world's AudioConfig.json. A
 // main-scene object: the game starts silent and fades in once it has loaded.
+#include "economy/ISoundPlayer.h"
 #include "core/GameSaveDtoV2.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -27,7 +28,7 @@ class AssetBundlesManager;
 class GameManager;
 class SaveManager;
 
-class AudioManager : public Engine::Component
+class AudioManager : public Engine::Component, public ISoundPlayer
 {
 public:
     using SoundId = ZembraClicker::SoundId;
@@ -67,7 +68,7 @@ public:
     void SetMusicIsOn(bool on);
     void SetSfxIsOn(bool on);
 
-    void PlaySound(SoundId soundId);
+    void PlaySound(SoundId soundId) override;
     void PlayBasicClick() { PlaySound(SoundId::ClickBasic); }
 
     // Fades the master level out (0.85 s) or in (1 s); asking for the state it is in does nothing.
@@ -75,8 +76,8 @@ public:
     bool IsMuted() const { return _isMuted; }
 
     // Called by the player state each time a timed boost switches on or off.
-    void SpeedBoostStatusChanged(bool active);
-    void IncomeBoostStatusChanged(bool active);
+    void SpeedBoostStatusChanged(bool active) override;
+    void IncomeBoostStatusChanged(bool active) override;
 
     const std::vector<SoundEntry>& SoundsList() const { return _soundsList; }
     bool MusicIsInited() const { return _musicIsInited; }
