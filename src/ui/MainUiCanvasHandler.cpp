@@ -39,6 +39,7 @@ void SetShown(const Engine::Handle<Engine::GameObject>& object, bool shown)
 std::string WarningTerm(WarningMessages message, const std::string& param, bool& show)
 {
     show = true;
+    (void)show;
     switch (message)
     {
     case WarningMessages::NoFlyingSlots:
@@ -50,8 +51,8 @@ std::string WarningTerm(WarningMessages message, const std::string& param, bool&
     case WarningMessages::ComingSoon:
         return "Coming soon";
     case WarningMessages::NotEnoughHardCurrency:
-        show = false;
-        return "";
+        // A refused gem purchase without a word looks like a broken button.
+        return "Warning_NotEnoughHardCurrency";
     case WarningMessages::Custom:
         return param;
     case WarningMessages::Unknown:
