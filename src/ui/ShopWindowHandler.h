@@ -11,6 +11,7 @@
 #include "engine/SpriteAtlas.h"
 #include "ui/GameItemShopPanelHandler.h"
 #include "ui/GameWindow.h"
+#include "ui/ItemArtSource.h"
 #include "ui/UiBuilder.h"
 
 #include <functional>
@@ -44,8 +45,6 @@ public:
     static constexpr std::string_view RowPrefix = "GameItemPanel";
     static constexpr const char* AdRewardName = "game_item";
 
-    using ItemArt = std::pair<std::shared_ptr<const Engine::SkeletonData>, std::shared_ptr<const Engine::SpriteAtlas>>;
-    using ItemArtSource = std::function<ItemArt(const GameItemDto& item)>;
 
     // Lays the window out under the popup parent and returns it, not yet constructed.
     static ShopWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
