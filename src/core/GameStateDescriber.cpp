@@ -5,6 +5,7 @@
 #include "core/SaveManager.h"
 #include "economy/PlayerInfoController.h"
 #include "services/AssetBundlesManager.h"
+#include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
 {
@@ -40,6 +41,8 @@ nlohmann::json GameStateDescriber::Describe() const
             state["incomePerSecond"] = player.GetCurrentIncome().ToDecimalString();
         }
     }
+    if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+        state["windows"] = mainUi->OpenWindowNames();
     return state;
 }
 
