@@ -54,28 +54,28 @@ TEST_F(OfflineWindow, EachWayOutPaysOnlyTheExtraOfItsBoost)
     struct Case
     {
         const char* name;
-        std::function<void(OfflineWindow&)> act;
+        std::function<void()> act;
         int extra;
         int hardCurrencySpent;
     };
     const std::vector<Case> cases = {
-        {"close", [](OfflineWindow& t) { t.window.CloseWindow(); }, 0, 0},
-        {"triple for gems", [](OfflineWindow& t) { t.window.BuyOfflineEarningsBoostForHardCurrency(); }, 2000, 5},
+        {"close", [this] { window.CloseWindow(); }, 0, 0},
+        {"triple for gems", [this] { window.BuyOfflineEarningsBoostForHardCurrency(); }, 2000, 5},
         {"double for a video",
-         [](OfflineWindow& t)
+         [this]
          {
-             t.window.BuyOfflineEarningsBoostForAds();
-             t.network.RewardThenClose();
-             t.Frames(2);
+             window.BuyOfflineEarningsBoostForAds();
+             network.RewardThenClose();
+             Frames(2);
          },
          1000, 0},
         {"skipped video, then close",
-         [](OfflineWindow& t)
+         [this]
          {
-             t.window.BuyOfflineEarningsBoostForAds();
-             t.network.VideoClosed.Raise();
-             t.Frames(160);
-             t.window.CloseWindow();
+             window.BuyOfflineEarningsBoostForAds();
+             network.VideoClosed.Raise();
+             Frames(160);
+             window.CloseWindow();
          },
          0, 0},
     };
@@ -87,7 +87,7 @@ TEST_F(OfflineWindow, EachWayOutPaysOnlyTheExtraOfItsBoost)
         window.OpenWindowPrecalculated(BigInt(1000));
         ASSERT_TRUE(window.IsOpen()) << c.name << ": a video is ready, so it opens at once";
         EXPECT_EQ(amountText->Content(), "+" + BigInt(1000).ToString()) << c.name;
-        c.act(*this);
+        c.act();
         EXPECT_FALSE(window.IsOpen()) << c.name;
         EXPECT_EQ(Money(), Plus(before, c.extra)) << c.name;
         EXPECT_EQ(gemsBefore - player->HardCurrency(), c.hardCurrencySpent) << c.name;
@@ -137,7 +137,6 @@ TEST_F(OfflineWindow, WithoutAVideoItOpensWithinThreeSeconds)
 TEST_F(OfflineWindow, NotEnoughGemsKeepsTheWindowOpenAndSaysSo)
 {
     window.OpenWindowPrecalculated(BigInt(1000));
-    const int gems = player->HardCurrency();
     while (player->HardCurrency() >= OfflineEarningsWindow::HardCurrencyEarningsBoostPrice)
         player->TryRemoveHardCurrency(1, "");
     const BigInt before = Money();
@@ -145,7 +144,6 @@ TEST_F(OfflineWindow, NotEnoughGemsKeepsTheWindowOpenAndSaysSo)
     EXPECT_TRUE(window.IsOpen());
     EXPECT_EQ(Money(), before);
     EXPECT_EQ(warning->CurrentMessage(), "Warning_NotEnoughHardCurrency");
-    (void)gems;
 }
 
 class UpgradeOffer : public MainUiTest
@@ -161,6 +159,7 @@ protected:
             7, 4, [this](int level, int count) { given.push_back({level, count}); },
             [this](int level) { declined.push_back(level); });
     }
+    FreeGameItemUpgradeWindowHandler& window;
     std::vector<std::pair<int, int>> given;
     std::vector<int> declined;
 };
