@@ -50,10 +50,11 @@ Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const 
 Engine::Slider& StatBar(const UiBuilder& ui, Engine::GameObject& row, const std::string& name,
                         const std::string& term, float y, Engine::Color color)
 {
-    auto& label = UiBuilder::Label(row, name + "Label", "", 30.0f, {0.0f, 0.5f}, {330.0f, y}, {130.0f, 40.0f},
+    auto& label = UiBuilder::Label(row, name + "Label", "", 30.0f, {0.0f, 0.5f}, {300.0f, y}, {120.0f, 40.0f},
                                    Engine::TextAlignment::MiddleLeft);
     UiBuilder::Localize(label, term);
-    auto bar = ui.ProgressBar(row, name, {0.0f, 0.5f}, {520.0f, y}, {220.0f, 36.0f}, color);
+    // Kept clear of the action button on the right.
+    auto bar = ui.ProgressBar(row, name, {0.0f, 0.5f}, {450.0f, y}, {150.0f, 34.0f}, color);
     auto& slider = bar.frame.Object().AddComponent<Engine::Slider>();
     slider.SetFill(&Engine::RectTransform::Of(bar.fill.Object()));
     return slider;
