@@ -140,17 +140,18 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     Engine::IAnalytics* analytics = runtime.GetService<Engine::IAnalytics>();
     if (!analytics)
         analytics = runtime.GetService<Engine::LocalAnalytics>();
-    adsManager.Construct(*network, &ui.spinner, nullptr, &routineRunner, &player, analytics);
+    AudioManager* audio = container.TryResolve<AudioManager>();
+    adsManager.Construct(*network, &ui.spinner, audio, &routineRunner, &player, analytics);
 
     MainUiCanvasHandler& mainUi = ui.mainUi;
     mainUi.Construct(player, ui.timers);
     for (GameWindow* window : std::initializer_list<GameWindow*>{&ui.info, &ui.sideMenu, &ui.settings, &ui.rateUs,
                                                                  &ui.shop, &ui.offlineEarnings, &ui.newMaxLevel,
                                                                  &ui.upgradeOffer, &ui.levelUp})
-        window->ConstructWindow(mainUi, nullptr);
+        window->ConstructWindow(mainUi, audio);
     ui.sideMenu.SetEntries({&ui.settings, nullptr, nullptr, nullptr, nullptr});
     ui.settings.Init(*ui.settingsMusicToggle.GetComponent<Engine::Toggle>(),
-                     *ui.settingsSfxToggle.GetComponent<Engine::Toggle>(), ui.settingsVersion, nullptr,
+                     *ui.settingsSfxToggle.GetComponent<Engine::Toggle>(), ui.settingsVersion, audio,
                      application ? BuildConstants::GetFullVersionString(application->version,
                                                                         application->streamingAssetsPath)
                                  : std::string());
@@ -158,7 +159,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                         "https://play.google.com/store/apps/details?id=" +
                             (application ? application->identifier : std::string()),
                         [application](const std::string& url) { return application && application->OpenURL(url); });
-    ui.shop.Construct(configs, player, nullptr, &adsManager, &ui.info, routineRunner, art);
+    ui.shop.Construct(configs, player, container.TryResolve<GridController>(), &adsManager, &ui.info, routineRunner,
+                      art);
     ui.offlineEarnings.Construct(player, &adsManager, &ui.info, routineRunner);
     ui.newMaxLevel.Construct(configs, art, &tutorial, runtime.GetService<Engine::ISocialShare>());
     ui.upgradeOffer.Construct(configs, player, &adsManager, &ui.info, art);
