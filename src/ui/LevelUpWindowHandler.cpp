@@ -61,7 +61,7 @@ LevelUpWindowHandler& LevelUpWindowHandler::Build(const UiBuilder& ui, Engine::G
     Engine::GameObject& content = parts.content;
 
     auto& main = UiBuilder::Rect(content, "MainPanel", {0.5f, 1.0f}, {0.0f, -170.0f}, {400.0f, 300.0f});
-    ui.Image(main.Object(), "Star", "IconExperience", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
+    ui.Image(main.Object(), "Star", "IconStar", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
     window.LevelText = UiBuilder::Label(main.Object(), "LevelText", "", 110.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
                                         {220.0f, 140.0f})
                            .GetHandle<Engine::Text>();

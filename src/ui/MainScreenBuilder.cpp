@@ -125,7 +125,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                     {520.0f, 64.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
     w.IncomeText = income.GetHandle<Engine::Text>();
 
-    auto& star = ui.Image(topPanel, "PlayerLevel", "IconExperience", {0.0f, 1.0f}, {110.0f, -90.0f}, {150.0f, 150.0f});
+    // The plain star: the experience icon carries a plus that would run through the number.
+    auto& star = ui.Image(topPanel, "PlayerLevel", "IconStar", {0.0f, 1.0f}, {110.0f, -90.0f}, {150.0f, 150.0f});
     w.PlayerLevelText =
         UiBuilder::Label(star.Object(), "PlayerLevelText", "1", 58.0f, {0.5f, 0.5f}, {0.0f, -4.0f}, {110.0f, 80.0f})
             .GetHandle<Engine::Text>();
@@ -319,7 +320,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& menuCatcher = menuRoot.Object().AddComponent<Engine::Image>();
     menuCatcher.SetColor(Color::Clear());
     auto& sideMenu = menuRoot.Object().AddComponent<SideMenuWindowHandler>();
-    auto& menuPanelImage = ui.Image(menuRoot.Object(), "MainWindow", "PanelWindow", {1.0f, 0.5f}, {0.0f, 0.0f},
+    // The panel hangs from a dock on the right edge, so local x 0 is docked and 550 is out of sight.
+    auto& menuDock = UiBuilder::Rect(menuRoot.Object(), "Dock", {1.0f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+    auto& menuPanelImage = ui.Image(menuDock.Object(), "MainWindow", "PanelWindow", {0.5f, 0.5f}, {0.0f, 0.0f},
                                     {550.0f, 1500.0f});
     menuPanelImage.SetRaycastTarget(true);
     auto& menuPanelRect = Engine::RectTransform::Of(menuPanelImage.Object());

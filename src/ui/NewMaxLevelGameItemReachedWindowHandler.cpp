@@ -68,10 +68,11 @@ NewMaxLevelGameItemReachedWindowHandler& NewMaxLevelGameItemReachedWindowHandler
                               {70.0f, 70.0f});
     window.Particles2 = sparkles.Object().GetHandle();
 
+    // Right of the preview of the next level: the way on at the bottom, sharing above it.
     auto& awesome = ui.TermButton(content, "NewLevelContinueButton", "ButtonGreen", "NewLevelWindow_Continue",
-                                  {0.5f, 0.0f}, {110.0f, 110.0f}, {380.0f, 140.0f});
-    auto& share = ui.TermButton(content, "NewLevelShareButton", "ButtonBlue", "NewLevelWindow_Share", {1.0f, 0.0f},
-                                {-150.0f, 110.0f}, {260.0f, 120.0f});
+                                  {0.5f, 0.0f}, {140.0f, 100.0f}, {400.0f, 140.0f});
+    auto& share = ui.TermButton(content, "NewLevelShareButton", "ButtonBlue", "NewLevelWindow_Share", {0.5f, 0.0f},
+                                {140.0f, 260.0f}, {300.0f, 120.0f});
     window.CloseButton1 = parts.closeButton.Object().GetHandle();
     window.CloseButton2 = awesome.Object().GetHandle();
     window.ShareButton = share.Object().GetHandle();
