@@ -27,17 +27,7 @@ Rect SkeletonAnimation::WorldBounds() const
 {
     if (!_player.HasData())
         return {};
-    Rect local = LocalBounds();
-    Affine2D world = Object().WorldMatrix();
-    Vec2 corners[4] = {world.Apply(local.Min()), world.Apply({local.x + local.width, local.y}),
-                       world.Apply(local.Max()), world.Apply({local.x, local.y + local.height})};
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners)
-    {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return Rect::FromMinMax(lo, hi);
+    return Object().WorldMatrix().ApplyBounds(LocalBounds());
 }
 
 } // namespace Engine
