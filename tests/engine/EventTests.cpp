@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,4 +57,22 @@ TEST(Event, SubscriptionUnsubscribesWhenDestroyedOrMoved)
     event.Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(event.SubscriberCount(), 0u);
+}
+
+// A subscriber may outlive what it listens to (a window listening to a button that went first).
+// Releasing it then must not reach into the dead event, nor into the next event built in its
+// place, whose first token has the same number.
+TEST(Event, ASubscriptionThatOutlivesItsEventLetsTheNextOneBe)
+{
+    std::optional<Event<>> event;
+    event.emplace();
+    Subscription stale(*event, [] {});
+    event.reset();
+    event.emplace();
+    int calls = 0;
+    event->Subscribe([&] { ++calls; });
+    stale.Reset();
+    event->Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event->SubscriberCount(), 1u);
 }
