@@ -2,7 +2,7 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
-#include <optional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -64,15 +64,17 @@ TEST(Event, SubscriptionUnsubscribesWhenDestroyedOrMoved)
 // place, whose first token has the same number.
 TEST(Event, ASubscriptionThatOutlivesItsEventLetsTheNextOneBe)
 {
-    std::optional<Event<>> event;
-    event.emplace();
+    // One place in memory for two events, one after the other.
+    alignas(Event<>) unsigned char place[sizeof(Event<>)];
+    Event<>* event = std::construct_at(reinterpret_cast<Event<>*>(place));
     Subscription stale(*event, [] {});
-    event.reset();
-    event.emplace();
+    std::destroy_at(event);
+    event = std::construct_at(reinterpret_cast<Event<>*>(place));
     int calls = 0;
     event->Subscribe([&] { ++calls; });
     stale.Reset();
     event->Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(event->SubscriberCount(), 1u);
+    std::destroy_at(event);
 }
