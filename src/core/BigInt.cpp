@@ -274,7 +274,9 @@ void BigInt::Multiply(float input)
         const double p = RoundToThousandths(static_cast<double>(product));
         // p is below 999 × 1000000 here, so the cast truncates exactly.
         const auto wholeGroups = static_cast<std::int64_t>(p);
-        const auto fractionDown = static_cast<std::int64_t>((p - static_cast<double>(wholeGroups)) * 1000.0);
+        // p carries exactly three decimals, so the fraction is a whole number of thousandths;
+        // rounding (not truncating) keeps 421.2 - 421 = 0.19999... from handing down 199.
+        const auto fractionDown = static_cast<std::int64_t>(std::llround((p - static_cast<double>(wholeGroups)) * 1000.0));
         if (i > 0)
         {
             const std::int64_t below = pendingWhole + fractionDown + carry;

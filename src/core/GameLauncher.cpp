@@ -1,18 +1,48 @@
 #include "core/GameLauncher.h"
 
+#include "core/GameInstaller.h"
+#include "core/GameStateDescriber.h"
+#include "core/GlobalConstants.h"
+#include "core/InitSceneInstaller.h"
+#include "core/LoadingSceneInstaller.h"
+#include "core/ProjectContext.h"
+#include "core/ProjectInstaller.h"
 #include "engine/Automation.h"
+
+#include <memory>
 
 namespace ZembraClicker
 {
 
-// Scaffolding until the start-up sequence lands: the three scenes exist but are empty.
 void LaunchGame(Engine::Runtime& runtime)
 {
-    runtime.RegisterScene(0, "Initialization", [](Engine::Scene&) {});
-    runtime.RegisterScene(1, "Loading", [](Engine::Scene&) {});
-    runtime.RegisterScene(2, "MainGame", [](Engine::Scene&) {});
-    runtime.Service<Engine::Automation>().stateProvider = [] { return nlohmann::json{{"world", "Dragons"}}; };
-    runtime.LoadScene(0);
+    ProjectContext& context = runtime.Service<ProjectContext>();
+    using Scenes = GlobalConstants::Scenes;
+
+    runtime.RegisterScene(Scenes::Initialization, "Initialization",
+                          [&context](Engine::Scene& scene)
+                          {
+                              context.BeginSceneContainer();
+                              if (!context.IsProjectInstalled())
+                              {
+                                  ProjectInstaller::InstallBindings(scene, context.Container());
+                                  context.MarkProjectInstalled();
+                              }
+                              InitSceneInstaller::InstallBindings(scene, context.Container());
+                          });
+    runtime.RegisterScene(Scenes::Loading, "Loading",
+                          [&context](Engine::Scene& scene)
+                          {
+                              context.BeginSceneContainer();
+                              LoadingSceneInstaller::InstallBindings(scene, context.Container());
+                          });
+    runtime.RegisterScene(Scenes::MainGame, "MainGame",
+                          [&context](Engine::Scene& scene)
+                          { GameInstaller::InstallBindings(scene, context.BeginSceneContainer()); });
+
+    auto describer = std::make_shared<GameStateDescriber>(context);
+    runtime.Service<Engine::Automation>().stateProvider = [describer] { return describer->Describe(); };
+    runtime.LoadScene(Scenes::Initialization);
 }
 
 } // namespace ZembraClicker

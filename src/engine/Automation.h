@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,19 @@ public:
         return it->second(colon == std::string_view::npos ? std::string_view{} : name.substr(colon + 1));
     }
 
+    // Developer commands a scripted session may run ({"op":"dev","command":NAME,...}); the
+    // handler gets the whole line and returns an error message, or nothing on success.
+    using Command = std::function<std::optional<std::string>(const nlohmann::json& arguments)>;
+    void RegisterCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
+    void UnregisterCommand(const std::string& name) { _commands.erase(name); }
+    std::optional<std::string> RunCommand(const std::string& name, const nlohmann::json& arguments) const
+    {
+        auto it = _commands.find(name);
+        if (it == _commands.end())
+            return "no developer command \"" + name + "\"";
+        return it->second(arguments);
+    }
+
     // The game's state as one JSON object (the scenario "state" line).
     std::function<nlohmann::json()> stateProvider;
     nlohmann::json DescribeState() const { return stateProvider ? stateProvider() : nlohmann::json::object(); }
@@ -47,6 +61,7 @@ public:
 
 private:
     std::map<std::string, ControlResolver> _resolvers;
+    std::map<std::string, Command> _commands;
 };
 
 } // namespace Engine

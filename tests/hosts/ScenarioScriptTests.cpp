@@ -41,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"{\"op\":\"drag\",\"from\":\"platform:1\"}", "missing member \"to\""},
                       BadLine{"{\"op\":\"focus\",\"value\":1}", "true or false"},
                       BadLine{"{\"op\":\"ad\",\"result\":\"Maybe\"}", "Finished, Skipped"},
-                      BadLine{"{\"op\":\"screenshot\",\"path\":\"\"}", "non-empty string"}));
+                      BadLine{"{\"op\":\"screenshot\",\"path\":\"\"}", "non-empty string"},
+                      BadLine{"{\"op\":\"dev\"}", "missing member \"command\""}));
 
 TEST(ScenarioScript, AcceptsEveryOpOfTheRunner)
 {
@@ -61,12 +62,13 @@ TEST(ScenarioScript, AcceptsEveryOpOfTheRunner)
 {"op":"clock","utc":"2025-03-04T10:00:00+00:00","offsetMinutes":120}
 // a comment in the other style
 {"op":"log","message":"done"}
+{"op":"dev","command":"grantMoney","amount":"1000"}
 )";
     std::vector<ScenarioError> errors;
     ScenarioScript script = ScenarioScript::ParseText(text, errors);
     EXPECT_TRUE(errors.empty()) << errors.front().ToString();
-    ASSERT_EQ(script.Ops().size(), 15u);
+    ASSERT_EQ(script.Ops().size(), 16u);
     EXPECT_EQ(script.Ops()[3].op, "drag");
     EXPECT_EQ(script.Ops()[3].line, 4);
-    EXPECT_EQ(script.Ops().back().line, 16);
+    EXPECT_EQ(script.Ops().back().line, 17);
 }

@@ -3,6 +3,7 @@
 #include "engine/Automation.h"
 #include "engine/Camera.h"
 #include "engine/Collider2D.h"
+#include "engine/EventSystem.h"
 #include "engine/RectTransform.h"
 #include "engine/Renderer.h"
 #include "engine/Screen.h"
@@ -72,7 +73,7 @@ bool PointerDriver::Tap(const std::string& target, std::string& error)
     return true;
 }
 
-bool PointerDriver::Drag(const std::string& from, const std::string& to, std::string& error)
+bool PointerDriver::Drag(const std::string& from, const std::string& to, bool release, std::string& error)
 {
     auto start = ScreenPointOf(from, error);
     if (!start)
@@ -88,7 +89,22 @@ bool PointerDriver::Drag(const std::string& from, const std::string& to, std::st
         EngineBridge::PointerMove(_runtime, Engine::Vec2::Lerp(*start, *end, float(step) / float(DragSteps)));
         _frame(GestureFrame);
     }
+    if (!release)
+        return true;
     EngineBridge::PointerUp(_runtime, *end);
+    _frame(GestureFrame);
+    return true;
+}
+
+bool PointerDriver::Release(std::string& error)
+{
+    auto& input = _runtime.Service<Engine::EventSystem>();
+    if (!input.IsPointerHeld())
+    {
+        error = "no finger is down (\"release\" follows a drag with \"release\": false)";
+        return false;
+    }
+    EngineBridge::PointerUp(_runtime, Engine::Screen::ToPixels(_runtime, input.PointerPosition()));
     _frame(GestureFrame);
     return true;
 }

@@ -22,7 +22,9 @@ public:
     std::optional<Engine::Vec2> ScreenPointOf(const std::string& control, std::string& error) const;
 
     bool Tap(const std::string& target, std::string& error);
-    bool Drag(const std::string& from, const std::string& to, std::string& error);
+    // With release false the finger stays down over `to` (a picture mid-drag); Release lifts it.
+    bool Drag(const std::string& from, const std::string& to, bool release, std::string& error);
+    bool Release(std::string& error);
 
 private:
     Engine::Runtime& _runtime;

@@ -82,11 +82,15 @@ bool ScenarioRunner::Execute(const ScenarioOp& op, std::string& error)
             _hooks.frame(dt);
         return true;
     }
-    if (op.op == "tap" || op.op == "drag")
+    if (op.op == "tap" || op.op == "drag" || op.op == "release")
     {
         PointerDriver driver(_session.GetRuntime(), _hooks.frame);
-        return op.op == "tap" ? driver.Tap(args["target"].get<std::string>(), error)
-                              : driver.Drag(args["from"].get<std::string>(), args["to"].get<std::string>(), error);
+        if (op.op == "tap")
+            return driver.Tap(args["target"].get<std::string>(), error);
+        if (op.op == "release")
+            return driver.Release(error);
+        return driver.Drag(args["from"].get<std::string>(), args["to"].get<std::string>(), args.value("release", true),
+                           error);
     }
     if (op.op == "pause" || op.op == "resume")
     {
@@ -112,6 +116,16 @@ bool ScenarioRunner::Execute(const ScenarioOp& op, std::string& error)
     {
         auto& automation = _session.GetRuntime().Service<Engine::Automation>();
         automation.scriptedAdResults.push_back(args["result"].get<std::string>());
+        return true;
+    }
+    if (op.op == "dev")
+    {
+        auto& automation = _session.GetRuntime().Service<Engine::Automation>();
+        if (auto failure = automation.RunCommand(args["command"].get<std::string>(), args))
+        {
+            error = *failure;
+            return false;
+        }
         return true;
     }
     if (op.op == "state")

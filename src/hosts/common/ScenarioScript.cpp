@@ -56,8 +56,11 @@ const std::map<std::string, Check>& Checks()
          [](const json& o) -> std::optional<std::string> {
              if (auto error = RequireString(o, "from"))
                  return error;
+             if (o.contains("release") && !o["release"].is_boolean())
+                 return "member \"release\" must be true or false";
              return RequireString(o, "to");
          }},
+        {"release", [](const json&) { return std::optional<std::string>{}; }},
         {"pause", [](const json&) { return std::optional<std::string>{}; }},
         {"resume", [](const json&) { return std::optional<std::string>{}; }},
         {"focus",
@@ -91,6 +94,7 @@ const std::map<std::string, Check>& Checks()
              return std::nullopt;
          }},
         {"log", [](const json& o) { return RequireString(o, "message"); }},
+        {"dev", [](const json& o) { return RequireString(o, "command"); }},
     };
     return checks;
 }

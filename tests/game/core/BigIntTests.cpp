@@ -251,6 +251,8 @@ TEST(BigIntMultiplyFloat, FollowsTheGroupRoundingRule)
         {"3000", 0.0015f, "4", "3 × 0.0015 in single precision is just below 0.0045"},
         {"1000", 0.0015f, "2", "0.0015 (a hair above in single precision) rounds to 0.002"},
         {"999999", 1.1f, "1099998", ""},
+        {"351000", 1.2f, "421200", "421.2 - 421 is 0.1999… in binary: the carried 200 must not become 199"},
+        {"7000000", 1.3f, "9100000", "the same for a carry across two groups"},
         {"123456789123", 0.5f, "61728394561", ""},
         {"2147483647", 1.0f, "2147483647", ""},
         {"5", 0.0f, "0", ""},

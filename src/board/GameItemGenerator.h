@@ -1,0 +1,44 @@
+#pragma once
+// Makes game items from the world's item configuration and creature skeletons. A level whose
+// configuration or skeleton is missing falls back to the highest lower level that has both.
+#include "engine/SkeletonData.h"
+#include "engine/SpriteAtlas.h"
+
+#include <functional>
+#include <memory>
+#include <random>
+#include <string_view>
+
+namespace ZembraClicker
+{
+
+class ConfigsManager;
+class GameItem;
+
+class GameItemGenerator
+{
+public:
+    static constexpr std::string_view StartingAnimationName = "idle";
+
+    // A skeleton by name (logging when it is missing), an atlas by name, and the item template.
+    using SkeletonLookup = std::function<std::shared_ptr<const Engine::SkeletonData>(std::string_view)>;
+    using AtlasLookup = std::function<std::shared_ptr<const Engine::SpriteAtlas>(std::string_view)>;
+    using ItemFactory = std::function<GameItem&()>;
+
+    GameItemGenerator(const ConfigsManager& configs, SkeletonLookup skeletons, AtlasLookup atlases,
+                      ItemFactory factory, unsigned randomSeed = 20250107u);
+
+    // A new item of the level (or the highest lower one with art), its animation started at a
+    // random point when asked; nothing when even level 1 has no art.
+    GameItem* GenerateGameItemWithLevel(int level, bool randomAnimationStartTime);
+    void SetFactory(ItemFactory factory) { _factory = std::move(factory); }
+
+private:
+    const ConfigsManager& _configs;
+    SkeletonLookup _skeletons;
+    AtlasLookup _atlases;
+    ItemFactory _factory;
+    std::mt19937 _random;
+};
+
+} // namespace ZembraClicker

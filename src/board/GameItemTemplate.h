@@ -1,0 +1,25 @@
+#pragma once
+// The item template: the creature's visual, the loot box with its shadow, the hit area, the
+// merge burst and the anchor of the income text. Build returns the new item, injected with the
+// board, at the scene root; the generator fills in its level and art.
+#include "board/GameItem.h"
+#include "engine/Runtime.h"
+
+namespace ZembraClicker
+{
+
+class GridController;
+
+struct GameItemTemplate
+{
+    static GameItem& Build(Engine::Runtime& runtime, GridController& grid);
+};
+
+// The floating income text template: a small world-space canvas with an outlined "+amount".
+class IncomeTextWithImageHandler;
+struct IncomeTextTemplate
+{
+    static IncomeTextWithImageHandler& Build(Engine::GameObject& parent);
+};
+
+} // namespace ZembraClicker

@@ -1,0 +1,423 @@
+#include "board/GridController.h"
+
+#include "board/BoardSkinTables.h"
+#include "board/GameItem.h"
+#include "board/GameItemGenerator.h"
+#include "board/ParkingPlatform.h"
+#include "core/ConfigsManager.h"
+#include "core/GameRewardType.h"
+#include "core/SaveManager.h"
+#include "economy/IRewardEffects.h"
+#include "economy/IWarningBanner.h"
+#include "economy/PlayerInfoController.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "tutorial/TutorialManager.h"
+
+#include <charconv>
+#include <string>
+
+namespace ZembraClicker
+{
+namespace
+{
+// "1, 2,3" as numbers; false when a piece is not a number.
+bool ParseIntList(const std::string& text, std::vector<int>& out)
+{
+    out.clear();
+    std::size_t start = 0;
+    while (start <= text.size())
+    {
+        std::size_t comma = text.find(',', start);
+        std::size_t end = comma == std::string::npos ? text.size() : comma;
+        std::string_view piece(text.data() + start, end - start);
+        while (!piece.empty() && piece.front() == ' ')
+            piece.remove_prefix(1);
+        while (!piece.empty() && piece.back() == ' ')
+            piece.remove_suffix(1);
+        if (piece.empty())
+        {
+            if (comma == std::string::npos && out.empty() && start == 0)
+                return true; // an empty list
+            return false;
+        }
+        int value = 0;
+        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (ec != std::errc() || ptr != piece.data() + piece.size())
+            return false;
+        out.push_back(value);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    return true;
+}
+} // namespace
+
+void GridController::Construct(BoardServices services, PlatformFactory platformFactory)
+{
+    _services = std::move(services);
+    _platformFactory = std::move(platformFactory);
+    _random.seed(_services.RandomSeed);
+    _lastSpawnTime = GetRuntime().GetClock().UtcNow();
+    if (_services.Saves)
+        _saveSubscription = Engine::Subscription(_services.Saves->OnNeedToSave,
+                                                 [this](GameSaveDtoV2& save) { SaveGameData(save); });
+    if (_services.Player)
+        _levelUpSubscription =
+            Engine::Subscription(_services.Player->OnLevelUp, [this](int level) { PlayerLevelUp(level); });
+    DrawSpawnInterval();
+}
+
+float GridController::RandomUnit()
+{
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(_random);
+}
+
+int GridController::RandomRange(int minInclusive, int maxInclusive)
+{
+    if (maxInclusive < minInclusive)
+        return minInclusive;
+    return std::uniform_int_distribution<int>(minInclusive, maxInclusive)(_random);
+}
+
+int GridController::GetRandomWeightedIndex(const std::vector<int>& weights)
+{
+    long long total = 0;
+    for (int weight : weights)
+        total += weight;
+    if (total <= 0)
+        return 0;
+    long long r = std::uniform_int_distribution<long long>(0, total - 1)(_random);
+    long long running = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i)
+    {
+        running += weights[i];
+        if (running > r)
+            return static_cast<int>(i);
+    }
+    return 0;
+}
+
+void GridController::DrawSpawnInterval()
+{
+    _currentSecondsBetweenSpawns = RandomRange(MinSecondsBetweenSpawns, MaxSecondsBetweenSpawns);
+}
+
+bool GridController::IsStepFinished(TutorialSteps step) const
+{
+    return !_services.Tutorial || _services.Tutorial->IsStepFinished(step);
+}
+
+void GridController::ShowWarning(WarningMessages message) const
+{
+    if (_services.WarningBanner)
+        _services.WarningBanner->ShowWarningMessage(message);
+}
+
+void GridController::UpdateIncome()
+{
+    if (_services.Player)
+        _services.Player->UpdateIncome();
+}
+
+ParkingPlatform* GridController::PlatformAt(int index) const
+{
+    if (index < 0 || index >= static_cast<int>(ParkingPlatforms.size()))
+        return nullptr;
+    return ParkingPlatforms[static_cast<std::size_t>(index)].Get();
+}
+
+bool GridController::HasFreeSpace() const
+{
+    for (const auto& platform : ParkingPlatforms)
+        if (platform && platform->IsFree())
+            return true;
+    return false;
+}
+
+void GridController::ForEachParkedGameItem(const ParkedGameItemVisitor& visitor) const
+{
+    for (const auto& platform : ParkingPlatforms)
+        if (platform && !platform->IsFree())
+        {
+            const GameItem& item = *platform->ParkedItem();
+            visitor(item.Level, item.GetBaseIncomePerSecond());
+        }
+}
+
+// ---- Cells ---------------------------------------------------------------------------------------
+
+void GridController::PlayerLevelUp(int)
+{
+    RefreshCellsCountStatus();
+}
+
+void GridController::RefreshCellsCountStatus()
+{
+    _desiredCellsCount = CellsCount;
+    UpdateCells();
+    UpdatePlatformsSkin();
+}
+
+void GridController::SetUpParkingPlatform(int index)
+{
+    if (index >= static_cast<int>(ParkingPlatforms.size()) && _platformFactory)
+    {
+        ParkingPlatform& platform = _platformFactory(*this);
+        platform.Object().SetParent(&Object(), false);
+        platform.UpdateLevelIndicator();
+        if (platform.SpriteRendererForLevel && _services.GetSpriteByName)
+            platform.SpriteRendererForLevel->SetSprite(_services.GetSpriteByName(LevelShapeSpriteName));
+        platform.ApplySkin(platform.CurrentSkinId());
+        ParkingPlatforms.push_back(platform.GetHandle<ParkingPlatform>());
+    }
+    if (ParkingPlatform* platform = PlatformAt(index))
+    {
+        platform->Object().SetName("ParkingPlatform_" + std::to_string(index));
+        platform->Object().SetActive(true);
+    }
+}
+
+void GridController::UpdateCells()
+{
+    if (IsDestroyed())
+    {
+        Engine::Log::Error(
+            "GridController seems to have been destoyed before trying to use it. It is OK if the "
+            "message is in the Editor. Check it if you see it in build.");
+        return;
+    }
+    for (int index = 0; index < _desiredCellsCount; ++index)
+        SetUpParkingPlatform(index);
+    DestroyExcessParkingPlatforms();
+    UpdatePositionsOfChildren();
+}
+
+void GridController::DestroyExcessParkingPlatforms()
+{
+    if (static_cast<int>(ParkingPlatforms.size()) <= _desiredCellsCount)
+        return;
+    for (int index = static_cast<int>(ParkingPlatforms.size()) - 1;
+         index >= 0 && static_cast<int>(ParkingPlatforms.size()) > _desiredCellsCount; --index)
+    {
+        ParkingPlatform* platform = PlatformAt(index);
+        if (platform && !platform->IsFree())
+            continue;
+        Engine::Log::Info("Destroying excess platform with index({0})", index);
+        ParkingPlatforms.erase(ParkingPlatforms.begin() + index);
+        if (platform)
+            GetRuntime().DestroyImmediate(platform->Object());
+        UpdatePositionsOfChildren();
+    }
+}
+
+void GridController::UpdatePositionsOfChildren()
+{
+    std::vector<Engine::GameObject*> children = Object().Children();
+    const int count = static_cast<int>(children.size());
+    const int columns = Columns > 0 ? Columns : 1;
+    if (count == 0)
+        return;
+    const int lastRow = (count - 1) / columns;
+    const int remainder = count % columns;
+    const float centre =
+        columns % 2 == 1 ? static_cast<float>(columns / 2) : static_cast<float>(columns / 2) - 0.5f;
+    for (int i = 0; i < count; ++i)
+    {
+        const int row = i / columns;
+        float column = static_cast<float>(i % columns);
+        if (count - i <= remainder)
+            column += static_cast<float>(columns - remainder) * 0.5f;
+        Engine::Vec3 position = children[static_cast<std::size_t>(i)]->LocalPosition();
+        position.x = GridOffsetX + (column - centre) * GridSpacingX;
+        position.y =
+            GridOffsetY + GridSpacingY * (static_cast<float>(lastRow) * 0.5f - static_cast<float>(row));
+        children[static_cast<std::size_t>(i)]->SetLocalPosition(position);
+    }
+}
+
+// ---- Per frame -----------------------------------------------------------------------------------
+
+void GridController::InternalUpdate()
+{
+    DestroyExcessParkingPlatforms();
+    Engine::DateTimeOffset now = GetRuntime().GetClock().UtcNow();
+    if (now.SecondsSince(_lastSpawnTime) > _currentSecondsBetweenSpawns &&
+        IsStepFinished(TutorialSteps::CloseNewGameItemMergedWindow2))
+        DoRandomSpawn();
+    while (!_lootBoxesToSpawnWhenAbleByLevel.empty() && HasFreeSpace())
+    {
+        QueuedLootBox next = _lootBoxesToSpawnWhenAbleByLevel.front();
+        _lootBoxesToSpawnWhenAbleByLevel.pop_front();
+        SpawnNewGameItem(next.first, next.second, false);
+    }
+}
+
+void GridController::DoRandomSpawn()
+{
+    if (HasFreeSpace())
+    {
+        int level = GetCurrentRandomGameItemLevelSpawn();
+        int count = GetRandomWeightedIndex({85, 12, 3}) + 1;
+        for (int i = 0; i < count && HasFreeSpace(); ++i)
+            SpawnNewGameItem(level, LootBoxTier::Tier1, false);
+    }
+    _lastSpawnTime = GetRuntime().GetClock().UtcNow();
+    DrawSpawnInterval();
+}
+
+int GridController::GetCurrentRandomGameItemLevelSpawn()
+{
+    int maxReached = _services.Player ? _services.Player->MaxGameItemLevelReached() : 1;
+    const RandomGameItemGenerationEntryDto* entry =
+        _services.Configs
+            ? _services.Configs->GetGameItemRandomGenerationDtoForMaxGameItemLevelReached(maxReached)
+            : nullptr;
+    std::vector<int> levels;
+    std::vector<int> weights;
+    if (entry && ParseIntList(entry->LevelsToGenerate, levels) && !levels.empty())
+    {
+        if (levels.size() == 1)
+            return levels.front();
+        if (ParseIntList(entry->Weights, weights) && weights.size() == levels.size())
+            return levels[static_cast<std::size_t>(GetRandomWeightedIndex(weights))];
+    }
+    Engine::Log::Error("Config file corruption on random GameItem creation info for level {0}", maxReached);
+    return 1;
+}
+
+// ---- New items -----------------------------------------------------------------------------------
+
+void GridController::SpawnNewGameItemByLevel(int level, LootBoxTier tier, bool addToQueueIfNoFreeSpace)
+{
+    SpawnNewGameItem(level, tier, addToQueueIfNoFreeSpace);
+}
+
+GameItem* GridController::SpawnNewGameItem(int level, LootBoxTier tier, bool addToQueueIfNoFreeSpace)
+{
+    if (HasFreeSpace())
+    {
+        GameItem* item = _services.Items ? _services.Items->GenerateGameItemWithLevel(level, true) : nullptr;
+        if (!item)
+        {
+            Engine::Log::Error("gameItem == null");
+            return nullptr;
+        }
+        if (!SetNewGameItemOnFreePlatform(*item, nullptr))
+        {
+            GetRuntime().DestroyImmediate(item->Object());
+            return nullptr;
+        }
+        item->SetLootBoxTier(tier);
+        return item;
+    }
+    if (addToQueueIfNoFreeSpace)
+    {
+        _lootBoxesToSpawnWhenAbleByLevel.emplace_back(level, tier);
+        return nullptr;
+    }
+    ShowWarning(WarningMessages::NoFreePlatforms);
+    return nullptr;
+}
+
+bool GridController::SetNewGameItemOnFreePlatform(GameItem& item, ParkingPlatform* platform)
+{
+    if (!HasFreeSpace())
+    {
+        ShowWarning(WarningMessages::NoFreePlatforms);
+        Engine::Log::Error("Spawned a new GameItem but there is no free space left.");
+        return false;
+    }
+    if (!platform)
+    {
+        std::vector<ParkingPlatform*> free;
+        for (const auto& candidate : ParkingPlatforms)
+            if (candidate && candidate->IsFree())
+                free.push_back(candidate.Get());
+        ParkingPlatform* drawn =
+            free[static_cast<std::size_t>(RandomRange(0, static_cast<int>(free.size()) - 1))];
+        auto freeAt = [this](int index) -> ParkingPlatform*
+        {
+            ParkingPlatform* target = PlatformAt(index);
+            return target && target->IsFree() ? target : nullptr;
+        };
+        if (!IsStepFinished(TutorialSteps::GameItemBuy1))
+            platform = freeAt(7);
+        else if (!IsStepFinished(TutorialSteps::GameItemBuy2))
+            platform = freeAt(8);
+        else if (!IsStepFinished(TutorialSteps::GameItemMerge2))
+            platform = freeAt(4);
+        if (!platform)
+            platform = drawn;
+        if (_services.NewGameItemCollected)
+            _services.NewGameItemCollected(item);
+    }
+    platform->PlaceItem(item);
+    item.ResetLocalPosition(true);
+    return true;
+}
+
+void GridController::SpawnBonusLootBoxes(int count)
+{
+    if (count > MaxBonusLootBoxes)
+    {
+        Engine::Log::Error("Trying to spawn more than 50 bonus lootboxes. It must be an error.");
+        count = MaxBonusLootBoxes;
+    }
+    int level = GetCurrentRandomGameItemLevelSpawn();
+    for (int i = 0; i < count; ++i)
+        SpawnNewGameItem(level + 1, LootBoxTier::Tier3, true);
+    // The splash names the loot-box reward by its number.
+    if (_services.RewardEffects)
+        _services.RewardEffects->ShowBonusSplash(static_cast<GameRewardType>(2));
+}
+
+// ---- Skins ---------------------------------------------------------------------------------------
+
+void GridController::UpdatePlatformsSkin()
+{
+    for (const auto& platform : ParkingPlatforms)
+        if (platform)
+            platform->ApplySkin(_currentPlatformSkinId);
+}
+
+void GridController::UpdateBackgroundSkin()
+{
+    if (!BackgroundImage || !_services.GetSpriteByName)
+        return;
+    GameEnvironment world =
+        _services.CurrentGameEnvironment ? _services.CurrentGameEnvironment() : GameEnvironment::Dragons;
+    const BackgroundSkin* skin = BoardSkinTables::FindBackgroundSkin(world, _currentBackgroundSkinId);
+    BackgroundImage->SetSprite(
+        _services.GetSpriteByName(skin ? std::string_view(skin->SpriteName) : std::string_view{}));
+}
+
+void GridController::ApplyPlatformsSkin(int id)
+{
+    if (!IsPlatofrmSkinOwned(id))
+    {
+        Engine::Log::Warning("Trying to apply a platform skin with id({0}) but it is not owned.", id);
+        return;
+    }
+    _currentPlatformSkinId = id;
+    UpdatePlatformsSkin();
+    if (_services.Saves)
+        _services.Saves->SaveNow();
+}
+
+void GridController::ApplyBackgroundSkin(int id)
+{
+    if (!IsBackgroundSkinOwned(id))
+    {
+        Engine::Log::Warning("Trying to apply a background skin with id({0}) but it is not owned.", id);
+        return;
+    }
+    _currentBackgroundSkinId = id;
+    UpdateBackgroundSkin();
+    if (_services.Saves)
+        _services.Saves->SaveNow();
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,134 @@
+// Restoring the board from the save document and writing it back, with the items still waiting
+// for a free platform, so a grant the player paid for survives quitting and world switches.
+#include "board/GameItem.h"
+#include "board/GameItemGenerator.h"
+#include "board/GridController.h"
+#include "board/ParkingPlatform.h"
+#include "core/SaveManager.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace ZembraClicker
+{
+namespace
+{
+bool IsKnownTier(int tier)
+{
+    return tier >= static_cast<int>(LootBoxTier::None) && tier <= static_cast<int>(LootBoxTier::Tier3);
+}
+} // namespace
+
+void GridController::LoadGameData(GameSaveDtoV2& save)
+{
+    PlayerInfoSaveEntryDtoV2* entry =
+        _services.Saves ? _services.Saves->GetCurrentGameEnvironmentDtoFromSaveFile(save) : nullptr;
+    if (!entry)
+    {
+        Engine::Log::Error("The save document has no entry for the current world; the board starts empty.");
+        RefreshCellsCountStatus();
+        return;
+    }
+    if (entry->PlatformInfoDtos.size() != static_cast<std::size_t>(CellsCount))
+        Engine::Log::Warning("The saved board should have {0} platforms but has {1}.", CellsCount,
+                             entry->PlatformInfoDtos.size());
+
+    if (entry->GameEnvironmentOptions)
+    {
+        const GameEnvironmentOptionsV2& options = *entry->GameEnvironmentOptions;
+        _currentPlatformSkinId = options.PlatformSkinId;
+        _platformSkinsBought = options.PlatformSkinsBought;
+        _currentBackgroundSkinId = options.BackgroundSkinId;
+        _backgroundSkinsBought = options.BackgroundSkinsBought;
+        UpdatePlatformsSkin();
+        UpdateBackgroundSkin();
+    }
+
+    _desiredCellsCount = CellsCount;
+    UpdateCells();
+    UpdatePlatformsSkin();
+    PopulatePlatformsFromSaveData(entry->PlatformInfoDtos);
+    _desiredCellsCount = CellsCount;
+    UpdateCells();
+    UpdatePlatformsSkin();
+
+    _lootBoxesToSpawnWhenAbleByLevel.clear();
+    for (const GameItemSpawnQueueSaveEntryDto& queued : entry->GameItemsSpawnQueue)
+    {
+        if (queued.Level < 1 || !IsKnownTier(queued.Tier))
+        {
+            Engine::Log::Warning("Dropping a queued item with level {0} and tier {1} from the save.",
+                                 queued.Level, queued.Tier);
+            continue;
+        }
+        _lootBoxesToSpawnWhenAbleByLevel.emplace_back(queued.Level, static_cast<LootBoxTier>(queued.Tier));
+    }
+    UpdateIncome();
+}
+
+void GridController::PopulatePlatformsFromSaveData(const std::vector<ParkingPlatformSaveEntryDto>& platforms)
+{
+    for (std::size_t i = 0; i < platforms.size(); ++i)
+    {
+        const int index = static_cast<int>(i);
+        if (!PlatformAt(index))
+            SetUpParkingPlatform(index);
+        ParkingPlatform* platform = PlatformAt(index);
+        if (!platform)
+        {
+            Engine::Log::Error(
+                "Something went wrong when trying to add more platforms from save file that should be "
+                "available to user based on his level.");
+            continue;
+        }
+        if (!platforms[i].ParkedItem)
+            continue;
+        if (!platform->IsFree())
+        {
+            Engine::Log::Error("Trying to spawn GameItem at platform ({0}) but it's not free.", index);
+            return;
+        }
+        GameItem* item =
+            _services.Items ? _services.Items->GenerateGameItemWithLevel(platforms[i].ParkedItem->Level, true)
+                            : nullptr;
+        if (!item)
+        {
+            Engine::Log::Error("gameItem == null");
+            continue;
+        }
+        if (!SetNewGameItemOnFreePlatform(*item, platform))
+        {
+            GetRuntime().DestroyImmediate(item->Object());
+            continue;
+        }
+        item->OpenLootBox(false, false, false);
+    }
+}
+
+void GridController::SaveGameData(GameSaveDtoV2& save) const
+{
+    PlayerInfoSaveEntryDtoV2* entry =
+        _services.Saves ? _services.Saves->GetCurrentGameEnvironmentDtoFromSaveFile(save) : nullptr;
+    if (!entry)
+        return;
+    entry->PlatformInfoDtos.clear();
+    for (const auto& platform : ParkingPlatforms)
+    {
+        ParkingPlatformSaveEntryDto saved;
+        if (platform && !platform->IsFree())
+            saved.ParkedItem = GameItemSaveEntryDto{platform->ParkedItem()->Level};
+        entry->PlatformInfoDtos.push_back(saved);
+    }
+    entry->GameItemsSpawnQueue.clear();
+    for (const QueuedLootBox& queued : _lootBoxesToSpawnWhenAbleByLevel)
+        entry->GameItemsSpawnQueue.push_back({queued.first, static_cast<int>(queued.second)});
+    if (entry->GameEnvironmentOptions)
+    {
+        entry->GameEnvironmentOptions->PlatformSkinId = _currentPlatformSkinId;
+        entry->GameEnvironmentOptions->PlatformSkinsBought = _platformSkinsBought;
+        entry->GameEnvironmentOptions->BackgroundSkinId = _currentBackgroundSkinId;
+        entry->GameEnvironmentOptions->BackgroundSkinsBought = _backgroundSkinsBought;
+    }
+}
+
+} // namespace ZembraClicker

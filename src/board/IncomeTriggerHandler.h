@@ -1,0 +1,42 @@
+#pragma once
+// The pool of floating income texts of the main screen. A lap payment asks for a text at the
+// paying item; an idle text is reused when there is one, so the pool only grows to the largest
+// number of texts alive at one time.
+#include "board/IncomeTextWithImageHandler.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+namespace ZembraClicker
+{
+
+class IncomeTriggerHandler : public Engine::Component
+{
+public:
+    // Builds a new text under the given parent from the text template.
+    using TextFactory = std::function<IncomeTextWithImageHandler&(Engine::GameObject& parent)>;
+    void Construct(TextFactory incomeFxTemplate) { _incomeFxTemplate = std::move(incomeFxTemplate); }
+
+    // Shows "+" followed by the text at the world position.
+    void TriggerIncomeFx(const std::string& text, Engine::Vec3 worldPosition);
+    // Texts made so far (idle or alive).
+    int CreatedCount() const { return _createdCount; }
+    std::size_t IdleCount() const { return _incomeFxPool.size(); }
+
+protected:
+    void OnDestroy() override { _subscriptions.clear(); }
+
+private:
+    void ReturnToPool(IncomeTextWithImageHandler& text);
+
+    TextFactory _incomeFxTemplate;
+    std::deque<Engine::Handle<IncomeTextWithImageHandler>> _incomeFxPool;
+    std::vector<Engine::Subscription> _subscriptions;
+    int _createdCount = 0;
+};
+
+} // namespace ZembraClicker

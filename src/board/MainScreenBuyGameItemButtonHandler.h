@@ -1,0 +1,79 @@
+#pragma once
+// The main screen's big buy button: it offers an item a few levels below the player's highest
+// level, shows that creature, its level and its current price, and greys out (picture tinted
+// and frozen) while the player cannot afford it. A press buys through the player state.
+#include "engine/Button.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/LocalizedText.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/SkeletonAnimation.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+
+#include <functional>
+#include <memory>
+
+namespace ZembraClicker
+{
+
+class PlayerInfoController;
+
+class MainScreenBuyGameItemButtonHandler : public Engine::Component
+{
+public:
+    static constexpr float FadeSeconds = 0.15f;
+    static constexpr float FadeShare = 0.6f;
+
+    Engine::Handle<Engine::LocalizedText> LevelTextLocalization;
+    Engine::Handle<Engine::Text> PriceText;
+    Engine::Handle<Engine::SkeletonAnimation> ItemSkeletonView;
+    Engine::Handle<Engine::Button> ThisButton;
+    Engine::Handle<Engine::GameObject> ThisButtonFake;
+    Engine::Color FadeoutColor{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // The skeleton of an item level (with the atlas it draws from), and whether the game is loaded.
+    struct ItemArt
+    {
+        std::shared_ptr<const Engine::SkeletonData> Skeleton;
+        std::shared_ptr<const Engine::SpriteAtlas> Atlas;
+    };
+    using ArtLookup = std::function<ItemArt(int level)>;
+    void Construct(PlayerInfoController& player, ArtLookup art, std::function<bool()> isGameLoaded);
+
+    static int GetCurrentGameItemLevel(int maxGameItemLevelReached);
+    void BuyGameItem();
+    int CurrentGameItemLevel() const { return _currentGameItemLevel; }
+    bool IsInited() const { return _isInited; }
+    bool IsAffordableShown() const { return _affordableShown; }
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Routine WaitForGame();
+    void UpdateItem();
+    void UpdatePrice();
+    void CheckIfCanBuyCurrentGameItem();
+    void FadePicture(Engine::Color to);
+
+    PlayerInfoController* _player = nullptr;
+    ArtLookup _art;
+    std::function<bool()> _isGameLoaded;
+    int _currentGameItemLevel = 1;
+    bool _isInited = false;
+    bool _affordableShown = true;
+    Engine::Tween _fade;
+    Engine::Subscription _discount;
+    Engine::Subscription _price;
+    Engine::Subscription _maxLevel;
+    Engine::Subscription _money;
+    Engine::Subscription _click;
+};
+
+} // namespace ZembraClicker

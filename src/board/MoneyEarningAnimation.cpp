@@ -1,0 +1,36 @@
+#include "board/MoneyEarningAnimation.h"
+
+#include "economy/PlayerInfoController.h"
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+
+namespace ZembraClicker
+{
+
+void MoneyEarningAnimation::Awake()
+{
+    if (MoneyText)
+        _baseScale = MoneyText->Object().LocalScale();
+}
+
+void MoneyEarningAnimation::Construct(PlayerInfoController& playerInfoController)
+{
+    _moneyChanged =
+        Engine::Subscription(playerInfoController.OnMoneyChanged, [this](const BigInt&) { DoAnimation(); });
+}
+
+void MoneyEarningAnimation::DoAnimation()
+{
+    if (!MoneyText)
+        return;
+    if (_tweener.IsActive())
+    {
+        _tweener.Restart();
+        return;
+    }
+    _tweener = Engine::Tweens::PunchScale(MoneyText->Object(), _baseScale * PunchStrength, 0.3f, 5, 0.0f)
+                   .SetAutoKill(false);
+    ++_tweensCreated;
+}
+
+} // namespace ZembraClicker

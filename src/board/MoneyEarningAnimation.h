@@ -1,0 +1,37 @@
+#pragma once
+// The small punch of the money label whenever the money changes. One punch tween is kept and
+// restarted, so a stream of payments punches from the start instead of stacking.
+#include "core/BigInt.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+
+namespace ZembraClicker
+{
+
+class PlayerInfoController;
+
+class MoneyEarningAnimation : public Engine::Component
+{
+public:
+    Engine::Handle<Engine::Text> MoneyText;
+    float PunchStrength = 0.12f;
+
+    void Construct(PlayerInfoController& playerInfoController);
+    void DoAnimation();
+    // How many punch tweens were made (one, however often the money changes).
+    int TweensCreated() const { return _tweensCreated; }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Vec3 _baseScale = Engine::Vec3::One();
+    Engine::Tween _tweener;
+    Engine::Subscription _moneyChanged;
+    int _tweensCreated = 0;
+};
+
+} // namespace ZembraClicker

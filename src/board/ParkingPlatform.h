@@ -1,0 +1,53 @@
+#pragma once
+// One cell of the board. It holds at most one item, shows that item's level on a small
+// indicator and the selected platform skin. Its hit area is on exactly while it is free, so a
+// pointer over an occupied cell reaches the item standing on it.
+#include "board/WorldBounds.h"
+#include "engine/BoxCollider2D.h"
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/SpriteRenderer.h"
+#include "engine/Text.h"
+
+namespace ZembraClicker
+{
+
+class GameItem;
+class GridController;
+
+class ParkingPlatform : public Engine::Component
+{
+public:
+    // The template's parts.
+    Engine::Handle<Engine::SpriteRenderer> SpriteRendererPart;
+    Engine::Handle<Engine::Text> LevelText;
+    Engine::Handle<Engine::SpriteRenderer> SpriteRendererForLevel;
+    // Shown or hidden as a whole; the level number is inside it.
+    Engine::Handle<Engine::GameObject> LevelIndicatorObject;
+
+    void Construct(GridController& grid);
+
+    // No item, or its object is gone.
+    bool IsFree() const;
+    GameItem* ParkedItem() const { return _parkedItem.Get(); }
+    // False (with a warning) when the platform is busy.
+    bool PlaceItem(GameItem& item);
+    // Forgets the item; the caller has already moved or destroyed the item's object.
+    void ClearPlatform();
+    void UpdateLevelIndicator();
+    void ApplySkin(int skinId);
+    int CurrentSkinId() const { return _currentSkinId; }
+    WorldBounds GetWorldspaceBounds() const;
+    Engine::BoxCollider2D* Collider() const { return _collider.Get(); }
+
+protected:
+    void Awake() override;
+
+private:
+    Engine::Handle<GridController> _grid;
+    Engine::Handle<Engine::BoxCollider2D> _collider;
+    Engine::Handle<GameItem> _parkedItem;
+    int _currentSkinId = 1;
+};
+
+} // namespace ZembraClicker

@@ -1,0 +1,14 @@
+#include "core/DontDeleteOnLoad.h"
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+
+namespace ZembraClicker
+{
+
+void DontDeleteOnLoad::Start()
+{
+    GetRuntime().DontDestroyOnLoad(Object());
+}
+
+} // namespace ZembraClicker

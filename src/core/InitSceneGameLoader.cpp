@@ -1,0 +1,30 @@
+#include "core/InitSceneGameLoader.h"
+
+#include "core/GlobalConstants.h"
+#include "core/SingleInstanceGuard.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace ZembraClicker
+{
+
+void InitSceneGameLoader::Init(MainGameLoader& mainGameLoader)
+{
+    if (SingleInstanceGuard::IsDuplicate(*this))
+    {
+        Engine::Log::Error("There are more than one InitSceneGameLoader in scene. Should never happen.");
+        GetRuntime().DestroyImmediate(Object());
+        return;
+    }
+    _mainGameLoader = &mainGameLoader;
+}
+
+void InitSceneGameLoader::Update(float)
+{
+    if (_loadingStarted)
+        return;
+    _loadingStarted = true;
+    GetRuntime().LoadScene(GlobalConstants::Scenes::Loading);
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,18 @@
+#pragma once
+// The main screen's reward effects that the economy triggers after hard currency granted for an ad.
+#include "core/GameRewardType.h"
+
+namespace ZembraClicker
+{
+
+class IRewardEffects
+{
+public:
+    virtual ~IRewardEffects() = default;
+    // Hard currency flying from the screen's origin (world coordinates) to its counter.
+    virtual void AnimateFlyingHardCurrencyFromOrigin() = 0;
+    // The full-screen bonus banner for the reward type.
+    virtual void ShowBonusSplash(GameRewardType rewardType) = 0;
+};
+
+} // namespace ZembraClicker
