@@ -35,8 +35,8 @@ void MergeBurstEffect::OnEnable()
         Engine::GameObject& object = Flash->Object();
         Engine::Tweens::KillTweensOf(object);
         object.SetLocalScale({0.4f, 0.4f, 1.0f});
-        Flash->SetColor(Flash->GetColor().WithAlpha(1.0f));
-        Engine::Tweens::Scale(object, 4.0f, FlashSeconds).SetEase(Engine::Ease::OutQuad);
+        Flash->SetColor(Flash->GetColor().WithAlpha(0.85f));
+        Engine::Tweens::Scale(object, 3.2f, FlashSeconds).SetEase(Engine::Ease::OutQuad);
         Engine::Tweens::Fade(*Flash.Get(), 0.0f, FlashSeconds).SetEase(Engine::Ease::InQuad);
     }
     if (Sparkles)

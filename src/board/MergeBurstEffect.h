@@ -15,7 +15,7 @@ class MergeBurstEffect : public Engine::Component
 public:
     static constexpr float SwellSeconds = 0.35f;
     static constexpr float FadeSeconds = 0.6f;
-    static constexpr float FlashSeconds = 0.22f;
+    static constexpr float FlashSeconds = 0.16f;
     static constexpr float SparkleSeconds = 0.6f;
 
     Engine::Handle<Engine::SpriteRenderer> Rays;
