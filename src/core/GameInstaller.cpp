@@ -19,6 +19,32 @@
 #include "services/AudioManager.h"
 #include "services/ResourcesManager.h"
 #include "tutorial/TutorialManager.h"
+// Main screen and windows.
+#include "core/BuildConstants.h"
+#include "engine/IAnalytics.h"
+#include "engine/LocalAnalytics.h"
+#include "engine/Toggle.h"
+#include "engine/ISocialShare.h"
+#include "engine/LocalRewardedAdNetwork.h"
+#include "engine/Localization.h"
+#include "services/AdsManager.h"
+#include "services/AdsVideoCard.h"
+#include "services/AtlasManager.h"
+#include "ui/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/InfoMessageWindowHandler.h"
+#include "ui/LevelUpWindowHandler.h"
+#include "ui/MainScreenBuilder.h"
+#include "ui/MainScreenTimersHandler.h"
+#include "ui/MainUiCanvasHandler.h"
+#include "ui/MilestoneWindowsRouter.h"
+#include "ui/NewMaxLevelGameItemReachedWindowHandler.h"
+#include "ui/OfflineEarningsWindow.h"
+#include "ui/RateUsWindowHandler.h"
+#include "ui/SettingsWindowHandler.h"
+#include "ui/ShopWindowHandler.h"
+#include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
+#include "ui/SideMenuWindowHandler.h"
+#include "ui/SpinnerPopupHandler.h"
 
 namespace ZembraClicker
 {
@@ -86,6 +112,80 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
 }
 
+void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
+                                        MainScreenBuilder::MainScreen& ui, AdsManager& adsManager,
+                                        GameManager& gameManager)
+{
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    RoutineRunner& routineRunner = container.Resolve<RoutineRunner>();
+    TutorialManager& tutorial = container.Resolve<TutorialManager>();
+    ResourcesManager& resources = container.Resolve<ResourcesManager>();
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    const auto* application = runtime.GetService<Engine::Application>();
+    ItemArtSource art = [&resources, &bundles](const GameItemDto& item) -> ItemArt
+    {
+        auto skeleton = resources.GetSkeletonDataAsset(item.AnimationName);
+        return {skeleton, skeleton ? bundles.GetAtlasFromBundle(skeleton->AtlasName()) : nullptr};
+    };
+
+    // The ad network a host installed, or the local one with its video card.
+    Engine::IRewardedAdNetwork* network = runtime.GetService<Engine::IRewardedAdNetwork>();
+    if (!network)
+    {
+        auto& local = runtime.Service<Engine::LocalRewardedAdNetwork>();
+        ui.adCard.InstallAsPresenter(local);
+        network = &local;
+    }
+    Engine::IAnalytics* analytics = runtime.GetService<Engine::IAnalytics>();
+    if (!analytics)
+        analytics = runtime.GetService<Engine::LocalAnalytics>();
+    AudioManager* audio = container.TryResolve<AudioManager>();
+    adsManager.Construct(*network, &ui.spinner, audio, &routineRunner, &player, analytics);
+
+    MainUiCanvasHandler& mainUi = ui.mainUi;
+    mainUi.Construct(player, ui.timers);
+    for (GameWindow* window : std::initializer_list<GameWindow*>{&ui.info, &ui.sideMenu, &ui.settings, &ui.rateUs,
+                                                                 &ui.shop, &ui.offlineEarnings, &ui.newMaxLevel,
+                                                                 &ui.upgradeOffer, &ui.levelUp})
+        window->ConstructWindow(mainUi, audio);
+    ui.sideMenu.SetEntries({&ui.settings, nullptr, nullptr, nullptr, nullptr});
+    ui.settings.Init(*ui.settingsMusicToggle.GetComponent<Engine::Toggle>(),
+                     *ui.settingsSfxToggle.GetComponent<Engine::Toggle>(), ui.settingsVersion, audio,
+                     application ? BuildConstants::GetFullVersionString(application->version,
+                                                                        application->streamingAssetsPath)
+                                 : std::string());
+    ui.rateUs.Construct(player,
+                        "https://play.google.com/store/apps/details?id=" +
+                            (application ? application->identifier : std::string()),
+                        [application](const std::string& url) { return application && application->OpenURL(url); });
+    ui.shop.Construct(configs, player, container.TryResolve<GridController>(), &adsManager, &ui.info, routineRunner,
+                      art);
+    ui.offlineEarnings.Construct(player, &adsManager, &ui.info, routineRunner);
+    ui.newMaxLevel.Construct(configs, art, &tutorial, runtime.GetService<Engine::ISocialShare>());
+    ui.upgradeOffer.Construct(configs, player, &adsManager, &ui.info, art);
+    ui.levelUp.Construct(player, configs, routineRunner);
+    Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
+    if (auto* boost = ui.boostButtonGate.Object().FindChild("BoostButton"))
+        ui.boostButtonGate.Construct(player, [manager] { return manager && manager->IsGameLoaded(); }, &tutorial,
+                                     *boost);
+
+    Engine::Handle<MainUiCanvasHandler> mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>();
+    gameManager.SetPopupProbe([mainUiHandle] { return mainUiHandle && mainUiHandle->IsAnyPopupWindowsActive(); });
+    Engine::Handle<ShopWindowHandler> shop = ui.shop.GetHandle<ShopWindowHandler>();
+    gameManager.SetShopWarmUp({[shop]
+                               {
+                                   if (shop)
+                                       shop->WarmUp();
+                               },
+                               [shop] { return !shop || !shop->WindowNeverOpenedBefore; },
+                               [shop]
+                               {
+                                   if (shop)
+                                       shop->EndWarmUp();
+                               }});
+}
+
 void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container)
 {
     Engine::Runtime& runtime = scene.GetRuntime();
@@ -101,14 +201,39 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(debugManager);
     auto& gameManager = scene.CreateRoot("GameManager").AddComponent<GameManager>();
     container.BindInstance(gameManager);
-    // DebugUiLogger, MainUiCanvasHandler, IncomeTriggerHandler and AdsManager bind here.
+    // DebugUiLogger, IncomeTriggerHandler and AudioManager bind here, around the main screen.
+    {
+        auto& localization = runtime.Service<Engine::Localization>();
+        if (localization.Language().empty())
+            localization.SetLanguage("en");
+    }
+    AtlasManager& atlasManager = container.Resolve<AtlasManager>();
+    MainScreenBuilder::MainScreen ui = MainScreenBuilder::Build(
+        runtime, scene, [&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); });
+    container.BindInstance(ui.mainUi);
+    container.BindInstance(ui.timers);
+    auto& adsManager = scene.CreateRoot("AdsManager").AddComponent<AdsManager>();
+    container.BindInstance(adsManager);
     auto& audioManager = scene.CreateRoot("AudioManager").AddComponent<AudioManager>();
     container.BindInstance(audioManager);
     auto& routineRunner = scene.CreateRoot("RoutineRunner").AddComponent<RoutineRunner>();
     container.BindInstance(routineRunner);
     // TutorialManager (its progress half, a plain service until its step handlers exist) and
     // RoomScreenController, then the windows set in the installer, from
-    // NewMaxLevelGameItemReachedWindowHandler to CrossPromoWindowHandler, bind here.
+    // NewMaxLevelGameItemReachedWindowHandler to CrossPromoWindowHandler.
+    container.BindInstance(ui.newMaxLevel);
+    container.BindInstance(ui.upgradeOffer);
+    container.BindInstance(ui.levelUp);
+    container.BindInstance(ui.offlineEarnings);
+    container.BindInstance(ui.shop);
+    container.BindInstance(ui.info);
+    container.BindInstance(ui.spinner);
+    container.BindInstance(ui.sideMenu);
+    container.BindInstance(ui.settings);
+    container.BindInstance(ui.rateUs);
+    container.BindSingle<MilestoneWindowsRouter>(
+        [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
+        { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
     container.BindSingle<TutorialManager>(
         [](DiContainer& c) { return std::make_unique<TutorialManager>(c.Resolve<SaveManager>()); });
 
@@ -129,6 +254,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                                                   c.Resolve<TutorialManager>(), runtime.GetClock()};
             services.Board = &gridController;
             services.Sounds = &audioManager;
+            services.WarningBanner = c.TryResolve<MainUiCanvasHandler>();
+            services.RewardEffects = c.TryResolve<MainUiCanvasHandler>();
+            services.MilestoneWindows = c.TryResolve<MilestoneWindowsRouter>();
             return std::make_unique<PlayerInfoController>(services);
         });
     container.BindSingle<SaveManager>(
@@ -163,6 +291,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     gameManager.ConstructAudio(audioManager);
     audioManager.Construct(gameManager, container.Resolve<SaveManager>(),
                            container.Resolve<AssetBundlesManager>());
+    ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 
 } // namespace ZembraClicker

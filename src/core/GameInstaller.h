@@ -6,12 +6,15 @@
 #include "core/DiContainer.h"
 #include "core/SaveDefaultsSource.h"
 #include "engine/Scene.h"
+#include "ui/MainScreenBuilder.h"
 
 namespace ZembraClicker
 {
 
+class AdsManager;
 class AssetBundlesManager;
 class ConfigsManager;
+class GameManager;
 
 class GameInstaller
 {
@@ -22,6 +25,12 @@ public:
     // quests open from the start.
     static SaveDefaultsSource MakeSaveDefaults(AssetBundlesManager& assetBundlesManager,
                                                ConfigsManager& configsManager);
+
+private:
+    // Gives the main screen, its windows and the ads their services once the set is bound.
+    static void ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
+                                    MainScreenBuilder::MainScreen& ui, AdsManager& adsManager,
+                                    GameManager& gameManager);
 };
 
 } // namespace ZembraClicker

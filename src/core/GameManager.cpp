@@ -87,7 +87,14 @@ Engine::Routine GameManager::StartSequence()
     _lastSaveTime = UtcNow();
     _lastFrameTime = UtcNow();
 
-    // The shop window is opened and closed here once it exists, so that it builds its contents.
+    // The shop builds and scrolls its list once while the loading screen still hides it.
+    if (_shopWarmUp.begin && _shopWarmUp.done && _shopWarmUp.end)
+    {
+        _shopWarmUp.begin();
+        for (int frame = 0; frame < ShopWarmUpMaxFrames && !_shopWarmUp.done(); ++frame)
+            co_await Engine::NextFrame();
+        _shopWarmUp.end();
+    }
 
     _isGameLoaded = true;
     if (auto* loadingScreen = _loadingScreenSplashHandler.Get())

@@ -35,6 +35,8 @@ public:
     static constexpr double MinSecondsBetweenSaves = 3.0;
     // A frame later than this after the previous one means the app was frozen unannounced.
     static constexpr double FrameGapSeconds = 10.0;
+    // The shop's warm-up takes a frame or two; a stuck one must not hold the game back.
+    static constexpr int ShopWarmUpMaxFrames = 30;
 
     void Construct(ConfigsManager& configManager, SaveManager& saveManager,
                    AssetBundlesManager& assetBundlesManager,
@@ -57,6 +59,16 @@ public:
     {
         _anyPopupWindowActive = std::move(anyPopupWindowActive);
     }
+
+    // The shop's one opening behind the loading screen: begin shows it, the start waits until done
+    // reports its list built and scrolled, then end hides it again.
+    struct ShopWarmUp
+    {
+        std::function<void()> begin;
+        std::function<bool()> done;
+        std::function<void()> end;
+    };
+    void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
 
     // The hand-off of the loaded document to every service, in order.
     void LoadGameData(GameSaveDtoV2& document);
@@ -99,6 +111,7 @@ private:
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;
+    ShopWarmUp _shopWarmUp;
 
     bool _isGameLoaded = false;
     double _lastActionGameTime = 0.0;

@@ -7,6 +7,7 @@
 #include "core/SaveManager.h"
 #include "economy/PlayerInfoController.h"
 #include "services/AssetBundlesManager.h"
+#include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
 {
@@ -46,6 +47,8 @@ nlohmann::json GameStateDescriber::Describe() const
     }
     if (scene->HasBinding<GridController>())
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
+    if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+        state["windows"] = mainUi->OpenWindowNames();
     return state;
 }
 

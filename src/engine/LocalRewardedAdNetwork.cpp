@@ -36,22 +36,24 @@ void LocalRewardedAdNetwork::SetNoFill(bool noFill)
         AvailabilityChanged.Raise(IsVideoAvailable());
 }
 
-RewardedAdResult LocalRewardedAdNetwork::TakeScriptedResult(bool& noFill)
+RewardedAdResult LocalRewardedAdNetwork::TakeScriptedResult(bool& noFill, bool& scripted)
 {
     noFill = _noFill;
+    scripted = false;
     auto* automation = _runtime.GetService<Automation>();
     if (!automation || automation->scriptedAdResults.empty())
         return _nextResult;
-    std::string scripted = automation->scriptedAdResults.front();
+    scripted = true;
+    std::string queued = automation->scriptedAdResults.front();
     automation->scriptedAdResults.pop_front();
-    if (scripted == "Finished")
+    if (queued == "Finished")
         return RewardedAdResult::Finished;
-    if (scripted == "Skipped")
+    if (queued == "Skipped")
         return RewardedAdResult::Skipped;
-    if (scripted == "NoFill")
+    if (queued == "NoFill")
         noFill = true;
-    else if (scripted != "Failed")
-        Log::Warning("Unknown scripted ad result {0}; the ad fails.", scripted);
+    else if (queued != "Failed")
+        Log::Warning("Unknown scripted ad result {0}; the ad fails.", queued);
     return RewardedAdResult::Failed;
 }
 
@@ -66,7 +68,8 @@ void LocalRewardedAdNetwork::ShowRewardedVideo(const std::string& rewardName,
         return;
     }
     bool noFill = false;
-    RewardedAdResult result = TakeScriptedResult(noFill);
+    bool scripted = false;
+    RewardedAdResult result = TakeScriptedResult(noFill, scripted);
     Showing showing;
     showing.rewardName = rewardName;
     showing.onResult = std::move(onResult);
@@ -83,7 +86,9 @@ void LocalRewardedAdNetwork::ShowRewardedVideo(const std::string& rewardName,
     VideoStarted.Raise();
     if (_presenter)
     {
-        // The card decides; its answer is still reported from the frame loop.
+        // The card decides (told of a scripted outcome); its answer is still reported from the
+        // frame loop.
+        _scriptedOutcome = scripted ? std::optional<RewardedAdResult>(result) : std::nullopt;
         _presenter(rewardName,
                    [this](RewardedAdResult decided)
                    {
@@ -129,6 +134,7 @@ void LocalRewardedAdNetwork::Finish(RewardedAdResult result)
 {
     Showing showing = std::move(*_showing);
     _showing.reset();
+    _scriptedOutcome.reset();
     switch (result)
     {
     case RewardedAdResult::Failed:

@@ -39,6 +39,9 @@ public:
     void SetPlaySeconds(float seconds) { _playSeconds = seconds; }
     void SetPresenter(Presenter presenter) { _presenter = std::move(presenter); }
     const std::string& AppKey() const { return _appKey; }
+    // While a presenter shows a video: the outcome a scripted session queued for it, if any
+    // (the presenter should report it instead of deciding by itself).
+    const std::optional<RewardedAdResult>& ScriptedOutcome() const { return _scriptedOutcome; }
     bool IsShowing() const { return _showing.has_value(); }
 
 private:
@@ -57,7 +60,7 @@ private:
         long long frame = 0;
     };
 
-    RewardedAdResult TakeScriptedResult(bool& noFill);
+    RewardedAdResult TakeScriptedResult(bool& noFill, bool& scripted);
     void Update(float dt);
     void Finish(RewardedAdResult result);
 
@@ -69,6 +72,7 @@ private:
     float _playSeconds = 0.0f;
     RewardedAdResult _nextResult = RewardedAdResult::Finished;
     Presenter _presenter;
+    std::optional<RewardedAdResult> _scriptedOutcome;
     std::optional<Showing> _showing;
     std::vector<DeferredFailure> _deferredFailures;
     Subscription _afterUpdate;

@@ -4,6 +4,7 @@
 // document). Which clip stands behind each SoundId comes from the world's AudioConfig.json. A
 // main-scene object: the game starts silent and fades in once it has loaded.
 #include "economy/ISoundPlayer.h"
+#include "ui/IAudioControls.h"
 #include "core/GameSaveDtoV2.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
@@ -28,7 +29,7 @@ class AssetBundlesManager;
 class GameManager;
 class SaveManager;
 
-class AudioManager : public Engine::Component, public ISoundPlayer
+class AudioManager : public Engine::Component, public ISoundPlayer, public IAudioControls
 {
 public:
     using SoundId = ZembraClicker::SoundId;
@@ -62,17 +63,17 @@ public:
     void LoadGameDate(GameSaveDtoV2& document);
     void SaveGameData(GameSaveDtoV2& document) const;
 
-    bool MusicIsOn() const { return _musicIsOn; }
-    bool SfxIsOn() const { return _sfxIsOn; }
+    bool MusicIsOn() const override { return _musicIsOn; }
+    bool SfxIsOn() const override { return _sfxIsOn; }
     // Stores the option and fades its mixer level to its on or off level.
-    void SetMusicIsOn(bool on);
-    void SetSfxIsOn(bool on);
+    void SetMusicIsOn(bool on) override;
+    void SetSfxIsOn(bool on) override;
 
     void PlaySound(SoundId soundId) override;
     void PlayBasicClick() { PlaySound(SoundId::ClickBasic); }
 
     // Fades the master level out (0.85 s) or in (1 s); asking for the state it is in does nothing.
-    void SetMute(bool mute);
+    void SetMute(bool mute) override;
     bool IsMuted() const { return _isMuted; }
 
     // Called by the player state each time a timed boost switches on or off.

@@ -1,6 +1,8 @@
 // Every asset name that a world's documents or the game's own tables refer to exists in the bundle
 // the game looks it up in. Bundles are loaded through the engine, as the game loads them, so a
 // bundle that does not load fails here too. A failure lists every missing name.
+#include "board/BoardSkinTables.h"
+#include "core/GameEnvironment.h"
 #include "core/ConfigFormatError.h"
 #include "core/GameItemsDto.h"
 #include "core/RoomsConfigDto.h"
@@ -31,9 +33,7 @@ struct World
 {
     std::string Name;
     std::string Key; // the bundle names' world part
-    // The skin tables of the skins shop: every sprite is looked up in this world's MainUiItems.
-    std::vector<std::string> PlatformSkinSprites;
-    std::vector<std::string> BackgroundSkinSprites;
+    GameEnvironment Environment;
 };
 
 void PrintTo(const World& world, std::ostream* os)
@@ -42,17 +42,9 @@ void PrintTo(const World& world, std::ostream* os)
 }
 
 const std::vector<World> Worlds = {
-    {"Dragons",
-     "dragons",
-     {"platform v1-150x76", "PlaygroundWindowPlatformPillow_v6", "PlaygroundWindowPlatformPillow_v2",
-      "PlaygroundWindowPlatformPillow_v3", "PlaygroundWindowPlatformPillow_v4",
-      "PlaygroundWindowPlatformPillow_v5", "PlaygroundWindowPlatformPillow_v7",
-      "PlaygroundWindowPlatformPillow_v8", "PlaygroundWindowPlatformPillow_v9",
-      "PlaygroundWindowPlatformPillow_v10", "PlaygroundWindowPlatformPillow_v11",
-      "PlaygroundWindowPlatformPillow_v12"},
-     {"0000background", "0001background_v2", "0001background_v3"}},
-    {"Monsters", "monsters", {"platform v1-150x76"}, {"0000background"}},
-    {"BabyDragons", "babydragons", {"platform v1-150x76"}, {"0000background"}},
+    {"Dragons", "dragons", GameEnvironment::Dragons},
+    {"Monsters", "monsters", GameEnvironment::Monsters},
+    {"BabyDragons", "babydragons", GameEnvironment::BabyDragons},
 };
 
 // The item template's closed loot boxes (one per tier) and the shadow under them.
@@ -253,8 +245,16 @@ TEST_P(ContentNamesTest, EveryRoomHasItsBundleWithItsBackgroundAndEveryItemSkin)
 TEST_P(ContentNamesTest, EverySkinAndLootBoxSpriteIsInTheMainAtlas)
 {
     std::vector<std::string> missing;
-    CheckMainAtlasSprites(GetParam().PlatformSkinSprites, "platform skin", missing);
-    CheckMainAtlasSprites(GetParam().BackgroundSkinSprites, "background skin", missing);
+    // The game's own skin tables, so the test and the shop cannot drift apart.
+    std::vector<std::string> platformSprites, backgroundSprites;
+    for (const auto& skin : BoardSkinTables::PlatformSkins(GetParam().Environment))
+        platformSprites.push_back(skin.SpriteName);
+    for (const auto& skin : BoardSkinTables::BackgroundSkins(GetParam().Environment))
+        backgroundSprites.push_back(skin.SpriteName);
+    ASSERT_FALSE(platformSprites.empty());
+    ASSERT_FALSE(backgroundSprites.empty());
+    CheckMainAtlasSprites(platformSprites, "platform skin", missing);
+    CheckMainAtlasSprites(backgroundSprites, "background skin", missing);
     CheckMainAtlasSprites(LootBoxSprites, "loot box", missing);
     EXPECT_TRUE(missing.empty()) << Report(missing);
 }

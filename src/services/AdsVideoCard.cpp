@@ -1,0 +1,80 @@
+#include "services/AdsVideoCard.h"
+
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/LocalRewardedAdNetwork.h"
+#include "engine/Text.h"
+
+#include <cmath>
+
+namespace ZembraClicker
+{
+
+void AdsVideoCard::Init(Engine::Text& countdownText, Engine::Text& rewardText, Engine::Button& closeButton)
+{
+    _countdownText = countdownText.GetHandle<Engine::Text>();
+    _rewardText = rewardText.GetHandle<Engine::Text>();
+    _closeClicked = Engine::Subscription(closeButton.onClick, [this] { Close(); });
+}
+
+void AdsVideoCard::InstallAsPresenter(Engine::LocalRewardedAdNetwork& network)
+{
+    Engine::Handle<AdsVideoCard> self = GetHandle<AdsVideoCard>();
+    Engine::LocalRewardedAdNetwork* source = &network;
+    network.SetPresenter(
+        [self, source](const std::string& rewardName, std::function<void(Engine::RewardedAdResult)> done)
+        {
+            if (auto* card = self.Get())
+                card->Present(rewardName, source->ScriptedOutcome(), std::move(done));
+            else if (done)
+                done(Engine::RewardedAdResult::Failed);
+        });
+}
+
+void AdsVideoCard::Present(const std::string& rewardName, std::optional<Engine::RewardedAdResult> scripted, Done done)
+{
+    if (_done)
+        Finish(Engine::RewardedAdResult::Skipped);
+    _done = std::move(done);
+    _scripted = scripted;
+    _remaining = CardSeconds;
+    if (auto* text = _rewardText.Get())
+        text->SetText("Reward: " + rewardName);
+    RefreshCountdown();
+    Object().SetAsLastSibling();
+    Object().SetActive(true);
+}
+
+void AdsVideoCard::Close()
+{
+    if (_done)
+        Finish(Engine::RewardedAdResult::Skipped);
+}
+
+void AdsVideoCard::Update(float dt)
+{
+    if (!_done)
+        return;
+    _remaining -= dt;
+    RefreshCountdown();
+    if (_remaining <= 0.0f)
+        Finish(_scripted.value_or(Engine::RewardedAdResult::Finished));
+}
+
+void AdsVideoCard::RefreshCountdown()
+{
+    if (auto* text = _countdownText.Get())
+        text->SetText(std::to_string(static_cast<int>(std::ceil(std::max(_remaining, 0.0f)))));
+}
+
+void AdsVideoCard::Finish(Engine::RewardedAdResult result)
+{
+    Done done = std::move(_done);
+    _done = nullptr;
+    _scripted.reset();
+    Object().SetActive(false);
+    if (done)
+        done(result);
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,162 @@
+#pragma once
+// The main screen's head-up display and the registry of open popups. It shows the balances,
+// income, level, multipliers, boost timer, next-level progress and the waiting-for-you
+// indicators, keeping each current from the player-state events and the once-a-second tick.
+// Every popup reports its opening and closing here; the scene is greyed while any is open, and
+// all of them can be closed at once (the tutorial does). Short warnings go through its banner.
+#include "core/GameRewardType.h"
+#include "economy/IRewardEffects.h"
+#include "economy/IWarningBanner.h"
+#include "engine/Component.h"
+#include "engine/Event.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+#include "engine/Sprite.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Engine
+{
+class Image;
+class Slider;
+class Text;
+class Camera;
+} // namespace Engine
+
+namespace ZembraClicker
+{
+
+class IGameWindow;
+class MainScreenTimersHandler;
+class PlayerInfoController;
+class WarningPopupHandler;
+
+class MainUiCanvasHandler : public Engine::Component, public IWarningBanner, public IRewardEffects
+{
+public:
+    static constexpr float RankUpdateInterval = 15.0f;
+    static constexpr float RoomScreenCameraX = -16.0f;
+    static constexpr int NewMapLevelMonsters = 15;
+    static constexpr int NewMapLevelDragons = 20;
+
+    // The builder's references; any may be missing.
+    struct Widgets
+    {
+        Engine::Handle<Engine::GameObject> TopPanelUiRoot;
+        Engine::Handle<Engine::GameObject> RoomUiCanvas;
+        std::vector<Engine::Handle<Engine::GameObject>> ObjectsToDisableWhenInRoom;
+        Engine::Handle<Engine::Text> MoneyText;
+        Engine::Handle<Engine::Text> IncomeText;
+        Engine::Handle<Engine::Text> PlayerLevelText;
+        Engine::Handle<Engine::Slider> PlayerExperience;
+        Engine::Handle<Engine::Text> HardCurrencyText;
+        Engine::Handle<Engine::GameObject> SoftCurrencyIcon;
+        Engine::Handle<Engine::GameObject> HardCurrencyIcon;
+        Engine::Handle<Engine::Text> IncomeMultiplierText;
+        Engine::Handle<Engine::Text> SpeedMultiplierText;
+        Engine::Handle<Engine::Image> SpeedBoostProgressBar;
+        Engine::Handle<Engine::Text> SpeedBoostTimerText;
+        Engine::Handle<Engine::GameObject> SpeedBoostButtonIcon;
+        Engine::Handle<Engine::GameObject> IncomeBoostParticlesObject;
+        Engine::Handle<Engine::GameObject> NewQuestRewardClaimableIndicator;
+        Engine::Handle<Engine::GameObject> FreeSpinAvailableIndicator;
+        Engine::Handle<Engine::GameObject> FreeGameItemForAdsAvailableIndicator;
+        Engine::Handle<Engine::Image> ShopFreeItemProgressBar;
+        Engine::Handle<Engine::Text> PlayerTourneyRankText;
+        Engine::Handle<Engine::GameObject> NewMapAvailableIndicator;
+        Engine::Handle<Engine::Text> NextGameItemProgressBarLeftText;
+        Engine::Handle<Engine::Text> NextGameItemProgressBarRightText;
+        Engine::Handle<Engine::Text> NextGameItemProgressBarPercentageText;
+        Engine::Handle<Engine::Slider> NextGameItemProgressBar;
+        Engine::Handle<WarningPopupHandler> WarningPopup;
+        Engine::Handle<Engine::GameObject> PopupWindowsParent;
+        Engine::Handle<Engine::GameObject> GreyBackgroundWhenPopupWindowsAreUp;
+        // Where flying coins are drawn (above the HUD, below the popups' banner).
+        Engine::Handle<Engine::GameObject> EffectsLayer;
+        Engine::Sprite CoinSprite;
+        Engine::Sprite GemSprite;
+    };
+
+    void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
+    const Widgets& GetWidgets() const { return _widgets; }
+    void Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers);
+
+    // ---- Popup registry ----
+    // moneyVisible: true when the window has opened, false when it has closed.
+    void ChangeWindowState(bool moneyVisible, IGameWindow& window);
+    // Drops a window that is going away, without complaint.
+    void ForgetWindow(IGameWindow& window);
+    bool IsAnyPopupWindowsActive() const;
+    void CloseAllPopupWindowsIfAnyOpened();
+    void CloseAllPopupWindowsExcept(const Engine::GameObject* windowToLeftopen);
+    // The registered windows' type names, in the order they opened.
+    std::vector<std::string> OpenWindowNames() const;
+
+    // ---- Main screen ----
+    void ShowWarningMessage(WarningMessages warningMessage) override { ShowWarningMessage(warningMessage, ""); }
+    void ShowWarningMessage(WarningMessages warningMessage, const std::string& param);
+    // from: screen points when !isWorldCoords, otherwise a world position.
+    void AnimateFlyingSoftCurrency(Engine::Vec2 from, bool isWorldCoords);
+    void AnimateFlyingHardCurrency(Engine::Vec2 from, bool isWorldCoords);
+    void GoldPositionInUiChanged(Engine::Vec2 goldPosition, bool isWorldCoords);
+    void AnimateFlyingHardCurrencyFromOrigin() override;
+    void ShowBonusSplash(GameRewardType rewardType) override;
+    // The bonus splash of a named effect ("Earnings", "FlySpeed", "SoftCurrency", "HardCurrency").
+    void ShowSplashForBonusEffect(const std::string& rewardType);
+    void MoveCameraToRoomScreenAndBack();
+    void ChangeTopPanelVisualState(bool active);
+    bool IsCameraInRoom() const { return _cameraPositionInRoom; }
+
+    Engine::Event<> CameraMovedToRoomScreen;
+    Engine::Event<> CameraMovedToMainScreen;
+
+    // ---- Sources of the parts of the game that feed indicators ----
+    // The splash of the bonus effects; nothing is shown without one.
+    void SetBonusSplash(std::function<void(const std::string& rewardType)> splash) { _bonusSplash = std::move(splash); }
+    // The player's tournament place, nothing while the tournament is not ready.
+    void SetTournamentPlaceSource(std::function<std::optional<int>()> source) { _tourneyPlace = std::move(source); }
+    void SetQuestRewardClaimable(bool available);
+
+    // Refreshes every countdown; the tick calls it once a second.
+    void UpdateTimers();
+    void UpdateNextGameItemProgress();
+
+protected:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Engine::Routine WaitForPlayerAndFill();
+    void RefreshMoney();
+    void RefreshIncome();
+    void RefreshExperience();
+    void RefreshHardCurrency();
+    void RefreshIncomeMultiplier();
+    void RefreshSpeedMultiplier();
+    void RefreshSpeedBoostButton(bool active);
+    void RefreshNewMapIndicator(int level);
+    void RefreshGreyBackground();
+    void FlyCoins(Engine::Vec2 from, bool isWorldCoords, bool hard);
+    Engine::Vec2 ToScreen(Engine::Vec2 point, bool isWorldCoords) const;
+
+    Widgets _widgets;
+    PlayerInfoController* _player = nullptr;
+    Engine::Handle<MainScreenTimersHandler> _timers;
+    std::vector<IGameWindow*> _windowsOpened;
+    bool _cameraPositionInRoom = false;
+    bool _isSpeedBoostActive = false;
+    double _lastRankUpdate = -10000.0;
+    std::optional<Engine::Vec2> _softCurrencyTarget;
+    std::function<void(const std::string&)> _bonusSplash;
+    std::function<std::optional<int>()> _tourneyPlace;
+
+    std::vector<Engine::Subscription> _permanent;
+    std::vector<Engine::Subscription> _whileShown;
+};
+
+} // namespace ZembraClicker

@@ -1,0 +1,37 @@
+#include "ui/MilestoneWindowsRouter.h"
+
+#include "ui/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/NewMaxLevelGameItemReachedWindowHandler.h"
+
+namespace ZembraClicker
+{
+
+MilestoneWindowsRouter::MilestoneWindowsRouter(NewMaxLevelGameItemReachedWindowHandler& newMaxLevelWindow,
+                                               FreeGameItemUpgradeWindowHandler& upgradeWindow)
+    : _newMaxLevelWindow(newMaxLevelWindow.GetHandle<NewMaxLevelGameItemReachedWindowHandler>()),
+      _upgradeWindow(upgradeWindow.GetHandle<FreeGameItemUpgradeWindowHandler>())
+{
+}
+
+void MilestoneWindowsRouter::OpenNewMaxLevelGameItemReachedWindow(int level)
+{
+    auto* window = _newMaxLevelWindow.Get();
+    if (!window)
+        return;
+    window->Init(level);
+    // A second new level while the window is up replays it for the newer one.
+    if (window->IsOpen())
+        window->CloseWindow();
+    window->OpenWindow();
+}
+
+void MilestoneWindowsRouter::OpenGameItemUpgradeOffer(int level, int copies, UpgradeAcceptedHandler accepted,
+                                                      UpgradeDeclinedHandler declined)
+{
+    if (auto* window = _upgradeWindow.Get())
+        window->OpenWidow(level, copies, std::move(accepted), std::move(declined));
+    else if (declined)
+        declined(level);
+}
+
+} // namespace ZembraClicker
