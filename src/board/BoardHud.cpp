@@ -1,6 +1,8 @@
 #include "board/BoardHud.h"
 
 #include "economy/PlayerInfoController.h"
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
 
 namespace ZembraClicker
 {
@@ -21,6 +23,25 @@ void BoardHud::Refresh()
         MoneyText->SetText(_player->GetCurrentMoney().ToString());
     if (IncomeText)
         IncomeText->SetText(_player->GetCurrentIncome().ToString() + " / sec");
+}
+
+void BoardHud::RemoveTopBar()
+{
+    _money = {};
+    _income = {};
+    for (Engine::Handle<Engine::Text>* label : {&MoneyText, &IncomeText})
+    {
+        Engine::Text* text = label->Get();
+        if (!text)
+            continue;
+        Engine::GameObject& labelObject = text->Object();
+        // The bar is the label's parent, unless the label hangs right under the HUD.
+        Engine::GameObject* bar = labelObject.Parent();
+        Engine::GameObject& doomed = bar && bar != &Object() ? *bar : labelObject;
+        GetRuntime().DestroyImmediate(doomed);
+    }
+    MoneyText = {};
+    IncomeText = {};
 }
 
 } // namespace ZembraClicker

@@ -1,6 +1,8 @@
 #pragma once
-// The minimal top bar of the board screen: the money balance and the income per second, both in
-// the game's text form, refreshed whenever the player state announces a change.
+// The board's own readout of the balances: money and income per second in the game's text form,
+// refreshed whenever the player state announces a change. The board screen builds it as a top
+// bar so the board can be played on its own (tests, tools); in the game the main screen's top
+// panel shows the balances, and the bar is removed so the two never draw over each other.
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Handle.h"
@@ -19,6 +21,10 @@ public:
 
     void Construct(PlayerInfoController& player);
     void Refresh();
+    // Takes the bar that holds the two labels (their common parent) out of the scene at once,
+    // with everything on it; the readout stops and the rest of the HUD stays.
+    void RemoveTopBar();
+    bool HasTopBar() const { return MoneyText || IncomeText; }
 
 private:
     PlayerInfoController* _player = nullptr;

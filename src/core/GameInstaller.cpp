@@ -1,6 +1,10 @@
 #include "core/GameInstaller.h"
 
+#include "board/BoardHud.h"
 #include "board/BoardScreenBuilder.h"
+#include "board/MainScreenBuyGameItemButtonHandler.h"
+#include "board/MoneyEarningAnimation.h"
+#include "board/TrashCanHandler.h"
 #include "board/GameItemGenerator.h"
 #include "board/GridController.h"
 #include "core/ConfigsManager.h"
@@ -12,6 +16,7 @@
 #include "core/SaveManager.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/Application.h"
+#include "engine/Camera.h"
 #include "engine/EventSystem.h"
 #include "engine/Localization.h"
 #include "services/AssetBundlesManager.h"
@@ -31,6 +36,7 @@
 #include "services/AdsVideoCard.h"
 #include "services/AtlasManager.h"
 #include "ui/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/BoardViewFitter.h"
 #include "ui/InfoMessageWindowHandler.h"
 #include "ui/LevelUpWindowHandler.h"
 #include "ui/MainScreenBuilder.h"
@@ -73,8 +79,10 @@ SaveDefaultsSource GameInstaller::MakeSaveDefaults(AssetBundlesManager& assetBun
     return defaults;
 }
 
-// The board screen until the main screen takes it over: built around the board object, injected
-// with the scene's services, hooked into the start sequence and the frame loop.
+// The board screen under the main screen: built around the board object, injected with the
+// scene's services, hooked into the start sequence and the frame loop. The main screen's top
+// panel shows the balances, so the board's own top bar goes; the fitter lines the board's world
+// up with the overlay on every screen shape.
 static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridController& gridController,
                          GameManager& gameManager)
 {
@@ -110,6 +118,22 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, std::move(services), content);
     gameManager.ConstructBoard(gridController);
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
+    if (BoardHud* hud = screen.Hud.Get())
+        hud->RemoveTopBar();
+
+    BoardViewFitter::Targets targets;
+    if (Engine::GameObject* cameraObject = runtime.Find("Main Camera"))
+        if (auto* camera = cameraObject->GetComponent<Engine::Camera>())
+            targets.Camera = camera->GetHandle<Engine::Camera>();
+    if (gridController.BackgroundImage)
+        targets.Background = gridController.BackgroundImage->Object().GetHandle();
+    if (BoardHud* hud = screen.Hud.Get())
+        targets.Hud = hud->Object().GetHandle();
+    if (TrashCanHandler* trash = screen.TrashCan.Get())
+        targets.BottomRow.push_back(trash->Object().GetHandle());
+    if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
+        targets.BottomRow.push_back(creature->GetHandle());
+    scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
 }
 
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
@@ -165,6 +189,9 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.newMaxLevel.Construct(configs, art, &tutorial, runtime.GetService<Engine::ISocialShare>());
     ui.upgradeOffer.Construct(configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(player, configs, routineRunner);
+    auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
+    moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
+    moneyPunch.Construct(player);
     Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
     if (auto* boost = ui.boostButtonGate.Object().FindChild("BoostButton"))
         ui.boostButtonGate.Construct(player, [manager] { return manager && manager->IsGameLoaded(); }, &tutorial,

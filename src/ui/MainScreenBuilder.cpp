@@ -140,7 +140,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     w.HardCurrencyText = UiBuilder::Label(topPanel, "HardCurrencyText", "0", 62.0f, {1.0f, 1.0f}, {-105.0f, -85.0f},
                                           {150.0f, 90.0f}, Engine::TextAlignment::MiddleLeft)
                              .GetHandle<Engine::Text>();
-    auto& rank = UiBuilder::Rect(topPanel, "TourneyRank", {1.0f, 1.0f}, {-140.0f, -170.0f}, {220.0f, 60.0f});
+    auto& rank = UiBuilder::Rect(topPanel, "TourneyRank", {0.0f, 1.0f}, {130.0f, -240.0f}, {220.0f, 60.0f});
     ui.Image(rank.Object(), "Icon", "IconTournament", {0.0f, 0.5f}, {30.0f, 0.0f}, {56.0f, 56.0f});
     w.PlayerTourneyRankText = UiBuilder::Label(rank.Object(), "PlayerTourneyRankText", "", 40.0f, {0.0f, 0.5f},
                                                {130.0f, 0.0f}, {140.0f, 56.0f}, Engine::TextAlignment::MiddleLeft)
@@ -187,7 +187,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     w.NextGameItemProgressBarLeftText = levelBadge("NextGameItemProgressBarLeftText", -380.0f);
     w.NextGameItemProgressBarRightText = levelBadge("NextGameItemProgressBarRightText", 380.0f);
 
-    // ---- Bottom: shop on the left, boost and menu on the right (the buy button is the board's) ----
+    // ---- Bottom: the shop on the left, the boost above it; the buy button in the middle and the
+    // trash can on the right are the board's (BoardViewFitter lines them up with this row) ----
     auto& bottom = Engine::RectTransform::Of(safe.CreateChild("BottomPanel"));
     bottom.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     bottom.SetPivot({0.5f, 0.0f});
@@ -195,9 +196,10 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     bottom.SetAnchoredPosition({0.0f, 0.0f});
     GameObject& bottomPanel = bottom.Object();
     auto& shopButton = ui.IconButton(bottomPanel, "ShopButton", "IconShop", "MainScreen_Shop", {0.0f, 0.0f},
-                                     {140.0f, 170.0f}, 180.0f);
+                                     MainScreenLayout::ShopCentre, MainScreenLayout::ShopDiameter);
     auto& shopRing = ui.Image(shopButton.Object(), "ShopFreeItemProgressBar", "DotOn", {0.5f, 0.5f}, {0.0f, 0.0f},
-                              {200.0f, 200.0f}, Color::FromRgb(0xffd45c).WithAlpha(0.55f));
+                              Vec2{1.0f, 1.0f} * (MainScreenLayout::ShopDiameter * 1.12f),
+                              Color::FromRgb(0xffd45c).WithAlpha(0.55f));
     shopRing.SetType(Engine::ImageType::Filled);
     shopRing.SetFillMethod(Engine::FillMethod::Radial360);
     shopRing.SetFillOrigin(2);
@@ -205,10 +207,11 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     w.ShopFreeItemProgressBar = shopRing.GetHandle<Engine::Image>();
     w.FreeGameItemForAdsAvailableIndicator = Badge(ui, shopButton.Object(), "FreeItemBadge", "BadgeReady").GetHandle();
 
-    auto& boostHolder = UiBuilder::Rect(bottomPanel, "BoostButtonHolder", {1.0f, 0.0f}, {-140.0f, 170.0f},
-                                        {180.0f, 180.0f});
-    auto& boostButton = ui.IconButton(boostHolder.Object(), "BoostButton", "IconBoost", "MainScreen_Boost",
-                                      {0.5f, 0.5f}, {0.0f, 0.0f}, 180.0f);
+    // No caption: it would sit on the shop button; the icon (and the timer while it runs) says it.
+    auto& boostHolder = UiBuilder::Rect(bottomPanel, "BoostButtonHolder", {0.0f, 0.0f}, MainScreenLayout::BoostCentre,
+                                        Vec2{1.0f, 1.0f} * MainScreenLayout::BoostDiameter);
+    auto& boostButton = ui.IconButton(boostHolder.Object(), "BoostButton", "IconBoost", "", {0.5f, 0.5f},
+                                      {0.0f, 0.0f}, MainScreenLayout::BoostDiameter);
     if (auto* icon = boostButton.Object().FindChild("Icon"))
         w.SpeedBoostButtonIcon = icon->GetHandle();
     auto& boostTimer = UiBuilder::Label(boostButton.Object(), "SpeedBoostTimerText", "", 44.0f, {0.5f, 0.5f},
@@ -216,7 +219,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     boostTimer.Object().SetActive(false);
     w.SpeedBoostTimerText = boostTimer.GetHandle<Engine::Text>();
     auto& boostRing = ui.Image(boostButton.Object(), "SpeedBoostProgressBar", "DotOn", {0.5f, 0.5f}, {0.0f, 0.0f},
-                               {200.0f, 200.0f}, Color::FromRgb(0x6fd3ff).WithAlpha(0.55f));
+                               Vec2{1.0f, 1.0f} * (MainScreenLayout::BoostDiameter * 1.12f),
+                               Color::FromRgb(0x6fd3ff).WithAlpha(0.55f));
     boostRing.SetType(Engine::ImageType::Filled);
     boostRing.SetFillMethod(Engine::FillMethod::Radial360);
     boostRing.SetFillOrigin(2);
@@ -226,8 +230,10 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& boostGate = boostHolder.Object().AddComponent<ShowOrHideBasedOnMaxGameItemLevel>();
     boostGate.VisibleAfterReachingLevel = 3;
 
-    auto& menuButton = ui.IconButton(bottomPanel, "MenuButton", "IconSettings", "MainScreen_Menu", {1.0f, 0.0f},
-                                     {-140.0f, 400.0f}, 150.0f);
+    // The menu sits at the top right, under the gems: the bottom row is full with the board's
+    // buy button and trash can, and the board leaves no room above them on a 9:16 screen.
+    auto& menuButton = ui.IconButton(topPanel, "MenuButton", "IconSettings", "", {1.0f, 1.0f},
+                                     MainScreenLayout::MenuCentreFromTopRight, MainScreenLayout::MenuDiameter);
     w.NewQuestRewardClaimableIndicator = Badge(ui, menuButton.Object(), "QuestBadge", "BadgeAttention").GetHandle();
     w.FreeSpinAvailableIndicator = Badge(ui, menuButton.Object(), "SpinBadge", "BadgeStar").GetHandle();
     w.NewMapAvailableIndicator = Badge(ui, topPanel, "NewMapBadge", "BadgeStar").GetHandle();
@@ -517,7 +523,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
 
     return {mainUi,       timers,      info,    spinner, sideMenu,      settings,          rateUs,
             shop,         offline,     newMaxLevel, upgradeOffer, levelUp, adCard, boostGate,
-            music.Object(), sfx.Object(), version};
+            music.Object(), sfx.Object(), version, money};
 }
 
 } // namespace ZembraClicker

@@ -29,6 +29,19 @@ class SideMenuWindowHandler;
 class SpinnerPopupHandler;
 class ShowOrHideBasedOnMaxGameItemLevel;
 
+// Where the main screen's own buttons sit, in design pixels: the bottom row from the safe
+// area's bottom-left corner, the menu from its top-right corner. The board's buy button (500 x
+// 230 at the bottom centre) and trash can (right, 233 up) share the bottom row.
+namespace MainScreenLayout
+{
+inline constexpr Engine::Vec2 ShopCentre{120.0f, 150.0f};
+inline constexpr float ShopDiameter = 170.0f;
+inline constexpr Engine::Vec2 BoostCentre{120.0f, 330.0f};
+inline constexpr float BoostDiameter = 140.0f;
+inline constexpr Engine::Vec2 MenuCentreFromTopRight{-95.0f, -212.0f};
+inline constexpr float MenuDiameter = 124.0f;
+} // namespace MainScreenLayout
+
 class MainScreenBuilder
 {
 public:
@@ -53,6 +66,8 @@ public:
         Engine::GameObject& settingsMusicToggle;
         Engine::GameObject& settingsSfxToggle;
         Engine::Text& settingsVersion;
+        // The money label of the top panel (the one that punches on every payment).
+        Engine::Text& moneyText;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -155,15 +155,23 @@ TEST_F(BoardScenario, MergeSwapAndSellThroughTheControls)
     board[5] = 3;
     board[9] = 2;
     PrepareSave(board, "0");
+    // The first level 3 made by a merge is a new highest level: its window takes the screen until
+    // the player taps on; its buttons come in at the end of the merge show.
     auto states = Run(std::string(Boot) + "{\"op\":\"drag\",\"from\":\"platform:0\",\"to\":\"platform:1\"}\n"
                                           "{\"op\":\"frames\",\"count\":40}\n"
+                                          "{\"op\":\"state\"}\n"
+                                          "{\"op\":\"frames\",\"count\":200}\n"
+                                          "{\"op\":\"tap\",\"target\":\"ui:NewLevelContinueButton\"}\n"
+                                          "{\"op\":\"frames\",\"count\":10}\n"
                                           "{\"op\":\"drag\",\"from\":\"platform:4\",\"to\":\"platform:5\"}\n"
                                           "{\"op\":\"frames\",\"count\":20}\n"
                                           "{\"op\":\"state\"}\n"
                                           "{\"op\":\"drag\",\"from\":\"platform:9\",\"to\":\"trash\"}\n"
                                           "{\"op\":\"frames\",\"count\":1}\n"
                                           "{\"op\":\"state\"}\n");
-    ASSERT_EQ(states.size(), 2u) << "exit " << _exitCode;
+    ASSERT_EQ(states.size(), 3u) << "exit " << _exitCode;
+    EXPECT_EQ(states[0]["windows"], nlohmann::json::array({"NewMaxLevelGameItemReachedWindowHandler"}));
+    states.erase(states.begin());
     Board afterMoves(12);
     afterMoves[1] = 3;
     afterMoves[4] = 3;
@@ -171,6 +179,7 @@ TEST_F(BoardScenario, MergeSwapAndSellThroughTheControls)
     afterMoves[9] = 2;
     EXPECT_EQ(states[0]["board"], Expected(afterMoves));
     EXPECT_EQ(states[0]["maxItemLevel"], 3);
+    EXPECT_EQ(states[0]["windows"], nlohmann::json::array());
     afterMoves[9] = std::nullopt;
     EXPECT_EQ(states[1]["board"], Expected(afterMoves));
     EXPECT_EQ(_exitCode, 0);

@@ -42,7 +42,8 @@ TEST(EconomySessionScenario, BuyingLevellingBoostsAndAWarpShowOnTheStateLineAndS
     const double incomeBoost = balance.at("IncomeTimedBonusMultiplier").get<double>();
 
     SimSession sim("economy-session");
-    auto states = sim.Run(R"({"op":"frames","count":90}
+    // The buy button takes touches once the loading screen has gone (the shop warms up behind it).
+    auto states = sim.Run(R"({"op":"frames","count":240}
 {"op":"state"}
 {"op":"tap","target":"buy"}
 {"op":"state"}
@@ -57,6 +58,7 @@ TEST(EconomySessionScenario, BuyingLevellingBoostsAndAWarpShowOnTheStateLineAndS
 {"op":"dev","command":"incomeBoost","seconds":300}
 {"op":"frames","count":2}
 {"op":"state"}
+{"op":"tap","target":"ui:LevelUpContinueButton"}
 {"op":"advance","seconds":301}
 {"op":"frames","count":2}
 {"op":"state"}
@@ -78,6 +80,9 @@ TEST(EconomySessionScenario, BuyingLevellingBoostsAndAWarpShowOnTheStateLineAndS
     // Experience past the requirement levels the player up and keeps the rest.
     EXPECT_EQ(levelled["level"].get<int>(), start["level"].get<int>() + 1);
     EXPECT_EQ(levelled["experience"].get<int>(), opened["experience"].get<int>() + 3);
+    // The level-up window greets the new level; the player taps on.
+    EXPECT_EQ(levelled["windows"], nlohmann::json::array({"LevelUpWindowHandler"}));
+    EXPECT_EQ(expired["windows"], nlohmann::json::array());
 
     // Two opened creatures earn; the boosts multiply the income and expire on time.
     ASSERT_GE(OpenedItems(opened), 2) << opened.dump();

@@ -1,0 +1,63 @@
+#pragma once
+// Keeps the world of the board in step with the overlay UI on any phone from 9:16 to 9:21 and
+// beyond. The camera always shows the whole design width and height (a taller phone sees more
+// sky and ground, never a board cut at the sides), so a design pixel of the world and of the
+// overlay are the same size; the background grows to cover the view; the board's world HUD
+// (the buy button) spans the safe area, and the world objects of the bottom row (the buy
+// button's creature, the trash can) keep their height above the safe area's bottom edge, so
+// they line up with the overlay's buttons there.
+#include "engine/Component.h"
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+#include <vector>
+
+namespace Engine
+{
+class Camera;
+class GameObject;
+} // namespace Engine
+
+namespace ZembraClicker
+{
+
+class BoardViewFitter : public Engine::Component
+{
+public:
+    struct Targets
+    {
+        Engine::Handle<Engine::Camera> Camera;
+        Engine::Handle<Engine::GameObject> Background;
+        // A world-space canvas of the design size at the design centre.
+        Engine::Handle<Engine::GameObject> Hud;
+        // World objects laid out against the bottom edge of the design screen.
+        std::vector<Engine::Handle<Engine::GameObject>> BottomRow;
+    };
+
+    // Takes the targets as they were built (at the design layout) and fits them at once.
+    void Init(Targets targets);
+    // Fits again when the screen or its safe area has changed since the last fit.
+    void Fit();
+
+    // Half the visible world height that shows the whole design on a screen of this size.
+    static float OrthographicSizeFor(Engine::Vec2 screenSize);
+
+protected:
+    void LateUpdate(float dt) override;
+
+private:
+    struct Pinned
+    {
+        Engine::Handle<Engine::GameObject> Object;
+        // From the design screen's bottom centre, in world units.
+        Engine::Vec3 Offset;
+    };
+
+    Targets _targets;
+    std::vector<Pinned> _pinned;
+    Engine::Vec3 _backgroundScale = Engine::Vec3::One();
+    Engine::Vec2 _fittedScreen{-1.0f, -1.0f};
+    Engine::Rect _fittedSafeArea{};
+};
+
+} // namespace ZembraClicker
