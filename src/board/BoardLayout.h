@@ -41,8 +41,10 @@ inline constexpr int MergeSparkles = 8;
 inline constexpr int LootBoxSparkles = 6;
 
 // Screen furniture
-inline constexpr Engine::Vec3 TrashCanPosition{2.55f, -4.85f, 0.0f};
+// Left of the board's bottom row, above the main screen's shop button: the right side holds the
+// menu and boost buttons, which would cover it.
+inline constexpr Engine::Vec3 TrashCanPosition{-2.95f, -4.0f, 0.0f};
 inline constexpr float TrashCanPixelsPerUnit = 125.0f;
-inline constexpr Engine::Vec2 TrashCanColliderSize{1.3f, 1.4f};
+inline constexpr Engine::Vec2 TrashCanColliderSize{1.1f, 1.2f};
 
 } // namespace ZembraClicker::BoardLayout

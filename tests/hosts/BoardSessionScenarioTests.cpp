@@ -38,6 +38,13 @@ constexpr int DragFrames = 14;
 constexpr int MergeFrames = 18;
 constexpr int GlideFrames = 9;
 constexpr int BootFrames = 120;
+// The window of a new highest item level shows its buttons after its 1.9 s show.
+constexpr int NewLevelWindowFrames = 126;
+// The player of this session: far enough from the next level that the session's merges raise no
+// level-up window, and with level 4 reached before, so only the level-5 merge opens the new-level
+// window.
+constexpr int StartPlayerLevel = 9;
+constexpr int StartMaxItemLevel = 4;
 // The board drops a free box at the earliest 12 s after it is built; the whole session stays
 // shorter so that no random box lands in it.
 constexpr int FreeBoxEarliestFrames = 12 * FramesPerSecond;
@@ -185,6 +192,7 @@ public:
         int level = 0;
         int experience = 0;
         int maxItemLevel = 0;
+        nlohmann::json windows;
     };
 
     explicit BoardSessionModel(Rules rules) : _rules(std::move(rules))
@@ -202,6 +210,7 @@ public:
 
     void Buy()
     {
+        CloseWindows();
         const int level = Rules::OfferedLevel(_maxItemLevel);
         Line(R"({"op":"tap","target":"buy"})");
         Advance(TapFrames);
@@ -245,6 +254,7 @@ public:
 
     void Open(int platform)
     {
+        CloseWindows();
         SettleFor(platform);
         ASSERT_TRUE(_board[platform] && !_board[platform]->opened) << "no closed box on " << platform;
         // A closed box opens by itself 9.5 s after it landed; the session taps each one earlier.
@@ -257,6 +267,7 @@ public:
 
     void Merge(int from, int to)
     {
+        CloseWindows();
         SettleFor(from);
         SettleFor(to);
         ASSERT_TRUE(_board[from] && _board[to] && _board[from]->opened && _board[to]->opened);
@@ -269,6 +280,7 @@ public:
     // Two opened items of different levels change places.
     void Swap(int from, int to)
     {
+        CloseWindows();
         SettleFor(from);
         SettleFor(to);
         ASSERT_TRUE(_board[from] && _board[to] && _board[from]->opened && _board[to]->opened);
@@ -280,6 +292,7 @@ public:
 
     void Sell(int platform)
     {
+        CloseWindows();
         SettleFor(platform);
         ASSERT_TRUE(_board[platform] && _board[platform]->opened);
         Drag(platform, "trash");
@@ -327,6 +340,9 @@ public:
         expected.level = _playerLevel;
         expected.experience = _experience;
         expected.maxItemLevel = _maxItemLevel;
+        expected.windows = nlohmann::json::array();
+        if (_newLevelWindowAt)
+            expected.windows.push_back("NewMaxLevelGameItemReachedWindowHandler");
         _expected.push_back(std::move(expected));
         EXPECT_LT(BootFrames + _frame, FreeBoxEarliestFrames - 5) << "the session runs into the free boxes";
     }
@@ -352,6 +368,31 @@ private:
     };
 
     void Line(const std::string& line) { _script += line + "\n"; }
+
+    // A player closes the new-level window (once its buttons are there) before touching the
+    // board again.
+    void CloseWindows()
+    {
+        int opening = 0;
+        for (const auto& merge : _merges)
+            if (OpensNewLevelWindow(merge))
+                opening = std::max(opening, merge.done + SettleFrames);
+        if (opening > _frame)
+            Wait(opening - _frame);
+        if (!_newLevelWindowAt)
+            return;
+        const int ready = *_newLevelWindowAt + NewLevelWindowFrames;
+        if (ready > _frame)
+            Wait(ready - _frame);
+        Line(R"({"op":"tap","target":"ui:NewLevelContinueButton"})");
+        Advance(TapFrames);
+        _newLevelWindowAt.reset();
+    }
+
+    bool OpensNewLevelWindow(const PendingMerge& merge) const
+    {
+        return _board[merge.to] && _board[merge.to]->level + 1 > _maxItemLevel;
+    }
 
     void Drag(int from, const std::string& to)
     {
@@ -412,7 +453,13 @@ private:
             _experience -= needed;
             ++_playerLevel;
         }
-        _maxItemLevel = std::max(_maxItemLevel, level);
+        if (level > _maxItemLevel)
+        {
+            // The window covers the board: nothing may be on its way to it.
+            EXPECT_TRUE(_merges.empty()) << label << " opens the new-level window over running merges";
+            _newLevelWindowAt = merge.done;
+            _maxItemLevel = level;
+        }
     }
 
     void Retire(int platform)
@@ -455,9 +502,11 @@ private:
     std::vector<PendingMerge> _merges;
     std::vector<long long> _prices;
     long long _money = 0;
-    int _playerLevel = 1;
+    int _playerLevel = StartPlayerLevel;
     int _experience = 0;
-    int _maxItemLevel = 1;
+    int _maxItemLevel = StartMaxItemLevel;
+    // When the new-level window opened, while it is open.
+    std::optional<int> _newLevelWindowAt;
     std::vector<Expected> _expected;
 };
 
@@ -476,6 +525,9 @@ void PrepareSave(SimSession& sim)
     save["TutorialV2StepsList"] = steps;
     nlohmann::json& entry = save["GlobalPlayerInfoSaveEntryDto"]["PlayerInfoSaveEntrysList"][0];
     entry["Money"] = "0";
+    entry["Level"] = StartPlayerLevel;
+    entry["Experience"] = 0;
+    entry["MaxGameItemLevelReached"] = StartMaxItemLevel;
     entry["PlatformInfoDtos"] = nlohmann::json::array();
     std::ofstream(path) << save.dump();
 }
@@ -584,7 +636,6 @@ TEST_F(BoardSessionScenario, BuyOpenMergeToLevelFiveSwapAndSellAsTheRulesSay)
             partner = i;
     ASSERT_GE(partner, 0);
     m.Open(partner);
-    m.Wait(75);
     m.Check("level 5 has earned");
     m.Swap(partner, top);
     m.Check("swapped");
@@ -605,6 +656,7 @@ TEST_F(BoardSessionScenario, BuyOpenMergeToLevelFiveSwapAndSellAsTheRulesSay)
         EXPECT_EQ(state["level"], expected.level);
         EXPECT_EQ(state["experience"], expected.experience);
         EXPECT_EQ(state["maxItemLevel"], expected.maxItemLevel);
+        EXPECT_EQ(state["windows"], expected.windows);
     }
 }
 
