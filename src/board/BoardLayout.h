@@ -41,10 +41,9 @@ inline constexpr int MergeSparkles = 8;
 inline constexpr int LootBoxSparkles = 6;
 
 // Screen furniture
-// Left of the board's bottom row, above the main screen's shop button: the right side holds the
-// menu and boost buttons, which would cover it.
-inline constexpr Engine::Vec3 TrashCanPosition{-2.95f, -4.0f, 0.0f};
+// Right of the buy button in the bottom row; the main screen keeps that corner free for it.
+inline constexpr Engine::Vec3 TrashCanPosition{2.55f, -4.85f, 0.0f};
 inline constexpr float TrashCanPixelsPerUnit = 125.0f;
-inline constexpr Engine::Vec2 TrashCanColliderSize{1.1f, 1.2f};
+inline constexpr Engine::Vec2 TrashCanColliderSize{1.3f, 1.4f};
 
 } // namespace ZembraClicker::BoardLayout
