@@ -30,9 +30,18 @@ inline constexpr Engine::Vec2 ItemColliderSize{1.6f, 1.7f};
 inline constexpr Engine::Vec3 LootBoxPosition{0.0f, 0.05f, 0.0f};
 inline constexpr Engine::Vec3 ShadowPosition{0.0f, -0.52f, 0.0f};
 inline constexpr Engine::Vec3 IncomeFxAnchor{0.0f, 0.85f, 0.0f};
-inline constexpr float IncomeFontSize = 46.0f;
+// The income text counts in design pixels.
+inline constexpr float IncomeFontSize = 72.0f;
+inline constexpr float IncomeCoinSize = 68.0f;
+inline constexpr Engine::Vec2 IncomeTextSize{520.0f, 96.0f};
+
+// Effects
+inline constexpr float EffectPixelsPerUnit = 120.0f;
+inline constexpr int MergeSparkles = 8;
+inline constexpr int LootBoxSparkles = 6;
 
 // Screen furniture
+// Right of the buy button in the bottom row; the main screen keeps that corner free for it.
 inline constexpr Engine::Vec3 TrashCanPosition{2.55f, -4.85f, 0.0f};
 inline constexpr float TrashCanPixelsPerUnit = 125.0f;
 inline constexpr Engine::Vec2 TrashCanColliderSize{1.3f, 1.4f};

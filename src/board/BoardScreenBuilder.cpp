@@ -107,8 +107,8 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
     // Income texts float above everything of the board.
     Engine::GameObject& incomeObject = scene.CreateRoot("IncomeFx");
     auto& incomeFx = incomeObject.AddComponent<IncomeTriggerHandler>();
-    incomeFx.Construct([](Engine::GameObject& parent) -> IncomeTextWithImageHandler&
-                       { return IncomeTextTemplate::Build(parent); });
+    incomeFx.Construct([coin = sprite("IconCoin")](Engine::GameObject& parent) -> IncomeTextWithImageHandler&
+                       { return IncomeTextTemplate::Build(parent, coin); });
     services.IncomeFx = incomeFx.GetHandle<IncomeTriggerHandler>();
 
     grid.BackgroundImage = background.GetHandle<Engine::SpriteRenderer>();

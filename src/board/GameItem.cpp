@@ -3,6 +3,7 @@
 #include "board/BoardServices.h"
 #include "board/GameItemGenerator.h"
 #include "board/GridController.h"
+#include "board/LootBoxPopEffect.h"
 #include "board/ParkingPlatform.h"
 #include "board/TrashCanHandler.h"
 #include "core/GlobalConstants.h"
@@ -94,6 +95,7 @@ void GameItem::PlayLootBoxDrop()
         return;
     Engine::GameObject& box = LootBoxSprite->Object();
     box.SetActive(true);
+    _lootBoxShown = true;
     Engine::Vec3 start = box.LocalPosition();
     Engine::Vec3 startScale = box.LocalScale();
     Engine::Vec3 squashed{startScale.x * 1.16f, startScale.y * 0.85f, startScale.z};
@@ -148,6 +150,13 @@ void GameItem::OpenLootBox(bool withAnimation, bool playSound, bool afterMerge)
 
     if (playSound && _grid && _grid->Services().Sounds)
         _grid->Services().Sounds->PlaySound(SoundId::LootBoxOpen);
+
+    // Only a box the player could see pops.
+    if (withAnimation && !afterMerge && _lootBoxShown && LootBoxPop && LootBoxSprite)
+    {
+        const Engine::GameObject& box = LootBoxSprite->Object();
+        LootBoxPop->Play(LootBoxSprite->GetSprite(), box.LocalPosition(), box.LocalScale());
+    }
 
     if (LootBoxSprite)
         LootBoxSprite->Object().SetActive(false);
@@ -255,6 +264,10 @@ void GameItem::OnDrag(const Engine::PointerEventData& data)
 {
     if (!_isLootBoxOpened || _isMerging || !SkeletonAnimation)
         return;
+    // The platform's badge goes with its creature; the drop puts it back where it belongs.
+    if (!_dragInProgress)
+        if (ParkingPlatform* platform = CurrentParkingPlatform())
+            platform->HideLevelIndicator();
     _dragInProgress = true;
     Engine::GameObject& visual = SkeletonAnimation->Object();
     Engine::Vec3 target{data.worldPosition.x, data.worldPosition.y - DraggedVisualOffsetY,
@@ -298,6 +311,8 @@ void GameItem::OnEndDrag(const Engine::PointerEventData& data)
     if (SkeletonAnimation)
         _animationTween =
             Engine::Tweens::LocalMove(SkeletonAnimation->Object(), _animationPosition, GlideSeconds);
+    if (ParkingPlatform* platform = CurrentParkingPlatform())
+        platform->UpdateLevelIndicator();
     _dragInProgress = false;
 }
 
@@ -416,7 +431,10 @@ void GameItem::FinishMerge(GameItem& dragged)
             if (item->CurrentCollder)
                 item->CurrentCollder->SetEnabled(true);
             if (ParkingPlatform* platform = item->CurrentParkingPlatform())
+            {
                 item->Object().SetParent(&platform->Object(), true);
+                platform->UpdateLevelIndicator();
+            }
             item->ResetLocalPosition(false);
         }
         return;

@@ -25,6 +25,7 @@ namespace ZembraClicker
 {
 
 class GridController;
+class LootBoxPopEffect;
 class ParkingPlatform;
 
 class GameItem : public Engine::Component,
@@ -63,6 +64,7 @@ public:
     std::string LootBoxSpriteTier2 = "LootBoxTier2";
     std::string LootBoxSpriteTier3 = "LootBoxTier3";
     Engine::Handle<Engine::GameObject> MergeAnimationParent;
+    Engine::Handle<LootBoxPopEffect> LootBoxPop;
     Engine::Handle<Engine::GameObject> IncomeFxParent;
 
     void Construct(GridController& grid);
@@ -136,6 +138,7 @@ private:
     Engine::Subscription _speedBoostSubscription;
     LootBoxTier _lootBoxTier = LootBoxTier::None;
     bool _isLootBoxOpened = false;
+    bool _lootBoxShown = false;
     bool _dragInProgress = false;
     bool _isMerging = false;
     bool _mergeEffectUsed = false;

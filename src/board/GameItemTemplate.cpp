@@ -4,16 +4,40 @@
 #include "board/BoardServices.h"
 #include "board/GridController.h"
 #include "board/IncomeTextWithImageHandler.h"
+#include "board/LootBoxPopEffect.h"
 #include "board/MergeBurstEffect.h"
+#include "board/SparkleRing.h"
 #include "core/GlobalConstants.h"
 #include "engine/Canvas.h"
 #include "engine/CanvasGroup.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/RectTransform.h"
 #include "engine/Text.h"
 
+#include <cstdint>
+
 namespace ZembraClicker
 {
+namespace
+{
+Engine::Handle<SparkleRing> AddSparkles(Engine::GameObject& parent, const Engine::Sprite& sparkle, int count,
+                                        int sortingOrder, std::uint32_t colour)
+{
+    Engine::GameObject& object = parent.CreateChild("Sparkles");
+    auto& ring = object.AddComponent<SparkleRing>();
+    for (int i = 0; i < count; ++i)
+    {
+        auto& renderer = object.CreateChild("Sparkle").AddComponent<Engine::SpriteRenderer>();
+        renderer.SetSprite(sparkle);
+        renderer.SetSortingOrder(sortingOrder);
+        renderer.SetPixelsPerUnit(BoardLayout::EffectPixelsPerUnit);
+        renderer.SetColor(Engine::Color::FromRgb(colour));
+        ring.Sparkles.push_back(renderer.GetHandle<Engine::SpriteRenderer>());
+    }
+    return ring.GetHandle<SparkleRing>();
+}
+} // namespace
 
 GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid)
 {
@@ -51,17 +75,41 @@ GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid
 
     Engine::GameObject& mergeFx = root.CreateChild("MergeFx");
     auto& burst = mergeFx.AddComponent<MergeBurstEffect>();
-    for (bool front : {false, true})
+    struct Part
     {
-        Engine::GameObject& ringObject = mergeFx.CreateChild(front ? "Front" : "Back");
-        auto& ring = ringObject.AddComponent<Engine::SpriteRenderer>();
-        ring.SetSortingOrder(front ? Layers::GameItemsMergeFxFront : Layers::GameItemsMergeFxBack);
-        ring.SetPixelsPerUnit(BoardLayout::ShadowPixelsPerUnit);
-        ring.SetSprite(sprite(front ? "EffectStar" : "EffectRays"));
-        ring.SetColor(front ? Engine::Color::FromRgb(0xfff6c8) : Engine::Color::FromRgb(0xffd35c));
-        (front ? burst.Front : burst.Back) = ring.GetHandle<Engine::SpriteRenderer>();
+        const char* name;
+        const char* sprite;
+        int order;
+        std::uint32_t colour;
+        Engine::Handle<Engine::SpriteRenderer>& handle;
+    };
+    for (const Part& part :
+         {Part{"Rays", "EffectRays", Layers::GameItemsMergeFxBack, 0xfff3b0, burst.Rays},
+          Part{"InnerRays", "EffectRays", Layers::GameItemsMergeFxBack, 0xffa928, burst.InnerRays},
+          Part{"Flash", "EffectStar", Layers::GameItemsMergeFxFront, 0xffffff, burst.Flash}})
+    {
+        Engine::GameObject& object = mergeFx.CreateChild(part.name);
+        auto& renderer = object.AddComponent<Engine::SpriteRenderer>();
+        renderer.SetSortingOrder(part.order);
+        renderer.SetPixelsPerUnit(BoardLayout::EffectPixelsPerUnit);
+        renderer.SetSprite(sprite(part.sprite));
+        renderer.SetColor(Engine::Color::FromRgb(part.colour));
+        part.handle = renderer.GetHandle<Engine::SpriteRenderer>();
     }
+    burst.Sparkles = AddSparkles(mergeFx, sprite("EffectStar"), BoardLayout::MergeSparkles,
+                                 Layers::GameItemsMergeFxFront, 0xfff6c8);
     mergeFx.SetActive(false);
+
+    Engine::GameObject& popObject = root.CreateChild("LootBoxPop");
+    auto& pop = popObject.AddComponent<LootBoxPopEffect>();
+    Engine::GameObject& ghostObject = popObject.CreateChild("Ghost");
+    auto& ghost = ghostObject.AddComponent<Engine::SpriteRenderer>();
+    ghost.SetSortingOrder(Layers::LootBoxForGameItem);
+    ghost.SetPixelsPerUnit(BoardLayout::LootBoxPixelsPerUnit);
+    pop.Ghost = ghost.GetHandle<Engine::SpriteRenderer>();
+    pop.Sparkles = AddSparkles(popObject, sprite("EffectStar"), BoardLayout::LootBoxSparkles,
+                               Layers::GameItemsMergeFxFront, 0xffe38a);
+    popObject.SetActive(false);
 
     Engine::GameObject& incomeAnchor = root.CreateChild("IncomeFx");
     incomeAnchor.SetLocalPosition(BoardLayout::IncomeFxAnchor);
@@ -71,32 +119,44 @@ GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid
     item.LootBoxShadow = shadow.GetHandle<Engine::SpriteRenderer>();
     item.CurrentCollder = collider.GetHandle<Engine::BoxCollider2D>();
     item.MergeAnimationParent = mergeFx.GetHandle();
+    item.LootBoxPop = pop.GetHandle<LootBoxPopEffect>();
     item.IncomeFxParent = incomeAnchor.GetHandle();
     item.Construct(grid);
     return item;
 }
 
-IncomeTextWithImageHandler& IncomeTextTemplate::Build(Engine::GameObject& parent)
+IncomeTextWithImageHandler& IncomeTextTemplate::Build(Engine::GameObject& parent,
+                                                      const Engine::Sprite& coinSprite)
 {
     Engine::Runtime::BuildScope scope(parent.GetRuntime());
     Engine::GameObject& root = parent.CreateChild("IncomeText");
     root.SetLocalScale({BoardLayout::CanvasScale, BoardLayout::CanvasScale, 1.0f});
-    Engine::RectTransform::Of(root).SetSizeDelta({420.0f, 80.0f});
+    Engine::RectTransform::Of(root).SetSizeDelta(BoardLayout::IncomeTextSize);
     auto& canvas = root.AddComponent<Engine::Canvas>();
     canvas.SetRenderMode(Engine::CanvasRenderMode::WorldSpace);
     canvas.SetSortingOrder(GlobalConstants::RenderingLayers::DraggedGameItem + 2);
     auto& group = root.AddComponent<Engine::CanvasGroup>();
+
+    Engine::GameObject& coinObject = root.CreateChild("Coin");
+    Engine::RectTransform::Of(coinObject)
+        .Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, {BoardLayout::IncomeCoinSize, BoardLayout::IncomeCoinSize});
+    auto& coin = coinObject.AddComponent<Engine::Image>();
+    coin.SetSprite(coinSprite);
+    coin.SetPreserveAspect(true);
+    coin.SetRaycastTarget(false);
+
     Engine::GameObject& label = root.CreateChild("Label");
-    Engine::RectTransform::Of(label).Stretch();
+    Engine::RectTransform::Of(label).Place({0.5f, 0.5f}, {0.5f, 0.5f}, {}, BoardLayout::IncomeTextSize);
     auto& text = label.AddComponent<Engine::Text>();
     text.SetFontSize(BoardLayout::IncomeFontSize);
     text.SetWeight(Engine::FontWeight::Bold);
     text.SetColor(Engine::Color::FromRgb(0xffe45c));
-    text.SetOutline(5.0f, Engine::Color::FromRgb(0x4a2a00));
+    text.SetOutline(BoardLayout::IncomeFontSize * 0.12f, Engine::Color::FromRgb(0x4a2a00));
+    text.SetShadow({0.0f, -4.0f}, Engine::Color(0.16f, 0.08f, 0.0f, 0.6f));
     auto& handler = root.AddComponent<IncomeTextWithImageHandler>();
     handler.LabelText = text.GetHandle<Engine::Text>();
+    handler.Coin = coin.GetHandle<Engine::Image>();
     handler.Group = group.GetHandle<Engine::CanvasGroup>();
-    handler.LocalUnitsPerWorldUnit = BoardLayout::DesignPixelsPerUnit;
     return handler;
 }
 

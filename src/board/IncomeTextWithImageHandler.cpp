@@ -1,6 +1,7 @@
 #include "board/IncomeTextWithImageHandler.h"
 
 #include "engine/GameObject.h"
+#include "engine/RectTransform.h"
 #include "engine/Runtime.h"
 #include "engine/Tweens.h"
 
@@ -20,6 +21,7 @@ void IncomeTextWithImageHandler::StartAnimation()
     if (Group)
         Group->SetAlpha(1.0f);
     Object().SetActive(true);
+    LayOut();
     _lifetimeLeft = Lifetime;
     _tweener.Kill();
     _fade.Kill();
@@ -28,11 +30,26 @@ void IncomeTextWithImageHandler::StartAnimation()
         _fade = Engine::Tweens::Fade(*Group, 0.0f, Lifetime).SetEase(Engine::Ease::InCirc);
 }
 
+void IncomeTextWithImageHandler::LayOut()
+{
+    if (!LabelText || !Coin)
+        return;
+    auto& label = Engine::RectTransform::Of(LabelText->Object());
+    auto& coin = Engine::RectTransform::Of(Coin->Object());
+    // The outline draws outside the glyphs, so the label is that much wider.
+    const float labelWidth = LabelText->PreferredSize().x + 2.0f * LabelText->OutlineWidth();
+    const float coinWidth = coin.Size().x;
+    const float width = coinWidth + CoinGap + labelWidth;
+    coin.SetAnchoredPosition({(coinWidth - width) * 0.5f, 0.0f});
+    label.SetAnchoredPosition({(width - labelWidth) * 0.5f, 0.0f});
+    label.SetSizeDelta({labelWidth, label.Size().y});
+}
+
 void IncomeTextWithImageHandler::Update(float dt)
 {
     _lifetimeLeft -= dt;
-    Object().SetLocalPosition(Object().LocalPosition() +
-                              DriftPerSecond * (AnimationSpeed * LocalUnitsPerWorldUnit * dt));
+    // The drift is in world units whatever the text's own scale: the canvas counts in pixels.
+    Object().SetWorldPosition(Object().WorldPosition() + DriftPerSecond * (AnimationSpeed * dt));
     if (_lifetimeLeft > 0.0f)
         return;
     _tweener.Kill();

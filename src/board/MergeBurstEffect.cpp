@@ -8,28 +8,39 @@ namespace ZembraClicker
 
 void MergeBurstEffect::OnEnable()
 {
-    struct Ring
+    struct Fan
     {
         Engine::Handle<Engine::SpriteRenderer>& renderer;
         float from;
         float to;
-        float delay;
+        float turn;
     };
-    for (const Ring& ring : {Ring{Back, 0.1f, 0.45f, 0.0f}, Ring{Front, 0.5f, 2.6f, 0.05f}})
+    for (const Fan& fan : {Fan{Rays, 0.12f, 0.55f, 45.0f}, Fan{InnerRays, 0.1f, 0.38f, -60.0f}})
     {
-        if (!ring.renderer)
+        if (!fan.renderer)
             continue;
-        Engine::GameObject& object = ring.renderer->Object();
-        object.SetLocalScale({ring.from, ring.from, 1.0f});
-        Engine::Color color = ring.renderer->GetColor();
-        ring.renderer->SetColor(color.WithAlpha(0.9f));
-        Engine::Tweens::Scale(object, Engine::Vec3{ring.to, ring.to, 1.0f}, Seconds)
-            .SetDelay(ring.delay)
-            .SetEase(Engine::Ease::OutCubic);
-        Engine::Tweens::Fade(*ring.renderer.Get(), 0.0f, Seconds)
-            .SetDelay(ring.delay)
+        Engine::GameObject& object = fan.renderer->Object();
+        Engine::Tweens::KillTweensOf(object);
+        object.SetLocalScale({fan.from, fan.from, 1.0f});
+        object.SetLocalRotation(0.0f);
+        fan.renderer->SetColor(fan.renderer->GetColor().WithAlpha(1.0f));
+        Engine::Tweens::Scale(object, fan.to, SwellSeconds).SetEase(Engine::Ease::OutBack);
+        Engine::Tweens::Rotate(object, fan.turn, SwellSeconds + FadeSeconds).SetEase(Engine::Ease::OutSine);
+        Engine::Tweens::Fade(*fan.renderer.Get(), 0.0f, FadeSeconds)
+            .SetDelay(SwellSeconds)
             .SetEase(Engine::Ease::InQuad);
     }
+    if (Flash)
+    {
+        Engine::GameObject& object = Flash->Object();
+        Engine::Tweens::KillTweensOf(object);
+        object.SetLocalScale({0.4f, 0.4f, 1.0f});
+        Flash->SetColor(Flash->GetColor().WithAlpha(0.85f));
+        Engine::Tweens::Scale(object, 3.2f, FlashSeconds).SetEase(Engine::Ease::OutQuad);
+        Engine::Tweens::Fade(*Flash.Get(), 0.0f, FlashSeconds).SetEase(Engine::Ease::InQuad);
+    }
+    if (Sparkles)
+        Sparkles->Play(1.5f, SparkleSeconds, 0.9f);
 }
 
 } // namespace ZembraClicker

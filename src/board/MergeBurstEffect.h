@@ -1,6 +1,8 @@
 #pragma once
-// The burst behind and in front of a freshly merged creature: rays and a star that swell and fade
-// while the effect object is shown (the item destroys the object after a second).
+// The burst around a freshly merged creature, so a merge reads at a glance: two fans of rays
+// that swell behind it while they turn, a white flash in front and a ring of sparkles shooting
+// out, all gone within the second the item shows the effect.
+#include "board/SparkleRing.h"
 #include "engine/Component.h"
 #include "engine/Handle.h"
 #include "engine/SpriteRenderer.h"
@@ -11,10 +13,15 @@ namespace ZembraClicker
 class MergeBurstEffect : public Engine::Component
 {
 public:
-    static constexpr float Seconds = 0.6f;
+    static constexpr float SwellSeconds = 0.35f;
+    static constexpr float FadeSeconds = 0.6f;
+    static constexpr float FlashSeconds = 0.16f;
+    static constexpr float SparkleSeconds = 0.6f;
 
-    Engine::Handle<Engine::SpriteRenderer> Back;
-    Engine::Handle<Engine::SpriteRenderer> Front;
+    Engine::Handle<Engine::SpriteRenderer> Rays;
+    Engine::Handle<Engine::SpriteRenderer> InnerRays;
+    Engine::Handle<Engine::SpriteRenderer> Flash;
+    Engine::Handle<SparkleRing> Sparkles;
 
 protected:
     void OnEnable() override;

@@ -63,6 +63,12 @@ void ParkingPlatform::ClearPlatform()
                            "LevelIndicator) transform.");
 }
 
+void ParkingPlatform::HideLevelIndicator()
+{
+    if (LevelIndicatorObject)
+        LevelIndicatorObject->SetActive(false);
+}
+
 void ParkingPlatform::UpdateLevelIndicator()
 {
     Engine::GameObject* indicator = LevelIndicatorObject.Get();

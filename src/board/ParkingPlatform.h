@@ -35,6 +35,8 @@ public:
     // Forgets the item; the caller has already moved or destroyed the item's object.
     void ClearPlatform();
     void UpdateLevelIndicator();
+    // While the parked creature is dragged away; UpdateLevelIndicator shows it again.
+    void HideLevelIndicator();
     void ApplySkin(int skinId);
     int CurrentSkinId() const { return _currentSkinId; }
     WorldBounds GetWorldspaceBounds() const;

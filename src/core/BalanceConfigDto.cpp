@@ -8,31 +8,71 @@ namespace ZembraClicker
 
 namespace
 {
-template <typename Entry> Entry ReadMultiplierEntry(const nlohmann::json& node, const std::string& path)
+// One member list per record, read and written alike.
+constexpr auto MultiplierFields = [](auto& entry, auto&& field) { field("Multiplier", entry.Multiplier); };
+
+constexpr auto UserLevelFields = [](auto& entry, auto&& field)
 {
-    ConfigJsonReader reader(node, path);
-    Entry entry;
-    reader.Read("Multiplier", entry.Multiplier);
-    return entry;
-}
+    field("Level", entry.Level);
+    field("Experience", entry.Experience);
+    field("MoneyReward", entry.MoneyReward);
+    field("HardCurrencyReward", entry.HardCurrencyReward);
+};
+
+constexpr auto OfflineRewardFields = [](auto& entry, auto&& field)
+{
+    field("HourUpperLimit", entry.HourUpperLimit);
+    field("RewardMultiplier", entry.RewardMultiplier);
+};
+
+constexpr auto RandomGenerationFields = [](auto& entry, auto&& field)
+{
+    field("MaxGameItemLevelReached", entry.MaxGameItemLevelReached);
+    field("LevelsToGenerate", entry.LevelsToGenerate);
+    field("Weights", entry.Weights);
+};
+
+constexpr auto QuestFields = [](auto& quest, auto&& field)
+{
+    field("Id", quest.Id);
+    field("Text", quest.Text);
+    field("QuestType", EnumMember(quest.QuestType, &ParseQuestType, &QuestTypeName));
+    field("UnlockedAtLevel", quest.UnlockedAtLevel);
+    field("CompleteCriteria", quest.CompleteCriteria);
+    field("QuestReward", quest.QuestReward);
+};
+
+constexpr auto BalanceFields = [](auto& document, auto&& field)
+{
+    field("IncomeUpgradeMultipliersByLevel", document.IncomeUpgradeMultipliersByLevel);
+    field("ShopDiscountUpgradeMultipliersByLevel", document.ShopDiscountUpgradeMultipliersByLevel);
+    field("SpeedUpgradeMultipliersByLevel", document.SpeedUpgradeMultipliersByLevel);
+    field("UserLevelsInfo", document.UserLevelsInfo);
+    field("OfflineEarningsRewards", document.OfflineEarningsRewards);
+    field("RandomGameItemGenerationInfo", document.RandomGameItemGenerationInfo);
+    field("QuestsInfo", document.QuestsInfo);
+    field("SpeedTimedBonusMultiplier", document.SpeedTimedBonusMultiplier);
+    field("IncomeTimedBonusMultiplier", document.IncomeTimedBonusMultiplier);
+    field("GameItemPricesMultiplierOnPurchase", document.GameItemPricesMultiplierOnPurchase);
+};
 } // namespace
 
 IncomeUpgradeConfigEntryDto IncomeUpgradeConfigEntryDto::FromJson(const nlohmann::json& node,
                                                                   const std::string& path)
 {
-    return ReadMultiplierEntry<IncomeUpgradeConfigEntryDto>(node, path);
+    return ConfigJsonReader::ReadFields<IncomeUpgradeConfigEntryDto>(node, path, MultiplierFields);
 }
 
 ShopDiscountUpgradeConfigEntryDto ShopDiscountUpgradeConfigEntryDto::FromJson(const nlohmann::json& node,
                                                                               const std::string& path)
 {
-    return ReadMultiplierEntry<ShopDiscountUpgradeConfigEntryDto>(node, path);
+    return ConfigJsonReader::ReadFields<ShopDiscountUpgradeConfigEntryDto>(node, path, MultiplierFields);
 }
 
 SpeedUpgradeConfigEntryDto SpeedUpgradeConfigEntryDto::FromJson(const nlohmann::json& node,
                                                                 const std::string& path)
 {
-    return ReadMultiplierEntry<SpeedUpgradeConfigEntryDto>(node, path);
+    return ConfigJsonReader::ReadFields<SpeedUpgradeConfigEntryDto>(node, path, MultiplierFields);
 }
 
 UserLevelsInfoEntryDto::UserLevelsInfoEntryDto(const UserLevelsInfoEntryDto& other)
@@ -50,64 +90,29 @@ UserLevelsInfoEntryDto& UserLevelsInfoEntryDto::operator=(const UserLevelsInfoEn
 
 UserLevelsInfoEntryDto UserLevelsInfoEntryDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    UserLevelsInfoEntryDto entry;
-    reader.Read("Level", entry.Level);
-    reader.Read("Experience", entry.Experience);
-    reader.Read("MoneyReward", entry.MoneyReward);
-    reader.Read("HardCurrencyReward", entry.HardCurrencyReward);
-    return entry;
+    return ConfigJsonReader::ReadFields<UserLevelsInfoEntryDto>(node, path, UserLevelFields);
 }
 
 OfflineRewardConfigEntryDto OfflineRewardConfigEntryDto::FromJson(const nlohmann::json& node,
                                                                   const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    OfflineRewardConfigEntryDto entry;
-    reader.Read("HourUpperLimit", entry.HourUpperLimit);
-    reader.Read("RewardMultiplier", entry.RewardMultiplier);
-    return entry;
+    return ConfigJsonReader::ReadFields<OfflineRewardConfigEntryDto>(node, path, OfflineRewardFields);
 }
 
 RandomGameItemGenerationEntryDto RandomGameItemGenerationEntryDto::FromJson(const nlohmann::json& node,
                                                                             const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    RandomGameItemGenerationEntryDto entry;
-    reader.Read("MaxGameItemLevelReached", entry.MaxGameItemLevelReached);
-    reader.Read("LevelsToGenerate", entry.LevelsToGenerate);
-    reader.Read("Weights", entry.Weights);
-    return entry;
+    return ConfigJsonReader::ReadFields<RandomGameItemGenerationEntryDto>(node, path, RandomGenerationFields);
 }
 
 QuestInfoEntryDto QuestInfoEntryDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    QuestInfoEntryDto quest;
-    reader.Read("Id", quest.Id);
-    reader.Read("Text", quest.Text);
-    reader.ReadEnum("QuestType", quest.QuestType, &ParseQuestType);
-    reader.Read("UnlockedAtLevel", quest.UnlockedAtLevel);
-    reader.ReadRecord("CompleteCriteria", quest.CompleteCriteria);
-    reader.ReadRecord("QuestReward", quest.QuestReward);
-    return quest;
+    return ConfigJsonReader::ReadFields<QuestInfoEntryDto>(node, path, QuestFields);
 }
 
 BalanceConfigDto BalanceConfigDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    BalanceConfigDto document;
-    reader.ReadList("IncomeUpgradeMultipliersByLevel", document.IncomeUpgradeMultipliersByLevel);
-    reader.ReadList("ShopDiscountUpgradeMultipliersByLevel", document.ShopDiscountUpgradeMultipliersByLevel);
-    reader.ReadList("SpeedUpgradeMultipliersByLevel", document.SpeedUpgradeMultipliersByLevel);
-    reader.ReadList("UserLevelsInfo", document.UserLevelsInfo);
-    reader.ReadList("OfflineEarningsRewards", document.OfflineEarningsRewards);
-    reader.ReadList("RandomGameItemGenerationInfo", document.RandomGameItemGenerationInfo);
-    reader.ReadList("QuestsInfo", document.QuestsInfo);
-    reader.Read("SpeedTimedBonusMultiplier", document.SpeedTimedBonusMultiplier);
-    reader.Read("IncomeTimedBonusMultiplier", document.IncomeTimedBonusMultiplier);
-    reader.Read("GameItemPricesMultiplierOnPurchase", document.GameItemPricesMultiplierOnPurchase);
-    return document;
+    return ConfigJsonReader::ReadFields<BalanceConfigDto>(node, path, BalanceFields);
 }
 
 void from_json(const nlohmann::json& node, BalanceConfigDto& value)
@@ -117,65 +122,42 @@ void from_json(const nlohmann::json& node, BalanceConfigDto& value)
 
 void to_json(nlohmann::json& node, const IncomeUpgradeConfigEntryDto& value)
 {
-    node = nlohmann::json{{"Multiplier", ConfigJsonWriter::Number(value.Multiplier)}};
+    node = ConfigJsonWriter::WriteFields(value, MultiplierFields);
 }
 
 void to_json(nlohmann::json& node, const ShopDiscountUpgradeConfigEntryDto& value)
 {
-    node = nlohmann::json{{"Multiplier", ConfigJsonWriter::Number(value.Multiplier)}};
+    node = ConfigJsonWriter::WriteFields(value, MultiplierFields);
 }
 
 void to_json(nlohmann::json& node, const SpeedUpgradeConfigEntryDto& value)
 {
-    node = nlohmann::json{{"Multiplier", ConfigJsonWriter::Number(value.Multiplier)}};
+    node = ConfigJsonWriter::WriteFields(value, MultiplierFields);
 }
 
 void to_json(nlohmann::json& node, const UserLevelsInfoEntryDto& value)
 {
-    node = nlohmann::json{{"Level", value.Level},
-                          {"Experience", value.Experience},
-                          {"MoneyReward", ConfigJsonWriter::Money(value.MoneyReward)},
-                          {"HardCurrencyReward", value.HardCurrencyReward}};
+    node = ConfigJsonWriter::WriteFields(value, UserLevelFields);
 }
 
 void to_json(nlohmann::json& node, const OfflineRewardConfigEntryDto& value)
 {
-    node = nlohmann::json{{"HourUpperLimit", value.HourUpperLimit},
-                          {"RewardMultiplier", ConfigJsonWriter::Number(value.RewardMultiplier)}};
+    node = ConfigJsonWriter::WriteFields(value, OfflineRewardFields);
 }
 
 void to_json(nlohmann::json& node, const RandomGameItemGenerationEntryDto& value)
 {
-    node = nlohmann::json{{"MaxGameItemLevelReached", value.MaxGameItemLevelReached},
-                          {"LevelsToGenerate", value.LevelsToGenerate},
-                          {"Weights", value.Weights}};
+    node = ConfigJsonWriter::WriteFields(value, RandomGenerationFields);
 }
 
 void to_json(nlohmann::json& node, const QuestInfoEntryDto& value)
 {
-    node = nlohmann::json{
-        {"Id", value.Id},
-        {"Text", value.Text},
-        {"QuestType", ConfigJsonWriter::EnumValue(value.QuestType, QuestTypeName(value.QuestType))},
-        {"UnlockedAtLevel", value.UnlockedAtLevel},
-        {"CompleteCriteria", value.CompleteCriteria},
-        {"QuestReward", value.QuestReward}};
+    node = ConfigJsonWriter::WriteFields(value, QuestFields);
 }
 
 void to_json(nlohmann::json& node, const BalanceConfigDto& value)
 {
-    node = nlohmann::json{
-        {"IncomeUpgradeMultipliersByLevel", value.IncomeUpgradeMultipliersByLevel},
-        {"ShopDiscountUpgradeMultipliersByLevel", value.ShopDiscountUpgradeMultipliersByLevel},
-        {"SpeedUpgradeMultipliersByLevel", value.SpeedUpgradeMultipliersByLevel},
-        {"UserLevelsInfo", value.UserLevelsInfo},
-        {"OfflineEarningsRewards", value.OfflineEarningsRewards},
-        {"RandomGameItemGenerationInfo", value.RandomGameItemGenerationInfo},
-        {"QuestsInfo", value.QuestsInfo},
-        {"SpeedTimedBonusMultiplier", ConfigJsonWriter::Number(value.SpeedTimedBonusMultiplier)},
-        {"IncomeTimedBonusMultiplier", ConfigJsonWriter::Number(value.IncomeTimedBonusMultiplier)},
-        {"GameItemPricesMultiplierOnPurchase",
-         ConfigJsonWriter::Number(value.GameItemPricesMultiplierOnPurchase)}};
+    node = ConfigJsonWriter::WriteFields(value, BalanceFields);
 }
 
 } // namespace ZembraClicker

@@ -3,16 +3,21 @@
 // is missing or null keeps the record's default; a member of the wrong type throws
 // ConfigFormatError naming it by path. Enum members take the member name or its number.
 #include "core/BigInt.h"
+#include "core/ConfigEnumMember.h"
 #include "core/ConfigFormatError.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ZembraClicker
 {
+
+template <typename T> inline constexpr bool IsConfigList = false;
+template <typename T> inline constexpr bool IsConfigList<std::vector<T>> = true;
 
 class ConfigJsonReader
 {
@@ -74,6 +79,30 @@ public:
         for (std::size_t i = 0; i < found->size(); ++i)
             list.push_back(Record::FromJson((*found)[i], listPath + "[" + std::to_string(i) + "]"));
         value = std::move(list);
+    }
+
+    // Reads a record through its member list: fields(record, member) names each member as
+    // member(name, record.Member), or member(name, EnumMember(...)) for an enum.
+    template <typename Record, typename Fields>
+    static Record ReadFields(const nlohmann::json& node, const std::string& path, Fields fields)
+    {
+        ConfigJsonReader reader(node, path);
+        Record record;
+        fields(record, [&reader](std::string_view name, auto&& member) { reader.Member(name, member); });
+        return record;
+    }
+
+    // One member of any kind a member list names.
+    template <typename T> void Member(std::string_view member, T& value) const
+    {
+        if constexpr (IsConfigEnumMember<T>)
+            ReadEnum(member, value.value, value.parse);
+        else if constexpr (requires(const ConfigJsonReader& reader) { reader.Read(member, value); })
+            Read(member, value);
+        else if constexpr (IsConfigList<T>)
+            ReadList(member, value);
+        else
+            ReadRecord(member, value);
     }
 
 private:

@@ -19,4 +19,12 @@ nlohmann::json ConfigJsonWriter::Number(float value)
     return std::stod(fmt::format("{}", value));
 }
 
+nlohmann::json ConfigJsonWriter::Numbers(const std::vector<float>& values)
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (float value : values)
+        list.push_back(Number(value));
+    return list;
+}
+
 } // namespace ZembraClicker

@@ -6,6 +6,24 @@
 namespace ZembraClicker
 {
 
+namespace
+{
+// One member list per record, read and written alike.
+constexpr auto ItemFields = [](auto& item, auto&& field)
+{
+    field("Name", item.Name);
+    field("Level", item.Level);
+    field("Speed", item.Speed);
+    field("Earnings", item.Earnings);
+    field("AnimationName", item.AnimationName);
+    field("Price", item.Price);
+    field("PriceHardCurrency", item.PriceHardCurrency);
+    field("ExperienceForMerging", item.ExperienceForMerging);
+};
+
+constexpr auto ItemsFields = [](auto& document, auto&& field) { field("GameItems", document.GameItems); };
+} // namespace
+
 GameItemDto::GameItemDto(const GameItemDto& other)
     : Name(other.Name), Level(other.Level), Speed(other.Speed), Earnings(other.Earnings.Clone()),
       AnimationName(other.AnimationName), Price(other.Price.Clone()),
@@ -22,25 +40,12 @@ GameItemDto& GameItemDto::operator=(const GameItemDto& other)
 
 GameItemDto GameItemDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    GameItemDto item;
-    reader.Read("Name", item.Name);
-    reader.Read("Level", item.Level);
-    reader.Read("Speed", item.Speed);
-    reader.Read("Earnings", item.Earnings);
-    reader.Read("AnimationName", item.AnimationName);
-    reader.Read("Price", item.Price);
-    reader.Read("PriceHardCurrency", item.PriceHardCurrency);
-    reader.Read("ExperienceForMerging", item.ExperienceForMerging);
-    return item;
+    return ConfigJsonReader::ReadFields<GameItemDto>(node, path, ItemFields);
 }
 
 GameItemsDto GameItemsDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    GameItemsDto document;
-    reader.ReadList("GameItems", document.GameItems);
-    return document;
+    return ConfigJsonReader::ReadFields<GameItemsDto>(node, path, ItemsFields);
 }
 
 void from_json(const nlohmann::json& node, GameItemDto& value)
@@ -50,14 +55,7 @@ void from_json(const nlohmann::json& node, GameItemDto& value)
 
 void to_json(nlohmann::json& node, const GameItemDto& value)
 {
-    node = nlohmann::json{{"Name", value.Name},
-                          {"Level", value.Level},
-                          {"Speed", ConfigJsonWriter::Number(value.Speed)},
-                          {"Earnings", ConfigJsonWriter::Money(value.Earnings)},
-                          {"AnimationName", value.AnimationName},
-                          {"Price", ConfigJsonWriter::Money(value.Price)},
-                          {"PriceHardCurrency", value.PriceHardCurrency},
-                          {"ExperienceForMerging", value.ExperienceForMerging}};
+    node = ConfigJsonWriter::WriteFields(value, ItemFields);
 }
 
 void from_json(const nlohmann::json& node, GameItemsDto& value)
@@ -67,7 +65,7 @@ void from_json(const nlohmann::json& node, GameItemsDto& value)
 
 void to_json(nlohmann::json& node, const GameItemsDto& value)
 {
-    node = nlohmann::json{{"GameItems", value.GameItems}};
+    node = ConfigJsonWriter::WriteFields(value, ItemsFields);
 }
 
 } // namespace ZembraClicker

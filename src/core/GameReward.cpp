@@ -6,13 +6,18 @@
 namespace ZembraClicker
 {
 
+namespace
+{
+constexpr auto RewardFields = [](auto& reward, auto&& field)
+{
+    field("GameRewardType", EnumMember(reward.GameRewardType, &ParseGameRewardType, &GameRewardTypeName));
+    field("GameRewardValue", reward.GameRewardValue);
+};
+} // namespace
+
 GameReward GameReward::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    GameReward reward;
-    reader.ReadEnum("GameRewardType", reward.GameRewardType, &ParseGameRewardType);
-    reader.Read("GameRewardValue", reward.GameRewardValue);
-    return reward;
+    return ConfigJsonReader::ReadFields<GameReward>(node, path, RewardFields);
 }
 
 void from_json(const nlohmann::json& node, GameReward& value)
@@ -22,10 +27,7 @@ void from_json(const nlohmann::json& node, GameReward& value)
 
 void to_json(nlohmann::json& node, const GameReward& value)
 {
-    node = nlohmann::json{
-        {"GameRewardType",
-         ConfigJsonWriter::EnumValue(value.GameRewardType, GameRewardTypeName(value.GameRewardType))},
-        {"GameRewardValue", value.GameRewardValue}};
+    node = ConfigJsonWriter::WriteFields(value, RewardFields);
 }
 
 } // namespace ZembraClicker

@@ -6,14 +6,19 @@
 namespace ZembraClicker
 {
 
+namespace
+{
+constexpr auto CriteriaFields = [](auto& criteria, auto&& field)
+{
+    field("CriteriaType", EnumMember(criteria.CriteriaType, &ParseLogicCriteriaType, &LogicCriteriaTypeName));
+    field("CriteriaValue", criteria.CriteriaValue);
+    field("AdditionalCriteriaValue", criteria.AdditionalCriteriaValue);
+};
+} // namespace
+
 LogicCriteria LogicCriteria::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    LogicCriteria criteria;
-    reader.ReadEnum("CriteriaType", criteria.CriteriaType, &ParseLogicCriteriaType);
-    reader.Read("CriteriaValue", criteria.CriteriaValue);
-    reader.Read("AdditionalCriteriaValue", criteria.AdditionalCriteriaValue);
-    return criteria;
+    return ConfigJsonReader::ReadFields<LogicCriteria>(node, path, CriteriaFields);
 }
 
 void from_json(const nlohmann::json& node, LogicCriteria& value)
@@ -23,11 +28,7 @@ void from_json(const nlohmann::json& node, LogicCriteria& value)
 
 void to_json(nlohmann::json& node, const LogicCriteria& value)
 {
-    node = nlohmann::json{
-        {"CriteriaType",
-         ConfigJsonWriter::EnumValue(value.CriteriaType, LogicCriteriaTypeName(value.CriteriaType))},
-        {"CriteriaValue", value.CriteriaValue},
-        {"AdditionalCriteriaValue", value.AdditionalCriteriaValue}};
+    node = ConfigJsonWriter::WriteFields(value, CriteriaFields);
 }
 
 } // namespace ZembraClicker

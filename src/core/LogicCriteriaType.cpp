@@ -1,14 +1,13 @@
 #include "core/LogicCriteriaType.h"
 
-#include <array>
-#include <utility>
+#include "core/EnumNameTable.h"
 
 namespace ZembraClicker
 {
 
 namespace
 {
-constexpr std::array<std::pair<LogicCriteriaType, std::string_view>, 7> Names = {{
+constexpr EnumNameTable<LogicCriteriaType, 7> Names({{
     {LogicCriteriaType::None, "None"},
     {LogicCriteriaType::PlayeLevel, "PlayeLevel"},
     {LogicCriteriaType::MaxGameItemReached, "MaxGameItemReached"},
@@ -16,23 +15,17 @@ constexpr std::array<std::pair<LogicCriteriaType, std::string_view>, 7> Names = 
     {LogicCriteriaType::RewardedAdsWatched, "RewardedAdsWatched"},
     {LogicCriteriaType::GameItemsOfLevelCollected, "GameItemsOfLevelCollected"},
     {LogicCriteriaType::QuestFinished, "QuestFinished"},
-}};
+}});
 } // namespace
 
 std::string_view LogicCriteriaTypeName(LogicCriteriaType value)
 {
-    for (const auto& [member, name] : Names)
-        if (member == value)
-            return name;
-    return {};
+    return Names.Name(value);
 }
 
 std::optional<LogicCriteriaType> ParseLogicCriteriaType(std::string_view name)
 {
-    for (const auto& [member, memberName] : Names)
-        if (memberName == name)
-            return member;
-    return std::nullopt;
+    return Names.Parse(name);
 }
 
 } // namespace ZembraClicker

@@ -1,34 +1,27 @@
 #include "core/QuestType.h"
 
-#include <array>
-#include <utility>
+#include "core/EnumNameTable.h"
 
 namespace ZembraClicker
 {
 
 namespace
 {
-constexpr std::array<std::pair<QuestType, std::string_view>, 3> Names = {{
+constexpr EnumNameTable<QuestType, 3> Names({{
     {QuestType::Unknown, "Unknown"},
     {QuestType::Daily, "Daily"},
     {QuestType::Achievement, "Achievement"},
-}};
+}});
 } // namespace
 
 std::string_view QuestTypeName(QuestType value)
 {
-    for (const auto& [member, name] : Names)
-        if (member == value)
-            return name;
-    return {};
+    return Names.Name(value);
 }
 
 std::optional<QuestType> ParseQuestType(std::string_view name)
 {
-    for (const auto& [member, memberName] : Names)
-        if (memberName == name)
-            return member;
-    return std::nullopt;
+    return Names.Parse(name);
 }
 
 } // namespace ZembraClicker

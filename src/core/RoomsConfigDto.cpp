@@ -8,13 +8,41 @@ namespace ZembraClicker
 
 namespace
 {
-nlohmann::json Numbers(const std::vector<float>& values)
+// One member list per record, read and written alike.
+constexpr auto SkinFields = [](auto& skin, auto&& field)
 {
-    nlohmann::json list = nlohmann::json::array();
-    for (float value : values)
-        list.push_back(ConfigJsonWriter::Number(value));
-    return list;
-}
+    field("SkinId", skin.SkinId);
+    field("Price", skin.Price);
+    field("Owned", skin.Owned);
+    field("Selected", skin.Selected);
+};
+
+constexpr auto RoomItemFields = [](auto& item, auto&& field)
+{
+    field("RoomItemId", item.RoomItemId);
+    field("Position", item.Position);
+    field("RoomItemSkinsList", item.RoomItemSkinsList);
+};
+
+constexpr auto RoomCreatureFields = [](auto& creature, auto&& field)
+{
+    field("GameItemLevel", creature.GameItemLevel);
+    field("Position", creature.Position);
+    field("Scale", creature.Scale);
+};
+
+constexpr auto RoomFields = [](auto& room, auto&& field)
+{
+    field("RoomId", room.RoomId);
+    field("RoomItemsInfoList", room.RoomItemsInfoList);
+    field("RoomGameItemsInfoList", room.RoomGameItemsInfoList);
+};
+
+constexpr auto RoomsFields = [](auto& document, auto&& field)
+{
+    field("StartingRoomId", document.StartingRoomId);
+    field("RoomsInfo", document.RoomsInfo);
+};
 } // namespace
 
 RoomItemSkinInfoConfigDto::RoomItemSkinInfoConfigDto(const RoomItemSkinInfoConfigDto& other)
@@ -32,53 +60,28 @@ RoomItemSkinInfoConfigDto& RoomItemSkinInfoConfigDto::operator=(const RoomItemSk
 RoomItemSkinInfoConfigDto RoomItemSkinInfoConfigDto::FromJson(const nlohmann::json& node,
                                                               const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    RoomItemSkinInfoConfigDto skin;
-    reader.Read("SkinId", skin.SkinId);
-    reader.Read("Price", skin.Price);
-    reader.Read("Owned", skin.Owned);
-    reader.Read("Selected", skin.Selected);
-    return skin;
+    return ConfigJsonReader::ReadFields<RoomItemSkinInfoConfigDto>(node, path, SkinFields);
 }
 
 RoomItemInfoConfigDto RoomItemInfoConfigDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    RoomItemInfoConfigDto item;
-    reader.Read("RoomItemId", item.RoomItemId);
-    reader.Read("Position", item.Position);
-    reader.ReadList("RoomItemSkinsList", item.RoomItemSkinsList);
-    return item;
+    return ConfigJsonReader::ReadFields<RoomItemInfoConfigDto>(node, path, RoomItemFields);
 }
 
 RoomGameItemInfoConfigDto RoomGameItemInfoConfigDto::FromJson(const nlohmann::json& node,
                                                               const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    RoomGameItemInfoConfigDto creature;
-    reader.Read("GameItemLevel", creature.GameItemLevel);
-    reader.Read("Position", creature.Position);
-    reader.Read("Scale", creature.Scale);
-    return creature;
+    return ConfigJsonReader::ReadFields<RoomGameItemInfoConfigDto>(node, path, RoomCreatureFields);
 }
 
 RoomInfoConfigDto RoomInfoConfigDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    RoomInfoConfigDto room;
-    reader.Read("RoomId", room.RoomId);
-    reader.ReadList("RoomItemsInfoList", room.RoomItemsInfoList);
-    reader.ReadList("RoomGameItemsInfoList", room.RoomGameItemsInfoList);
-    return room;
+    return ConfigJsonReader::ReadFields<RoomInfoConfigDto>(node, path, RoomFields);
 }
 
 RoomsConfigDto RoomsConfigDto::FromJson(const nlohmann::json& node, const std::string& path)
 {
-    ConfigJsonReader reader(node, path);
-    RoomsConfigDto document;
-    reader.Read("StartingRoomId", document.StartingRoomId);
-    reader.ReadList("RoomsInfo", document.RoomsInfo);
-    return document;
+    return ConfigJsonReader::ReadFields<RoomsConfigDto>(node, path, RoomsFields);
 }
 
 void from_json(const nlohmann::json& node, RoomItemSkinInfoConfigDto& value)
@@ -88,31 +91,22 @@ void from_json(const nlohmann::json& node, RoomItemSkinInfoConfigDto& value)
 
 void to_json(nlohmann::json& node, const RoomItemSkinInfoConfigDto& value)
 {
-    node = nlohmann::json{{"SkinId", value.SkinId},
-                          {"Price", ConfigJsonWriter::Money(value.Price)},
-                          {"Owned", value.Owned},
-                          {"Selected", value.Selected}};
+    node = ConfigJsonWriter::WriteFields(value, SkinFields);
 }
 
 void to_json(nlohmann::json& node, const RoomItemInfoConfigDto& value)
 {
-    node = nlohmann::json{{"RoomItemId", value.RoomItemId},
-                          {"Position", Numbers(value.Position)},
-                          {"RoomItemSkinsList", value.RoomItemSkinsList}};
+    node = ConfigJsonWriter::WriteFields(value, RoomItemFields);
 }
 
 void to_json(nlohmann::json& node, const RoomGameItemInfoConfigDto& value)
 {
-    node = nlohmann::json{{"GameItemLevel", value.GameItemLevel},
-                          {"Position", Numbers(value.Position)},
-                          {"Scale", Numbers(value.Scale)}};
+    node = ConfigJsonWriter::WriteFields(value, RoomCreatureFields);
 }
 
 void to_json(nlohmann::json& node, const RoomInfoConfigDto& value)
 {
-    node = nlohmann::json{{"RoomId", value.RoomId},
-                          {"RoomItemsInfoList", value.RoomItemsInfoList},
-                          {"RoomGameItemsInfoList", value.RoomGameItemsInfoList}};
+    node = ConfigJsonWriter::WriteFields(value, RoomFields);
 }
 
 void from_json(const nlohmann::json& node, RoomsConfigDto& value)
@@ -122,7 +116,7 @@ void from_json(const nlohmann::json& node, RoomsConfigDto& value)
 
 void to_json(nlohmann::json& node, const RoomsConfigDto& value)
 {
-    node = nlohmann::json{{"StartingRoomId", value.StartingRoomId}, {"RoomsInfo", value.RoomsInfo}};
+    node = ConfigJsonWriter::WriteFields(value, RoomsFields);
 }
 
 } // namespace ZembraClicker

@@ -1,8 +1,11 @@
 #include "core/SaveDocumentJson.h"
 
+#include <array>
+#include <concepts>
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <type_traits>
 
 namespace ZembraClicker
 {
@@ -111,38 +114,194 @@ void Read(const json& node, TutorialSteps& target, std::string_view what)
     target = static_cast<TutorialSteps>(number);
 }
 
-// Records refer to one another, and the list templates below call them by name.
-void Read(const json& node, NotificationsStatus& target, std::string_view what);
-void Read(const json& node, GameEnvironmentOptionsV2& target, std::string_view what);
-void Read(const json& node, GameItemSaveEntryDto& target, std::string_view what);
-void Read(const json& node, ParkingPlatformSaveEntryDto& target, std::string_view what);
-void Read(const json& node, GameItemSpawnQueueSaveEntryDto& target, std::string_view what);
-void Read(const json& node, PlayerQuestInfo& target, std::string_view what);
-void Read(const json& node, PlayerInfoSaveEntryDtoV2& target, std::string_view what);
-void Read(const json& node, TutorialStepSaveEntryDto& target, std::string_view what);
-void Read(const json& node, RoomItemSkinInfoConfigDto& target, std::string_view what);
-void Read(const json& node, RoomItemInfoSaveEntryDto& target, std::string_view what);
-void Read(const json& node, RoomInfoSaveEntryDto& target, std::string_view what);
-void Read(const json& node, GlobalPlayerInfoSaveEntryDto& target, std::string_view what);
-void Read(const json& node, OptionsSaveEntryDto& target, std::string_view what);
-void Read(const json& node, DailyRewardsSaveEntryDto& target, std::string_view what);
-void Read(const json& node, SpeedBoostRewardsSaveEntryDto& target, std::string_view what);
-void Read(const json& node, RoomsSaveEntryDto& target, std::string_view what);
-void Read(const json& node, std::set<int>& target, std::string_view what);
+// ---- The members of each record ------------------------------------------------------------
+
+// One list per record serves reading and writing, so the two can never disagree on a member.
+// Each is called with the record, const or not, and names every member to field(name, member).
+template <typename Self, typename Record>
+concept RecordOf = std::same_as<std::remove_const_t<Self>, Record>;
+
+template <RecordOf<GameSaveVersionedDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("SaveDataVersion", record.SaveDataVersion);
+}
+
+template <RecordOf<NotificationsStatus> R, typename F> void Fields(R& record, F&& field)
+{
+    field("OpenedAchievementsWindow", record.OpenedAchievementsWindow);
+    field("OpenedLuckySpinWindow", record.OpenedLuckySpinWindow);
+    field("OpenedTimeWarpsWindow", record.OpenedTimeWarpsWindow);
+    field("OpenedCrossPromoWindow", record.OpenedCrossPromoWindow);
+    field("OpenedSkinsWindow", record.OpenedSkinsWindow);
+    field("OpenedMapWindow", record.OpenedMapWindow);
+    field("OpenedRoomWindow", record.OpenedRoomWindow);
+}
+
+template <RecordOf<GameEnvironmentOptionsV2> R, typename F> void Fields(R& record, F&& field)
+{
+    field("PlatformSkinId", record.PlatformSkinId);
+    field("PlatformSkinsBought", record.PlatformSkinsBought);
+    field("BackgroundSkinId", record.BackgroundSkinId);
+    field("BackgroundSkinsBought", record.BackgroundSkinsBought);
+}
+
+template <RecordOf<GameItemSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("Level", record.Level);
+}
+
+template <RecordOf<ParkingPlatformSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("ParkedItem", record.ParkedItem);
+}
+
+template <RecordOf<GameItemSpawnQueueSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("Level", record.Level);
+    field("Tier", record.Tier);
+}
+
+template <RecordOf<PlayerQuestInfo> R, typename F> void Fields(R& record, F&& field)
+{
+    field("QuestId", record.QuestId);
+    field("QuestProgress", record.QuestProgress);
+    field("QuestRewardClaimed", record.QuestRewardClaimed);
+    field("NextQuestAvailableTime", record.NextQuestAvailableTime);
+}
+
+template <RecordOf<PlayerInfoSaveEntryDtoV2> R, typename F> void Fields(R& record, F&& field)
+{
+    field("GameEnvironment", record.GameEnvironment);
+    field("Level", record.Level);
+    field("Experience", record.Experience);
+    field("MaxGameItemLevelReached", record.MaxGameItemLevelReached);
+    field("Money", record.Money);
+    field("MoneyEarnedAllTime", record.MoneyEarnedAllTime);
+    field("Income", record.Income);
+    field("IncomeUpgradeLevel", record.IncomeUpgradeLevel);
+    field("ShopDiscountUpgradeLevel", record.ShopDiscountUpgradeLevel);
+    field("SpeedUpgradeLevel", record.SpeedUpgradeLevel);
+    field("IncomeTimedBonusFinishTime", record.IncomeTimedBonusFinishTime);
+    field("SpeedTimedBonusFinishTime", record.SpeedTimedBonusFinishTime);
+    field("TimeWhenGameItemForAdsAvailable", record.TimeWhenGameItemForAdsAvailable);
+    field("TimeWhenGameItemUpgradeAvailable", record.TimeWhenGameItemUpgradeAvailable);
+    field("CurrentGameItemsPrices", record.CurrentGameItemsPrices);
+    field("SpinAttemptsAvailabilityTimes", record.SpinAttemptsAvailabilityTimes);
+    field("FreeLuckySpinAvailabilityTime", record.FreeLuckySpinAvailabilityTime);
+    field("QuestsProgress", record.QuestsProgress);
+    field("GameEnvironmentOptions", record.GameEnvironmentOptions);
+    field("PlatformInfoDtos", record.PlatformInfoDtos);
+    field("GameItemsSpawnQueue", record.GameItemsSpawnQueue);
+    field("SaveTime", record.SaveTime);
+}
+
+template <RecordOf<GlobalPlayerInfoSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("HardCurrency", record.HardCurrency);
+    field("MoneyEarnedAllTimeGlobal", record.MoneyEarnedAllTimeGlobal);
+    field("RateUsCompleted", record.RateUsCompleted);
+    field("NextDailyBonusAvailableTime", record.NextDailyBonusAvailableTime);
+    field("NextFreeGoldAvailableTime", record.NextFreeGoldAvailableTime);
+    field("NotificationsStatuses", record.NotificationsStatuses);
+    field("PlayerInfoSaveEntrysList", record.PlayerInfoSaveEntrysList);
+}
+
+template <RecordOf<TutorialStepSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("StepOrder", record.StepOrder);
+    field("TutorialStep", record.TutorialStep);
+    field("Completed", record.Completed);
+}
+
+template <RecordOf<OptionsSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("MusicOn", record.MusicOn);
+    field("SfxOn", record.SfxOn);
+}
+
+template <RecordOf<DailyRewardsSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("CurrentDayOfRewards", record.CurrentDayOfRewards);
+    field("NextDailyRewardAvailableTime", record.NextDailyRewardAvailableTime);
+}
+
+template <RecordOf<SpeedBoostRewardsSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("Reward1NextAvailableTime", record.Reward1NextAvailableTime);
+    field("Reward2NextAvailableTime", record.Reward2NextAvailableTime);
+    field("Reward3NextAvailableTime", record.Reward3NextAvailableTime);
+}
+
+// The configuration's own reader keeps prices in the display form; here they are money the
+// player owns a record of, so they take the exact path like every other amount.
+template <RecordOf<RoomItemSkinInfoConfigDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("SkinId", record.SkinId);
+    field("Price", record.Price);
+    field("Owned", record.Owned);
+    field("Selected", record.Selected);
+}
+
+template <RecordOf<RoomItemInfoSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("RoomItemId", record.RoomItemId);
+    field("RoomItemSkinsList", record.RoomItemSkinsList);
+}
+
+template <RecordOf<RoomInfoSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("RoomId", record.RoomId);
+    field("RoomItemsInfoList", record.RoomItemsInfoList);
+}
+
+template <RecordOf<RoomsSaveEntryDto> R, typename F> void Fields(R& record, F&& field)
+{
+    field("StartingRoomId", record.StartingRoomId);
+    field("RoomsInfo", record.RoomsInfo);
+    field("RoomRewardsClaimed", record.RoomRewardsClaimed);
+}
+
+template <RecordOf<GameSaveDtoV2> R, typename F> void Fields(R& record, F&& field)
+{
+    field("SaveDataVersion", record.SaveDataVersion);
+    field("GlobalPlayerInfoSaveEntryDto", record.GlobalPlayerInfoSaveEntryDto);
+    field("TutorialV2StepsList", record.TutorialV2StepsList);
+    field("OptionsSaveEntryDto", record.OptionsSaveEntryDto);
+    field("DailyRewardsSaveEntryDto", record.DailyRewardsSaveEntryDto);
+    field("SpeedBoostRewardsSaveEntryDto", record.SpeedBoostRewardsSaveEntryDto);
+    field("RoomsSaveEntryDto", record.RoomsSaveEntryDto);
+    field("TimeOfFirstLunch", record.TimeOfFirstLunch);
+    field("SaveTime", record.SaveTime);
+}
+
+struct AnyField
+{
+    template <typename T> void operator()(const char*, T&) const {}
+};
+
+template <typename T>
+concept SavedRecord = requires(T& record)
+{
+    Fields(record, AnyField{});
+};
+
+// Containers and records refer to one another, so every template is declared before any is defined.
 template <typename T> void Read(const json& node, std::vector<T>& target, std::string_view what);
-json Write(const RoomsSaveEntryDto& value);
-json Write(const GameEnvironmentOptionsV2& value);
-json Write(const GameItemSaveEntryDto& value);
-json Write(const ParkingPlatformSaveEntryDto& value);
-json Write(const GameItemSpawnQueueSaveEntryDto& value);
-json Write(const PlayerQuestInfo& value);
-json Write(const PlayerInfoSaveEntryDtoV2& value);
-json Write(const TutorialStepSaveEntryDto& value);
-json Write(const RoomItemSkinInfoConfigDto& value);
-json Write(const RoomItemInfoSaveEntryDto& value);
-json Write(const RoomInfoSaveEntryDto& value);
+template <std::size_t N> void Read(const json& node, std::array<int, N>& target, std::string_view what);
+void Read(const json& node, std::set<int>& target, std::string_view what);
+template <SavedRecord T> void Read(const json& node, T& target, std::string_view what);
+
+json Write(int value);
+json Write(bool value);
 json Write(const BigInt& value);
 json Write(const Engine::DateTimeOffset& value);
+json Write(GameEnvironment value);
+json Write(TutorialSteps value);
+json Write(const std::set<int>& values);
+template <typename T> json Write(const std::optional<T>& value);
+template <typename T> json Write(const std::vector<T>& values);
+template <std::size_t N> json Write(const std::array<int, N>& values);
+template <SavedRecord T> json Write(const T& value);
 
 // ---- Reading members and lists --------------------------------------------------------------
 
@@ -169,6 +328,16 @@ void Read(const json& node, std::set<int>& target, std::string_view what)
     target = std::set<int>(numbers.begin(), numbers.end());
 }
 
+// A fixed count (one per room): a shorter list leaves the rest at zero, a longer one is cut.
+template <std::size_t N> void Read(const json& node, std::array<int, N>& target, std::string_view what)
+{
+    std::vector<int> numbers;
+    Read(node, numbers, what);
+    target.fill(0);
+    for (std::size_t i = 0; i < numbers.size() && i < N; ++i)
+        target[i] = numbers[i];
+}
+
 // Reads the member when present; absent or null keeps the target's default.
 template <typename T> void Member(const json& object, const char* name, T& target)
 {
@@ -179,7 +348,7 @@ template <typename T> void Member(const json& object, const char* name, T& targe
 }
 
 // Nullable members: null clears them.
-template <typename T> void NullableMember(const json& object, const char* name, std::optional<T>& target)
+template <typename T> void Member(const json& object, const char* name, std::optional<T>& target)
 {
     auto it = object.find(name);
     if (it == object.end())
@@ -194,184 +363,22 @@ template <typename T> void NullableMember(const json& object, const char* name, 
     target = std::move(value);
 }
 
-// ---- Records --------------------------------------------------------------------------------
-
-void Read(const json& node, NotificationsStatus& target, std::string_view what)
+template <SavedRecord T> void Read(const json& node, T& target, std::string_view what)
 {
     RequireObject(node, what);
-    Member(node, "OpenedAchievementsWindow", target.OpenedAchievementsWindow);
-    Member(node, "OpenedLuckySpinWindow", target.OpenedLuckySpinWindow);
-    Member(node, "OpenedTimeWarpsWindow", target.OpenedTimeWarpsWindow);
-    Member(node, "OpenedCrossPromoWindow", target.OpenedCrossPromoWindow);
-    Member(node, "OpenedSkinsWindow", target.OpenedSkinsWindow);
-    Member(node, "OpenedMapWindow", target.OpenedMapWindow);
-    Member(node, "OpenedRoomWindow", target.OpenedRoomWindow);
-}
-
-void Read(const json& node, GameEnvironmentOptionsV2& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "PlatformSkinId", target.PlatformSkinId);
-    Member(node, "PlatformSkinsBought", target.PlatformSkinsBought);
-    Member(node, "BackgroundSkinId", target.BackgroundSkinId);
-    Member(node, "BackgroundSkinsBought", target.BackgroundSkinsBought);
-}
-
-void Read(const json& node, GameItemSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "Level", target.Level);
-}
-
-void Read(const json& node, ParkingPlatformSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    NullableMember(node, "ParkedItem", target.ParkedItem);
-}
-
-void Read(const json& node, GameItemSpawnQueueSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "Level", target.Level);
-    Member(node, "Tier", target.Tier);
-}
-
-void Read(const json& node, PlayerQuestInfo& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "QuestId", target.QuestId);
-    Member(node, "QuestProgress", target.QuestProgress);
-    Member(node, "QuestRewardClaimed", target.QuestRewardClaimed);
-    NullableMember(node, "NextQuestAvailableTime", target.NextQuestAvailableTime);
-}
-
-void Read(const json& node, PlayerInfoSaveEntryDtoV2& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "GameEnvironment", target.GameEnvironment);
-    Member(node, "Level", target.Level);
-    Member(node, "Experience", target.Experience);
-    Member(node, "MaxGameItemLevelReached", target.MaxGameItemLevelReached);
-    Member(node, "Money", target.Money);
-    Member(node, "MoneyEarnedAllTime", target.MoneyEarnedAllTime);
-    Member(node, "Income", target.Income);
-    Member(node, "IncomeUpgradeLevel", target.IncomeUpgradeLevel);
-    Member(node, "ShopDiscountUpgradeLevel", target.ShopDiscountUpgradeLevel);
-    Member(node, "SpeedUpgradeLevel", target.SpeedUpgradeLevel);
-    Member(node, "IncomeTimedBonusFinishTime", target.IncomeTimedBonusFinishTime);
-    Member(node, "SpeedTimedBonusFinishTime", target.SpeedTimedBonusFinishTime);
-    Member(node, "TimeWhenGameItemForAdsAvailable", target.TimeWhenGameItemForAdsAvailable);
-    Member(node, "TimeWhenGameItemUpgradeAvailable", target.TimeWhenGameItemUpgradeAvailable);
-    Member(node, "CurrentGameItemsPrices", target.CurrentGameItemsPrices);
-    Member(node, "SpinAttemptsAvailabilityTimes", target.SpinAttemptsAvailabilityTimes);
-    Member(node, "FreeLuckySpinAvailabilityTime", target.FreeLuckySpinAvailabilityTime);
-    Member(node, "QuestsProgress", target.QuestsProgress);
-    NullableMember(node, "GameEnvironmentOptions", target.GameEnvironmentOptions);
-    Member(node, "PlatformInfoDtos", target.PlatformInfoDtos);
-    Member(node, "GameItemsSpawnQueue", target.GameItemsSpawnQueue);
-    Member(node, "SaveTime", target.SaveTime);
-}
-
-void Read(const json& node, GlobalPlayerInfoSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "HardCurrency", target.HardCurrency);
-    Member(node, "MoneyEarnedAllTimeGlobal", target.MoneyEarnedAllTimeGlobal);
-    Member(node, "RateUsCompleted", target.RateUsCompleted);
-    NullableMember(node, "NextDailyBonusAvailableTime", target.NextDailyBonusAvailableTime);
-    Member(node, "NextFreeGoldAvailableTime", target.NextFreeGoldAvailableTime);
-    Member(node, "NotificationsStatuses", target.NotificationsStatuses);
-    Member(node, "PlayerInfoSaveEntrysList", target.PlayerInfoSaveEntrysList);
-}
-
-void Read(const json& node, TutorialStepSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "StepOrder", target.StepOrder);
-    Member(node, "TutorialStep", target.TutorialStep);
-    Member(node, "Completed", target.Completed);
-}
-
-void Read(const json& node, OptionsSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "MusicOn", target.MusicOn);
-    Member(node, "SfxOn", target.SfxOn);
-}
-
-void Read(const json& node, DailyRewardsSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "CurrentDayOfRewards", target.CurrentDayOfRewards);
-    Member(node, "NextDailyRewardAvailableTime", target.NextDailyRewardAvailableTime);
-}
-
-void Read(const json& node, SpeedBoostRewardsSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "Reward1NextAvailableTime", target.Reward1NextAvailableTime);
-    Member(node, "Reward2NextAvailableTime", target.Reward2NextAvailableTime);
-    Member(node, "Reward3NextAvailableTime", target.Reward3NextAvailableTime);
-}
-
-// The configuration's own reader keeps prices in the display form; here they are money the
-// player owns a record of, so they take the exact path like every other amount.
-void Read(const json& node, RoomItemSkinInfoConfigDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "SkinId", target.SkinId);
-    Member(node, "Price", target.Price);
-    Member(node, "Owned", target.Owned);
-    Member(node, "Selected", target.Selected);
-}
-
-void Read(const json& node, RoomItemInfoSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "RoomItemId", target.RoomItemId);
-    Member(node, "RoomItemSkinsList", target.RoomItemSkinsList);
-}
-
-void Read(const json& node, RoomInfoSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "RoomId", target.RoomId);
-    Member(node, "RoomItemsInfoList", target.RoomItemsInfoList);
-}
-
-void Read(const json& node, RoomsSaveEntryDto& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "StartingRoomId", target.StartingRoomId);
-    Member(node, "RoomsInfo", target.RoomsInfo);
-    auto it = node.find("RoomRewardsClaimed");
-    if (it != node.end() && !it->is_null())
-    {
-        // Always six rooms: a shorter list leaves the rest unclaimed, a longer one is cut.
-        std::vector<int> claimed;
-        Read(*it, claimed, "RoomRewardsClaimed");
-        target.RoomRewardsClaimed.fill(0);
-        for (std::size_t i = 0; i < claimed.size() && i < target.RoomRewardsClaimed.size(); ++i)
-            target.RoomRewardsClaimed[i] = claimed[i];
-    }
-}
-
-void Read(const json& node, GameSaveDtoV2& target, std::string_view what)
-{
-    RequireObject(node, what);
-    Member(node, "SaveDataVersion", target.SaveDataVersion);
-    Member(node, "GlobalPlayerInfoSaveEntryDto", target.GlobalPlayerInfoSaveEntryDto);
-    Member(node, "TutorialV2StepsList", target.TutorialV2StepsList);
-    Member(node, "OptionsSaveEntryDto", target.OptionsSaveEntryDto);
-    Member(node, "DailyRewardsSaveEntryDto", target.DailyRewardsSaveEntryDto);
-    Member(node, "SpeedBoostRewardsSaveEntryDto", target.SpeedBoostRewardsSaveEntryDto);
-    NullableMember(node, "RoomsSaveEntryDto", target.RoomsSaveEntryDto);
-    NullableMember(node, "TimeOfFirstLunch", target.TimeOfFirstLunch);
-    Member(node, "SaveTime", target.SaveTime);
+    Fields(target, [&node](const char* name, auto& member) { Member(node, name, member); });
 }
 
 // ---- Writing --------------------------------------------------------------------------------
 
+json Write(int value)
+{
+    return value;
+}
+json Write(bool value)
+{
+    return value;
+}
 json Write(const BigInt& value)
 {
     return value.ToDecimalString();
@@ -392,6 +399,14 @@ json Write(TutorialSteps value)
     return static_cast<int>(value);
 }
 
+json Write(const std::set<int>& values)
+{
+    json list = json::array();
+    for (int value : values)
+        list.push_back(value);
+    return list;
+}
+
 template <typename T> json Write(const std::optional<T>& value)
 {
     return value ? Write(*value) : json(nullptr);
@@ -405,7 +420,7 @@ template <typename T> json Write(const std::vector<T>& values)
     return list;
 }
 
-json Write(const std::set<int>& values)
+template <std::size_t N> json Write(const std::array<int, N>& values)
 {
     json list = json::array();
     for (int value : values)
@@ -413,184 +428,23 @@ json Write(const std::set<int>& values)
     return list;
 }
 
-json Write(const NotificationsStatus& value)
+template <SavedRecord T> json Write(const T& value)
 {
-    return json{
-        {"OpenedAchievementsWindow", value.OpenedAchievementsWindow},
-        {"OpenedLuckySpinWindow", value.OpenedLuckySpinWindow},
-        {"OpenedTimeWarpsWindow", value.OpenedTimeWarpsWindow},
-        {"OpenedCrossPromoWindow", value.OpenedCrossPromoWindow},
-        {"OpenedSkinsWindow", value.OpenedSkinsWindow},
-        {"OpenedMapWindow", value.OpenedMapWindow},
-        {"OpenedRoomWindow", value.OpenedRoomWindow},
-    };
-}
-
-json Write(const GameEnvironmentOptionsV2& value)
-{
-    return json{
-        {"PlatformSkinId", value.PlatformSkinId},
-        {"PlatformSkinsBought", Write(value.PlatformSkinsBought)},
-        {"BackgroundSkinId", value.BackgroundSkinId},
-        {"BackgroundSkinsBought", Write(value.BackgroundSkinsBought)},
-    };
-}
-
-json Write(const GameItemSaveEntryDto& value)
-{
-    return json{{"Level", value.Level}};
-}
-
-json Write(const ParkingPlatformSaveEntryDto& value)
-{
-    return json{{"ParkedItem", Write(value.ParkedItem)}};
-}
-
-json Write(const GameItemSpawnQueueSaveEntryDto& value)
-{
-    return json{{"Level", value.Level}, {"Tier", value.Tier}};
-}
-
-json Write(const PlayerQuestInfo& value)
-{
-    return json{
-        {"QuestId", value.QuestId},
-        {"QuestProgress", value.QuestProgress},
-        {"QuestRewardClaimed", value.QuestRewardClaimed},
-        {"NextQuestAvailableTime", Write(value.NextQuestAvailableTime)},
-    };
-}
-
-json Write(const PlayerInfoSaveEntryDtoV2& value)
-{
-    return json{
-        {"GameEnvironment", Write(value.GameEnvironment)},
-        {"Level", value.Level},
-        {"Experience", value.Experience},
-        {"MaxGameItemLevelReached", value.MaxGameItemLevelReached},
-        {"Money", Write(value.Money)},
-        {"MoneyEarnedAllTime", Write(value.MoneyEarnedAllTime)},
-        {"Income", Write(value.Income)},
-        {"IncomeUpgradeLevel", value.IncomeUpgradeLevel},
-        {"ShopDiscountUpgradeLevel", value.ShopDiscountUpgradeLevel},
-        {"SpeedUpgradeLevel", value.SpeedUpgradeLevel},
-        {"IncomeTimedBonusFinishTime", Write(value.IncomeTimedBonusFinishTime)},
-        {"SpeedTimedBonusFinishTime", Write(value.SpeedTimedBonusFinishTime)},
-        {"TimeWhenGameItemForAdsAvailable", Write(value.TimeWhenGameItemForAdsAvailable)},
-        {"TimeWhenGameItemUpgradeAvailable", Write(value.TimeWhenGameItemUpgradeAvailable)},
-        {"CurrentGameItemsPrices", Write(value.CurrentGameItemsPrices)},
-        {"SpinAttemptsAvailabilityTimes", Write(value.SpinAttemptsAvailabilityTimes)},
-        {"FreeLuckySpinAvailabilityTime", Write(value.FreeLuckySpinAvailabilityTime)},
-        {"QuestsProgress", Write(value.QuestsProgress)},
-        {"GameEnvironmentOptions", Write(value.GameEnvironmentOptions)},
-        {"PlatformInfoDtos", Write(value.PlatformInfoDtos)},
-        {"GameItemsSpawnQueue", Write(value.GameItemsSpawnQueue)},
-        {"SaveTime", Write(value.SaveTime)},
-    };
-}
-
-json Write(const GlobalPlayerInfoSaveEntryDto& value)
-{
-    return json{
-        {"HardCurrency", value.HardCurrency},
-        {"MoneyEarnedAllTimeGlobal", Write(value.MoneyEarnedAllTimeGlobal)},
-        {"RateUsCompleted", value.RateUsCompleted},
-        {"NextDailyBonusAvailableTime", Write(value.NextDailyBonusAvailableTime)},
-        {"NextFreeGoldAvailableTime", Write(value.NextFreeGoldAvailableTime)},
-        {"NotificationsStatuses", Write(value.NotificationsStatuses)},
-        {"PlayerInfoSaveEntrysList", Write(value.PlayerInfoSaveEntrysList)},
-    };
-}
-
-json Write(const TutorialStepSaveEntryDto& value)
-{
-    return json{
-        {"StepOrder", value.StepOrder},
-        {"TutorialStep", Write(value.TutorialStep)},
-        {"Completed", value.Completed},
-    };
-}
-
-json Write(const OptionsSaveEntryDto& value)
-{
-    return json{{"MusicOn", value.MusicOn}, {"SfxOn", value.SfxOn}};
-}
-
-json Write(const DailyRewardsSaveEntryDto& value)
-{
-    return json{
-        {"CurrentDayOfRewards", value.CurrentDayOfRewards},
-        {"NextDailyRewardAvailableTime", Write(value.NextDailyRewardAvailableTime)},
-    };
-}
-
-json Write(const SpeedBoostRewardsSaveEntryDto& value)
-{
-    return json{
-        {"Reward1NextAvailableTime", Write(value.Reward1NextAvailableTime)},
-        {"Reward2NextAvailableTime", Write(value.Reward2NextAvailableTime)},
-        {"Reward3NextAvailableTime", Write(value.Reward3NextAvailableTime)},
-    };
-}
-
-json Write(const RoomItemSkinInfoConfigDto& value)
-{
-    return json{
-        {"SkinId", value.SkinId},
-        {"Price", Write(value.Price)},
-        {"Owned", value.Owned},
-        {"Selected", value.Selected},
-    };
-}
-
-json Write(const RoomItemInfoSaveEntryDto& value)
-{
-    return json{{"RoomItemId", value.RoomItemId}, {"RoomItemSkinsList", Write(value.RoomItemSkinsList)}};
-}
-
-json Write(const RoomInfoSaveEntryDto& value)
-{
-    return json{{"RoomId", value.RoomId}, {"RoomItemsInfoList", Write(value.RoomItemsInfoList)}};
-}
-
-json Write(const RoomsSaveEntryDto& value)
-{
-    json claimed = json::array();
-    for (int room : value.RoomRewardsClaimed)
-        claimed.push_back(room);
-    return json{
-        {"StartingRoomId", value.StartingRoomId},
-        {"RoomsInfo", Write(value.RoomsInfo)},
-        {"RoomRewardsClaimed", claimed},
-    };
-}
-
-json Write(const GameSaveDtoV2& value)
-{
-    return json{
-        {"SaveDataVersion", value.SaveDataVersion},
-        {"GlobalPlayerInfoSaveEntryDto", Write(value.GlobalPlayerInfoSaveEntryDto)},
-        {"TutorialV2StepsList", Write(value.TutorialV2StepsList)},
-        {"OptionsSaveEntryDto", Write(value.OptionsSaveEntryDto)},
-        {"DailyRewardsSaveEntryDto", Write(value.DailyRewardsSaveEntryDto)},
-        {"SpeedBoostRewardsSaveEntryDto", Write(value.SpeedBoostRewardsSaveEntryDto)},
-        {"RoomsSaveEntryDto", Write(value.RoomsSaveEntryDto)},
-        {"TimeOfFirstLunch", Write(value.TimeOfFirstLunch)},
-        {"SaveTime", Write(value.SaveTime)},
-    };
+    json node = json::object();
+    Fields(value, [&node](const char* name, const auto& member) { node[name] = Write(member); });
+    return node;
 }
 
 } // namespace
 
 void to_json(json& node, const GameSaveVersionedDto& value)
 {
-    node = json{{"SaveDataVersion", value.SaveDataVersion}};
+    node = Write(value);
 }
 
 void from_json(const json& node, GameSaveVersionedDto& value)
 {
-    RequireObject(node, "GameSaveVersionedDto");
-    Member(node, "SaveDataVersion", value.SaveDataVersion);
+    Read(node, value, "GameSaveVersionedDto");
 }
 
 void to_json(json& node, const GameSaveDtoV2& value)

@@ -34,4 +34,20 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
+void Component::TearDown()
+{
+    // A hook that destroys its own object comes back here; its hooks have run once already.
+    if (IsDestroyed() || _tearingDown)
+        return;
+    _tearingDown = true;
+    if (_enableSent)
+    {
+        _enableSent = false;
+        OnDisable();
+    }
+    if (_awoken)
+        OnDestroy();
+    _life.Expire();
+}
+
 } // namespace Engine

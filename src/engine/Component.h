@@ -52,12 +52,16 @@ private:
     friend class GameObject;
     friend class Runtime;
 
+    // OnDisable and OnDestroy as far as they are due, then every handle expires.
+    void TearDown();
+
     GameObject* _object = nullptr;
     LifeToken _life;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableSent = false;
+    bool _tearingDown = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 // A multicast callback list. Subscribing returns a token; handlers may subscribe or
 // unsubscribe (themselves or others) while the event is being raised: a handler removed
 // during a raise is not called afterwards, one added during a raise waits for the next.
+#include "engine/Handle.h"
 #include "engine/Log.h"
 
 #include <exception>
@@ -64,6 +65,8 @@ public:
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
     std::size_t SubscriberCount() const { return _entries.size(); }
+    // Expires when the event is destroyed, so a Subscription that outlives it leaves it alone.
+    std::weak_ptr<char> Watch() const { return _life.Watch(); }
     void Clear()
     {
         for (auto& entry : _entries)
@@ -80,9 +83,11 @@ private:
     };
     std::vector<std::shared_ptr<Entry>> _entries;
     EventToken _lastToken = 0;
+    LifeToken _life;
 };
 
-// Unsubscribes on destruction, so a subscriber cannot outlive its registration by mistake.
+// Unsubscribes on destruction, so a subscriber cannot outlive its registration by mistake. The
+// event may go first (a button destroyed before the window listening to it): then nothing is done.
 class Subscription
 {
 public:
@@ -92,7 +97,11 @@ public:
     {
         EventToken token = event.Subscribe(std::move(handler));
         Event<Args...>* target = &event;
-        _release = [target, token] { target->Unsubscribe(token); };
+        _release = [target, token, life = event.Watch()]
+        {
+            if (!life.expired())
+                target->Unsubscribe(token);
+        };
     }
     Subscription(Subscription&& other) noexcept : _release(std::move(other._release)) { other._release = nullptr; }
     Subscription& operator=(Subscription&& other) noexcept

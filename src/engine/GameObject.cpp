@@ -244,23 +244,38 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 
 void GameObject::TearDown()
 {
-    if (IsDestroyed())
+    if (IsDestroyed() || _tearingDown)
         return;
+    _tearingDown = true;
     _runtime.ObjectDestroying.Raise(*this);
-    for (auto& child : _children)
-        child->TearDown();
-    for (auto& component : _components)
+    // The hooks run game code, which may add children or components here or take them away:
+    // walk snapshots, and walk again until a pass finds nothing here left alive.
+    for (bool found = true; found;)
     {
-        if (component->IsDestroyed())
-            continue;
-        if (component->_enableSent)
+        found = false;
+        std::vector<Handle<GameObject>> children;
+        for (auto& child : _children)
+            children.push_back(child->GetHandle());
+        for (auto& handle : children)
         {
-            component->_enableSent = false;
-            component->OnDisable();
+            GameObject* child = handle.Get();
+            // One already going down further up the stack finishes there.
+            if (!child || child->_parent != this || child->_tearingDown)
+                continue;
+            child->TearDown();
+            found = true;
         }
-        if (component->_awoken)
-            component->OnDestroy();
-        component->_life.Expire();
+        std::vector<Handle<Component>> components;
+        for (auto& component : _components)
+            components.push_back(component->GetHandle());
+        for (auto& handle : components)
+        {
+            Component* component = handle.Get();
+            if (!component || component->_tearingDown)
+                continue;
+            component->TearDown();
+            found = true;
+        }
     }
     _life.Expire();
 }

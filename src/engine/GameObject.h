@@ -153,6 +153,7 @@ private:
     float _localRotation = 0.0f;
     bool _activeSelf = true;
     bool _pendingDestroy = false;
+    bool _tearingDown = false;
     LifeToken _life;
 };
 

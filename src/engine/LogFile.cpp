@@ -1,5 +1,7 @@
 #include "engine/LogFile.h"
 
+#include <fmt/format.h>
+
 namespace Engine
 {
 
@@ -30,8 +32,8 @@ std::filesystem::path LogFile::DefaultPath(const std::filesystem::path& dataFold
 
 void LogFile::Write(LogLevel level, std::string_view message)
 {
-    std::string line = "[" + (_now ? _now().ToString() : std::string("-")) + "] " +
-                       std::string(LogLevelName(level)) + ": " + std::string(message) + "\n";
+    std::string line = fmt::format("[{0}] {1}: {2}\n", _now ? _now().ToString() : std::string("-"),
+                                   LogLevelName(level), message);
     if (_size > 0 && _size + line.size() > _maxBytes)
         Rotate();
     if (!_stream.is_open())
@@ -48,7 +50,7 @@ void LogFile::Rotate()
     auto numbered = [this](int n)
     {
         std::filesystem::path path = _path;
-        path += "." + std::to_string(n);
+        path += fmt::format(".{0}", n);
         return path;
     };
     if (_keptFiles == 0)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <span>
 
 namespace Engine
 {
@@ -93,6 +94,19 @@ struct Rect
     constexpr Vec2 Size() const { return {width, height}; }
     constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     static constexpr Rect FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    // The smallest rectangle holding every point; empty at the origin when there are none.
+    static constexpr Rect Enclosing(std::span<const Vec2> points)
+    {
+        if (points.empty())
+            return {};
+        Vec2 lo = points[0], hi = points[0];
+        for (const Vec2& p : points)
+        {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        return FromMinMax(lo, hi);
+    }
     Rect Intersect(const Rect& o) const
     {
         Vec2 lo{std::max(x, o.x), std::max(y, o.y)};
@@ -124,6 +138,13 @@ struct Affine2D
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // The axis-aligned bounds of the rectangle's four transformed corners.
+    Rect ApplyBounds(const Rect& r) const
+    {
+        const Vec2 corners[4] = {Apply(r.Min()), Apply({r.x + r.width, r.y}), Apply(r.Max()),
+                                 Apply({r.x, r.y + r.height})};
+        return Rect::Enclosing(corners);
+    }
     float Determinant() const { return a * d - b * c; }
     Affine2D Inverse() const
     {

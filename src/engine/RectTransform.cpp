@@ -191,25 +191,11 @@ void RectTransform::GetWorldCorners(Vec2 out[4]) const
     out[3] = world.Apply({r.x + r.width, r.y});
 }
 
-namespace
-{
-Rect Bounds(const Vec2 (&points)[4])
-{
-    Vec2 lo = points[0], hi = points[0];
-    for (const Vec2& p : points)
-    {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    return Rect::FromMinMax(lo, hi);
-}
-} // namespace
-
 Rect RectTransform::WorldRect() const
 {
     Vec2 corners[4];
     GetWorldCorners(corners);
-    return Bounds(corners);
+    return Rect::Enclosing(corners);
 }
 
 Canvas* RectTransform::GetCanvas() const { return Canvas::Of(Object()); }
@@ -223,7 +209,7 @@ Rect RectTransform::ScreenRect() const
     GetWorldCorners(corners);
     for (Vec2& corner : corners)
         corner = canvas->CanvasWorldToScreen(corner);
-    return Bounds(corners);
+    return Rect::Enclosing(corners);
 }
 
 bool RectTransform::ScreenPointToLocal(Vec2 screenPoint, Vec2& local) const

@@ -265,14 +265,7 @@ void Runtime::FlushDestroyed()
             Component* component = handle.Get();
             if (!component)
                 continue;
-            if (component->_enableSent)
-            {
-                component->_enableSent = false;
-                component->OnDisable();
-            }
-            if (component->_awoken)
-                component->OnDestroy();
-            component->_life.Expire();
+            component->TearDown();
             auto& list = component->Object()._components;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (it != list.end())

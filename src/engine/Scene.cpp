@@ -9,8 +9,23 @@ namespace Engine
 
 Scene::~Scene()
 {
-    for (auto& root : _roots)
-        root->TearDown();
+    // Teardown runs game code, which may add roots here or take them away: walk snapshots, and
+    // walk again until a pass finds no root left alive.
+    for (bool found = true; found;)
+    {
+        found = false;
+        std::vector<Handle<GameObject>> roots;
+        for (auto& root : _roots)
+            roots.push_back(root->GetHandle());
+        for (auto& handle : roots)
+        {
+            GameObject* root = handle.Get();
+            if (!root || root->_scene != this || root->_tearingDown)
+                continue;
+            root->TearDown();
+            found = true;
+        }
+    }
 }
 
 GameObject& Scene::CreateRoot(std::string name)

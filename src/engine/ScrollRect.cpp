@@ -74,14 +74,9 @@ Rect ScrollRect::ContentBounds() const
     Vec2 corners[4];
     content->GetWorldCorners(corners);
     Affine2D toViewport = viewport->Object().WorldMatrix().Inverse();
-    Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
-    for (Vec2 corner : corners)
-    {
-        Vec2 p = toViewport.Apply(corner);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
-    Rect bounds = Rect::FromMinMax(lo, hi);
+    for (Vec2& corner : corners)
+        corner = toViewport.Apply(corner);
+    Rect bounds = Rect::Enclosing(corners);
     // Content shorter than the view behaves as if it filled it from its top-left.
     Rect view = ViewBounds();
     if (bounds.width < view.width)

@@ -2,13 +2,10 @@
 // A skeleton drawn in the world: plays its animation state every frame and draws its slots as
 // quads through its atlas, tinted by the renderer colour. Design pixels of the skeleton become
 // world units through unitsPerPixel (0.01 by default: 100 pixels per unit).
-#include "engine/AnimationState.h"
 #include "engine/Renderer.h"
-#include "engine/SkeletonPose.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/SkeletonPlayer.h"
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 namespace Engine
@@ -18,26 +15,32 @@ class SkeletonAnimation : public Renderer
 {
 public:
     // Replaces the skeleton (nullptr clears it); the tracks start empty and the setup pose shows.
-    void SetSkeletonData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const SpriteAtlas> atlas);
-    const std::shared_ptr<const SkeletonData>& Data() const { return _data; }
-    const std::shared_ptr<const SpriteAtlas>& Atlas() const { return _atlas; }
-    bool HasData() const { return _data != nullptr; }
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data, std::shared_ptr<const SpriteAtlas> atlas)
+    {
+        _player.SetSkeletonData(std::move(data), std::move(atlas));
+    }
+    const std::shared_ptr<const SkeletonData>& Data() const { return _player.Data(); }
+    const std::shared_ptr<const SpriteAtlas>& Atlas() const { return _player.Atlas(); }
+    bool HasData() const { return _player.HasData(); }
 
     // nullptr until data is set.
-    AnimationState* State() { return _state ? &*_state : nullptr; }
-    const SkeletonPose* Pose() const { return _pose ? &*_pose : nullptr; }
+    AnimationState* State() { return _player.State(); }
+    const SkeletonPose* Pose() const { return _player.Pose(); }
     // Plays an animation and shows its first frame at once; nullptr when it does not exist.
-    TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
-    float TimeScale() const { return _state ? _state->TimeScale() : 1.0f; }
-    void SetTimeScale(float scale);
+    TrackEntry* SetAnimation(int track, std::string_view name, bool loop)
+    {
+        return _player.SetAnimation(track, name, loop);
+    }
+    float TimeScale() const { return _player.TimeScale(); }
+    void SetTimeScale(float scale) { _player.SetTimeScale(scale); }
 
     float UnitsPerPixel() const { return _unitsPerPixel; }
     void SetUnitsPerPixel(float unitsPerPixel) { _unitsPerPixel = unitsPerPixel; }
 
     // Advances the animation by dt seconds and updates the pose (what Update does each frame).
-    void Advance(float dt);
+    void Advance(float dt) { _player.Advance(dt); }
     // Re-applies the tracks at their current times (after changing a track time by hand).
-    void Refresh();
+    void Refresh() { _player.Refresh(); }
 
     void Draw(RenderContext& context) const override;
     Rect WorldBounds() const override;
@@ -47,10 +50,7 @@ protected:
     void Update(float dt) override { Advance(dt); }
 
 private:
-    std::shared_ptr<const SkeletonData> _data;
-    std::shared_ptr<const SpriteAtlas> _atlas;
-    std::optional<AnimationState> _state;
-    std::optional<SkeletonPose> _pose;
+    SkeletonPlayer _player;
     float _unitsPerPixel = 0.01f;
 };
 

@@ -63,19 +63,13 @@ void Text::Draw(RenderContext& context) const
     Affine2D toPixels = LocalToPixels(context);
     Vec2 corners[4];
     LocalRectToPixels(toPixels, rect->LocalRect(), corners);
-    Vec2 lo = corners[0], hi = corners[0];
-    for (Vec2 c : corners)
-    {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
     float scale = toPixels.Scale().y;
     TextCommand command;
     command.text = _text;
     command.weight = _weight;
     command.pixelSize = ResolvedFontSize() * scale;
     command.color = DrawColor(context);
-    command.box = Rect::FromMinMax(lo, hi);
+    command.box = Rect::Enclosing(corners);
     command.alignment = _alignment;
     command.wrap = _wrap;
     command.outlineWidth = _outlineWidth * scale;

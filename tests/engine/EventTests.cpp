@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -56,4 +57,24 @@ TEST(Event, SubscriptionUnsubscribesWhenDestroyedOrMoved)
     event.Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(event.SubscriberCount(), 0u);
+}
+
+// A subscriber may outlive what it listens to (a window listening to a button that went first).
+// Releasing it then must not reach into the dead event, nor into the next event built in its
+// place, whose first token has the same number.
+TEST(Event, ASubscriptionThatOutlivesItsEventLetsTheNextOneBe)
+{
+    // One place in memory for two events, one after the other.
+    alignas(Event<>) unsigned char place[sizeof(Event<>)];
+    Event<>* event = std::construct_at(reinterpret_cast<Event<>*>(place));
+    Subscription stale(*event, [] {});
+    std::destroy_at(event);
+    event = std::construct_at(reinterpret_cast<Event<>*>(place));
+    int calls = 0;
+    event->Subscribe([&] { ++calls; });
+    stale.Reset();
+    event->Raise();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(event->SubscriberCount(), 1u);
+    std::destroy_at(event);
 }

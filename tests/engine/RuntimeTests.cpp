@@ -174,3 +174,105 @@ TEST_F(RuntimeTest, RotatedParentTransformsChildPoints)
     Vec2 back = root.InverseTransformPoint(world.XY());
     EXPECT_NEAR(back.x, 10.0f, 1e-4);
 }
+
+namespace
+{
+// Runs game code from inside its own teardown.
+class TeardownHook : public Component
+{
+public:
+    std::function<void()> onDestroy;
+
+protected:
+    void OnDestroy() override
+    {
+        if (onDestroy)
+            onDestroy();
+    }
+};
+
+struct TeardownChange
+{
+    const char* name;
+    // Makes a change to the dying tree from inside the hook; reports whether what it made lives.
+    std::function<std::function<bool()>(GameObject& dying, std::vector<std::string>& journal)> make;
+};
+
+class TeardownChangeTest : public RuntimeTest, public ::testing::WithParamInterface<TeardownChange>
+{
+};
+} // namespace
+
+// Whatever OnDestroy adds to a tree that is being torn down goes down with it: nothing is left
+// alive under a destroyed parent.
+TEST_P(TeardownChangeTest, WhatTeardownAddsIsTornDownToo)
+{
+    auto& parent = runtime.CreateObject("Parent");
+    auto& child = parent.CreateChild("Child");
+    auto& hook = child.AddComponent<TeardownHook>();
+    std::function<bool()> madeIsAlive;
+    hook.onDestroy = [&] { madeIsAlive = GetParam().make(child, journal); };
+    runtime.Step(0.016f);
+
+    runtime.DestroyImmediate(parent);
+    ASSERT_TRUE(madeIsAlive);
+    EXPECT_FALSE(madeIsAlive());
+    EXPECT_TRUE(child.IsDestroyed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, TeardownChangeTest,
+    ::testing::Values(
+        TeardownChange{"SiblingObject",
+                       [](GameObject& dying, std::vector<std::string>& journal) -> std::function<bool()>
+                       {
+                           auto& late = dying.Parent()->CreateChild("Late");
+                           late.AddComponent<Recorder>(journal, "late");
+                           return [handle = late.GetHandle()] { return handle.IsAlive(); };
+                       }},
+        TeardownChange{"ComponentOnTheSameObject",
+                       [](GameObject& dying, std::vector<std::string>& journal) -> std::function<bool()>
+                       {
+                           auto handle = dying.AddComponent<Recorder>(journal, "late").GetHandle();
+                           return [handle] { return handle.IsAlive(); };
+                       }}),
+    [](const ::testing::TestParamInfo<TeardownChange>& change) { return std::string(change.param.name); });
+
+// Unloading a scene whose object spawns another root of that scene while it goes: the new root
+// is torn down like the others, so the systems listening for destroyed objects hear of it.
+TEST_F(RuntimeTest, SceneUnloadTearsDownRootsAddedDuringTheUnload)
+{
+    auto& first = runtime.CreateObject("First");
+    auto& hook = first.AddComponent<TeardownHook>();
+    hook.onDestroy = [&] { first.GetScene()->CreateRoot("Late"); };
+    runtime.Step(0.016f);
+    std::vector<std::string> destroyed;
+    Subscription listening(runtime.ObjectDestroying,
+                           [&](GameObject& object) { destroyed.push_back(object.Name()); });
+
+    runtime.LoadScene(1);
+    EXPECT_EQ(destroyed, (std::vector<std::string>{"FirstRoot", "First", "Late"}));
+}
+
+// A component removed on its own whose OnDestroy takes its object with it: its hooks run once,
+// and the object goes down as usual.
+TEST_F(RuntimeTest, OnDestroyThatDestroysItsOwnObjectRunsOnce)
+{
+    auto& object = runtime.CreateObject("Owner");
+    auto& hook = object.AddComponent<TeardownHook>();
+    object.AddComponent<Recorder>(journal, "other");
+    int calls = 0;
+    hook.onDestroy = [&]
+    {
+        ++calls;
+        runtime.DestroyImmediate(object);
+    };
+    runtime.Step(0.016f);
+    auto owner = object.GetHandle();
+
+    runtime.Destroy(hook);
+    runtime.Step(0.016f);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(owner.IsAlive());
+    EXPECT_EQ(journal.back(), "other:OnDestroy");
+}

@@ -1,5 +1,4 @@
 #include "UiTestScene.h"
-
 #include "engine/Button.h"
 #include "engine/CanvasGroup.h"
 #include "engine/RectMask.h"
@@ -9,6 +8,7 @@
 #include "engine/ToggleGroup.h"
 #include "engine/VerticalLayout.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -88,7 +88,8 @@ TEST(ToggleWidget, TapFlipsAndAGroupKeepsOneOn)
     std::vector<std::string> changes;
     for (int i = 0; i < 3; ++i)
     {
-        auto& image = scene.AddImage(canvas.Object(), "T" + std::to_string(i), {float(i) * 200 - 200, 0}, {150, 150});
+        auto& image =
+            scene.AddImage(canvas.Object(), fmt::format("T{0}", i), {float(i) * 200 - 200, 0}, {150, 150});
         auto& check = scene.AddImage(image.Object(), "Check" + std::to_string(i));
         auto& toggle = image.Object().AddComponent<Toggle>();
         toggle.SetCheckmark(&check.Object());

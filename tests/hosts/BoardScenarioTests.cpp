@@ -1,6 +1,7 @@
 // Scripted sessions of the headless host on the board: a prepared save file (tutorial done, a
 // chosen board and balance), then taps and drags through the named controls, read back from the
 // state line and the save file.
+#include "SimSession.h"
 #include "core/TutorialStepSaveEntryDto.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -27,45 +28,14 @@ nlohmann::json Cell(std::optional<int> level)
 class BoardScenario : public ::testing::Test
 {
 protected:
-    BoardScenario()
-        : _folder(std::filesystem::temp_directory_path() /
-                  ("zembra-board-scenario-" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-    ~BoardScenario() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    BoardScenario() : _sim("board-scenario") {}
 
-    std::filesystem::path SavePath() const { return _folder / "data" / "SaveFiles" / "SaveFile.bin"; }
+    std::filesystem::path SavePath() const { return _sim.DataDir() / "SaveFiles" / "SaveFile.bin"; }
 
     std::vector<nlohmann::json> Run(const std::string& scenario)
     {
-        const auto scenarioPath = _folder / "scenario.jsonl";
-        std::ofstream(scenarioPath) << scenario;
-        const std::string command = std::string(ZEMBRA_SIM_PATH) + " --data-dir " +
-                                    (_folder / "data").string() + " --scenario " + scenarioPath.string() +
-                                    " 2>/dev/null";
-        std::vector<nlohmann::json> states;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return states;
-        std::string line;
-        for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
-        {
-            if (c != '\n')
-            {
-                line += static_cast<char>(c);
-                continue;
-            }
-            if (!line.empty() && line.front() == '{')
-                states.push_back(nlohmann::json::parse(line, nullptr, false));
-            line.clear();
-        }
-        _exitCode = ::pclose(pipe);
+        auto states = _sim.Run(scenario);
+        _exitCode = _sim.exitCode;
         return states;
     }
 
@@ -111,7 +81,7 @@ protected:
         return cells;
     }
 
-    std::filesystem::path _folder;
+    SimTest::SimSession _sim;
     int _exitCode = -1;
 };
 

@@ -1,5 +1,7 @@
 // A scripted session of the headless host: the player state on the state line, its daily bonus,
 // and a restart that brings all of it back from the save file.
+#include "SimSession.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,51 +17,20 @@ namespace
 class EconomyScenario : public ::testing::Test
 {
 protected:
-    EconomyScenario()
-        : _folder(std::filesystem::temp_directory_path() /
-                  ("zembra-economy-scenario-" + std::to_string(::getpid())))
-    {
-        std::filesystem::remove_all(_folder);
-        std::filesystem::create_directories(_folder);
-    }
-    ~EconomyScenario() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(_folder, ignored);
-    }
+    EconomyScenario() : _sim("economy-scenario") {}
 
     // Runs the scenario and returns its state lines.
     std::vector<nlohmann::json> Run(const std::string& scenario)
     {
-        const auto scenarioPath = _folder / "scenario.jsonl";
-        std::ofstream(scenarioPath) << scenario;
-        const std::string command = std::string(ZEMBRA_SIM_PATH) + " --data-dir " +
-                                    (_folder / "data").string() + " --scenario " + scenarioPath.string() +
-                                    " 2>/dev/null";
-        std::vector<nlohmann::json> states;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return states;
-        std::string line;
-        for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe))
-        {
-            if (c != '\n')
-            {
-                line += static_cast<char>(c);
-                continue;
-            }
-            if (!line.empty() && line.front() == '{')
-                states.push_back(nlohmann::json::parse(line, nullptr, false));
-            line.clear();
-        }
-        _exitCode = ::pclose(pipe);
+        auto states = _sim.Run(scenario);
+        _exitCode = _sim.exitCode;
         return states;
     }
 
     int _exitCode = -1;
 
 private:
-    std::filesystem::path _folder;
+    SimTest::SimSession _sim;
 };
 
 TEST_F(EconomyScenario, NewPlayerStateAndTheDailyBonusSurviveARestart)

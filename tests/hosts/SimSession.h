@@ -1,11 +1,10 @@
 #pragma once
 // Runs zembra-sim on a scenario in a fresh temporary data folder and collects what it printed:
 // the state lines, the other output, the error stream and the exit code.
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -18,7 +17,8 @@ class SimSession
 {
 public:
     explicit SimSession(const std::string& name)
-        : _folder(std::filesystem::temp_directory_path() / ("zembra-" + name + "-" + std::to_string(::getpid())))
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("zembra-" + name + "-" + std::to_string(::getpid())))
     {
         std::filesystem::remove_all(_folder);
         std::filesystem::create_directories(_folder);
@@ -40,7 +40,8 @@ public:
         const auto errorsPath = _folder / "stderr.txt";
         std::ofstream(scenarioPath) << scenario;
         const std::string command = std::string(ZEMBRA_SIM_PATH) + " --data-dir \"" + DataDir().string() +
-                                    "\" --scenario \"" + scenarioPath.string() + "\" 2>\"" + errorsPath.string() + "\"";
+                                    "\" --scenario \"" + scenarioPath.string() + "\" 2>\"" +
+                                    errorsPath.string() + "\"";
         std::vector<nlohmann::json> states;
         output.clear();
         FILE* pipe = ::popen(command.c_str(), "r");

@@ -249,8 +249,8 @@ BalanceConfigDto WorldBalance::MakeBalance() const
         std::string weightsText;
         for (std::size_t i = 0; i < levels.size(); ++i)
         {
-            levelsText += (i ? "," : "") + std::to_string(levels[i]);
-            weightsText += (i ? "," : "") + std::to_string(weights[i]);
+            levelsText += fmt::format("{0}{1}", i ? "," : "", levels[i]);
+            weightsText += fmt::format("{0}{1}", i ? "," : "", weights[i]);
         }
         entry.LevelsToGenerate = levelsText;
         entry.Weights = weightsText;

@@ -159,46 +159,43 @@ void Regalia(CreatureLook& look)
 }
 } // namespace
 
+namespace
+{
+struct WorldNames
+{
+    const char* world;
+    const char* creature;
+    const char* bundle;
+};
+
+// In World order.
+constexpr std::array<WorldNames, 3> NamesOfWorlds = {{
+    {"Dragons", "Dragon", "maincontent_dragons"},
+    {"Monsters", "Monster", "maincontent_monsters"},
+    {"BabyDragons", "BabyDragon", "maincontent_babydragons"},
+}};
+
+// A value outside the enum reads as the first world, as the generator always did.
+const WorldNames& NamesOf(World world)
+{
+    const auto index = static_cast<std::size_t>(world);
+    return index < NamesOfWorlds.size() ? NamesOfWorlds[index] : NamesOfWorlds[0];
+}
+} // namespace
+
 std::string CreatureCatalog::WorldName(World world)
 {
-    switch (world)
-    {
-    case World::Dragons:
-        return "Dragons";
-    case World::Monsters:
-        return "Monsters";
-    case World::BabyDragons:
-        return "BabyDragons";
-    }
-    return "Dragons";
+    return NamesOf(world).world;
 }
 
 std::string CreatureCatalog::CreatureName(World world)
 {
-    switch (world)
-    {
-    case World::Dragons:
-        return "Dragon";
-    case World::Monsters:
-        return "Monster";
-    case World::BabyDragons:
-        return "BabyDragon";
-    }
-    return "Dragon";
+    return NamesOf(world).creature;
 }
 
 std::string CreatureCatalog::BundleName(World world)
 {
-    switch (world)
-    {
-    case World::Dragons:
-        return "maincontent_dragons";
-    case World::Monsters:
-        return "maincontent_monsters";
-    case World::BabyDragons:
-        return "maincontent_babydragons";
-    }
-    return "maincontent_dragons";
+    return NamesOf(world).bundle;
 }
 
 bool CreatureCatalog::ParseWorld(const std::string& text, World& world)

@@ -62,7 +62,7 @@ void Painter::Flat(const Shape& shape, Color fill, double opacity, std::string_v
     if (opacity < 1)
         attributes += " fill-opacity=\"" + N::Num(opacity) + "\"";
     if (!extra.empty())
-        attributes += " " + std::string(extra);
+        attributes += fmt::format(" {0}", extra);
     Emit(shape, attributes);
 }
 
@@ -74,7 +74,7 @@ void Painter::Painted(const Shape& shape, const std::string& paint, double outli
         attributes += fmt::format(" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"",
                                   Ink().Text(), N::Num(width));
     if (!extra.empty())
-        attributes += " " + std::string(extra);
+        attributes += fmt::format(" {0}", extra);
     Emit(shape, attributes);
 }
 

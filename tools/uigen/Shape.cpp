@@ -47,7 +47,7 @@ Shape Shape::Polygon(const std::vector<std::pair<double, double>>& points)
     for (std::size_t i = 0; i < points.size(); ++i)
     {
         const auto [x, y] = points[i];
-        data += (i == 0 ? "M" : "L") + N::Num(x) + " " + N::Num(y) + " ";
+        data += fmt::format("{0}{1} {2} ", i == 0 ? "M" : "L", N::Num(x), N::Num(y));
         minX = std::min(minX, x);
         minY = std::min(minY, y);
         maxX = std::max(maxX, x);

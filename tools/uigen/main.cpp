@@ -7,6 +7,7 @@
 #include "WorldStyle.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -63,7 +64,7 @@ Sprite ComposeRoom(const RoomLayout& room, const std::vector<Sprite>& sprites, i
     auto place = [&](const Sprite& sprite, double cx, double cy)
     {
         double w = 0, h = 0;
-        const auto content = ContactSheet::Embed(sprite.Svg, "r" + std::to_string(part++) + "_", w, h);
+        const auto content = ContactSheet::Embed(sprite.Svg, fmt::format("r{0}_", part++), w, h);
         body += "<g transform=\"translate(" + SvgDocument::Num(cx - w / 2) + " " +
                 SvgDocument::Num(cy - h / 2) + ")\">\n" + content + "</g>\n";
     };

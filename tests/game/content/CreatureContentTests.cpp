@@ -1,12 +1,12 @@
 // The creature skeletons and their vector parts shipped in every world's main bundle.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fmt/format.h>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -511,7 +511,8 @@ TEST(CreatureGenerator, RegeneratesTheCommittedContentExactly)
         GTEST_SKIP() << "creaturegen is not built in " << tool;
     const fs::path scratch = fs::temp_directory_path() / ("creaturegen-check-" + std::to_string(::getpid()));
     fs::remove_all(scratch);
-    const std::string command = "\"" + tool.string() + "\" --content \"" + scratch.string() + "\" > /dev/null";
+    const std::string command =
+        fmt::format("\"{0}\" --content \"{1}\" > /dev/null", tool.string(), scratch.string());
     ASSERT_EQ(std::system(command.c_str()), 0);
     size_t compared = 0;
     for (const auto& entry : fs::recursive_directory_iterator(scratch))

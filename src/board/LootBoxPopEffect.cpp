@@ -1,0 +1,27 @@
+#include "board/LootBoxPopEffect.h"
+
+#include "engine/GameObject.h"
+#include "engine/Tweens.h"
+
+namespace ZembraClicker
+{
+
+void LootBoxPopEffect::Play(const Engine::Sprite& box, Engine::Vec3 localPosition, Engine::Vec3 localScale)
+{
+    Object().SetActive(true);
+    Object().SetLocalPosition(localPosition);
+    if (Ghost)
+    {
+        Engine::GameObject& ghost = Ghost->Object();
+        Engine::Tweens::KillTweensOf(ghost);
+        Ghost->SetSprite(box);
+        ghost.SetLocalScale(localScale);
+        Ghost->SetColor(Ghost->GetColor().WithAlpha(0.9f));
+        Engine::Tweens::Scale(ghost, localScale * 1.45f, Seconds).SetEase(Engine::Ease::OutQuad);
+        Engine::Tweens::Fade(*Ghost.Get(), 0.0f, Seconds).SetEase(Engine::Ease::OutQuad);
+    }
+    if (Sparkles)
+        Sparkles->Play(1.1f, SparkleSeconds, 0.7f);
+}
+
+} // namespace ZembraClicker

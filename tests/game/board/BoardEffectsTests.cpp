@@ -1,0 +1,182 @@
+// What the board shows around the rules: the level badge going with a dragged creature, the
+// income text rising with its coin in world units, and which openings pop a box.
+#include "BoardTestWorld.h"
+#include "board/IncomeTextWithImageHandler.h"
+#include "board/IncomeTriggerHandler.h"
+#include "board/LootBoxPopEffect.h"
+#include "engine/Canvas.h"
+#include "engine/RectTransform.h"
+
+namespace ZembraClicker::Testing
+{
+namespace
+{
+using std::nullopt;
+
+SavedBoard Board(std::initializer_list<std::pair<int, int>> items)
+{
+    SavedBoard board(12, nullopt);
+    for (auto [index, level] : items)
+        board[static_cast<std::size_t>(index)] = level;
+    return board;
+}
+
+class BoardEffectsTest : public BoardTest
+{
+protected:
+    Engine::EventSystem& Input() { return runtime.Service<Engine::EventSystem>(); }
+    Engine::Vec2 Pixels(Engine::Vec3 world)
+    {
+        return Engine::Screen::ToPixels(runtime, ScreenPointOf(world));
+    }
+
+    // Where a finger over `platform` is; -1 is the background below the board, left of the buy button.
+    Engine::Vec3 Over(int platform)
+    {
+        return platform < 0 ? Engine::Vec3{-3.0f, -4.8f, 0.0f} : PlatformTouchPoint(platform);
+    }
+
+    // Presses on one platform and moves the finger over another spot, without lifting it.
+    void HoldOver(int from, int over)
+    {
+        Engine::Vec2 a = Pixels(PlatformTouchPoint(from));
+        Engine::Vec2 b = Pixels(Over(over));
+        Input().PointerDown(a);
+        Frames(1);
+        for (int step = 1; step <= 6; ++step)
+        {
+            Input().PointerMove(a + (b - a) * (static_cast<float>(step) / 6.0f));
+            Frames(1);
+        }
+    }
+    void Lift(int over)
+    {
+        Input().PointerUp(Pixels(Over(over)));
+        Frames(1);
+    }
+    bool BadgeShown(int platform) { return Platform(platform).LevelIndicatorObject->ActiveSelf(); }
+};
+
+// ---- Level badge -------------------------------------------------------------------------------------
+
+struct BadgeCase
+{
+    const char* name;
+    SavedBoard before;
+    int from;
+    int over;
+    // Where a badge shows once the finger is lifted and everything has settled.
+    std::vector<int> shownAfter;
+};
+
+class BadgeTest : public BoardEffectsTest, public ::testing::WithParamInterface<BadgeCase>
+{
+};
+
+TEST_P(BadgeTest, TheBadgeGoesWithTheDraggedCreatureAndSettlesWithTheDrop)
+{
+    const BadgeCase& c = GetParam();
+    SaveBoard(c.before);
+    Start();
+    Frames(2);
+    ASSERT_TRUE(BadgeShown(c.from));
+    HoldOver(c.from, c.over);
+    EXPECT_FALSE(BadgeShown(c.from)) << "the creature is away, and its number with it";
+    Lift(c.over);
+    Frames(40);
+    for (int i = 0; i < 12; ++i)
+    {
+        const bool expected = std::find(c.shownAfter.begin(), c.shownAfter.end(), i) != c.shownAfter.end();
+        EXPECT_EQ(BadgeShown(i), expected) << "platform " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, BadgeTest,
+    ::testing::Values(BadgeCase{"BackHomeFromTheBackground", Board({{0, 2}}), 0, -1, {0}},
+                      BadgeCase{"MovedToAFreePlatform", Board({{0, 2}}), 0, 5, {5}},
+                      BadgeCase{"Swapped", Board({{0, 2}, {4, 3}}), 0, 4, {0, 4}},
+                      BadgeCase{"Merged", Board({{0, 2}, {4, 2}}), 0, 4, {4}}),
+    BoardCaseName);
+
+TEST_F(BoardEffectsTest, TheDraggedCreaturesBadgeStaysHiddenWhileItFliesIntoAMerge)
+{
+    SaveBoard(Board({{0, 3}, {1, 3}}));
+    Start();
+    Frames(2);
+    HoldOver(0, 1);
+    Lift(1);
+    Frames(8);
+    ASSERT_TRUE(ItemAt(0) && ItemAt(0)->IsMerging()) << "still flying";
+    EXPECT_FALSE(BadgeShown(0));
+    EXPECT_TRUE(BadgeShown(1));
+    Frames(30);
+    EXPECT_EQ(Platform(1).LevelText->Content(), "4");
+}
+
+// ---- Income text -------------------------------------------------------------------------------------
+
+TEST_F(BoardEffectsTest, TheIncomeTextRisesInWorldUnitsWithItsCoinBeforeTheAmount)
+{
+    SaveBoard(Board({}));
+    Start();
+    auto& pool = *screen.IncomeFx.Get();
+    const Engine::Vec3 at{1.0f, -2.0f, 0.0f};
+    pool.TriggerIncomeFx("12,345K", at);
+    std::vector<IncomeTextWithImageHandler*> texts;
+    pool.Object().GetComponentsInChildren(texts);
+    ASSERT_EQ(texts.size(), 1u);
+    IncomeTextWithImageHandler& text = *texts[0];
+    EXPECT_EQ(text.LabelText->Content(), "+12,345K");
+    EXPECT_NEAR(text.Object().WorldPosition().x, at.x, 1e-4f);
+    EXPECT_NEAR(text.Object().WorldPosition().y, at.y, 1e-4f);
+
+    Frames(30);
+    // Half a second at (-0.3, 1.8) world units a second.
+    const Engine::Vec3 half = text.Object().WorldPosition();
+    EXPECT_NEAR(half.x, at.x - 0.15f, 0.02f);
+    EXPECT_NEAR(half.y, at.y + 0.9f, 0.02f);
+
+    // The coin stands left of the amount, the two centred together on the text's spot.
+    const Engine::Rect coin = Engine::RectTransform::Of(text.Coin->Object()).WorldRect();
+    const Engine::Rect label = Engine::RectTransform::Of(text.LabelText->Object()).WorldRect();
+    EXPECT_LE(coin.x + coin.width, label.x + 1e-3f);
+    const float middle = (coin.x + label.x + label.width) * 0.5f;
+    EXPECT_NEAR(middle, half.x, 0.05f);
+    EXPECT_GT(text.Object().GetComponent<Engine::Canvas>()->SortingOrder(),
+              GlobalConstants::RenderingLayers::DraggedGameItem)
+        << "drawn above every creature, dragged ones included";
+}
+
+// ---- Box pop -----------------------------------------------------------------------------------------
+
+TEST_F(BoardEffectsTest, OnlyABoxThePlayerSawPopsAndItPopsWhereTheBoxStands)
+{
+    SaveBoard(Board({{3, 2}}));
+    Start();
+    GameItem* restored = ItemAt(3);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_FALSE(restored->LootBoxPop->Object().ActiveSelf()) << "a restored item opens without a box";
+
+    GameItem* box = Grid().SpawnNewGameItem(1, LootBoxTier::Tier2, false);
+    ASSERT_NE(box, nullptr);
+    Frames(60);
+    const int at = box->CurrentParkingPlatform()->Object().SiblingIndex();
+    const Engine::Sprite shown = box->LootBoxSprite->GetSprite();
+    Tap(PlatformTouchPoint(at));
+    ASSERT_TRUE(box->IsLootBoxOpened());
+    LootBoxPopEffect& pop = *box->LootBoxPop.Get();
+    EXPECT_TRUE(pop.Object().ActiveSelf());
+    EXPECT_EQ(pop.Ghost->GetSprite(), shown) << "the ghost is the tier's box";
+    EXPECT_FALSE(box->LootBoxSprite->Object().ActiveSelf()) << "the box itself is gone at once";
+    Frames(20);
+    EXPECT_LT(pop.Ghost->GetColor().a, 0.05f) << "the ghost has faded";
+
+    GameItem* unboxed = Grid().SpawnNewGameItem(1, LootBoxTier::None, false);
+    ASSERT_NE(unboxed, nullptr);
+    EXPECT_TRUE(unboxed->IsLootBoxOpened());
+    EXPECT_FALSE(unboxed->LootBoxPop->Object().ActiveSelf()) << "no box was ever shown";
+}
+
+} // namespace
+} // namespace ZembraClicker::Testing
