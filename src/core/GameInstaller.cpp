@@ -156,11 +156,10 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     // The ad network a host installed, or the local one with its video card.
     Engine::IRewardedAdNetwork* network = runtime.GetService<Engine::IRewardedAdNetwork>();
     if (!network)
-    {
-        auto& local = runtime.Service<Engine::LocalRewardedAdNetwork>();
-        ui.adCard.InstallAsPresenter(local);
-        network = &local;
-    }
+        network = &runtime.Service<Engine::LocalRewardedAdNetwork>();
+    // The local network (every host today) plays its videos as our full-screen card.
+    if (auto* local = dynamic_cast<Engine::LocalRewardedAdNetwork*>(network))
+        ui.adCard.InstallAsPresenter(*local);
     Engine::IAnalytics* analytics = runtime.GetService<Engine::IAnalytics>();
     if (!analytics)
         analytics = runtime.GetService<Engine::LocalAnalytics>();

@@ -245,8 +245,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& popups = UiBuilder::Fill(canvas, "PopupWindowsParent");
     w.PopupWindowsParent = popups.Object().GetHandle();
     auto& grey = UiBuilder::Fill(popups.Object(), "GreyBackgroundWhenPopupWindowsAreUp").Object().AddComponent<Engine::Image>();
-    // The SDL host draws no sprite-less quad yet, so the shades borrow the inset panel.
-    grey.SetSprite(ui.Sprite("PanelInner"));
+    // Shades are plain colour: an image without a sprite fills its rect.
     grey.SetColor(Color::FromRgb(0x120a1e).WithAlpha(0.62f));
     grey.Object().SetActive(false);
     w.GreyBackgroundWhenPopupWindowsAreUp = grey.Object().GetHandle();
@@ -378,7 +377,6 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     GameObject& spinnerCanvas = OverlayCanvas(scene, "SpinnerCanvas", SpinnerCanvasOrder);
     auto& spinnerRoot = UiBuilder::Fill(spinnerCanvas, "Spinner");
     auto& spinnerShade = spinnerRoot.Object().AddComponent<Engine::Image>();
-    spinnerShade.SetSprite(ui.Sprite("PanelInner"));
     spinnerShade.SetColor(Color::FromRgb(0x120a1e).WithAlpha(0.5f));
     auto& spinnerGroup = spinnerRoot.Object().AddComponent<Engine::CanvasGroup>();
     spinnerGroup.SetAlpha(0.0f);
@@ -398,7 +396,6 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     GameObject& cardCanvas = OverlayCanvas(scene, "AdCardCanvas", AdCardCanvasOrder);
     auto& cardRoot = UiBuilder::Fill(cardCanvas, "AdVideoCard");
     auto& cardShade = cardRoot.Object().AddComponent<Engine::Image>();
-    cardShade.SetSprite(ui.Sprite("PanelInner"));
     cardShade.SetColor(Color::FromRgb(0x0c0716).WithAlpha(0.96f));
     auto& adCard = cardRoot.Object().AddComponent<AdsVideoCard>();
     ui.Image(cardRoot.Object(), "Rays", "EffectRays", {0.5f, 0.5f}, {0.0f, 180.0f}, {900.0f, 900.0f},
