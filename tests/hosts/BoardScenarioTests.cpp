@@ -1,7 +1,7 @@
 // Scripted sessions of the headless host on the board: a prepared save file (tutorial done, a
 // chosen board and balance), then taps and drags through the named controls, read back from the
 // state line and the save file.
-#include "SimSession.h"
+#include "SimScenarioTest.h"
 #include "core/TutorialStepSaveEntryDto.h"
 #include "tutorial/TutorialSteps.h"
 
@@ -25,19 +25,12 @@ nlohmann::json Cell(std::optional<int> level)
     return level ? nlohmann::json{{"level", *level}, {"opened", true}} : nlohmann::json(nullptr);
 }
 
-class BoardScenario : public ::testing::Test
+class BoardScenario : public SimTest::SimScenarioTest
 {
 protected:
-    BoardScenario() : _sim("board-scenario") {}
+    BoardScenario() : SimScenarioTest("board-scenario") {}
 
-    std::filesystem::path SavePath() const { return _sim.DataDir() / "SaveFiles" / "SaveFile.bin"; }
-
-    std::vector<nlohmann::json> Run(const std::string& scenario)
-    {
-        auto states = _sim.Run(scenario);
-        _exitCode = _sim.exitCode;
-        return states;
-    }
+    std::filesystem::path SavePath() const { return DataDir() / "SaveFiles" / "SaveFile.bin"; }
 
     nlohmann::json ReadSave() const
     {
@@ -80,9 +73,6 @@ protected:
             cells.push_back(Cell(level));
         return cells;
     }
-
-    SimTest::SimSession _sim;
-    int _exitCode = -1;
 };
 
 constexpr const char* Boot = "{\"op\":\"frames\",\"count\":240}\n";

@@ -1,6 +1,6 @@
 // A scripted session of the headless host: the player state on the state line, its daily bonus,
 // and a restart that brings all of it back from the save file.
-#include "SimSession.h"
+#include "SimScenarioTest.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,23 +14,10 @@
 namespace
 {
 
-class EconomyScenario : public ::testing::Test
+class EconomyScenario : public SimTest::SimScenarioTest
 {
 protected:
-    EconomyScenario() : _sim("economy-scenario") {}
-
-    // Runs the scenario and returns its state lines.
-    std::vector<nlohmann::json> Run(const std::string& scenario)
-    {
-        auto states = _sim.Run(scenario);
-        _exitCode = _sim.exitCode;
-        return states;
-    }
-
-    int _exitCode = -1;
-
-private:
-    SimTest::SimSession _sim;
+    EconomyScenario() : SimScenarioTest("economy-scenario") {}
 };
 
 TEST_F(EconomyScenario, NewPlayerStateAndTheDailyBonusSurviveARestart)

@@ -1,6 +1,6 @@
 // A scripted session through the main screen's windows: the state line's open windows follow
 // the taps on the shop, the side menu and the settings, in any order.
-#include "SimSession.h"
+#include "SimScenarioTest.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,22 +14,10 @@
 namespace
 {
 
-class MainUiScenario : public ::testing::Test
+class MainUiScenario : public SimTest::SimScenarioTest
 {
 protected:
-    MainUiScenario() : _sim("mainui-scenario") {}
-
-    std::vector<nlohmann::json> Run(const std::string& scenario)
-    {
-        auto states = _sim.Run(scenario);
-        _exitCode = _sim.exitCode;
-        return states;
-    }
-
-    int _exitCode = -1;
-
-private:
-    SimTest::SimSession _sim;
+    MainUiScenario() : SimScenarioTest("mainui-scenario") {}
 };
 
 TEST_F(MainUiScenario, OpenWindowsFollowTheTaps)
