@@ -9,14 +9,6 @@ namespace
 {
 const Color Shell = Color::FromHex("#fff6e6");
 
-std::vector<Vec2> MirrorClosed(const std::vector<Vec2>& rightSide)
-{
-    std::vector<Vec2> all = rightSide;
-    for (size_t i = rightSide.size() - 1; i-- > 1;)
-        all.push_back(rightSide[i].Mirrored());
-    return all;
-}
-
 // Zigzag edge of a broken shell between two points.
 std::vector<Vec2> Zigzag(Vec2 from, Vec2 to, int teeth, double depth)
 {
@@ -41,7 +33,7 @@ SvgPart Head(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("head");
     canvas.Shaded(PathBuilder::Smooth(
-                      MirrorClosed({{0, -106}, {50, -101}, {78, -70}, {80, -34}, {62, -6}, {30, 8}, {0, 10}}), true),
+                      PartKit::MirrorClosed({{0, -106}, {50, -101}, {78, -70}, {80, -34}, {62, -6}, {30, 8}, {0, 10}}), true),
                   look.body);
     if (look.pattern == 1)
         for (Vec2 p : {Vec2{-20, -94}, Vec2{2, -99}, Vec2{24, -93}, Vec2{-44, -84}, Vec2{46, -82}})
@@ -129,7 +121,7 @@ SvgPart Horns(const CreatureLook& look, const CreatureBuilder& builder)
 SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("body");
-    canvas.Shaded(PathBuilder::Smooth(MirrorClosed({{0, 0}, {30, 6}, {46, 36}, {40, 66}, {0, 78}}), true), look.body);
+    canvas.Shaded(PathBuilder::Smooth(PartKit::MirrorClosed({{0, 0}, {30, 6}, {46, 36}, {40, 66}, {0, 78}}), true), look.body);
     canvas.Shaded(PathBuilder::Ellipse({0, 46}, 25, 24), look.belly, 4);
     canvas.Highlight({-26, 30}, 6, 10, 20);
     if (look.bow == 2)

@@ -7,15 +7,6 @@ namespace ZembraClicker::CreatureGen
 {
 namespace
 {
-std::vector<Vec2> MirrorClosed(const std::vector<Vec2>& rightSide)
-{
-    // rightSide runs from the top centre down to the bottom centre; the left half mirrors it.
-    std::vector<Vec2> all = rightSide;
-    for (size_t i = rightSide.size() - 1; i-- > 1;)
-        all.push_back(rightSide[i].Mirrored());
-    return all;
-}
-
 void HornPair(SvgCanvas& canvas, const std::vector<Vec2>& line, const std::vector<double>& widths, const Color& color,
               int rings)
 {
@@ -106,7 +97,7 @@ SvgPart Head(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("head");
     const auto shape =
-        MirrorClosed({{0, -102}, {38, -98}, {60, -78}, {66, -50}, {56, -24}, {34, -10}, {0, -6}});
+        PartKit::MirrorClosed({{0, -102}, {38, -98}, {60, -78}, {66, -50}, {56, -24}, {34, -10}, {0, -6}});
     canvas.Shaded(PathBuilder::Smooth(shape, true), look.body);
     if (look.pattern == 1)
     {
@@ -115,7 +106,7 @@ SvgPart Head(const CreatureLook& look, const CreatureBuilder& builder)
             canvas.Filled(PathBuilder::Ellipse(p, 3.5, 3), look.body.Shaded(0.3).Hex());
     }
     canvas.Highlight({-30, -84}, 15, 8, -25);
-    const auto muzzle = MirrorClosed({{0, -46}, {26, -44}, {38, -30}, {30, -14}, {0, -10}});
+    const auto muzzle = PartKit::MirrorClosed({{0, -46}, {26, -44}, {38, -30}, {30, -14}, {0, -10}});
     canvas.Shaded(PathBuilder::Smooth(muzzle, true), look.belly, 4);
     const Color ink = look.body.Outline();
     for (double x : {-10.0, 10.0})
@@ -161,7 +152,7 @@ SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("body");
     const double w = 1 + 0.08 * (look.level - 1) / 29.0;
-    canvas.Shaded(PathBuilder::Smooth(MirrorClosed({{0, -14},
+    canvas.Shaded(PathBuilder::Smooth(PartKit::MirrorClosed({{0, -14},
                                                     {34 * w, -8},
                                                     {52 * w, 20},
                                                     {54 * w, 52},
@@ -186,7 +177,7 @@ SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
             canvas.Stroke(stripe.Mirrored(), look.body.Shaded(0.35), 5);
         }
     }
-    canvas.Shaded(PathBuilder::Smooth(MirrorClosed({{0, 0}, {24 * w, 6}, {34 * w, 34}, {30 * w, 64}, {18, 82}, {0, 86}}),
+    canvas.Shaded(PathBuilder::Smooth(PartKit::MirrorClosed({{0, 0}, {24 * w, 6}, {34 * w, 34}, {30 * w, 64}, {18, 82}, {0, 86}}),
                                       true),
                   look.belly, 4);
     for (auto [y, half] : {std::pair{22.0, 30.0}, std::pair{42.0, 32.0}, std::pair{62.0, 27.0}})

@@ -9,14 +9,6 @@ namespace ZembraClicker::CreatureGen
 {
 namespace
 {
-std::vector<Vec2> MirrorClosed(const std::vector<Vec2>& rightSide)
-{
-    std::vector<Vec2> all = rightSide;
-    for (size_t i = rightSide.size() - 1; i-- > 1;)
-        all.push_back(rightSide[i].Mirrored());
-    return all;
-}
-
 std::vector<Vec2> Silhouette(const CreatureLook& look)
 {
     const double w = 1 + 0.1 * (look.level - 1) / 29.0;
@@ -38,7 +30,7 @@ std::vector<Vec2> Silhouette(const CreatureLook& look)
     }
     for (auto& p : side)
         p.x *= w;
-    return MirrorClosed(side);
+    return PartKit::MirrorClosed(side);
 }
 
 double TopOf(const CreatureLook& look) { return Silhouette(look).front().y; }

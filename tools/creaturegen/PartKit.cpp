@@ -203,4 +203,12 @@ void PartKit::Blush(SvgCanvas& canvas, Vec2 centre, double rx, double ry)
     canvas.Filled(PathBuilder::Ellipse(centre, rx, ry), Color::FromHex("#ff6f8f").Hex(), 0.45);
 }
 
+std::vector<Vec2> PartKit::MirrorClosed(const std::vector<Vec2>& rightSide)
+{
+    std::vector<Vec2> all = rightSide;
+    for (size_t i = rightSide.size() - 1; i-- > 1;)
+        all.push_back(rightSide[i].Mirrored());
+    return all;
+}
+
 } // namespace ZembraClicker::CreatureGen

@@ -35,6 +35,9 @@ public:
     static SvgPart Sparkles(const CreatureBuilder& builder, const std::vector<Vec2>& points, double size,
                             const Color& color);
     static void Blush(SvgCanvas& canvas, Vec2 centre, double rx, double ry);
+    // A closed outline from its right half, which runs from the top centre down to the bottom
+    // centre; the left half mirrors it.
+    static std::vector<Vec2> MirrorClosed(const std::vector<Vec2>& rightSide);
 };
 
 } // namespace ZembraClicker::CreatureGen
