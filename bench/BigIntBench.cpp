@@ -1,7 +1,7 @@
 // BigInt against GMP on the money operations the game runs every frame (add, float multiply,
 // compare) and on save and display (print, parse). Each BigInt case sits next to its GMP twin;
 // the argument is the value's length in base-1000 groups.
-#include "core/BigInt.h"
+#include "foundation/BigInt.h"
 
 #include <benchmark/benchmark.h>
 #include <gmp.h>

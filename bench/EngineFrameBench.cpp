@@ -1,21 +1,21 @@
 // Cost of one frame's drawing and input on a board-sized scene: an overlay canvas with a
 // scrolling shop list (a hundred rows of image, label and button) over a hundred world
 // sprites with colliders.
-#include "engine/Application.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Button.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/RectMask.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Runtime.h"
-#include "engine/ScrollRect.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
-#include "engine/VerticalLayout.h"
+#include "engine/scene/Application.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/ui/VerticalLayout.h"
 
 #include <benchmark/benchmark.h>
 

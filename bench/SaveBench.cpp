@@ -1,8 +1,8 @@
 // A full save and load of a player deep into the game: three worlds with full boards, quests,
 // long price lists and rooms, written through the safe write and read back.
-#include "core/JsonSerializerPlix.h"
-#include "core/SaveDocumentJson.h"
-#include "core/SaveManager.h"
+#include "foundation/JsonSerializerPlix.h"
+#include "save/SaveDocumentJson.h"
+#include "save/SaveManager.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>

@@ -1,8 +1,8 @@
 #include "board/BoardHud.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/GameObject.h"
-#include "engine/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 namespace ZembraClicker
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The layout numbers of the board screen and its templates, in one place. World units: the
 // camera shows 12.8 units of height, so one unit is 150 design pixels of the 1080 x 1920 layout.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace ZembraClicker::BoardLayout
 {

@@ -4,10 +4,10 @@
 // of income texts, a top bar with the money and the income, and the buy button at the bottom.
 // It also names the board's controls for scripted sessions and adds the board to the state line.
 #include "board/BoardServices.h"
-#include "engine/Handle.h"
-#include "engine/Scene.h"
-#include "engine/SkeletonData.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/base/Handle.h"
+#include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/content/SpriteAtlas.h"
 
 #include <functional>
 #include <memory>

@@ -3,9 +3,9 @@
 // and the lookups into the current world's content. The board keeps one copy; its platforms and
 // items reach it through the board. Pointers may be null while the part behind them does not
 // exist yet (no sounds, no banner, no quests); what would go through them then does not happen.
-#include "core/GameEnvironment.h"
-#include "engine/Handle.h"
-#include "engine/Sprite.h"
+#include "foundation/GameEnvironment.h"
+#include "engine/base/Handle.h"
+#include "engine/render/Sprite.h"
 
 #include <functional>
 #include <string_view>

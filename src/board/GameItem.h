@@ -6,18 +6,18 @@
 // level to merge both into the next level, onto another item to swap, onto the trash can to sell.
 // Laps and payments are in GameItemIncome.cpp.
 #include "board/WorldBounds.h"
-#include "core/BigInt.h"
+#include "foundation/BigInt.h"
 #include "economy/LootBoxTier.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/PointerHandlers.h"
-#include "engine/Routine.h"
-#include "engine/Sequence.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Tween.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/motion/Routine.h"
+#include "engine/motion/Sequence.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/motion/Tween.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "board/GameItemGenerator.h"
 
 #include "board/GameItem.h"
-#include "core/ConfigsManager.h"
-#include "engine/Log.h"
+#include "config/ConfigsManager.h"
+#include "engine/base/Log.h"
 
 namespace ZembraClicker
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Makes game items from the world's item configuration and creature skeletons. A level whose
 // configuration or skeleton is missing falls back to the highest lower level that has both.
-#include "engine/SkeletonData.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/content/SpriteAtlas.h"
 
 #include <functional>
 #include <memory>

@@ -6,8 +6,8 @@
 #include "board/IncomeTriggerHandler.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

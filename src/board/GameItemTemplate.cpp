@@ -7,13 +7,13 @@
 #include "board/LootBoxPopEffect.h"
 #include "board/MergeBurstEffect.h"
 #include "board/SparkleRing.h"
-#include "core/GlobalConstants.h"
-#include "engine/Canvas.h"
-#include "engine/CanvasGroup.h"
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/RectTransform.h"
-#include "engine/Text.h"
+#include "foundation/GlobalConstants.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Text.h"
 
 #include <cstdint>
 

@@ -3,8 +3,8 @@
 // merge burst, the pop of an opening box and the anchor of the income text. Build returns the new item,
 // injected with the board, at the scene root; the generator fills in its level and art.
 #include "board/GameItem.h"
-#include "engine/Runtime.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Runtime.h"
+#include "engine/render/Sprite.h"
 
 namespace ZembraClicker
 {

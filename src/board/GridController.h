@@ -5,16 +5,16 @@
 // restores the board from the save document and writes it back (GridControllerSave.cpp), and
 // holds the selected and owned platform and background skins.
 #include "board/BoardServices.h"
-#include "core/GameSaveDtoV2.h"
+#include "save/GameSaveDtoV2.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/LootBoxTier.h"
 #include "economy/WarningMessages.h"
-#include "engine/Component.h"
-#include "engine/DateTimeOffset.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/SpriteRenderer.h"
-#include "tutorial/TutorialSteps.h"
+#include "engine/scene/Component.h"
+#include "engine/base/DateTimeOffset.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/render/SpriteRenderer.h"
+#include "foundation/TutorialSteps.h"
 
 #include <deque>
 #include <functional>

@@ -4,10 +4,10 @@
 #include "board/GameItemGenerator.h"
 #include "board/GridController.h"
 #include "board/ParkingPlatform.h"
-#include "core/SaveManager.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "save/SaveManager.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 
 namespace ZembraClicker
 {

@@ -1,9 +1,9 @@
 #include "board/IncomeTextWithImageHandler.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Runtime.h"
+#include "engine/motion/Tweens.h"
 
 namespace ZembraClicker
 {

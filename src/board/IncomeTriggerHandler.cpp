@@ -1,6 +1,6 @@
 #include "board/IncomeTriggerHandler.h"
 
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZembraClicker
 {

@@ -1,7 +1,7 @@
 #include "board/LootBoxPopEffect.h"
 
-#include "engine/GameObject.h"
-#include "engine/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/motion/Tweens.h"
 
 namespace ZembraClicker
 {

@@ -2,10 +2,10 @@
 // A loot box popping open: a ghost of the box swells and fades where the box stood while a few
 // sparkles fly out, so the creature seems to burst out of it. The box itself is hidden at once.
 #include "board/SparkleRing.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Sprite.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Handle.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace ZembraClicker
 {

@@ -2,16 +2,16 @@
 // The main screen's big buy button: it offers an item a few levels below the player's highest
 // level, shows that creature, its level and its current price, and greys out (picture tinted
 // and frozen) while the player cannot afford it. A press buys through the player state.
-#include "engine/Button.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/LocalizedText.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/base/Math.h"
+#include "engine/motion/Routine.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/render/Text.h"
+#include "engine/motion/Tween.h"
 
 #include <functional>
 #include <memory>

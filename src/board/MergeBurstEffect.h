@@ -3,9 +3,9 @@
 // that swell behind it while they turn, a white flash in front and a ring of sparkles shooting
 // out, all gone within the second the item shows the effect.
 #include "board/SparkleRing.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Handle.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace ZembraClicker
 {

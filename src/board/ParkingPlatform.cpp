@@ -3,8 +3,8 @@
 #include "board/BoardSkinTables.h"
 #include "board/GameItem.h"
 #include "board/GridController.h"
-#include "engine/GameObject.h"
-#include "engine/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 // indicator and the selected platform skin. Its hit area is on exactly while it is free, so a
 // pointer over an occupied cell reaches the item standing on it.
 #include "board/WorldBounds.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/SpriteRenderer.h"
-#include "engine/Text.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Handle.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
 
 namespace ZembraClicker
 {

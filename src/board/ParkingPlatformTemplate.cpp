@@ -1,10 +1,10 @@
 #include "board/ParkingPlatformTemplate.h"
 
 #include "board/BoardLayout.h"
-#include "core/GlobalConstants.h"
-#include "engine/Canvas.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "foundation/GlobalConstants.h"
+#include "engine/render/Canvas.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ZembraClicker
 {

@@ -1,6 +1,6 @@
 #pragma once
 // Marks the trash can: a dragged item dropped on an object carrying this is sold.
-#include "engine/Component.h"
+#include "engine/scene/Component.h"
 
 namespace ZembraClicker
 {

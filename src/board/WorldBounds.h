@@ -1,6 +1,6 @@
 #pragma once
 // A box in world space as the tutorial highlights it: its centre and two corners.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace ZembraClicker
 {

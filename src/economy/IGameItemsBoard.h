@@ -1,7 +1,7 @@
 #pragma once
 // What the economy needs of the board of platforms: room for a bought item, placing new items,
 // the owned skins, and the items standing on it (for the income and the next-level progress).
-#include "core/BigInt.h"
+#include "foundation/BigInt.h"
 #include "economy/LootBoxTier.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // The main screen's reward effects that the economy triggers after hard currency granted for an ad.
-#include "core/GameRewardType.h"
+#include "foundation/GameRewardType.h"
 
 namespace ZembraClicker
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The fixed tables of platform and background skins of each world, as far as buying needs them.
-#include "core/GameEnvironment.h"
+#include "foundation/GameEnvironment.h"
 
 #include <optional>
 

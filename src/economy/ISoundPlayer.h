@@ -1,7 +1,7 @@
 #pragma once
 // The sounds the economy plays, and the boosts' music switches (a running speed boost changes the
 // theme). The audio service implements it.
-#include "services/SoundId.h"
+#include "foundation/SoundId.h"
 
 namespace ZembraClicker
 {

@@ -2,14 +2,14 @@
 // daily bonus, the per-frame step and the save document mapping.
 #include "economy/PlayerInfoController.h"
 
-#include "core/ConfigsManager.h"
-#include "core/SaveManager.h"
+#include "config/ConfigsManager.h"
+#include "save/SaveManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/IMilestoneWindows.h"
 #include "economy/IRewardEffects.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/IWarningBanner.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>

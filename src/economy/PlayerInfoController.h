@@ -9,16 +9,16 @@
 // sequence, written back on every OnNeedToSave of the save service. The collaborators that belong
 // to other parts of the game (board, banner, sounds, windows, skins, effects) are optional: while
 // one is absent, what would go through it does not happen (no board: no free space, no income).
-#include "core/BigInt.h"
-#include "core/GameEnvironment.h"
-#include "core/GameSaveDtoV2.h"
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
+#include "save/GameSaveDtoV2.h"
 #include "economy/LootBoxTier.h"
 #include "economy/WarningMessages.h"
-#include "engine/Clock.h"
-#include "engine/DateTimeOffset.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "services/SoundId.h"
+#include "engine/base/Clock.h"
+#include "engine/base/DateTimeOffset.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "foundation/SoundId.h"
 
 #include <optional>
 #include <random>

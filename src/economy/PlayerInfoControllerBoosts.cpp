@@ -1,6 +1,6 @@
 // Upgrades, the two timed boosts, the income figure and time warps.
-#include "core/ConfigsManager.h"
-#include "core/GlobalConstants.h"
+#include "config/ConfigsManager.h"
+#include "foundation/GlobalConstants.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/PlayerInfoController.h"

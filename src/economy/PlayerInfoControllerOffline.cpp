@@ -1,8 +1,8 @@
 // Earnings for the time the game was closed or frozen, and the progress toward the next item level.
-#include "core/ConfigsManager.h"
+#include "config/ConfigsManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>

@@ -1,11 +1,11 @@
 // Item prices, buying for money and hard currency, the offer of several copies, free items for
 // ads and skins.
-#include "core/ConfigsManager.h"
+#include "config/ConfigsManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/IMilestoneWindows.h"
 #include "economy/ISkinsCatalog.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "tutorial/TutorialManager.h"
 
 #include <random>

@@ -1,24 +1,23 @@
 #include "services/AdsManager.h"
 
-#include "core/RoutineRunner.h"
+#include "foundation/RoutineRunner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/Application.h"
-#include "engine/IAnalytics.h"
-#include "engine/IRewardedAdNetwork.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "ui/IAudioControls.h"
-#include "ui/SpinnerPopupHandler.h"
+#include "engine/scene/Application.h"
+#include "engine/platform/IAnalytics.h"
+#include "engine/platform/IRewardedAdNetwork.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
+#include "services/IAudioControls.h"
 
 namespace ZembraClicker
 {
 
-void AdsManager::Construct(Engine::IRewardedAdNetwork& network, SpinnerPopupHandler* spinner, IAudioControls* audio,
+void AdsManager::Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner, IAudioControls* audio,
                            RoutineRunner* routineRunner, PlayerInfoController* playerInfoController,
                            Engine::IAnalytics* analytics)
 {
     _network = &network;
-    _spinnerPopupHandler = spinner ? spinner->GetHandle<SpinnerPopupHandler>() : Engine::Handle<SpinnerPopupHandler>();
+    _spinnerPopupHandler = spinner;
     _audioManager = audio;
     _routineRunner = routineRunner ? routineRunner->GetHandle<RoutineRunner>() : Engine::Handle<RoutineRunner>();
     _playerInfoController = playerInfoController;

@@ -4,11 +4,12 @@
 // it plays, confirms that the network granted the reward, and hands the caller exactly one
 // result: Failed, Skipped or Finished. The network's events are only noted when they arrive;
 // their outcome is acted on in the next frame. It also counts the videos closed in this run.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "engine/RoutineScheduler.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/motion/Routine.h"
+#include "engine/motion/RoutineScheduler.h"
+#include "services/IBusyIndicator.h"
 
 #include <functional>
 #include <string>
@@ -26,7 +27,6 @@ namespace ZembraClicker
 class IAudioControls;
 class PlayerInfoController;
 class RoutineRunner;
-class SpinnerPopupHandler;
 
 class AdsManager : public Engine::Component
 {
@@ -46,7 +46,7 @@ public:
     static constexpr double RewardConfirmationSeconds = 2.5;
 
     // Everything but the network may be null.
-    void Construct(Engine::IRewardedAdNetwork& network, SpinnerPopupHandler* spinner, IAudioControls* audio,
+    void Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner, IAudioControls* audio,
                    RoutineRunner* routineRunner, PlayerInfoController* playerInfoController,
                    Engine::IAnalytics* analytics);
 
@@ -78,7 +78,7 @@ private:
     void SetMute(bool mute) const;
 
     Engine::IRewardedAdNetwork* _network = nullptr;
-    Engine::Handle<SpinnerPopupHandler> _spinnerPopupHandler;
+    Engine::Handle<IBusyIndicator> _spinnerPopupHandler;
     IAudioControls* _audioManager = nullptr;
     Engine::Handle<RoutineRunner> _routineRunner;
     PlayerInfoController* _playerInfoController = nullptr;

@@ -1,9 +1,9 @@
 #include "services/AdsVideoCard.h"
 
-#include "engine/Button.h"
-#include "engine/GameObject.h"
-#include "engine/LocalRewardedAdNetwork.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/platform/LocalRewardedAdNetwork.h"
+#include "engine/render/Text.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "services/AssetBundlesManager.h"
 
-#include "core/GlobalConstants.h"
-#include "engine/Log.h"
+#include "foundation/GlobalConstants.h"
+#include "engine/base/Log.h"
 
 #include <fmt/format.h>
 

@@ -1,6 +1,6 @@
 #include "services/AtlasManager.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "services/AssetBundlesManager.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The document AudioConfig.json of a content bundle: which audio clip stands behind each sound id.
-#include "services/SoundId.h"
+#include "foundation/SoundId.h"
 
 #include <nlohmann/json_fwd.hpp>
 #include <optional>

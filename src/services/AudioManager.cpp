@@ -1,21 +1,20 @@
 #include "services/AudioManager.h"
 
-#include "core/GameManager.h"
-#include "core/SaveManager.h"
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Runtime.h"
+#include "save/SaveManager.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Runtime.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AudioConfigDto.h"
 
 namespace ZembraClicker
 {
 
-void AudioManager::Construct(GameManager& gameManager, SaveManager& saveManager,
+void AudioManager::Construct(Engine::Event<>& gameLoaded, SaveManager& saveManager,
                              AssetBundlesManager& assetBundlesManager)
 {
-    _gameManager = gameManager.GetHandle<GameManager>();
+    _gameLoadedSubscription = Engine::Subscription(gameLoaded, [this] { OnGameLoaded(); });
     _assetBundlesManager = &assetBundlesManager;
     _saveSubscription = Engine::Subscription(saveManager.OnNeedToSave,
                                              [this](GameSaveDtoV2& document) { SaveGameData(document); });
@@ -34,25 +33,8 @@ void AudioManager::Awake()
     Audio().SetParameter(MasterVolumeParameter, OffDecibels);
 }
 
-void AudioManager::Start()
+void AudioManager::OnGameLoaded()
 {
-    GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, WaitForGameLoaded());
-}
-
-Engine::Routine AudioManager::WaitForGameLoaded()
-{
-    while (true)
-    {
-        GameManager* gameManager = _gameManager.Get();
-        if (!gameManager)
-        {
-            Engine::Log::Error("AudioManager has no GameManager; music will not start.");
-            co_return;
-        }
-        if (gameManager->IsGameLoaded())
-            break;
-        co_await Engine::NextFrame();
-    }
     if (!_musicIsInited)
         SetMusic(SoundId::MainTheme);
     SetMute(false);

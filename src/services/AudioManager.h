@@ -4,13 +4,13 @@
 // document). Which clip stands behind each SoundId comes from the world's AudioConfig.json. A
 // main-scene object: the game starts silent and fades in once it has loaded.
 #include "economy/ISoundPlayer.h"
-#include "ui/IAudioControls.h"
-#include "core/GameSaveDtoV2.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Routine.h"
-#include "services/SoundId.h"
+#include "services/IAudioControls.h"
+#include "save/GameSaveDtoV2.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/motion/Routine.h"
+#include "foundation/SoundId.h"
 
 #include <filesystem>
 #include <optional>
@@ -26,7 +26,6 @@ namespace ZembraClicker
 {
 
 class AssetBundlesManager;
-class GameManager;
 class SaveManager;
 
 class AudioManager : public Engine::Component, public ISoundPlayer, public IAudioControls
@@ -55,9 +54,9 @@ public:
         std::optional<std::filesystem::path> Clip;
     };
 
-    // Stores the services, saves its options with every save, and builds the sound list.
-    void Construct(GameManager& gameManager, SaveManager& saveManager,
-                   AssetBundlesManager& assetBundlesManager);
+    // Stores the services, saves its options with every save, and builds the sound list. The
+    // music starts and the mute lifts when gameLoaded is raised (the main scene's hand-off).
+    void Construct(Engine::Event<>& gameLoaded, SaveManager& saveManager, AssetBundlesManager& assetBundlesManager);
 
     // The options of a loaded save document.
     void LoadGameDate(GameSaveDtoV2& document);
@@ -85,7 +84,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
 
 private:
     void InitSoundList();
@@ -95,10 +93,10 @@ private:
     // each frame. Fades of one level are not cancelled: each ends by setting its own end value.
     void ChangeFloatFaded(const std::string& name, float endValue, float transitionSeconds);
     Engine::Routine FadeRoutine(std::string name, float endValue, float transitionSeconds);
-    Engine::Routine WaitForGameLoaded();
+    void OnGameLoaded();
     Engine::AudioSystem& Audio();
 
-    Engine::Handle<GameManager> _gameManager;
+    Engine::Subscription _gameLoadedSubscription;
     AssetBundlesManager* _assetBundlesManager = nullptr;
     Engine::Subscription _saveSubscription;
     std::vector<SoundEntry> _soundsList;

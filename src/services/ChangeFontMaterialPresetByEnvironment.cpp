@@ -1,8 +1,8 @@
 #include "services/ChangeFontMaterialPresetByEnvironment.h"
 
-#include "engine/GameObject.h"
-#include "engine/Log.h"
-#include "engine/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/Text.h"
 #include "services/AtlasManager.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #pragma once
 // How a text is coloured in one world: fill, outline and its width.
-#include "engine/Math.h"
+#include "engine/base/Math.h"
 
 namespace ZembraClicker
 {

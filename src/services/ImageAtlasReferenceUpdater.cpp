@@ -1,9 +1,9 @@
 #include "services/ImageAtlasReferenceUpdater.h"
 
-#include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Log.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/render/Image.h"
+#include "engine/base/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "services/AtlasManager.h"
 
 #include <exception>

@@ -1,6 +1,6 @@
 #include "services/SkeletonAnimationsHelper.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 namespace ZembraClicker
 {

@@ -1,7 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
-#include "core/SaveManager.h"
-#include "engine/Log.h"
+#include "save/SaveManager.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 

@@ -1,11 +1,11 @@
 #include "ui/BoardViewFitter.h"
 
 #include "board/BoardLayout.h"
-#include "engine/Camera.h"
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Screen.h"
 
 #include <algorithm>
 

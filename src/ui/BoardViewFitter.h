@@ -6,9 +6,9 @@
 // (the buy button) spans the safe area, and the world objects of the bottom row (the buy
 // button's creature, the trash can) keep their height above the safe area's bottom edge, so
 // they line up with the overlay's buttons there.
-#include "engine/Component.h"
-#include "engine/Handle.h"
-#include "engine/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 // How the windows find a creature's picture: the skeleton of an item's configuration and the
 // atlas its parts come from.
-#include "engine/SkeletonData.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/content/SpriteAtlas.h"
 
 #include <functional>
 #include <memory>

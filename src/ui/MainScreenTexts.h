@@ -1,7 +1,7 @@
 #pragma once
 // The main screen's number formats, kept apart from the widgets so each rule can be checked on
 // its own: income per second, the multiplier labels, the next-level progress, the boost timer.
-#include "core/BigInt.h"
+#include "foundation/BigInt.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "ui/MainScreenTimersHandler.h"
 
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 namespace ZembraClicker
 {

@@ -4,15 +4,15 @@
 // indicators, keeping each current from the player-state events and the once-a-second tick.
 // Every popup reports its opening and closing here; the scene is greyed while any is open, and
 // all of them can be closed at once (the tutorial does). Short warnings go through its banner.
-#include "core/GameRewardType.h"
+#include "foundation/GameRewardType.h"
 #include "economy/IRewardEffects.h"
 #include "economy/IWarningBanner.h"
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
-#include "engine/Math.h"
-#include "engine/Routine.h"
-#include "engine/Sprite.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/base/Math.h"
+#include "engine/motion/Routine.h"
+#include "engine/render/Sprite.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ui/MilestoneWindowsRouter.h"
 
-#include "ui/FreeGameItemUpgradeWindowHandler.h"
-#include "ui/NewMaxLevelGameItemReachedWindowHandler.h"
+#include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 
 namespace ZembraClicker
 {

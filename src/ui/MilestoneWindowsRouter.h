@@ -1,7 +1,7 @@
 #pragma once
 // Lets the player state open the two milestone windows it decides on without knowing them.
 #include "economy/IMilestoneWindows.h"
-#include "engine/Handle.h"
+#include "engine/base/Handle.h"
 
 namespace ZembraClicker
 {

@@ -1,7 +1,7 @@
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/GameObject.h"
+#include "engine/scene/GameObject.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker

@@ -2,9 +2,9 @@
 // Shows a part of the main screen only once the player has reached a given highest item level
 // (and, when asked, finished the tutorial). It sits on an object that stays active and switches
 // its target.
-#include "engine/Component.h"
-#include "engine/Event.h"
-#include "engine/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 #include "ui/SkeletonGraphic.h"
 
-#include "engine/GameObject.h"
-#include "engine/RectTransform.h"
-#include "engine/SkeletonDrawer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/skeleton/SkeletonDrawer.h"
 
 #include <algorithm>
 

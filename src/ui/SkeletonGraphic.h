@@ -1,11 +1,11 @@
 #pragma once
 // A creature's skeleton drawn inside a UI element (shop rows, milestone windows): it plays its
 // animation like the world view and is scaled to fit its rect, centred, keeping its proportions.
-#include "engine/AnimationState.h"
-#include "engine/Graphic.h"
-#include "engine/SkeletonData.h"
-#include "engine/SkeletonPose.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/render/Graphic.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonPose.h"
+#include "engine/content/SpriteAtlas.h"
 
 #include <memory>
 #include <optional>

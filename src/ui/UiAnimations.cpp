@@ -1,6 +1,6 @@
 #include "ui/UiAnimations.h"
 
-#include "engine/Tweens.h"
+#include "engine/motion/Tweens.h"
 
 namespace ZembraClicker
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The pop-in every window uses: the element jumps to a tenth of its scale and grows back with an
 // overshoot, appended to a sequence or run alongside its last step.
-#include "engine/GameObject.h"
-#include "engine/Sequence.h"
+#include "engine/scene/GameObject.h"
+#include "engine/motion/Sequence.h"
 
 namespace ZembraClicker
 {

@@ -3,13 +3,13 @@
 // buttons that press down, progress bars, and the one window pattern every popup shares (a dimmed
 // full-screen catcher, the panel, the title ribbon, the close button and a content area). Layout
 // numbers are design pixels of the 1080 x 1920 portrait screen, y up.
-#include "engine/Button.h"
-#include "engine/Image.h"
-#include "engine/LocalizedText.h"
-#include "engine/Math.h"
-#include "engine/RectTransform.h"
-#include "engine/Sprite.h"
-#include "engine/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/render/Image.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/base/Math.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Text.h"
 
 #include <functional>
 #include <string>

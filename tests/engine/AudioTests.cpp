@@ -1,6 +1,6 @@
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 
 #include <gtest/gtest.h>
 #include <map>

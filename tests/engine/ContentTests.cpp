@@ -1,5 +1,5 @@
-#include "engine/ContentBundle.h"
-#include "engine/Log.h"
+#include "engine/content/ContentBundle.h"
+#include "engine/base/Log.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

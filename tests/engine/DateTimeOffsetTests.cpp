@@ -1,4 +1,4 @@
-#include "engine/DateTimeOffset.h"
+#include "engine/base/DateTimeOffset.h"
 
 #include <gtest/gtest.h>
 

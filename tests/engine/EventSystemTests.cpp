@@ -1,10 +1,10 @@
 #include "UiTestScene.h"
 
-#include "engine/BoxCollider2D.h"
-#include "engine/CanvasGroup.h"
-#include "engine/CircleCollider2D.h"
-#include "engine/PointerHandlers.h"
-#include "engine/RectMask.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/input/CircleCollider2D.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/render/RectMask.h"
 
 #include <gtest/gtest.h>
 

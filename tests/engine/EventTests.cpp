@@ -1,5 +1,5 @@
-#include "engine/Event.h"
-#include "engine/Log.h"
+#include "engine/base/Event.h"
+#include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 #include <memory>

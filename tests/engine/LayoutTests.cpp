@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
 
-#include "engine/SafeArea.h"
-#include "engine/VerticalLayout.h"
+#include "engine/ui/SafeArea.h"
+#include "engine/ui/VerticalLayout.h"
 
 #include <gtest/gtest.h>
 

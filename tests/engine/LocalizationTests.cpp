@@ -1,8 +1,8 @@
-#include "engine/Application.h"
-#include "engine/Localization.h"
-#include "engine/LocalizedText.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Application.h"
+#include "engine/content/Localization.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "engine/ConsoleLog.h"
-#include "engine/LogFile.h"
+#include "engine/base/ConsoleLog.h"
+#include "engine/base/LogFile.h"
 
 #include <filesystem>
 #include <fstream>

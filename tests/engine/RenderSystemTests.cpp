@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
 
-#include "engine/CanvasGroup.h"
-#include "engine/RectMask.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/RectMask.h"
 
 #include <gtest/gtest.h>
 

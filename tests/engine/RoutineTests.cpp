@@ -1,7 +1,7 @@
-#include "engine/Log.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Runtime.h"
-#include "engine/TimeScale.h"
+#include "engine/base/Log.h"
+#include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Runtime.h"
+#include "engine/base/TimeScale.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

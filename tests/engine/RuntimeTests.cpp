@@ -1,4 +1,4 @@
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "engine/Application.h"
-#include "engine/Automation.h"
-#include "engine/LocalAnalytics.h"
-#include "engine/LocalNotifications.h"
-#include "engine/LocalRewardedAdNetwork.h"
-#include "engine/LocalSocialShare.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Automation.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/platform/LocalRewardedAdNetwork.h"
+#include "engine/platform/LocalSocialShare.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,8 +1,8 @@
 #include "UiTestScene.h"
-#include "engine/LocalizedText.h"
-#include "engine/SkeletonData.h"
-#include "engine/SkeletonGraphic.h"
-#include "engine/Text.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/render/Text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "engine/AnimationState.h"
-#include "engine/Log.h"
-#include "engine/Runtime.h"
-#include "engine/SkeletonAnimation.h"
-#include "engine/SkeletonData.h"
-#include "engine/SkeletonPose.h"
-#include "engine/SpriteAtlas.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonPose.h"
+#include "engine/content/SpriteAtlas.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

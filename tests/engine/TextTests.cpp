@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
 
-#include "engine/FallbackTextMeasurer.h"
-#include "engine/Text.h"
+#include "engine/render/FallbackTextMeasurer.h"
+#include "engine/render/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/TimeScale.h"
-#include "engine/Tweens.h"
+#include "engine/base/TimeScale.h"
+#include "engine/motion/Tweens.h"
 
 #include <gtest/gtest.h>
 #include <string>

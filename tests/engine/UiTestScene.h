@@ -1,17 +1,17 @@
 #pragma once
 // A runtime with a screen of a chosen size and helpers to build UI and world objects, shared
 // by the rendering, layout and input tests.
-#include "engine/Application.h"
-#include "engine/Camera.h"
-#include "engine/Canvas.h"
-#include "engine/EventSystem.h"
-#include "engine/Image.h"
-#include "engine/LayoutSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/RenderSystem.h"
-#include "engine/Runtime.h"
-#include "engine/Screen.h"
-#include "engine/SpriteRenderer.h"
+#include "engine/scene/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Image.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Screen.h"
+#include "engine/render/SpriteRenderer.h"
 
 #include <memory>
 #include <string>

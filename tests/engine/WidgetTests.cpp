@@ -1,12 +1,12 @@
 #include "UiTestScene.h"
-#include "engine/Button.h"
-#include "engine/CanvasGroup.h"
-#include "engine/RectMask.h"
-#include "engine/ScrollRect.h"
-#include "engine/Slider.h"
-#include "engine/Toggle.h"
-#include "engine/ToggleGroup.h"
-#include "engine/VerticalLayout.h"
+#include "engine/ui/Button.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/RectMask.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/ToggleGroup.h"
+#include "engine/ui/VerticalLayout.h"
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>

@@ -2,8 +2,8 @@
 // chosen board and balance), then taps and drags through the named controls, read back from the
 // state line and the save file.
 #include "SimScenarioTest.h"
-#include "core/TutorialStepSaveEntryDto.h"
-#include "tutorial/TutorialSteps.h"
+#include "save/TutorialStepSaveEntryDto.h"
+#include "foundation/TutorialSteps.h"
 
 #include <cstdio>
 #include <filesystem>

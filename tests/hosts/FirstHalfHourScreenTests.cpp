@@ -1,13 +1,13 @@
 // The screen a new player meets, on the phone shapes the game is made for: every touch target of
 // the bottom row, the menu and the board is inside the safe area, at least 120 design pixels
 // across, clear of every other, and is what a finger at its centre actually touches.
-#include "core/GameLauncher.h"
-#include "engine/Automation.h"
-#include "engine/BoxCollider2D.h"
-#include "engine/Camera.h"
-#include "engine/EventSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/Screen.h"
+#include "app/GameLauncher.h"
+#include "engine/scene/Automation.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Screen.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
 

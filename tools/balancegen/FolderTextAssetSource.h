@@ -1,6 +1,6 @@
 #pragma once
 // Reads text assets from one bundle folder on disk.
-#include "core/ITextAssetSource.h"
+#include "config/ITextAssetSource.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,7 +3,7 @@
 // session: buys the best-value item the shop sells, merges every pair, collects the free items and
 // the level-up rewards. It prints when each milestone falls, which is how the curves are tuned.
 // Deliberately simple: no boosts, ads, rooms or offline time, so real players move faster.
-#include "core/ConfigsManager.h"
+#include "config/ConfigsManager.h"
 
 #include <string>
 #include <vector>

@@ -1,10 +1,10 @@
 #pragma once
 // The tunable curves of one world and the documents they make. Every number of the shipped
 // GameItems.json, Balance.json and Rooms.json comes from here; docs/balance.md explains them.
-#include "core/BalanceConfigDto.h"
-#include "core/GameEnvironment.h"
-#include "core/GameItemsDto.h"
-#include "core/RoomsConfigDto.h"
+#include "config/BalanceConfigDto.h"
+#include "foundation/GameEnvironment.h"
+#include "config/GameItemsDto.h"
+#include "config/RoomsConfigDto.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

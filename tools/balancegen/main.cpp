@@ -2,7 +2,7 @@
 #include "FolderTextAssetSource.h"
 #include "SessionSimulator.h"
 #include "WorldBalance.h"
-#include "core/ConfigsManager.h"
+#include "config/ConfigsManager.h"
 
 #include <filesystem>
 #include <fmt/format.h>

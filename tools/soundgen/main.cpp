@@ -5,7 +5,7 @@
 #include "EffectsComposer.h"
 #include "MusicComposer.h"
 #include "WorldFlavour.h"
-#include "services/SoundId.h"
+#include "foundation/SoundId.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "hosts/common/EngineBridge.h"
 
-#include "engine/Application.h"
-#include "engine/EventSystem.h"
-#include "engine/RenderSystem.h"
+#include "engine/scene/Application.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/RenderSystem.h"
 
 namespace ZembraHost::EngineBridge
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The few engine calls a host makes each frame, in one place: building the frame's draw list
 // and delivering pointer and key input in screen pixels.
-#include "engine/DrawList.h"
-#include "engine/Runtime.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Runtime.h"
 
 namespace ZembraHost::EngineBridge
 {

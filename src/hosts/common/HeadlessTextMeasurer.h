@@ -1,7 +1,7 @@
 #pragma once
 // Text measuring without a font renderer: a fixed per-character advance, so layout in the
 // headless host is deterministic and close to what the SDL host draws with the game's font.
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 
 namespace ZembraHost
 {

@@ -1,7 +1,7 @@
 #include "hosts/common/HostLogging.h"
 
-#include "engine/ConsoleLog.h"
-#include "engine/LogFile.h"
+#include "engine/base/ConsoleLog.h"
+#include "engine/base/LogFile.h"
 
 #include <chrono>
 

@@ -1,12 +1,12 @@
 #include "hosts/common/PointerDriver.h"
 
-#include "engine/Automation.h"
-#include "engine/Camera.h"
-#include "engine/Collider2D.h"
-#include "engine/EventSystem.h"
-#include "engine/RectTransform.h"
-#include "engine/Renderer.h"
-#include "engine/Screen.h"
+#include "engine/scene/Automation.h"
+#include "engine/render/Camera.h"
+#include "engine/input/Collider2D.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Screen.h"
 #include "hosts/common/EngineBridge.h"
 
 namespace ZembraHost

@@ -1,7 +1,7 @@
 #pragma once
 // Moves a virtual finger: taps and drags on named controls, fed to the engine's input system
 // frame by frame, so a scripted gesture goes through the same routing as a real one.
-#include "engine/Runtime.h"
+#include "engine/scene/Runtime.h"
 
 #include <functional>
 #include <optional>

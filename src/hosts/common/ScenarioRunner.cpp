@@ -1,6 +1,6 @@
 #include "hosts/common/ScenarioRunner.h"
 
-#include "engine/Automation.h"
+#include "engine/scene/Automation.h"
 #include "hosts/common/PointerDriver.h"
 
 #include <fmt/format.h>

@@ -1,5 +1,5 @@
 // zembra-sim: runs the whole game with no display, driven by a scenario of JSON lines.
-#include "core/GameLauncher.h"
+#include "app/GameLauncher.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostLogging.h"
 #include "hosts/common/HostOptions.h"

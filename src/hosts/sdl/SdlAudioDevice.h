@@ -1,7 +1,7 @@
 #pragma once
 // Sound output through SDL_mixer: clips decoded once into chunks, channel 0 reserved for music,
 // the rest for effects. Opens no device when none is available (the game plays on in silence).
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <SDL_mixer.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws the engine's draw list with SDL's renderer: quads batched per texture page into
 // SDL_RenderGeometry calls, text through the text renderer, clip rectangles as a stack.
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 #include "hosts/sdl/SdlSpriteCache.h"
 #include "hosts/sdl/SdlTextRenderer.h"
 

@@ -1,7 +1,7 @@
 #include "hosts/sdl/SdlHost.h"
 
-#include "core/GameLauncher.h"
-#include "engine/Log.h"
+#include "app/GameLauncher.h"
+#include "engine/base/Log.h"
 #include "hosts/common/EngineBridge.h"
 #include "hosts/common/HostLogging.h"
 #include "hosts/common/ScenarioRunner.h"

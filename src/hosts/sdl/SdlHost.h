@@ -2,7 +2,7 @@
 // The desktop host: a portrait window drawing the engine's draw list, mouse and touch as one
 // pointer, sound through SDL_mixer, saves in SDL's preferences folder. Plays interactively, or
 // runs a scenario (also under SDL_VIDEODRIVER=offscreen, for screenshots in CI).
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostSession.h"
 #include "hosts/sdl/SdlDrawListRenderer.h"

@@ -1,6 +1,6 @@
 #include "hosts/sdl/SdlSpriteCache.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <SDL_image.h>
 

@@ -2,7 +2,7 @@
 // Rasterises sprites (SVG or PNG) at the size they are shown and packs them into atlas pages,
 // so a frame's quads from one page go to the GPU in one call. Sizes are bucketed in steps of
 // about 19% so a sprite that pulses or tweens is not rasterised again every frame.
-#include "engine/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <SDL.h>
 

@@ -1,6 +1,6 @@
 #include "hosts/sdl/SdlTextRenderer.h"
 
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Draws and measures text with SDL_ttf. Fonts are opened per weight, size and outline; each
 // rendered run is cached as a white texture (tinted at draw time) and dropped after it has not
 // been drawn for a while, so a label that changes every second does not grow the cache.
-#include "engine/DrawList.h"
+#include "engine/render/DrawList.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>

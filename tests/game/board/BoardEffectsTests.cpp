@@ -4,8 +4,8 @@
 #include "board/IncomeTextWithImageHandler.h"
 #include "board/IncomeTriggerHandler.h"
 #include "board/LootBoxPopEffect.h"
-#include "engine/Canvas.h"
-#include "engine/RectTransform.h"
+#include "engine/render/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ZembraClicker::Testing
 {

@@ -2,10 +2,10 @@
 // A small world for the economy tests: twenty item levels, four player levels, the offline
 // brackets (2 h, 0.5), (8 h, 0.25), (24 h, 0.1), (72 h, 0.05), and recording doubles of the board, the
 // banner, the sounds, the windows and the skins table. The controller is built with all of them.
-#include "../core/ConfigsTestSource.h"
-#include "../core/SaveTestSupport.h"
-#include "core/ConfigsManager.h"
-#include "core/SaveManager.h"
+#include "../config/ConfigsTestSource.h"
+#include "../save/SaveTestSupport.h"
+#include "config/ConfigsManager.h"
+#include "save/SaveManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/IMilestoneWindows.h"
 #include "economy/IRewardEffects.h"

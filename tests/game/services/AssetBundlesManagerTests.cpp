@@ -1,5 +1,5 @@
 #include "AssetTestBundles.h"
-#include "engine/Log.h"
+#include "engine/base/Log.h"
 #include "services/AssetBundlesManager.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Checks the shipped audio of every world by measurement, since nobody can listen in CI: each clip
 // is a readable WAV at a comfortable level without DC, effects start and end in silence, music
 // loops without a click and sits under the effects, and the files are what the generator makes.
-#include "core/GameEnvironment.h"
+#include "foundation/GameEnvironment.h"
 #include "services/AudioConfigDto.h"
 
 #include <algorithm>

@@ -1,15 +1,15 @@
 // The audio service inside the whole start-up, as a host runs it: bound in the main scene, given
 // the save by the game manager, muted for a world switch and rebuilt for the new world.
 #include "AudioManagerTestDevice.h"
-#include "core/DiContainer.h"
-#include "core/GameLauncher.h"
-#include "core/GameManager.h"
-#include "core/MainGameLoader.h"
-#include "core/ProjectContext.h"
-#include "core/SaveManager.h"
-#include "engine/Application.h"
-#include "engine/AudioSystem.h"
-#include "engine/Runtime.h"
+#include "app/DiContainer.h"
+#include "app/GameLauncher.h"
+#include "app/GameManager.h"
+#include "app/MainGameLoader.h"
+#include "app/ProjectContext.h"
+#include "save/SaveManager.h"
+#include "engine/scene/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/scene/Runtime.h"
 #include "services/AudioManager.h"
 
 #include <filesystem>

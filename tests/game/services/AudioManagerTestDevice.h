@@ -1,6 +1,6 @@
 #pragma once
 // A sound device for tests: plays nothing, remembers every call by the clip's file name.
-#include "engine/AudioDevice.h"
+#include "engine/audio/AudioDevice.h"
 
 #include <filesystem>
 #include <map>

@@ -1,17 +1,17 @@
 // The audio service in a main scene reduced to what it talks to: the bundle of a test world, the
 // configuration and save services, the game manager, and a sound device that records each call.
 #include "AudioManagerTestDevice.h"
-#include "core/ConfigsManager.h"
-#include "core/GameInstaller.h"
-#include "core/GameManager.h"
-#include "core/LoadingScreenBuilder.h"
-#include "core/LoadingScreenSplashHandler.h"
-#include "core/SaveManager.h"
-#include "engine/Application.h"
-#include "engine/AudioSystem.h"
-#include "engine/Log.h"
-#include "engine/RoutineScheduler.h"
-#include "engine/Runtime.h"
+#include "config/ConfigsManager.h"
+#include "app/GameInstaller.h"
+#include "app/GameManager.h"
+#include "app/LoadingScreenBuilder.h"
+#include "app/LoadingScreenSplashHandler.h"
+#include "save/SaveManager.h"
+#include "engine/scene/Application.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Runtime.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AudioManager.h"
 
@@ -110,7 +110,7 @@ protected:
         audio = &runtime->CreateObject("AudioManager").AddComponent<AudioManager>();
         gameManager->Construct(*configs, *saves, *bundles, loadingScreen);
         gameManager->ConstructAudio(*audio);
-        audio->Construct(*gameManager, *saves, *bundles);
+        audio->Construct(gameManager->OnGameLoaded, *saves, *bundles);
     }
 
     void Shutdown()

@@ -1,6 +1,6 @@
 // Checks the English text table against what the game asks of it: one text per term, none empty,
 // only parameters the game fills, and a text for every term that content or code names.
-#include "core/GameEnvironment.h"
+#include "foundation/GameEnvironment.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,10 +1,10 @@
 // The main screen's number formats and the small rules of the windows, case by case.
-#include "core/BigInt.h"
-#include "ui/GameItemShopPanelHandler.h"
-#include "ui/LevelUpWindowHandler.h"
+#include "foundation/BigInt.h"
+#include "ui/windows/GameItemShopPanelHandler.h"
+#include "ui/windows/LevelUpWindowHandler.h"
 #include "ui/MainScreenTexts.h"
-#include "ui/RateUsWindowHandler.h"
-#include "ui/ShopWindowHandler.h"
+#include "ui/windows/RateUsWindowHandler.h"
+#include "ui/windows/ShopWindowHandler.h"
 
 #include <gtest/gtest.h>
 

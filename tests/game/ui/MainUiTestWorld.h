@@ -3,18 +3,18 @@
 // runtime's clock, and a main screen with its popup parent, grey background and warning banner
 // is built in code, so windows can be opened, closed and stepped frame by frame.
 #include "../economy/EconomyTestWorld.h"
-#include "core/RoutineRunner.h"
-#include "engine/CanvasGroup.h"
-#include "engine/Canvas.h"
-#include "engine/IRewardedAdNetwork.h"
-#include "engine/LocalizedText.h"
-#include "engine/RectTransform.h"
-#include "engine/Runtime.h"
-#include "engine/Text.h"
+#include "foundation/RoutineRunner.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Canvas.h"
+#include "engine/platform/IRewardedAdNetwork.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/scene/Runtime.h"
+#include "engine/render/Text.h"
 #include "ui/GameWindow.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainUiCanvasHandler.h"
-#include "ui/WarningPopupHandler.h"
+#include "ui/windows/WarningPopupHandler.h"
 
 #include <functional>
 #include <string>

@@ -2,10 +2,10 @@
 // counted), adds up a second absence, and settles a boost once even when the video answers late;
 // the several-copies offer settles exactly one of its two outcomes per opening.
 #include "MainUiTestWorld.h"
-#include "engine/Text.h"
+#include "engine/render/Text.h"
 #include "services/AdsManager.h"
-#include "ui/FreeGameItemUpgradeWindowHandler.h"
-#include "ui/OfflineEarningsWindow.h"
+#include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/windows/OfflineEarningsWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,48 @@
+#include "app/GameLauncher.h"
+
+#include "app/GameInstaller.h"
+#include "app/GameStateDescriber.h"
+#include "foundation/GlobalConstants.h"
+#include "app/InitSceneInstaller.h"
+#include "app/LoadingSceneInstaller.h"
+#include "app/ProjectContext.h"
+#include "app/ProjectInstaller.h"
+#include "engine/scene/Automation.h"
+
+#include <memory>
+
+namespace ZembraClicker
+{
+
+void LaunchGame(Engine::Runtime& runtime)
+{
+    ProjectContext& context = runtime.Service<ProjectContext>();
+    using Scenes = GlobalConstants::Scenes;
+
+    runtime.RegisterScene(Scenes::Initialization, "Initialization",
+                          [&context](Engine::Scene& scene)
+                          {
+                              context.BeginSceneContainer();
+                              if (!context.IsProjectInstalled())
+                              {
+                                  ProjectInstaller::InstallBindings(scene, context.Container());
+                                  context.MarkProjectInstalled();
+                              }
+                              InitSceneInstaller::InstallBindings(scene, context.Container());
+                          });
+    runtime.RegisterScene(Scenes::Loading, "Loading",
+                          [&context](Engine::Scene& scene)
+                          {
+                              context.BeginSceneContainer();
+                              LoadingSceneInstaller::InstallBindings(scene, context.Container());
+                          });
+    runtime.RegisterScene(Scenes::MainGame, "MainGame",
+                          [&context](Engine::Scene& scene)
+                          { GameInstaller::InstallBindings(scene, context.BeginSceneContainer()); });
+
+    auto describer = std::make_shared<GameStateDescriber>(context);
+    runtime.Service<Engine::Automation>().stateProvider = [describer] { return describer->Describe(); };
+    runtime.LoadScene(Scenes::Initialization);
+}
+
+} // namespace ZembraClicker

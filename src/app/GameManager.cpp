@@ -1,0 +1,219 @@
+#include "app/GameManager.h"
+
+#include "board/GridController.h"
+#include "app/BuildConstants.h"
+#include "config/ConfigsManager.h"
+#include "app/LoadingScreenSplashHandler.h"
+#include "save/SaveManager.h"
+#include "economy/PlayerInfoController.h"
+#include "engine/scene/Application.h"
+#include "engine/base/Log.h"
+#include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Runtime.h"
+#include "tutorial/TutorialManager.h"
+#include "services/AudioManager.h"
+
+namespace ZembraClicker
+{
+
+void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveManager,
+                            AssetBundlesManager& assetBundlesManager,
+                            LoadingScreenSplashHandler& loadingScreenSplashHandler)
+{
+    _configManager = &configManager;
+    _saveManager = &saveManager;
+    _assetBundlesManager = &assetBundlesManager;
+    _loadingScreenSplashHandler = loadingScreenSplashHandler.GetHandle<LoadingScreenSplashHandler>();
+    _lastFrameTime = UtcNow();
+    _lastSaveTime = UtcNow();
+}
+
+void GameManager::ConstructEconomy(TutorialManager& tutorialManager,
+                                   PlayerInfoController& playerInfoController)
+{
+    _tutorialManager = &tutorialManager;
+    _playerInfoController = &playerInfoController;
+}
+
+void GameManager::ConstructBoard(GridController& gridController)
+{
+    _gridController = gridController.GetHandle<GridController>();
+}
+
+void GameManager::ConstructAudio(AudioManager& audioManager)
+{
+    _audioManager = audioManager.GetHandle<AudioManager>();
+}
+
+Engine::DateTimeOffset GameManager::UtcNow() const
+{
+    return GetRuntime().GetClock().UtcNow();
+}
+
+void GameManager::Awake()
+{
+    _lastFrameTime = UtcNow();
+    // Analytics is initialised here with the player state once both exist.
+    if (auto* application = GetRuntime().GetService<Engine::Application>())
+    {
+        _pauseSubscription =
+            Engine::Subscription(application->OnApplicationPause, [this](bool p) { OnPause(p); });
+        _focusSubscription =
+            Engine::Subscription(application->OnApplicationFocus, [this](bool f) { OnFocus(f); });
+        _quitSubscription = Engine::Subscription(application->OnApplicationQuit, [this] { OnQuit(); });
+    }
+}
+
+void GameManager::Start()
+{
+    GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, StartSequence());
+}
+
+Engine::Routine GameManager::StartSequence()
+{
+    // The host keeps the screen awake and paces frames; there is nothing to ask it here.
+    if (!_configManager || !_saveManager)
+    {
+        Engine::Log::Error("GameManager was not constructed; the game can not start.");
+        co_return;
+    }
+    if (!_configManager->IsConfigsLoaded() && _configManager->LoadError())
+        Engine::Log::Error("Waiting for a configuration that failed to load: " +
+                           *_configManager->LoadError());
+    while (!_configManager->IsConfigsLoaded())
+        co_await Engine::NextFrame();
+
+    _saveManager->LoadNow([this](GameSaveDtoV2& document) { LoadGameData(document); });
+    _lastSaveTime = UtcNow();
+    _lastFrameTime = UtcNow();
+
+    // The shop builds and scrolls its list once while the loading screen still hides it.
+    if (_shopWarmUp.begin && _shopWarmUp.done && _shopWarmUp.end)
+    {
+        _shopWarmUp.begin();
+        for (int frame = 0; frame < ShopWarmUpMaxFrames && !_shopWarmUp.done(); ++frame)
+            co_await Engine::NextFrame();
+        _shopWarmUp.end();
+    }
+
+    _isGameLoaded = true;
+    if (auto* loadingScreen = _loadingScreenSplashHandler.Get())
+        loadingScreen->HideLoadingScreen();
+    OnGameLoaded.Raise();
+}
+
+void GameManager::LoadGameData(GameSaveDtoV2& document)
+{
+    if (_tutorialManager)
+        _tutorialManager->LoadGameData(document);
+    if (_playerInfoController)
+        _playerInfoController->LoadGameData(document);
+    if (auto* grid = _gridController.Get())
+        grid->LoadGameData(document);
+    // In this order, each as soon as the service exists: the tutorial (first: the player
+    // state asks it whether the tutorials are finished), the player state (which also pays
+    // the offline earnings), the board, audio, the tournament, daily rewards, free gold,
+    // speed-boost rewards, rooms, and last the notifications.
+    if (AudioManager* audioManager = _audioManager.Get())
+        audioManager->LoadGameDate(document);
+}
+
+void GameManager::Update(float)
+{
+    Engine::DateTimeOffset now = UtcNow();
+    if (_isGameLoaded)
+    {
+        // Quests, the player state and the board step here, in that order, once they exist.
+        if (_playerInfoController)
+            _playerInfoController->Update();
+        if (auto* grid = _gridController.Get())
+            grid->InternalUpdate();
+        double gap = now.SecondsSince(_lastFrameTime);
+        if (gap > FrameGapSeconds)
+        {
+            if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
+            {
+                if (_playerInfoController)
+                    _playerInfoController->GiveOfflineReward(document, gap);
+                OnFrameGap.Raise(*document, gap);
+            }
+        }
+        if (now.SecondsSince(_lastSaveTime) > static_cast<double>(SecondsBetweenAutoSaves))
+            SaveNow();
+        UpdateIdleHints();
+    }
+    _lastFrameTime = now;
+}
+
+void GameManager::UpdateIdleHints()
+{
+    double gameTime = GetRuntime().GetClock().GameTime();
+    if (_anyKeyOrTouchHeld && _anyKeyOrTouchHeld())
+    {
+        _lastActionGameTime = gameTime;
+        if (_showTips)
+        {
+            _showTips = false;
+            OnShowTipsStop.Raise();
+        }
+        return;
+    }
+    bool popupOpen = _anyPopupWindowActive && _anyPopupWindowActive();
+    if (!_showTips && gameTime - _lastActionGameTime > static_cast<double>(InactiveTimeToShowTips) &&
+        !popupOpen)
+    {
+        _showTips = true;
+        OnShowTipsStart.Raise();
+    }
+}
+
+void GameManager::SetShowTips(bool show)
+{
+    if (show == _showTips)
+        return;
+    _showTips = show;
+    if (show)
+        OnShowTipsStart.Raise();
+    else
+        OnShowTipsStop.Raise();
+}
+
+void GameManager::SaveNow()
+{
+    if (!_saveManager)
+        return;
+    Engine::DateTimeOffset now = UtcNow();
+    if (now.SecondsSince(_lastSaveTime) < MinSecondsBetweenSaves)
+        return;
+    _saveManager->SaveNow();
+    _lastSaveTime = now;
+}
+
+void GameManager::TestInfo() const
+{
+    const auto* application = GetRuntime().GetService<Engine::Application>();
+    if (!application)
+        return;
+    Engine::Log::Info(
+        BuildConstants::GetFullVersionString(application->version, application->streamingAssetsPath));
+}
+
+void GameManager::OnPause(bool paused)
+{
+    if (_isGameLoaded && paused)
+        SaveNow();
+}
+
+void GameManager::OnFocus(bool focused)
+{
+    if (_isGameLoaded && !focused)
+        SaveNow();
+}
+
+void GameManager::OnQuit()
+{
+    if (_isGameLoaded)
+        SaveNow();
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,129 @@
+#pragma once
+// The main scene's controller: runs the start sequence (wait for the configuration, load the
+// save and hand it to every service, then hide the loading screen), the per-frame loop (frame
+// gaps, the auto-save, idle hints) and the saves on pause, focus loss and quit.
+//
+// Services arrive through Construct in a fixed order; each later service of the main scene
+// takes its place in that list, in the hand-off and in the frame loop where marked below.
+#include "save/GameSaveDtoV2.h"
+#include "engine/scene/Component.h"
+#include "engine/base/DateTimeOffset.h"
+#include "engine/base/Event.h"
+#include "engine/base/Handle.h"
+#include "engine/motion/Routine.h"
+
+#include <functional>
+
+namespace ZembraClicker
+{
+
+class AssetBundlesManager;
+class AudioManager;
+class ConfigsManager;
+class LoadingScreenSplashHandler;
+class GridController;
+class PlayerInfoController;
+class SaveManager;
+class TutorialManager;
+
+class GameManager : public Engine::Component
+{
+public:
+    static constexpr float InactiveTimeToShowTips = 5.0f;
+    static constexpr int SecondsBetweenAutoSaves = 30;
+    // Saves asked for through SaveNow closer together than this are dropped.
+    static constexpr double MinSecondsBetweenSaves = 3.0;
+    // A frame later than this after the previous one means the app was frozen unannounced.
+    static constexpr double FrameGapSeconds = 10.0;
+    // The shop's warm-up takes a frame or two; a stuck one must not hold the game back.
+    static constexpr int ShopWarmUpMaxFrames = 30;
+
+    void Construct(ConfigsManager& configManager, SaveManager& saveManager,
+                   AssetBundlesManager& assetBundlesManager,
+                   LoadingScreenSplashHandler& loadingScreenSplashHandler);
+    // The tutorial's progress and the player state: loaded first in the hand-off, stepped each frame.
+    void ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController);
+    void ConstructBoard(GridController& gridController);
+
+    // The audio service takes its options from the hand-off. Injected on its own because the
+    // audio service itself is constructed with this manager.
+    void ConstructAudio(AudioManager& audioManager);
+
+    // Whether any key or touch is held this frame (the engine's input system).
+    void SetInputProbe(std::function<bool()> anyKeyOrTouchHeld)
+    {
+        _anyKeyOrTouchHeld = std::move(anyKeyOrTouchHeld);
+    }
+    // Whether a popup window is open; hints wait while one is.
+    void SetPopupProbe(std::function<bool()> anyPopupWindowActive)
+    {
+        _anyPopupWindowActive = std::move(anyPopupWindowActive);
+    }
+
+    // The shop's one opening behind the loading screen: begin shows it, the start waits until done
+    // reports its list built and scrolled, then end hides it again.
+    struct ShopWarmUp
+    {
+        std::function<void()> begin;
+        std::function<bool()> done;
+        std::function<void()> end;
+    };
+    void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
+
+    // The hand-off of the loaded document to every service, in order.
+    void LoadGameData(GameSaveDtoV2& document);
+    // Saves unless the last save through here was less than 3 s ago.
+    void SaveNow();
+    // Logs the full version string.
+    void TestInfo() const;
+
+    bool IsGameLoaded() const { return _isGameLoaded; }
+    // Raised once, when the hand-off is done and the loading screen starts to hide.
+    Engine::Event<> OnGameLoaded;
+    bool ShowTips() const { return _showTips; }
+    void SetShowTips(bool show);
+
+    Engine::Event<> OnShowTipsStart;
+    Engine::Event<> OnShowTipsStop;
+    // A frame arrived this many seconds after the previous one: the time the app was frozen
+    // without a pause notice, to be paid as offline earnings.
+    Engine::Event<GameSaveDtoV2&, double> OnFrameGap;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    Engine::Routine StartSequence();
+    void UpdateIdleHints();
+    void OnPause(bool paused);
+    void OnFocus(bool focused);
+    void OnQuit();
+    Engine::DateTimeOffset UtcNow() const;
+
+    ConfigsManager* _configManager = nullptr;
+    SaveManager* _saveManager = nullptr;
+    AssetBundlesManager* _assetBundlesManager = nullptr;
+    TutorialManager* _tutorialManager = nullptr;
+    PlayerInfoController* _playerInfoController = nullptr;
+    Engine::Handle<GridController> _gridController;
+    Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
+    Engine::Handle<AudioManager> _audioManager;
+
+    std::function<bool()> _anyKeyOrTouchHeld;
+    std::function<bool()> _anyPopupWindowActive;
+    ShopWarmUp _shopWarmUp;
+
+    bool _isGameLoaded = false;
+    double _lastActionGameTime = 0.0;
+    Engine::DateTimeOffset _lastFrameTime;
+    Engine::DateTimeOffset _lastSaveTime;
+    bool _showTips = false;
+
+    Engine::Subscription _pauseSubscription;
+    Engine::Subscription _focusSubscription;
+    Engine::Subscription _quitSubscription;
+};
+
+} // namespace ZembraClicker

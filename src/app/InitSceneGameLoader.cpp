@@ -1,0 +1,30 @@
+#include "app/InitSceneGameLoader.h"
+
+#include "foundation/GlobalConstants.h"
+#include "app/SingleInstanceGuard.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Runtime.h"
+
+namespace ZembraClicker
+{
+
+void InitSceneGameLoader::Init(MainGameLoader& mainGameLoader)
+{
+    if (SingleInstanceGuard::IsDuplicate(*this))
+    {
+        Engine::Log::Error("There are more than one InitSceneGameLoader in scene. Should never happen.");
+        GetRuntime().DestroyImmediate(Object());
+        return;
+    }
+    _mainGameLoader = &mainGameLoader;
+}
+
+void InitSceneGameLoader::Update(float)
+{
+    if (_loadingStarted)
+        return;
+    _loadingStarted = true;
+    GetRuntime().LoadScene(GlobalConstants::Scenes::Loading);
+}
+
+} // namespace ZembraClicker

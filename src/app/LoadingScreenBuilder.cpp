@@ -1,0 +1,85 @@
+#include "app/LoadingScreenBuilder.h"
+
+#include "foundation/GlobalConstants.h"
+#include "app/LoadingScreenSplashHandler.h"
+#include "engine/render/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/content/SpriteAtlas.h"
+#include "engine/render/Text.h"
+#include "engine/motion/Tweens.h"
+
+namespace ZembraClicker
+{
+
+namespace
+{
+Engine::RectTransform& AddRect(Engine::GameObject& object, Engine::Vec2 anchor, Engine::Vec2 size,
+                               Engine::Vec2 position)
+{
+    auto& rect = object.AddComponent<Engine::RectTransform>();
+    rect.SetAnchors(anchor, anchor);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+} // namespace
+
+LoadingScreenSplashHandler& LoadingScreenBuilder::Build(Engine::GameObject& root,
+                                                        const std::filesystem::path& contentDir)
+{
+    auto atlas = Engine::SpriteAtlas::LoadFolder("LoadingScreen", contentDir / "LoadingScreen");
+    auto sprite = [&](const char* name) { return atlas ? atlas->GetSprite(name) : Engine::Sprite(); };
+
+    auto& handler = root.AddComponent<LoadingScreenSplashHandler>();
+
+    Engine::GameObject& overlay = root.CreateChild("LoadingScreenCanvas");
+    overlay.AddComponent<Engine::RectTransform>();
+    auto& canvas = overlay.AddComponent<Engine::Canvas>();
+    canvas.SetRenderMode(Engine::CanvasRenderMode::ScreenSpaceOverlay);
+    canvas.SetSortingOrder(GlobalConstants::RenderingLayers::LoadingScreenCanvas);
+    auto& group = overlay.AddComponent<Engine::CanvasGroup>();
+
+    Engine::GameObject& background = overlay.CreateChild("Background");
+    background.AddComponent<Engine::RectTransform>().Stretch();
+    auto& backgroundImage = background.AddComponent<Engine::Image>();
+    backgroundImage.SetSprite(sprite("LoadingBackground"));
+    backgroundImage.SetColor(Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+
+    Engine::GameObject& title = overlay.CreateChild("Title");
+    AddRect(title, {0.5f, 0.5f}, {960.0f, 200.0f}, {0.0f, 520.0f});
+    auto& titleText = title.AddComponent<Engine::Text>();
+    titleText.SetText(Title);
+    titleText.SetFontSize(110.0f);
+    titleText.SetWeight(Engine::FontWeight::Bold);
+    titleText.SetColor(Engine::Color{1.0f, 0.95f, 0.82f, 1.0f});
+    titleText.SetOutline(6.0f, Engine::Color{0.23f, 0.11f, 0.16f, 1.0f});
+
+    Engine::GameObject& creature = overlay.CreateChild("Creature");
+    AddRect(creature, {0.5f, 0.5f}, {360.0f, 360.0f}, {0.0f, 40.0f});
+    creature.AddComponent<Engine::Image>().SetSprite(sprite("LoadingCreature"));
+
+    Engine::GameObject& spinner = overlay.CreateChild("Spinner");
+    AddRect(spinner, {0.5f, 0.5f}, {160.0f, 160.0f}, {0.0f, -300.0f});
+    spinner.AddComponent<Engine::Image>().SetSprite(sprite("LoadingSpinner"));
+
+    Engine::GameObject& caption = overlay.CreateChild("Caption");
+    AddRect(caption, {0.5f, 0.5f}, {900.0f, 100.0f}, {0.0f, -440.0f});
+    auto& captionText = caption.AddComponent<Engine::Text>();
+    captionText.SetText("Loading...");
+    captionText.SetFontSize(56.0f);
+    captionText.SetColor(Engine::Color{1.0f, 0.95f, 0.82f, 0.9f});
+
+    // The creature hovers and the spinner turns, gently, while the overlay is shown.
+    std::vector<Engine::Tween> loops;
+    loops.push_back(Engine::Tweens::LocalMoveY(creature, 36.0f, 0.9f)
+                        .SetRelative()
+                        .SetEase(Engine::Ease::InOutSine)
+                        .SetLoops(-1, Engine::LoopType::Yoyo));
+    loops.push_back(Engine::Tweens::Rotate(spinner, -360.0f, 1.6f)
+                        .SetEase(Engine::Ease::Linear)
+                        .SetLoops(-1, Engine::LoopType::Incremental));
+    handler.SetOverlay(canvas, group, std::move(loops));
+    return handler;
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,38 @@
+#pragma once
+// Notifications kept as a schedule file, notifications.json in the persistent data folder:
+// {"channels": [...], "notifications": [...]} with fire times as ISO 8601 text. The file is
+// rewritten (through a temporary file) on every change and read back when created, so what one
+// run scheduled is still there at the next start, as on a phone.
+#include "engine/platform/ILocalNotifications.h"
+
+#include <filesystem>
+
+namespace Engine
+{
+
+class Runtime;
+
+class LocalNotifications final : public ILocalNotifications
+{
+public:
+    explicit LocalNotifications(Runtime& runtime);
+
+    void RegisterChannel(const NotificationChannel& channel) override;
+    int Schedule(ScheduledNotification notification) override;
+    void CancelAll() override;
+    void DismissAll() override {}
+    std::vector<ScheduledNotification> Scheduled() const override { return _notifications; }
+    const std::vector<NotificationChannel>& Channels() const { return _channels; }
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    void Read();
+    void Write() const;
+
+    std::filesystem::path _path;
+    std::vector<NotificationChannel> _channels;
+    std::vector<ScheduledNotification> _notifications;
+    int _lastId = 0;
+};
+
+} // namespace Engine

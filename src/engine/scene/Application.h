@@ -1,0 +1,48 @@
+#pragma once
+// What the app knows about its surroundings: folders, screen, version, and the lifecycle
+// notifications a phone sends (pause, focus, quit). The host fills it in and raises the
+// events; game code reads it and subscribes.
+#include "engine/base/Event.h"
+#include "engine/base/Math.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace Engine
+{
+
+class Application
+{
+public:
+    // Writable folder that survives restarts (saves, logs, analytics).
+    std::filesystem::path persistentDataPath;
+    // Read-only shipped content (the folder that holds IdlerBundles/, Localization/, Configs/).
+    std::filesystem::path streamingAssetsPath;
+    std::string version = "0.1.0";
+    std::string identifier = "com.zembra.clicker";
+
+    // Screen in pixels and the safe area inside it (y-down pixels, top-left origin).
+    Vec2 screenSize{1080.0f, 1920.0f};
+    Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
+
+    Event<bool> OnApplicationPause; // true when the app goes to the background
+    Event<bool> OnApplicationFocus; // false when focus is lost
+    Event<> OnApplicationQuit;
+
+    // Set by the host: opens a link in the system browser; returns false when it could not.
+    std::function<bool(const std::string& url)> urlOpener;
+    // Set by the host: writes a PNG of the next presented frame to the path.
+    std::function<void(const std::string& path)> screenshotTaker;
+
+    bool OpenURL(const std::string& url) const { return urlOpener ? urlOpener(url) : false; }
+    void CaptureScreenshot(const std::string& path) const
+    {
+        if (screenshotTaker)
+            screenshotTaker(path);
+    }
+    void Quit() { quitRequested = true; }
+    bool quitRequested = false;
+};
+
+} // namespace Engine

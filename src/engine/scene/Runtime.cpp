@@ -1,0 +1,285 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/base/Log.h"
+
+#include <algorithm>
+
+namespace Engine
+{
+
+Runtime::Runtime() : _persistentScene(std::make_unique<Scene>(*this, -1, "DontDestroyOnLoad")) {}
+
+Runtime::~Runtime()
+{
+    // Objects go first: their OnDestroy may still talk to engine services.
+    _activeScene.reset();
+    _persistentScene.reset();
+    _graveyard.clear();
+    for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)
+        _services.erase(*it);
+}
+
+void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)
+{
+    _sceneBuilders[index] = SceneEntry{std::move(name), std::move(builder)};
+}
+
+void Runtime::LoadScene(int index)
+{
+    if (_sceneBuilders.find(index) == _sceneBuilders.end())
+    {
+        Log::Error("Scene with index {0} is not registered.", index);
+        return;
+    }
+    if (_inFrame)
+        _pendingSceneLoad = index;
+    else
+        DoLoadScene(index);
+}
+
+void Runtime::DoLoadScene(int index)
+{
+    const SceneEntry& entry = _sceneBuilders.at(index);
+    if (_activeScene)
+    {
+        SceneUnloading.Raise(_activeScene->Index());
+        std::unique_ptr<Scene> old = std::move(_activeScene);
+        old.reset();
+    }
+    _activeScene = std::make_unique<Scene>(*this, index, entry.name);
+    {
+        BuildScope scope(*this);
+        if (entry.builder)
+            entry.builder(*_activeScene);
+    }
+    SceneLoaded.Raise(index);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject& object)
+{
+    if (object.Parent())
+    {
+        Log::Warning("DontDestroyOnLoad only works for root objects.");
+        return;
+    }
+    Scene* scene = object.GetScene();
+    if (!scene || scene == _persistentScene.get())
+        return;
+    _persistentScene->AdoptRoot(scene->ReleaseRoot(object));
+}
+
+GameObject& Runtime::CreateObject(std::string name)
+{
+    Scene& scene = _activeScene ? *_activeScene : *_persistentScene;
+    return scene.CreateRoot(std::move(name));
+}
+
+GameObject* Runtime::Find(std::string_view path) const
+{
+    if (_activeScene)
+        if (auto* found = _activeScene->Find(path))
+            return found;
+    return _persistentScene->Find(path);
+}
+
+void Runtime::Destroy(GameObject& object)
+{
+    if (object.IsDestroyed() || object._pendingDestroy)
+        return;
+    object._pendingDestroy = true;
+    _destroyQueue.push_back(object.GetHandle());
+}
+
+void Runtime::Destroy(Component& component)
+{
+    if (component.IsDestroyed())
+        return;
+    _componentDestroyQueue.push_back(component.GetHandle());
+}
+
+void Runtime::DestroyImmediate(GameObject& object)
+{
+    if (object.IsDestroyed())
+        return;
+    std::unique_ptr<GameObject> owned = object.Detach();
+    object.TearDown();
+    if (owned)
+        _graveyard.push_back(std::move(owned));
+}
+
+void Runtime::TearDownTree(std::unique_ptr<GameObject> object)
+{
+    if (!object)
+        return;
+    object->TearDown();
+    _graveyard.push_back(std::move(object));
+}
+
+void Runtime::RegisterPending(Component& component)
+{
+    // Awoken at the end of the open build scope, or at the start of the next frame, so that
+    // whoever created it can inject its dependencies first.
+    _pendingAwake.push_back(component.GetHandle());
+}
+
+void Runtime::AwakePending()
+{
+    // Awake may add components; loop until nothing new is ready.
+    bool progressed = true;
+    while (progressed)
+    {
+        progressed = false;
+        std::vector<Handle<Component>> pending;
+        pending.swap(_pendingAwake);
+        for (auto& handle : pending)
+        {
+            Component* component = handle.Get();
+            if (!component)
+                continue;
+            GameObject& object = component->Object();
+            if (!object.ActiveInHierarchy())
+            {
+                _pendingAwake.push_back(handle);
+                continue;
+            }
+            if (component->_awoken)
+                continue;
+            component->_awoken = true;
+            progressed = true;
+            component->Awake();
+            if (handle.Get() && component->_enabled && !component->_enableSent && object.ActiveInHierarchy())
+            {
+                component->_enableSent = true;
+                component->OnEnable();
+            }
+        }
+    }
+}
+
+void Runtime::ActivateSubtree(GameObject& object)
+{
+    std::vector<Handle<Component>> components;
+    object.CollectComponents(components, true);
+    for (auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (!component || !component->_awoken || component->_enableSent || !component->_enabled)
+            continue;
+        if (!component->Object().ActiveInHierarchy())
+            continue;
+        component->_enableSent = true;
+        component->OnEnable();
+    }
+    if (!IsBuilding())
+        AwakePending();
+}
+
+void Runtime::DeactivateSubtree(GameObject& object)
+{
+    std::vector<Handle<Component>> components;
+    object.CollectComponents(components, false);
+    for (auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (!component || !component->_enableSent)
+            continue;
+        component->_enableSent = false;
+        component->OnDisable();
+    }
+}
+
+void Runtime::ForEachActiveObject(const std::function<void(GameObject&)>& visit) const
+{
+    std::function<void(GameObject&)> walk = [&](GameObject& object) {
+        if (object.IsDestroyed() || !object.ActiveSelf())
+            return;
+        visit(object);
+        for (GameObject* child : object.Children())
+            walk(*child);
+    };
+    for (GameObject* root : _persistentScene->Roots())
+        walk(*root);
+    if (_activeScene)
+        for (GameObject* root : _activeScene->Roots())
+            walk(*root);
+}
+
+void Runtime::Step(float dt)
+{
+    _inFrame = true;
+    _clock.BeginFrame(dt);
+    AwakePending();
+    BeforeUpdate.Raise(dt);
+
+    std::vector<Handle<Component>> components;
+    for (GameObject* root : _persistentScene->Roots())
+        root->CollectComponents(components, true);
+    if (_activeScene)
+        for (GameObject* root : _activeScene->Roots())
+            root->CollectComponents(components, true);
+
+    for (auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (component && component->_awoken && !component->_started && component->IsActiveAndEnabled())
+        {
+            component->_started = true;
+            component->Start();
+        }
+    }
+    for (auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (component && component->_started && component->IsActiveAndEnabled())
+            component->Update(dt);
+    }
+    AfterUpdate.Raise(dt);
+    for (auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (component && component->_started && component->IsActiveAndEnabled())
+            component->LateUpdate(dt);
+    }
+    EndOfFrame.Raise();
+    FlushDestroyed();
+    _inFrame = false;
+    if (_pendingSceneLoad >= 0)
+    {
+        int index = _pendingSceneLoad;
+        _pendingSceneLoad = -1;
+        DoLoadScene(index);
+    }
+    _graveyard.clear();
+    _graveyardComponents.clear();
+}
+
+void Runtime::FlushDestroyed()
+{
+    // Destroying may queue more destroys; drain until empty.
+    while (!_destroyQueue.empty() || !_componentDestroyQueue.empty())
+    {
+        std::vector<Handle<Component>> components;
+        components.swap(_componentDestroyQueue);
+        for (auto& handle : components)
+        {
+            Component* component = handle.Get();
+            if (!component)
+                continue;
+            component->TearDown();
+            auto& list = component->Object()._components;
+            auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+            if (it != list.end())
+            {
+                _graveyardComponents.push_back(std::move(*it));
+                list.erase(it);
+            }
+        }
+        std::vector<Handle<GameObject>> objects;
+        objects.swap(_destroyQueue);
+        for (auto& handle : objects)
+            if (GameObject* object = handle.Get())
+                TearDownTree(object->Detach());
+    }
+}
+
+} // namespace Engine

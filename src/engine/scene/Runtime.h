@@ -1,0 +1,150 @@
+#pragma once
+// The engine instance a host drives: the clock, the scenes, the frame step and the deferred
+// work around it (awaking new components, destroying objects, loading scenes). Engine systems
+// (tweens, routines, input, layout, animation) hang off its phase events and live in its
+// service registry, so two runtimes in one process never share state.
+#include "engine/base/Clock.h"
+#include "engine/base/Event.h"
+#include "engine/scene/Scene.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+namespace Engine
+{
+
+class Runtime
+{
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+
+    Runtime();
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    Clock& GetClock() { return _clock; }
+    const Clock& GetClock() const { return _clock; }
+
+    // Scenes ---------------------------------------------------------------------------------
+    void RegisterScene(int index, std::string name, SceneBuilder builder);
+    // Replaces the active scene. Inside a frame the load happens at the end of the frame;
+    // outside a frame it happens at once.
+    void LoadScene(int index);
+    Scene* ActiveScene() const { return _activeScene.get(); }
+    Scene& PersistentScene() { return *_persistentScene; }
+    // Moves a root object into the persistent scene, which no load destroys.
+    void DontDestroyOnLoad(GameObject& object);
+    // A new root object in the active scene (the persistent one if no scene is loaded).
+    GameObject& CreateObject(std::string name);
+    // Searches the active scene, then the persistent one (see Scene::Find).
+    GameObject* Find(std::string_view path) const;
+
+    // Lifetime ---------------------------------------------------------------------------------
+    // Deferred to the end of the frame; the object stays in the tree until then.
+    void Destroy(GameObject& object);
+    void Destroy(Component& component);
+    // Out of the tree and every handle expired now; memory is released at the end of the frame,
+    // so a component may destroy its own object at once.
+    void DestroyImmediate(GameObject& object);
+
+    // Creation-time code runs only once the tree being built has been injected: while a
+    // BuildScope is open, new components are not awoken.
+    class BuildScope
+    {
+    public:
+        explicit BuildScope(Runtime& runtime) : _runtime(runtime) { ++_runtime._buildDepth; }
+        ~BuildScope()
+        {
+            if (--_runtime._buildDepth == 0)
+                _runtime.AwakePending();
+        }
+        BuildScope(const BuildScope&) = delete;
+        BuildScope& operator=(const BuildScope&) = delete;
+
+    private:
+        Runtime& _runtime;
+    };
+    bool IsBuilding() const { return _buildDepth > 0; }
+    // Awakes (and enables) every pending component whose object is active in the hierarchy.
+    void AwakePending();
+
+    // Frame --------------------------------------------------------------------------------
+    // One frame of dt seconds: clock, BeforeUpdate, Start/Update, AfterUpdate (tweens,
+    // routines, animation), LateUpdate, EndOfFrame, then deferred destroys and scene loads.
+    void Step(float dt);
+    bool InFrame() const { return _inFrame; }
+
+    Event<float> BeforeUpdate;
+    Event<float> AfterUpdate;
+    Event<> EndOfFrame;
+    Event<int> SceneLoaded;
+    Event<int> SceneUnloading;
+    // An object or component is about to be torn down (handles still alive during the call).
+    Event<GameObject&> ObjectDestroying;
+
+    // Services ------------------------------------------------------------------------------
+    template <typename T>
+    T& AddService(std::unique_ptr<T> service)
+    {
+        T& ref = *service;
+        _services[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
+        _serviceOrder.push_back(std::type_index(typeid(T)));
+        return ref;
+    }
+    template <typename T>
+    T* GetService() const
+    {
+        auto it = _services.find(std::type_index(typeid(T)));
+        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    // The service, created with (Runtime&) on first request.
+    template <typename T>
+    T& Service()
+    {
+        if (auto* existing = GetService<T>())
+            return *existing;
+        return AddService(std::make_unique<T>(*this));
+    }
+
+    // Depth-first, active objects only, persistent scene first. Used by systems that walk the tree.
+    void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+
+    void RegisterPending(Component& component);
+    void FlushDestroyed();
+    void DoLoadScene(int index);
+    void ActivateSubtree(GameObject& object);
+    void DeactivateSubtree(GameObject& object);
+    void TearDownTree(std::unique_ptr<GameObject> object);
+
+    struct SceneEntry
+    {
+        std::string name;
+        SceneBuilder builder;
+    };
+
+    Clock _clock;
+    std::map<int, SceneEntry> _sceneBuilders;
+    std::unique_ptr<Scene> _persistentScene;
+    std::unique_ptr<Scene> _activeScene;
+    int _pendingSceneLoad = -1;
+    int _buildDepth = 0;
+    bool _inFrame = false;
+    std::vector<Handle<Component>> _pendingAwake;
+    std::vector<Handle<GameObject>> _destroyQueue;
+    std::vector<Handle<Component>> _componentDestroyQueue;
+    std::vector<std::unique_ptr<GameObject>> _graveyard;
+    std::vector<std::unique_ptr<Component>> _graveyardComponents;
+    std::map<std::type_index, std::shared_ptr<void>> _services;
+    std::vector<std::type_index> _serviceOrder;
+};
+
+} // namespace Engine

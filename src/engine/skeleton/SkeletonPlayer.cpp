@@ -1,0 +1,48 @@
+#include "engine/skeleton/SkeletonPlayer.h"
+
+namespace Engine
+{
+
+void SkeletonPlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data,
+                                     std::shared_ptr<const SpriteAtlas> atlas)
+{
+    _data = std::move(data);
+    _atlas = std::move(atlas);
+    _state.reset();
+    _pose.reset();
+    if (!_data)
+        return;
+    _state.emplace(_data);
+    _pose.emplace(_data);
+}
+
+TrackEntry* SkeletonPlayer::SetAnimation(int track, std::string_view name, bool loop)
+{
+    if (!_state)
+        return nullptr;
+    TrackEntry* entry = _state->SetAnimation(track, name, loop);
+    Refresh();
+    return entry;
+}
+
+void SkeletonPlayer::SetTimeScale(float scale)
+{
+    if (_state)
+        _state->SetTimeScale(scale);
+}
+
+void SkeletonPlayer::Advance(float dt)
+{
+    if (!_state)
+        return;
+    _state->Update(dt);
+    Refresh();
+}
+
+void SkeletonPlayer::Refresh()
+{
+    if (_state && _pose)
+        _state->Apply(*_pose);
+}
+
+} // namespace Engine

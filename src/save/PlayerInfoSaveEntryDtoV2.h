@@ -1,0 +1,101 @@
+#pragma once
+// One world's progress in the save document: balances, upgrades, timers, prices, quests and the
+// board. The document holds one entry per world.
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
+#include "engine/base/DateTimeOffset.h"
+
+#include <optional>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace ZembraClicker
+{
+
+// The selected and owned skins of one world's platforms and background.
+struct GameEnvironmentOptionsV2
+{
+    GameEnvironmentOptionsV2() = default;
+    GameEnvironmentOptionsV2(int platformSkinId, std::set<int> platformSkinsBought, int backgroundSkinId,
+                             std::set<int> backgroundSkinsBought)
+        : PlatformSkinId(platformSkinId), PlatformSkinsBought(std::move(platformSkinsBought)),
+          BackgroundSkinId(backgroundSkinId), BackgroundSkinsBought(std::move(backgroundSkinsBought))
+    {
+    }
+
+    // A world nobody has decorated: skin 1 selected and the only one owned.
+    static GameEnvironmentOptionsV2 Starting() { return GameEnvironmentOptionsV2(1, {1}, 1, {1}); }
+
+    int PlatformSkinId = 0;
+    std::set<int> PlatformSkinsBought;
+    int BackgroundSkinId = 0;
+    std::set<int> BackgroundSkinsBought;
+
+    bool operator==(const GameEnvironmentOptionsV2&) const = default;
+};
+
+struct GameItemSaveEntryDto
+{
+    int Level = 0;
+
+    bool operator==(const GameItemSaveEntryDto&) const = default;
+};
+
+struct ParkingPlatformSaveEntryDto
+{
+    // Nothing for an empty platform.
+    std::optional<GameItemSaveEntryDto> ParkedItem;
+
+    bool operator==(const ParkingPlatformSaveEntryDto&) const = default;
+};
+
+// An item granted while the board was full, waiting for a free platform. Tier is the loot box
+// tier's number.
+struct GameItemSpawnQueueSaveEntryDto
+{
+    int Level = 0;
+    int Tier = 0;
+
+    bool operator==(const GameItemSpawnQueueSaveEntryDto&) const = default;
+};
+
+struct PlayerQuestInfo
+{
+    int QuestId = 0;
+    int QuestProgress = 0;
+    bool QuestRewardClaimed = false;
+    std::optional<Engine::DateTimeOffset> NextQuestAvailableTime;
+};
+
+struct PlayerInfoSaveEntryDtoV2
+{
+    ZembraClicker::GameEnvironment GameEnvironment = ZembraClicker::GameEnvironment::Dragons;
+    int Level = 1;
+    int Experience = 0;
+    int MaxGameItemLevelReached = 0;
+    BigInt Money;
+    BigInt MoneyEarnedAllTime;
+    // Written for analytics and tools; the game recomputes it on load.
+    BigInt Income;
+    int IncomeUpgradeLevel = 0;
+    int ShopDiscountUpgradeLevel = 0;
+    int SpeedUpgradeLevel = 0;
+    Engine::DateTimeOffset IncomeTimedBonusFinishTime = Engine::DateTimeOffset::MinValue();
+    Engine::DateTimeOffset SpeedTimedBonusFinishTime = Engine::DateTimeOffset::MinValue();
+    Engine::DateTimeOffset TimeWhenGameItemForAdsAvailable = Engine::DateTimeOffset::MinValue();
+    Engine::DateTimeOffset TimeWhenGameItemUpgradeAvailable = Engine::DateTimeOffset::MinValue();
+    // Entry i is the price of item level i + 1.
+    std::vector<BigInt> CurrentGameItemsPrices;
+    std::vector<Engine::DateTimeOffset> SpinAttemptsAvailabilityTimes;
+    Engine::DateTimeOffset FreeLuckySpinAvailabilityTime = Engine::DateTimeOffset::MinValue();
+    std::vector<PlayerQuestInfo> QuestsProgress;
+    std::optional<GameEnvironmentOptionsV2> GameEnvironmentOptions;
+    // One entry per board platform, in board order.
+    std::vector<ParkingPlatformSaveEntryDto> PlatformInfoDtos;
+    // Oldest grant first.
+    std::vector<GameItemSpawnQueueSaveEntryDto> GameItemsSpawnQueue;
+    Engine::DateTimeOffset SaveTime = Engine::DateTimeOffset::MinValue();
+};
+
+} // namespace ZembraClicker

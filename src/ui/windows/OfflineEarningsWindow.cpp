@@ -1,0 +1,220 @@
+#include "ui/windows/OfflineEarningsWindow.h"
+
+#include "foundation/RoutineRunner.h"
+#include "economy/PlayerInfoController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/render/Text.h"
+#include "engine/motion/Tweens.h"
+#include "services/AdsManager.h"
+#include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/MainUiCanvasHandler.h"
+#include "ui/UiAnimations.h"
+
+namespace ZembraClicker
+{
+
+void OfflineEarningsWindow::Construct(PlayerInfoController& playerInfoController, AdsManager* adsManager,
+                                      InfoMessageWindowHandler* infoMessageWindowHandler,
+                                      RoutineRunner& routineRunner)
+{
+    _player = &playerInfoController;
+    _adsManager = adsManager;
+    _infoMessageWindowHandler = infoMessageWindowHandler;
+    _routineRunner = routineRunner.GetHandle<RoutineRunner>();
+    _windowShow = Engine::Subscription(playerInfoController.OnOfflineEarningsWindowShow,
+                                       [this](const BigInt& amount) { OpenWindowPrecalculated(amount); });
+}
+
+void OfflineEarningsWindow::Init(Engine::Text& offlineEarningsText, const std::array<Engine::GameObject*, 7>& objects,
+                                 Engine::GameObject& bonusObjects, Engine::GameObject& coinFlySource)
+{
+    OfflineEarningsText = offlineEarningsText.GetHandle<Engine::Text>();
+    for (std::size_t i = 0; i < objects.size(); ++i)
+    {
+        _objects[i] = objects[i] ? objects[i]->GetHandle() : Engine::Handle<Engine::GameObject>();
+        _objectScales[i] = objects[i] ? objects[i]->LocalScale() : Engine::Vec3::One();
+    }
+    BonusObjects = bonusObjects.GetHandle();
+    CoinFlySource = coinFlySource.GetHandle();
+}
+
+void OfflineEarningsWindow::SetAmount(const BigInt& amount)
+{
+    _currentMoneyToAdd = amount.Clone();
+    if (auto* text = OfflineEarningsText.Get())
+        text->SetText("+" + _currentMoneyToAdd.ToString());
+}
+
+void OfflineEarningsWindow::OpenWindowPrecalculated(const BigInt& amount)
+{
+    // A second absence while this one is still on show (or about to be) adds up: both are paid.
+    if (IsOpen() || _waitingToOpen)
+    {
+        BigInt total = _currentMoneyToAdd.Clone();
+        total.Add(amount);
+        SetAmount(total);
+        // The new part has not been boosted yet, so the offer stands again for the whole.
+        _boosted = false;
+        return;
+    }
+    SetAmount(amount);
+    _boosted = false;
+    if (_adsManager && _adsManager->IsReadyAdRewarded())
+    {
+        OpenWindow();
+        return;
+    }
+    _waitingToOpen = true;
+    if (auto* runner = _routineRunner.Get())
+        runner->StartRoutine(OpenWhenAdReady(GetHandle<OfflineEarningsWindow>()));
+    else
+    {
+        _waitingToOpen = false;
+        OpenWindow();
+    }
+}
+
+Engine::Routine OfflineEarningsWindow::OpenWhenAdReady(Engine::Handle<OfflineEarningsWindow> self)
+{
+    for (int waited = 0; waited < AdWaitSeconds; ++waited)
+    {
+        if (!self)
+            co_return;
+        if (self->_adsManager && self->_adsManager->IsReadyAdRewarded())
+            break;
+        co_await Engine::WaitSeconds(1.0f);
+    }
+    if (!self || !self->_waitingToOpen)
+        co_return;
+    self->_waitingToOpen = false;
+    if (!self->IsOpen())
+        self->OpenWindow();
+}
+
+void OfflineEarningsWindow::OnOpened()
+{
+    for (std::size_t i = 0; i < _objects.size(); ++i)
+        if (auto* object = _objects[i].Get())
+        {
+            Engine::Tweens::KillTweensOf(*object);
+            object->SetLocalScale(_objectScales[i]);
+            object->SetActive(i < 3);
+        }
+    auto object = [this](std::size_t i) { return _objects[i].Get(); };
+    Engine::Sequence sequence = Engine::Tweens::CreateSequence(GetRuntime());
+    sequence.SetTarget(GetHandle<OfflineEarningsWindow>());
+    bool first = true;
+    for (std::size_t i = 0; i < 3; ++i)
+        if (auto* o = object(i))
+        {
+            if (first)
+                UiAnimations::AddPopInElementToSequence(PopInSeconds, sequence, *o);
+            else
+                UiAnimations::JoinPopInElementToSequence(PopInSeconds, sequence, *o);
+            first = false;
+        }
+    // Each later pair appears only when its turn comes, then pops in together.
+    for (std::size_t pair = 3; pair < 7; pair += 2)
+    {
+        std::array<Engine::Handle<Engine::GameObject>, 2> both = {_objects[pair], _objects[pair + 1]};
+        sequence.AppendCallback(
+            [both]
+            {
+                for (const auto& handle : both)
+                    if (auto* o = handle.Get())
+                        o->SetActive(true);
+            });
+        bool appended = false;
+        for (const auto& handle : both)
+            if (auto* o = handle.Get())
+            {
+                if (!appended)
+                    UiAnimations::AddPopInElementToSequence(PopInSeconds, sequence, *o);
+                else
+                    UiAnimations::JoinPopInElementToSequence(PopInSeconds, sequence, *o);
+                appended = true;
+            }
+    }
+    if (auto* bonus = BonusObjects.Get())
+        bonus->SetActive(true);
+}
+
+void OfflineEarningsWindow::BuyOfflineEarningsBoostForAds()
+{
+    if (!_adsManager)
+    {
+        if (_infoMessageWindowHandler)
+            _infoMessageWindowHandler->ShowDefaultNoAdsMessage();
+        return;
+    }
+    // The amount the player saw when asking; the answer may come after the window has gone.
+    auto seen = std::make_shared<BigInt>(_currentMoneyToAdd.Clone());
+    Engine::Handle<OfflineEarningsWindow> self = GetHandle<OfflineEarningsWindow>();
+    _adsManager->ShowAdWithRewardCallback(
+        [self, seen](AdsManager::AdShowResult result)
+        {
+            auto* window = self.Get();
+            if (!window)
+                return;
+            if (result == AdsManager::AdShowResult::Finished)
+                window->ApplyBoost(*seen, AdsMultiplier);
+            else if (result == AdsManager::AdShowResult::Failed && window->_infoMessageWindowHandler)
+                window->_infoMessageWindowHandler->ShowDefaultNoAdsMessage();
+        },
+        BoostSource);
+}
+
+void OfflineEarningsWindow::BuyOfflineEarningsBoostForHardCurrency()
+{
+    if (!_player || _boosted)
+        return;
+    if (!_player->TryRemoveHardCurrency(HardCurrencyEarningsBoostPrice, BoostSource))
+    {
+        if (auto* mainUi = MainUi())
+            mainUi->ShowWarningMessage(WarningMessages::NotEnoughHardCurrency);
+        return;
+    }
+    BigInt seen = _currentMoneyToAdd.Clone();
+    ApplyBoost(seen, HardCurrencyMultiplier);
+}
+
+void OfflineEarningsWindow::ApplyBoost(const BigInt& paidAmount, float multiplier)
+{
+    if (!_player)
+        return;
+    const bool sameAmount = paidAmount == _currentMoneyToAdd;
+    if (_boosted && sameAmount)
+        return;
+    _player->PayOfflineEarningsBoost(paidAmount, multiplier);
+    if (sameAmount)
+    {
+        _boosted = true;
+        SetAmount(BigInt::MultiplyBigInt(paidAmount, multiplier));
+    }
+    if (IsOpen())
+        CloseWindow();
+}
+
+void OfflineEarningsWindow::CloseWindow()
+{
+    if (!IsOpen())
+    {
+        Engine::Log::Error("Trying to close Offline earnings window, but it is not opened.");
+        return;
+    }
+    PlaySound(SoundId::ClickCloseWindow);
+    Object().SetActive(false);
+    // The money itself was paid when the absence was counted; the coins show it arriving.
+    if (auto* mainUi = MainUi())
+    {
+        if (auto* source = CoinFlySource.Get())
+            mainUi->AnimateFlyingSoftCurrency(source->WorldPosition().XY(), false);
+        mainUi->ShowBonusSplash(GameRewardType::SoftCurrency);
+        mainUi->ChangeWindowState(false, *this);
+    }
+    _currentMoneyToAdd = BigInt();
+    _boosted = false;
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,51 @@
+#pragma once
+// The menu that slides in from the right edge: settings, daily rewards, free gems, skins and
+// more games. Each entry closes the menu first and then opens its window; an entry whose window
+// is not part of this build shows "Coming soon".
+#include "engine/base/Handle.h"
+#include "engine/motion/Tween.h"
+#include "ui/GameWindow.h"
+
+namespace ZembraClicker
+{
+
+class SideMenuWindowHandler : public GameWindow
+{
+public:
+    static constexpr std::string_view TypeName = "SideMenuWindowHandler";
+    static constexpr float SlidingAnimationTime = 0.25f;
+    static constexpr float ClosedOffsetX = 550.0f;
+
+    struct Entries
+    {
+        IGameWindow* Settings = nullptr;
+        IGameWindow* HardCurrencyForAds = nullptr;
+        IGameWindow* DailyRewards = nullptr;
+        IGameWindow* SkinsShop = nullptr;
+        IGameWindow* CrossPromo = nullptr;
+    };
+
+    void Init(Engine::GameObject& mainWindow);
+    void SetEntries(const Entries& entries) { _entries = entries; }
+
+    void OpenWindow() override;
+    void CloseWindow() override;
+    std::string_view WindowTypeName() const override { return TypeName; }
+
+    void OpenSettingsWindow() { OpenEntry(_entries.Settings); }
+    void OpenHardCurrencyForAdsWindow() { OpenEntry(_entries.HardCurrencyForAds); }
+    void OpenDailyRewardsWindow() { OpenEntry(_entries.DailyRewards); }
+    void OpenSkinsShopWindow() { OpenEntry(_entries.SkinsShop); }
+    void OpenCrossPromoWindow() { OpenEntry(_entries.CrossPromo); }
+
+private:
+    void OpenEntry(IGameWindow* window);
+
+    Engine::Handle<Engine::GameObject> _mainWindow;
+    Engine::Tween _tweenSequence;
+    Entries _entries;
+    // Between the close request and the end of the slide the menu is shut but still visible.
+    bool _closing = false;
+};
+
+} // namespace ZembraClicker
