@@ -219,9 +219,9 @@ void GameItem::ResetLocalPosition(bool instant)
 WorldBounds GameItem::GetWorldspaceBounds() const
 {
     WorldBounds bounds;
-    if (!CurrentCollder)
+    if (!CurrentCollider)
         return bounds;
-    Engine::Rect rect = CurrentCollder->Bounds();
+    Engine::Rect rect = CurrentCollider->Bounds();
     bounds.Min = {rect.x, rect.y, 0.0f};
     bounds.Max = {rect.x + rect.width, rect.y + rect.height, 0.0f};
     bounds.Center = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f};
@@ -375,8 +375,8 @@ void GameItem::MergeWith(GameItem& dragged)
             item->SkeletonAnimation->Object().SetLocalPosition({});
             item->SetVisualSortingOrder(GlobalConstants::RenderingLayers::GameItems);
         }
-        if (item->CurrentCollder)
-            item->CurrentCollder->SetEnabled(false);
+        if (item->CurrentCollider)
+            item->CurrentCollider->SetEnabled(false);
     }
 
     Engine::Handle<GameItem> target = GetHandle<GameItem>();
@@ -428,8 +428,8 @@ void GameItem::FinishMerge(GameItem& dragged)
         for (GameItem* item : {this, &dragged})
         {
             item->_isMerging = false;
-            if (item->CurrentCollder)
-                item->CurrentCollder->SetEnabled(true);
+            if (item->CurrentCollider)
+                item->CurrentCollider->SetEnabled(true);
             if (ParkingPlatform* platform = item->CurrentParkingPlatform())
             {
                 item->Object().SetParent(&platform->Object(), true);

@@ -59,7 +59,7 @@ public:
     Engine::Handle<Engine::SkeletonAnimation> SkeletonAnimation;
     Engine::Handle<Engine::SpriteRenderer> LootBoxSprite;
     Engine::Handle<Engine::SpriteRenderer> LootBoxShadow;
-    Engine::Handle<Engine::BoxCollider2D> CurrentCollder;
+    Engine::Handle<Engine::BoxCollider2D> CurrentCollider;
     std::string LootBoxSpriteTier1 = "LootBoxTier1";
     std::string LootBoxSpriteTier2 = "LootBoxTier2";
     std::string LootBoxSpriteTier3 = "LootBoxTier3";

@@ -117,7 +117,7 @@ GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid
     item.SkeletonAnimation = skeleton.GetHandle<Engine::SkeletonAnimation>();
     item.LootBoxSprite = box.GetHandle<Engine::SpriteRenderer>();
     item.LootBoxShadow = shadow.GetHandle<Engine::SpriteRenderer>();
-    item.CurrentCollder = collider.GetHandle<Engine::BoxCollider2D>();
+    item.CurrentCollider = collider.GetHandle<Engine::BoxCollider2D>();
     item.MergeAnimationParent = mergeFx.GetHandle();
     item.LootBoxPop = pop.GetHandle<LootBoxPopEffect>();
     item.IncomeFxParent = incomeAnchor.GetHandle();

@@ -56,7 +56,7 @@ void PlayerInfoController::AddHardCurrency(int amount, const std::string& source
     _hardCurrency += amount;
     PlaySound(SoundId::HardCurrencyGained);
     if (!source.empty())
-        OnHardCurrencyRecieved.Raise(amount, source);
+        OnHardCurrencyReceived.Raise(amount, source);
     OnHardCurrencyChanged.Raise(_hardCurrency);
 }
 
@@ -71,7 +71,7 @@ bool PlayerInfoController::TryRemoveHardCurrency(int amount, const std::string& 
     return true;
 }
 
-void PlayerInfoController::AnimatehardCurrenccyReceivedDefault()
+void PlayerInfoController::AnimateHardCurrencyReceivedDefault()
 {
     if (_rewardEffects == nullptr)
         return;
@@ -225,7 +225,7 @@ void PlayerInfoController::UseSpinAttempt()
     *earliest = _clock.UtcNow().AddSeconds(SpinAttemptCooldownSeconds);
 }
 
-Engine::DateTimeOffset PlayerInfoController::GetSpinAttemptMinTimier() const
+Engine::DateTimeOffset PlayerInfoController::GetSpinAttemptMinTimer() const
 {
     const auto& slots = *_spinAttemptsAvailabilityTimes;
     auto earliest = std::min_element(slots.begin(), slots.end());

@@ -78,7 +78,7 @@ public:
     // ---- Events (raised after the state changed) ----
     Engine::Event<const BigInt&> OnMoneyChanged;
     Engine::Event<int> OnHardCurrencyChanged;
-    Engine::Event<int, const std::string&> OnHardCurrencyRecieved;
+    Engine::Event<int, const std::string&> OnHardCurrencyReceived;
     Engine::Event<int, const std::string&> OnHardCurrencySpent;
     Engine::Event<> OnExperienceChanged;
     Engine::Event<int> OnLevelUp;
@@ -116,7 +116,7 @@ public:
     void AddHardCurrency(int amount, const std::string& source);
     bool TryRemoveHardCurrency(int amount, const std::string& source);
     // The flying hard currency and its splash, after hard currency granted for an ad.
-    void AnimatehardCurrenccyReceivedDefault();
+    void AnimateHardCurrencyReceivedDefault();
 
     // ---- Experience and levels ----
     int PlayerLevel() const { return _playerLevel; }
@@ -158,7 +158,7 @@ public:
     void UpdateSpinAttempts(bool forced);
     void UseSpinAttempt();
     // The earliest slot time (the countdown to the next attempt); the minimum date-time without slots.
-    Engine::DateTimeOffset GetSpinAttemptMinTimier() const;
+    Engine::DateTimeOffset GetSpinAttemptMinTimer() const;
     Engine::DateTimeOffset FreeLuckySpinAvailabilityTime = Engine::DateTimeOffset::MinValue();
 
     // ---- Daily bonus ----

@@ -30,10 +30,7 @@ public:
     struct RenderingLayers
     {
         static constexpr int Background = -1000;
-        // These two names are written with the Cyrillic letter es (U+0441) in place of the ninth
-        // letter, as the game has always spelled them; the Latin twins below are the same values
-        // for code that cannot type it.
-        static constexpr int WorldSpaсeUiCanvasBack = -10;
+        static constexpr int WorldSpaceUiCanvasBack = -10;
         static constexpr int Default = 0;
         static constexpr int Platforms = 1;
         static constexpr int GameItemsMergeFxBack = 4;
@@ -42,14 +39,11 @@ public:
         static constexpr int LootBoxForGameItem = 7;
         static constexpr int GameItemsMergeFxFront = 8;
         static constexpr int DraggedGameItem = 10;
-        static constexpr int WorldSpaсeUiCanvasFront = 1000;
+        static constexpr int WorldSpaceUiCanvasFront = 1000;
         static constexpr int PopupCanvas = 1100;
         static constexpr int FullScreenGlobalCanvas = 1150;
         static constexpr int TutorialCanvas = 1200;
         static constexpr int LoadingScreenCanvas = 1300;
-
-        static constexpr int WorldSpaceUiCanvasBack = WorldSpaсeUiCanvasBack;
-        static constexpr int WorldSpaceUiCanvasFront = WorldSpaсeUiCanvasFront;
     };
 };
 

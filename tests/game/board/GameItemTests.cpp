@@ -102,8 +102,8 @@ TEST_F(BoardTest, BothMergingItemsStopTakingTheFingerAtOnce)
     Start();
     DragPlatform(0, 1);
     ASSERT_TRUE(ItemAt(1)->IsMerging());
-    EXPECT_FALSE(ItemAt(1)->CurrentCollder->Enabled());
-    EXPECT_FALSE(ItemAt(0)->CurrentCollder->Enabled());
+    EXPECT_FALSE(ItemAt(1)->CurrentCollider->Enabled());
+    EXPECT_FALSE(ItemAt(0)->CurrentCollider->Enabled());
     // A second drop on the merging target during the fly-apart is a drop on nothing.
     DragPlatform(2, 1);
     Frames(30);

@@ -87,7 +87,7 @@ TEST_F(PlayerSaveTest, EveryFieldSurvivesASaveAndALoad)
                         player->OpenedTimeWarpsWindow(),
                         player->OpenedCrossPromoWindow(),
                         player->FreeLuckySpinAvailabilityTime,
-                        player->GetSpinAttemptMinTimier(),
+                        player->GetSpinAttemptMinTimer(),
                         player->TimeWhenGameItemForAdsAvailable(),
                         player->TimeWhenGameItemUpgradeAvailable(),
                         player->TimeOfFirstLunch(),

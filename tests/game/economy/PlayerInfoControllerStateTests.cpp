@@ -53,7 +53,7 @@ TEST_F(PlayerStateTest, HardCurrencyPathsReportTheirTags)
     std::vector<std::pair<int, std::string>> received;
     std::vector<std::pair<int, std::string>> spent;
     std::vector<int> balances;
-    Engine::Subscription r(player->OnHardCurrencyRecieved,
+    Engine::Subscription r(player->OnHardCurrencyReceived,
                            [&](int a, const std::string& s) { received.emplace_back(a, s); });
     Engine::Subscription p(player->OnHardCurrencySpent,
                            [&](int a, const std::string& s) { spent.emplace_back(a, s); });
@@ -184,7 +184,7 @@ TEST_F(PlayerStateTest, SpinSlotsComeBackEightHoursAfterUse)
     player->UseSpinAttempt();
     player->UseSpinAttempt();
     EXPECT_EQ(player->SpinAttemptsAvailable(), 0);
-    EXPECT_EQ(player->GetSpinAttemptMinTimier(), firstUse.AddSeconds(8 * 3600));
+    EXPECT_EQ(player->GetSpinAttemptMinTimer(), firstUse.AddSeconds(8 * 3600));
 
     struct Step
     {
@@ -224,7 +224,7 @@ TEST_P(DailyBonusTest, PaysOncePerDayMissedUpToAWeek)
     else
         due.reset();
     std::vector<std::string> tags;
-    Engine::Subscription r(player->OnHardCurrencyRecieved,
+    Engine::Subscription r(player->OnHardCurrencyReceived,
                            [&](int, const std::string& tag) { tags.push_back(tag); });
     Load();
     EXPECT_EQ(player->HardCurrency(), 50 * c.payments);
