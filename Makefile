@@ -1,7 +1,8 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test deps build-release build-debug build-asan content clean
+.PHONY: play test deps build-release build-debug build-asan play-build format format-check lint clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
 
 deps:
 	./scripts/install-deps.sh
@@ -18,12 +19,28 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-play: build-release
+# Only the game and the build stamp it reads: no tests, benchmarks or content tools.
+play-build: deps
+	@echo "Building the game (the first build takes a few minutes; later ones only what changed)..."
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target zembra UpdateBuildtimeConstants
+
+play: play-build
 	./build/release/src/hosts/zembra
 
-test: build-debug build-asan
+test: format-check build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+
+format:
+	clang-format -i $(SOURCES)
+
+# Fails, naming the files, when a source differs from .clang-format.
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
+
+lint: build-debug
+	run-clang-tidy -p build/debug -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|bench)/'
 
 clean:
 	rm -rf build

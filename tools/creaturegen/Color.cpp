@@ -43,8 +43,8 @@ Color Color::FromHex(std::string_view hex)
         bool valid = true;
         for (int i = 0; i < 3; ++i)
         {
-            const int hi = HexDigit(hex[static_cast<size_t>(1 + 2 * i)]);
-            const int lo = HexDigit(hex[static_cast<size_t>(2 + 2 * i)]);
+            const int hi = HexDigit(hex[1 + 2 * static_cast<size_t>(i)]);
+            const int lo = HexDigit(hex[2 + 2 * static_cast<size_t>(i)]);
             valid = valid && hi >= 0 && lo >= 0;
             channels[i] = hi * 16 + lo;
         }

@@ -45,6 +45,7 @@ void PartKit::ClosedEye(SvgCanvas& canvas, Vec2 centre, double rx, const Color& 
 void PartKit::Gem(SvgCanvas& canvas, Vec2 centre, double radius, const Color& color)
 {
     std::vector<Vec2> outer;
+    outer.reserve(6);
     for (int i = 0; i < 6; ++i)
         outer.push_back(Polar(centre, radius, -90 + 60.0 * i));
     canvas.Outlined(PathBuilder::Polygon(outer),
@@ -52,6 +53,7 @@ void PartKit::Gem(SvgCanvas& canvas, Vec2 centre, double radius, const Color& co
                                           {{0.0, color.Lighter(0.45)}, {0.5, color}, {1.0, color.Shaded(0.35)}}),
                     color.Outline(), 3.5);
     std::vector<Vec2> table;
+    table.reserve(6);
     for (int i = 0; i < 6; ++i)
         table.push_back(Polar(centre, radius * 0.5, -90 + 60.0 * i));
     canvas.Filled(PathBuilder::Polygon(table), color.Lighter(0.3).Hex(), 0.8);

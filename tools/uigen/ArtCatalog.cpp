@@ -34,7 +34,7 @@ std::vector<RoomLayout> ArtCatalog::ReadRooms(const std::filesystem::path& conte
                     for (const auto& skin : item.value("RoomItemSkinsList", nlohmann::json::array()))
                         skins.SkinIds.push_back(skin.value("SkinId", 0));
                     const auto position = item.value("Position", std::vector<double>{0, 0, 0});
-                    layout.Positions.emplace_back(position.size() > 0 ? position[0] : 0,
+                    layout.Positions.emplace_back(!position.empty() ? position[0] : 0,
                                                   position.size() > 1 ? position[1] : 0);
                     layout.Items.push_back(std::move(skins));
                 }
@@ -79,6 +79,7 @@ Atlas ArtCatalog::DynamicUi(const WorldStyle& world)
 std::vector<Atlas> ArtCatalog::Rooms(const WorldStyle& world, const std::vector<RoomLayout>& rooms)
 {
     std::vector<Atlas> atlases;
+    atlases.reserve(rooms.size());
     for (const auto& room : rooms)
         atlases.push_back(Atlas{world.RoomBundle(room.RoomId), RoomArt::AtlasName(room.RoomId),
                                 RoomArt::Make(world, room)});

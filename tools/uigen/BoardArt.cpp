@@ -797,6 +797,7 @@ void BabyDragonsBackground(Painter& p, const BackgroundRecipe& r, int variant)
         const double baseY = 1640 + layer * 130;
         const Color c = layer == 0 ? floor.Mix(r.Sky[2], 0.5) : floor;
         std::vector<std::pair<double, double>> centres;
+        centres.reserve(7);
         for (int i = 0; i < 7; ++i)
             centres.emplace_back(-60 + i * 180 + puffs.Range(-30, 30), baseY + puffs.Range(-30, 20));
         for (auto [x, y] : centres)

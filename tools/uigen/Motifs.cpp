@@ -87,7 +87,7 @@ void Motifs::DrawCoin(Painter& p, double cx, double cy, double r)
 void Motifs::DrawGem(Painter& p, double cx, double cy, double r, Color colour)
 {
     const double outline = std::max(2.5, r * 0.1);
-    auto facet = [&](std::vector<std::pair<double, double>> points, Color c)
+    auto facet = [&](const std::vector<std::pair<double, double>>& points, Color c)
     { p.Flat(Shape::Polygon(points), c); };
     const double top = cy - r * 0.62, girdle = cy - r * 0.18, bottom = cy + r * 0.9;
     const std::vector<std::pair<double, double>> outlinePts = {

@@ -35,7 +35,7 @@ Shape Shape::Ellipse(double cx, double cy, double rx, double ry)
                  Box{cx - rx, cy - ry, 2 * rx, 2 * ry});
 }
 
-Shape Shape::Path(std::string data, const Box& bounds)
+Shape Shape::Path(const std::string& data, const Box& bounds)
 {
     return Shape("path d=\"" + data + "\"", bounds);
 }

@@ -29,7 +29,7 @@ public:
     static Shape Rect(const Box& box, double radius) { return Rect(box.X, box.Y, box.W, box.H, radius); }
     static Shape Circle(double cx, double cy, double r);
     static Shape Ellipse(double cx, double cy, double rx, double ry);
-    static Shape Path(std::string data, const Box& bounds);
+    static Shape Path(const std::string& data, const Box& bounds);
     // A closed polygon; its bounds are computed.
     static Shape Polygon(const std::vector<std::pair<double, double>>& points);
 
