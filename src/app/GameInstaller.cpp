@@ -1,24 +1,24 @@
 #include "app/GameInstaller.h"
 
-#include "board/BoardHud.h"
-#include "board/BoardScreenBuilder.h"
-#include "board/MainScreenBuyGameItemButtonHandler.h"
-#include "board/MoneyEarningAnimation.h"
-#include "board/TrashCanHandler.h"
-#include "board/GameItemGenerator.h"
-#include "board/GridController.h"
-#include "config/ConfigsManager.h"
 #include "app/DebugManager.h"
 #include "app/GameManager.h"
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/MainGameLoader.h"
+#include "board/BoardHud.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/GameItemGenerator.h"
+#include "board/GridController.h"
+#include "board/MainScreenBuyGameItemButtonHandler.h"
+#include "board/MoneyEarningAnimation.h"
+#include "board/TrashCanHandler.h"
+#include "config/ConfigsManager.h"
+#include "economy/PlayerInfoController.h"
+#include "engine/content/Localization.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
 #include "foundation/RoutineRunner.h"
 #include "save/SaveManager.h"
-#include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
-#include "engine/render/Camera.h"
-#include "engine/input/EventSystem.h"
-#include "engine/content/Localization.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/AudioManager.h"
@@ -26,29 +26,28 @@
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
 #include "app/BuildConstants.h"
-#include "engine/platform/IAnalytics.h"
-#include "engine/platform/LocalAnalytics.h"
-#include "engine/ui/Toggle.h"
-#include "engine/platform/ISocialShare.h"
-#include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/content/Localization.h"
+#include "engine/platform/IAnalytics.h"
+#include "engine/platform/ISocialShare.h"
+#include "engine/platform/LocalAnalytics.h"
+#include "engine/platform/LocalRewardedAdNetwork.h"
 #include "services/AdsManager.h"
 #include "services/AdsVideoCard.h"
 #include "services/AtlasManager.h"
-#include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/BoardViewFitter.h"
-#include "ui/windows/InfoMessageWindowHandler.h"
-#include "ui/windows/LevelUpWindowHandler.h"
 #include "ui/MainScreenBuilder.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
+#include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
+#include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/LevelUpWindowHandler.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
-#include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
 
@@ -164,40 +163,40 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     if (!analytics)
         analytics = runtime.GetService<Engine::LocalAnalytics>();
     AudioManager* audio = container.TryResolve<AudioManager>();
-    adsManager.Construct(*network, ui.spinner.GetHandle<SpinnerPopupHandler>(), audio, &routineRunner, &player, analytics);
+    adsManager.Construct(*network, ui.spinner.GetHandle<SpinnerPopupHandler>(), audio, &routineRunner,
+                         &player, analytics);
 
     MainUiCanvasHandler& mainUi = ui.mainUi;
     mainUi.Construct(player, ui.timers);
-    for (GameWindow* window : std::initializer_list<GameWindow*>{&ui.info, &ui.sideMenu, &ui.settings, &ui.rateUs,
-                                                                 &ui.shop, &ui.offlineEarnings, &ui.newMaxLevel,
-                                                                 &ui.upgradeOffer, &ui.levelUp})
-        window->ConstructWindow(mainUi, audio);
-    ui.sideMenu.SetEntries({&ui.settings, nullptr, nullptr, nullptr, nullptr});
-    ui.settings.Init(*ui.settingsMusicToggle.GetComponent<Engine::Toggle>(),
-                     *ui.settingsSfxToggle.GetComponent<Engine::Toggle>(), ui.settingsVersion, audio,
-                     application ? BuildConstants::GetFullVersionString(application->version,
-                                                                        application->streamingAssetsPath)
-                                 : std::string());
-    ui.rateUs.Construct(player,
+    ui.info.ConstructWindow(mainUi, audio);
+    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, nullptr, nullptr});
+    ui.settings.Construct(mainUi, audio, audio,
+                          application ? BuildConstants::GetFullVersionString(application->version,
+                                                                             application->streamingAssetsPath)
+                                      : std::string());
+    ui.rateUs.Construct(mainUi, audio, player,
                         "https://play.google.com/store/apps/details?id=" +
                             (application ? application->identifier : std::string()),
-                        [application](const std::string& url) { return application && application->OpenURL(url); });
-    ui.shop.Construct(configs, player, container.TryResolve<GridController>(), &adsManager, &ui.info, routineRunner,
-                      art);
-    ui.offlineEarnings.Construct(player, &adsManager, &ui.info, routineRunner);
-    ui.newMaxLevel.Construct(configs, art, &tutorial, runtime.GetService<Engine::ISocialShare>());
-    ui.upgradeOffer.Construct(configs, player, &adsManager, &ui.info, art);
-    ui.levelUp.Construct(player, configs, routineRunner);
+                        [application](const std::string& url)
+                        { return application && application->OpenURL(url); });
+    ui.shop.Construct(mainUi, audio, configs, player, container.TryResolve<GridController>(), &adsManager,
+                      &ui.info, routineRunner, art);
+    ui.offlineEarnings.Construct(mainUi, audio, player, &adsManager, &ui.info, routineRunner);
+    ui.newMaxLevel.Construct(mainUi, audio, configs, art, &tutorial,
+                             runtime.GetService<Engine::ISocialShare>());
+    ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
+    ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player);
     Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
     if (auto* boost = ui.boostButtonGate.Object().FindChild("BoostButton"))
-        ui.boostButtonGate.Construct(player, [manager] { return manager && manager->IsGameLoaded(); }, &tutorial,
-                                     *boost);
+        ui.boostButtonGate.Construct(
+            player, [manager] { return manager && manager->IsGameLoaded(); }, &tutorial, *boost);
 
     Engine::Handle<MainUiCanvasHandler> mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>();
-    gameManager.SetPopupProbe([mainUiHandle] { return mainUiHandle && mainUiHandle->IsAnyPopupWindowsActive(); });
+    gameManager.SetPopupProbe([mainUiHandle]
+                              { return mainUiHandle && mainUiHandle->IsAnyPopupWindowsActive(); });
     Engine::Handle<ShopWindowHandler> shop = ui.shop.GetHandle<ShopWindowHandler>();
     gameManager.SetShopWarmUp({[shop]
                                {
@@ -235,7 +234,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     }
     AtlasManager& atlasManager = container.Resolve<AtlasManager>();
     MainScreenBuilder::MainScreen ui = MainScreenBuilder::Build(
-        runtime, scene, [&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); });
+        runtime, scene,
+        [&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); });
     container.BindInstance(ui.mainUi);
     container.BindInstance(ui.timers);
     auto& adsManager = scene.CreateRoot("AdsManager").AddComponent<AdsManager>();

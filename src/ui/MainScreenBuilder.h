@@ -1,8 +1,9 @@
 #pragma once
-// Builds the main screen over the board: the head-up display (balances on top, shop, boost and
-// menu buttons at the bottom, all inside the safe area), the popup parent with its grey
-// background and every popup window, the warning banner, the spinner and the local video card.
-// Every button gets a stable name that scenarios tap as "ui:NAME"; shop rows are "shop:LEVEL".
+// Builds the main screen over the board by composing its parts: the head-up display (the top and
+// bottom panels inside the safe area), the popup parent with its grey background and every popup
+// window, the warning banner, the spinner and the local video card. Each part lays itself out and
+// wires its own buttons; here only the buttons that open another part are wired. Every button
+// gets a stable name that scenarios tap as "ui:NAME"; shop rows are "shop:LEVEL".
 #include "ui/UiBuilder.h"
 
 namespace Engine
@@ -29,19 +30,6 @@ class SideMenuWindowHandler;
 class SpinnerPopupHandler;
 class ShowOrHideBasedOnMaxGameItemLevel;
 
-// Where the main screen's own buttons sit, in design pixels: the bottom row from the safe
-// area's bottom-left corner, the menu from its top-right corner. The board's buy button (500 x
-// 230 at the bottom centre) and trash can (right, 233 up) share the bottom row.
-namespace MainScreenLayout
-{
-inline constexpr Engine::Vec2 ShopCentre{120.0f, 150.0f};
-inline constexpr float ShopDiameter = 170.0f;
-inline constexpr Engine::Vec2 BoostCentre{120.0f, 330.0f};
-inline constexpr float BoostDiameter = 140.0f;
-inline constexpr Engine::Vec2 MenuCentreFromTopRight{-95.0f, -212.0f};
-inline constexpr float MenuDiameter = 124.0f;
-} // namespace MainScreenLayout
-
 class MainScreenBuilder
 {
 public:
@@ -62,10 +50,6 @@ public:
         AdsVideoCard& adCard;
         // Elements shown only from a highest item level on (the boost button).
         ShowOrHideBasedOnMaxGameItemLevel& boostButtonGate;
-        // Settings toggles and version label, for the window's Init.
-        Engine::GameObject& settingsMusicToggle;
-        Engine::GameObject& settingsSfxToggle;
-        Engine::Text& settingsVersion;
         // The money label of the top panel (the one that punches on every payment).
         Engine::Text& moneyText;
     };

@@ -76,8 +76,9 @@ Engine::LocalizedText& UiBuilder::Localize(Engine::Text& label, const std::strin
     return localized;
 }
 
-Engine::Button& UiBuilder::Button(Engine::GameObject& parent, const std::string& name, std::string_view sprite,
-                                  const std::string& text, Vec2 anchor, Vec2 position, Vec2 size) const
+Engine::Button& UiBuilder::Button(Engine::GameObject& parent, const std::string& name,
+                                  std::string_view sprite, const std::string& text, Vec2 anchor,
+                                  Vec2 position, Vec2 size) const
 {
     auto& image = Image(parent, name, sprite, anchor, position, size);
     image.SetRaycastTarget(true);
@@ -90,8 +91,9 @@ Engine::Button& UiBuilder::Button(Engine::GameObject& parent, const std::string&
     return button;
 }
 
-Engine::Button& UiBuilder::TermButton(Engine::GameObject& parent, const std::string& name, std::string_view sprite,
-                                      const std::string& term, Vec2 anchor, Vec2 position, Vec2 size) const
+Engine::Button& UiBuilder::TermButton(Engine::GameObject& parent, const std::string& name,
+                                      std::string_view sprite, const std::string& term, Vec2 anchor,
+                                      Vec2 position, Vec2 size) const
 {
     auto& button = Button(parent, name, sprite, term, anchor, position, size);
     if (auto* label = button.Object().FindChild("Label"))
@@ -100,9 +102,9 @@ Engine::Button& UiBuilder::TermButton(Engine::GameObject& parent, const std::str
     return button;
 }
 
-Engine::Button& UiBuilder::IconButton(Engine::GameObject& parent, const std::string& name, std::string_view icon,
-                                      const std::string& captionTerm, Vec2 anchor, Vec2 position,
-                                      float diameter) const
+Engine::Button& UiBuilder::IconButton(Engine::GameObject& parent, const std::string& name,
+                                      std::string_view icon, const std::string& captionTerm, Vec2 anchor,
+                                      Vec2 position, float diameter) const
 {
     auto& image = Image(parent, name, "ButtonRound", anchor, position, {diameter, diameter});
     image.SetRaycastTarget(true);
@@ -117,6 +119,14 @@ Engine::Button& UiBuilder::IconButton(Engine::GameObject& parent, const std::str
     }
     RegisterControl(name, image.Object());
     return button;
+}
+
+Engine::GameObject& UiBuilder::Badge(Engine::GameObject& button, const std::string& name,
+                                     std::string_view sprite) const
+{
+    auto& badge = Image(button, name, sprite, {1.0f, 1.0f}, {-18.0f, -18.0f}, {66.0f, 66.0f});
+    badge.Object().SetActive(false);
+    return badge.Object();
 }
 
 UiBuilder::Bar UiBuilder::ProgressBar(Engine::GameObject& parent, const std::string& name, Vec2 anchor,
@@ -144,11 +154,13 @@ UiBuilder::WindowParts UiBuilder::Window(Engine::GameObject& popupParent, const 
     auto& panelImage = Image(root, "Panel", "PanelWindow", {0.5f, 0.5f}, panelOffset, panelSize);
     panelImage.SetRaycastTarget(true);
     Engine::GameObject& panel = panelImage.Object();
-    auto& ribbon = Image(panel, "Header", "PanelHeader", {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x * 0.78f, 150.0f});
+    auto& ribbon =
+        Image(panel, "Header", "PanelHeader", {0.5f, 1.0f}, {0.0f, 0.0f}, {panelSize.x * 0.78f, 150.0f});
     auto& title = Label(ribbon.Object(), "Title", titleTerm, TitleSize, {0.5f, 0.5f}, {0.0f, 8.0f},
                         {panelSize.x * 0.7f, 110.0f});
     Localize(title, titleTerm);
-    auto& close = Button(panel, closeButtonName, "ButtonClose", "", {1.0f, 1.0f}, {-30.0f, -30.0f}, {130.0f, 130.0f});
+    auto& close =
+        Button(panel, closeButtonName, "ButtonClose", "", {1.0f, 1.0f}, {-30.0f, -30.0f}, {130.0f, 130.0f});
     auto& content = Engine::RectTransform::Of(panel.CreateChild("Content"));
     content.Stretch();
     content.SetOffsetMin({50.0f, 50.0f});

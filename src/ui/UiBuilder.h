@@ -3,13 +3,13 @@
 // buttons that press down, progress bars, and the one window pattern every popup shares (a dimmed
 // full-screen catcher, the panel, the title ribbon, the close button and a content area). Layout
 // numbers are design pixels of the 1080 x 1920 portrait screen, y up.
-#include "engine/ui/Button.h"
-#include "engine/render/Image.h"
-#include "engine/content/LocalizedText.h"
 #include "engine/base/Math.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 #include <functional>
 #include <string>
@@ -37,10 +37,11 @@ public:
     Engine::Sprite Sprite(std::string_view name) const;
 
     // A fixed-size element at an anchor point of the parent (pivot at its centre).
-    static Engine::RectTransform& Rect(Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor,
-                                       Engine::Vec2 position, Engine::Vec2 size);
+    static Engine::RectTransform& Rect(Engine::GameObject& parent, const std::string& name,
+                                       Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 size);
     // An element filling the parent, inset by the padding on every side.
-    static Engine::RectTransform& Fill(Engine::GameObject& parent, const std::string& name, float padding = 0.0f);
+    static Engine::RectTransform& Fill(Engine::GameObject& parent, const std::string& name,
+                                       float padding = 0.0f);
 
     Engine::Image& Image(Engine::GameObject& parent, const std::string& name, std::string_view sprite,
                          Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 size,
@@ -66,14 +67,19 @@ public:
                                const std::string& captionTerm, Engine::Vec2 anchor, Engine::Vec2 position,
                                float diameter) const;
 
+    // A small badge with a mark on a button's corner, hidden until there is news.
+    Engine::GameObject& Badge(Engine::GameObject& button, const std::string& name,
+                              std::string_view sprite) const;
+
     struct Bar
     {
         Engine::Image& frame;
         Engine::Image& fill;
     };
     // A frame with a horizontal fill image (fill amount 0..1).
-    Bar ProgressBar(Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor, Engine::Vec2 position,
-                    Engine::Vec2 size, Engine::Color fillColor = Engine::Color::White()) const;
+    Bar ProgressBar(Engine::GameObject& parent, const std::string& name, Engine::Vec2 anchor,
+                    Engine::Vec2 position, Engine::Vec2 size,
+                    Engine::Color fillColor = Engine::Color::White()) const;
 
     struct WindowParts
     {

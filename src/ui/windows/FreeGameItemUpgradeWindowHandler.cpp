@@ -2,15 +2,15 @@
 
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/content/LocalizedText.h"
-#include "engine/scene/Runtime.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
 #include "services/AdsManager.h"
-#include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/SkeletonGraphic.h"
+#include "ui/windows/InfoMessageWindowHandler.h"
 
 namespace ZembraClicker
 {
@@ -34,21 +34,23 @@ FreeGameItemUpgradeWindowHandler& FreeGameItemUpgradeWindowHandler::Build(const 
             .Object()
             .AddComponent<SkeletonGraphic>()
             .GetHandle<SkeletonGraphic>();
-    window.CountText = UiBuilder::Label(content, "CountText", "", 90.0f, {0.5f, 0.5f}, {230.0f, -40.0f},
-                                        {220.0f, 120.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
-                           .GetHandle<Engine::Text>();
-    window.ResultNameText = UiBuilder::Label(content, "ResultNameText", "", 52.0f, {0.5f, 0.5f}, {0.0f, -150.0f},
-                                             {760.0f, 70.0f})
-                                .GetHandle<Engine::Text>();
-    auto& level = UiBuilder::Label(content, "ResultLevel", "", 40.0f, {0.5f, 0.5f}, {0.0f, -210.0f}, {600.0f, 56.0f},
-                                   Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
+    window.CountText =
+        UiBuilder::Label(content, "CountText", "", 90.0f, {0.5f, 0.5f}, {230.0f, -40.0f}, {220.0f, 120.0f},
+                         Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+            .GetHandle<Engine::Text>();
+    window.ResultNameText =
+        UiBuilder::Label(content, "ResultNameText", "", 52.0f, {0.5f, 0.5f}, {0.0f, -150.0f}, {760.0f, 70.0f})
+            .GetHandle<Engine::Text>();
+    auto& level = UiBuilder::Label(content, "ResultLevel", "", 40.0f, {0.5f, 0.5f}, {0.0f, -210.0f},
+                                   {600.0f, 56.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
     window.ResultLevelLocalizedParam =
         UiBuilder::Localize(level, "FreeUpgradeWindow_Level").GetHandle<Engine::LocalizedText>();
     auto& forAds = ui.TermButton(content, "FreeUpgradeAdButton", "ButtonOrange", "FreeUpgradeWindow_Watch",
                                  {0.5f, 0.0f}, {-200.0f, 100.0f}, {360.0f, 140.0f});
     ui.Image(forAds.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {10.0f, 60.0f}, {90.0f, 90.0f});
-    auto& forGems = ui.Button(content, "FreeUpgradeGemsButton", "ButtonPurple", std::to_string(HardCurrencyPrice),
-                              {0.5f, 0.0f}, {200.0f, 100.0f}, {360.0f, 140.0f});
+    auto& forGems =
+        ui.Button(content, "FreeUpgradeGemsButton", "ButtonPurple", std::to_string(HardCurrencyPrice),
+                  {0.5f, 0.0f}, {200.0f, 100.0f}, {360.0f, 140.0f});
     ui.Image(forGems.Object(), "Icon", "IconGem", {0.0f, 0.5f}, {90.0f, 6.0f}, {80.0f, 80.0f});
     window._clicks.emplace_back(parts.closeButton.onClick, [&window] { window.CloseWindow(); });
     window._clicks.emplace_back(forAds.onClick, [&window] { window.BuyUpgradeForAds(); });
@@ -56,10 +58,14 @@ FreeGameItemUpgradeWindowHandler& FreeGameItemUpgradeWindowHandler::Build(const 
     return window;
 }
 
-void FreeGameItemUpgradeWindowHandler::Construct(ConfigsManager& configsManager,
-                                                 PlayerInfoController& playerInfoController, AdsManager* adsManager,
-                                                 InfoMessageWindowHandler* infoMessageWindowHandler, ItemArtSource art)
+void FreeGameItemUpgradeWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                                 ConfigsManager& configsManager,
+                                                 PlayerInfoController& playerInfoController,
+                                                 AdsManager* adsManager,
+                                                 InfoMessageWindowHandler* infoMessageWindowHandler,
+                                                 ItemArtSource art)
 {
+    ConstructWindow(mainUi, sounds);
     _configsManager = &configsManager;
     _player = &playerInfoController;
     _adsManager = adsManager;
@@ -86,8 +92,8 @@ void FreeGameItemUpgradeWindowHandler::OpenWidow(int gameItemLevelBought, int co
         count->SetText("x" + std::to_string(countToGive));
     if (auto* description = DescriptionLocalizedParam.Get())
         description->SetParameterValue("NUMBER", std::to_string(countToGive - 1));
-    if (const GameItemDto* item = _configsManager ? _configsManager->GetGameItemConfigByLevel(gameItemLevelBought)
-                                                  : nullptr)
+    if (const GameItemDto* item =
+            _configsManager ? _configsManager->GetGameItemConfigByLevel(gameItemLevelBought) : nullptr)
     {
         if (auto* name = ResultNameText.Get())
             name->SetText(item->Name);

@@ -37,7 +37,8 @@ public:
     using FailedCallback = std::function<void(int level)>;
 
     static FreeGameItemUpgradeWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
-    void Construct(ConfigsManager& configsManager, PlayerInfoController& playerInfoController, AdsManager* adsManager,
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, ConfigsManager& configsManager,
+                   PlayerInfoController& playerInfoController, AdsManager* adsManager,
                    InfoMessageWindowHandler* infoMessageWindowHandler, ItemArtSource art);
 
     void OpenWidow(int gameItemLevelBought, int countToGive, SuccessCallback upgradeSuccessCallback,

@@ -1,16 +1,16 @@
 #include "ui/windows/LevelUpWindowHandler.h"
 
 #include "config/ConfigsManager.h"
-#include "foundation/RoutineRunner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
-#include "engine/content/LocalizedText.h"
 #include "engine/base/Log.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/render/Text.h"
-#include "engine/motion/Tweens.h"
+#include "foundation/RoutineRunner.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/UiAnimations.h"
 
@@ -21,8 +21,8 @@ namespace ZembraClicker
 
 using Engine::Vec2;
 
-LevelUpWindowHandler::RewardBracket LevelUpWindowHandler::FindRewardBracket(const std::vector<int>& rewardLevels,
-                                                                            int currentLevel)
+LevelUpWindowHandler::RewardBracket
+LevelUpWindowHandler::FindRewardBracket(const std::vector<int>& rewardLevels, int currentLevel)
 {
     RewardBracket bracket;
     const int count = static_cast<int>(rewardLevels.size());
@@ -47,7 +47,8 @@ LevelUpWindowHandler::RewardBracket LevelUpWindowHandler::FindRewardBracket(cons
     bracket.found = true;
     bracket.labels = {a, at(1), at(2), b};
     const float span = static_cast<float>(b - a);
-    auto fraction = [&](int level) { return span > 0.0f ? std::clamp(static_cast<float>(level - a) / span, 0.0f, 1.0f) : 1.0f; };
+    auto fraction = [&](int level)
+    { return span > 0.0f ? std::clamp(static_cast<float>(level - a) / span, 0.0f, 1.0f) : 1.0f; };
     bracket.slider = fraction(currentLevel);
     bracket.icon2 = fraction(at(1));
     bracket.icon3 = fraction(at(2));
@@ -56,43 +57,48 @@ LevelUpWindowHandler::RewardBracket LevelUpWindowHandler::FindRewardBracket(cons
 
 LevelUpWindowHandler& LevelUpWindowHandler::Build(const UiBuilder& ui, Engine::GameObject& popupParent)
 {
-    auto parts = ui.Window(popupParent, "LevelUpWindow", "LevelUpWindow_Title", {940.0f, 1240.0f}, "LevelUpCloseButton");
+    auto parts = ui.Window(popupParent, "LevelUpWindow", "LevelUpWindow_Title", {940.0f, 1240.0f},
+                           "LevelUpCloseButton");
     auto& window = parts.root.AddComponent<LevelUpWindowHandler>();
     Engine::GameObject& content = parts.content;
 
     auto& main = UiBuilder::Rect(content, "MainPanel", {0.5f, 1.0f}, {0.0f, -170.0f}, {400.0f, 300.0f});
     ui.Image(main.Object(), "Star", "IconStar", {0.5f, 0.5f}, {0.0f, 0.0f}, {300.0f, 300.0f});
-    window.LevelText = UiBuilder::Label(main.Object(), "LevelText", "", 110.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                        {220.0f, 140.0f})
-                           .GetHandle<Engine::Text>();
+    window.LevelText =
+        UiBuilder::Label(main.Object(), "LevelText", "", 110.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {220.0f, 140.0f})
+            .GetHandle<Engine::Text>();
     window.MainPanel = main.Object().GetHandle();
 
-    auto& rewards = ui.Image(content, "RewardsPanel", "PanelInner", {0.5f, 0.5f}, {0.0f, 30.0f}, {780.0f, 260.0f});
+    auto& rewards =
+        ui.Image(content, "RewardsPanel", "PanelInner", {0.5f, 0.5f}, {0.0f, 30.0f}, {780.0f, 260.0f});
     UiBuilder::Localize(UiBuilder::Label(rewards.Object(), "Caption", "", 40.0f, {0.5f, 1.0f}, {0.0f, -40.0f},
                                          {700.0f, 56.0f}),
                         "LevelUpWindow_Rewards");
-    auto reward = [&](const std::string& name, std::string_view icon, float x, Engine::Handle<Engine::Text>& text)
+    auto reward =
+        [&](const std::string& name, std::string_view icon, float x, Engine::Handle<Engine::Text>& text)
     {
         auto& slot = UiBuilder::Rect(rewards.Object(), name, {0.5f, 0.5f}, {x, -30.0f}, {340.0f, 130.0f});
         ui.Image(slot.Object(), "Icon", icon, {0.0f, 0.5f}, {60.0f, 0.0f}, {110.0f, 110.0f});
-        text = UiBuilder::Label(slot.Object(), "Amount", "", 56.0f, {0.0f, 0.5f}, {230.0f, 0.0f}, {220.0f, 90.0f},
-                                Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
+        text = UiBuilder::Label(slot.Object(), "Amount", "", 56.0f, {0.0f, 0.5f}, {230.0f, 0.0f},
+                                {220.0f, 90.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
                    .GetHandle<Engine::Text>();
         return slot.Object().GetHandle();
     };
     window.RewardMoney = reward("RewardMoney", "IconCoin", -180.0f, window.RewardText);
-    window.RewardHardCurrency = reward("RewardHardCurrency", "IconGem", 180.0f, window.RewardHardCurrencyText);
+    window.RewardHardCurrency =
+        reward("RewardHardCurrency", "IconGem", 180.0f, window.RewardHardCurrencyText);
     Engine::Handle<Engine::Text> unused;
     window.RewardPlatform = reward("RewardPlatform", "IconRooms", 0.0f, unused);
     window.RewardFlyingSlot = reward("RewardFlyingSlot", "IconBoost", 0.0f, unused);
     window.RewardsPanel = rewards.Object().GetHandle();
 
-    auto& progress = UiBuilder::Rect(content, "ProgressBarPanel", {0.5f, 0.0f}, {0.0f, 330.0f}, {800.0f, 220.0f});
-    UiBuilder::Localize(UiBuilder::Label(progress.Object(), "Caption", "", 36.0f, {0.5f, 1.0f}, {0.0f, -20.0f},
-                                         {700.0f, 50.0f}),
+    auto& progress =
+        UiBuilder::Rect(content, "ProgressBarPanel", {0.5f, 0.0f}, {0.0f, 330.0f}, {800.0f, 220.0f});
+    UiBuilder::Localize(UiBuilder::Label(progress.Object(), "Caption", "", 36.0f, {0.5f, 1.0f},
+                                         {0.0f, -20.0f}, {700.0f, 50.0f}),
                         "LevelUpWindow_NextRewards");
-    auto bar = ui.ProgressBar(progress.Object(), "LevelProgressSlider", {0.5f, 0.5f}, {0.0f, -10.0f}, {700.0f, 56.0f},
-                              Engine::Color::FromRgb(0xb36bff));
+    auto bar = ui.ProgressBar(progress.Object(), "LevelProgressSlider", {0.5f, 0.5f}, {0.0f, -10.0f},
+                              {700.0f, 56.0f}, Engine::Color::FromRgb(0xb36bff));
     auto& slider = bar.frame.Object().AddComponent<Engine::Slider>();
     slider.SetFill(&Engine::RectTransform::Of(bar.fill.Object()));
     window.LevelProgressSlider = slider.GetHandle<Engine::Slider>();
@@ -101,9 +107,11 @@ LevelUpWindowHandler& LevelUpWindowHandler::Build(const UiBuilder& ui, Engine::G
     {
         Engine::GameObject* holder = &bar.frame.Object();
         Vec2 anchor{i == 0 ? 0.0f : (i == 3 ? 1.0f : 0.5f), 0.5f};
-        auto& mark = UiBuilder::Rect(*holder, "ProgressIcon" + std::to_string(i + 1), anchor, {0.0f, 0.0f}, {70.0f, 70.0f});
+        auto& mark = UiBuilder::Rect(*holder, "ProgressIcon" + std::to_string(i + 1), anchor, {0.0f, 0.0f},
+                                     {70.0f, 70.0f});
         ui.Image(mark.Object(), "Gem", "IconGem", {0.5f, 0.5f}, {0.0f, 0.0f}, {70.0f, 70.0f});
-        auto& label = UiBuilder::Label(mark.Object(), "Label", "", 30.0f, {0.5f, 0.0f}, {0.0f, -30.0f}, {160.0f, 44.0f});
+        auto& label = UiBuilder::Label(mark.Object(), "Label", "", 30.0f, {0.5f, 0.0f}, {0.0f, -30.0f},
+                                       {160.0f, 44.0f});
         window._progressTexts[static_cast<std::size_t>(i)] =
             UiBuilder::Localize(label, "LevelUpWindow_ProgressLevel").GetHandle<Engine::LocalizedText>();
         if (i == 1)
@@ -117,13 +125,16 @@ LevelUpWindowHandler& LevelUpWindowHandler::Build(const UiBuilder& ui, Engine::G
                               {0.5f, 0.0f}, {0.0f, 100.0f}, {380.0f, 140.0f});
     window._clicks.emplace_back(parts.closeButton.onClick, [&window] { window.CloseWindow(); });
     window._clicks.emplace_back(yay.onClick, [&window] { window.CloseWindow(); });
-    window._panelScales = {main.Object().LocalScale(), rewards.Object().LocalScale(), progress.Object().LocalScale()};
+    window._panelScales = {main.Object().LocalScale(), rewards.Object().LocalScale(),
+                           progress.Object().LocalScale()};
     return window;
 }
 
-void LevelUpWindowHandler::Construct(PlayerInfoController& playerInfoController, ConfigsManager& configsManager,
-                                     RoutineRunner& routineRunner)
+void LevelUpWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                     PlayerInfoController& playerInfoController,
+                                     ConfigsManager& configsManager, RoutineRunner& routineRunner)
 {
+    ConstructWindow(mainUi, sounds);
     _player = &playerInfoController;
     _configsManager = &configsManager;
     _routineRunner = routineRunner.GetHandle<RoutineRunner>();
@@ -201,7 +212,8 @@ void LevelUpWindowHandler::OnOpening()
         panel->SetActive(bracket.found);
     if (!bracket.found)
     {
-        Engine::Log::Warning("Can't figure out the experience bracket for rewards. _currentLevel: {0}", _currentLevel);
+        Engine::Log::Warning("Can't figure out the experience bracket for rewards. _currentLevel: {0}",
+                             _currentLevel);
         return;
     }
     for (std::size_t i = 0; i < 4; ++i)
@@ -210,7 +222,8 @@ void LevelUpWindowHandler::OnOpening()
     _sliderTarget = bracket.slider;
     if (auto* slider = LevelProgressSlider.Get())
         slider->SetValueWithoutNotify(0.0f);
-    for (auto [icon, at] : {std::pair{&ProgressIcon2, bracket.icon2}, std::pair{&ProgressIcon3, bracket.icon3}})
+    for (auto [icon, at] :
+         {std::pair{&ProgressIcon2, bracket.icon2}, std::pair{&ProgressIcon3, bracket.icon3}})
         if (auto* rect = icon->Get())
         {
             rect->SetAnchors({at, 0.5f}, {at, 0.5f});
@@ -235,7 +248,8 @@ void LevelUpWindowHandler::OnOpened()
     }
     Engine::Sequence sequence = Engine::Tweens::CreateSequence(GetRuntime());
     sequence.SetTarget(GetHandle<LevelUpWindowHandler>());
-    const std::array<Engine::Handle<Engine::GameObject>, 3> panels = {MainPanel, RewardsPanel, ProgressBarPanel};
+    const std::array<Engine::Handle<Engine::GameObject>, 3> panels = {MainPanel, RewardsPanel,
+                                                                      ProgressBarPanel};
     bool first = true;
     for (std::size_t i = 0; i < panels.size(); ++i)
         if (auto* panel = panels[i].Get())

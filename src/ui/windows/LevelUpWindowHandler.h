@@ -1,10 +1,10 @@
 #pragma once
 // Appears when the player level rises: pays the level's money and gem rewards and shows how far
 // the player is toward the next gem reward levels.
-#include "foundation/BigInt.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "foundation/BigInt.h"
 #include "ui/GameWindow.h"
 #include "ui/UiBuilder.h"
 
@@ -48,7 +48,8 @@ public:
     static RewardBracket FindRewardBracket(const std::vector<int>& rewardLevels, int currentLevel);
 
     static LevelUpWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
-    void Construct(PlayerInfoController& playerInfoController, ConfigsManager& configsManager,
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                   PlayerInfoController& playerInfoController, ConfigsManager& configsManager,
                    RoutineRunner& routineRunner);
 
     std::string_view WindowTypeName() const override { return TypeName; }

@@ -1,14 +1,14 @@
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 
 #include "config/ConfigsManager.h"
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
+#include "engine/base/Log.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/motion/Tweens.h"
 #include "engine/platform/ISocialShare.h"
 #include "engine/render/Image.h"
-#include "engine/content/LocalizedText.h"
-#include "engine/base/Log.h"
 #include "engine/render/Text.h"
-#include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/SkeletonGraphic.h"
 #include "ui/UiAnimations.h"
@@ -22,12 +22,14 @@ namespace
 {
 SkeletonGraphic& Picture(Engine::GameObject& parent, const std::string& name, Vec2 position, float size)
 {
-    return UiBuilder::Rect(parent, name, {0.5f, 0.5f}, position, {size, size}).Object().AddComponent<SkeletonGraphic>();
+    return UiBuilder::Rect(parent, name, {0.5f, 0.5f}, position, {size, size})
+        .Object()
+        .AddComponent<SkeletonGraphic>();
 }
 } // namespace
 
-NewMaxLevelGameItemReachedWindowHandler& NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui,
-                                                                                         Engine::GameObject& popupParent)
+NewMaxLevelGameItemReachedWindowHandler&
+NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui, Engine::GameObject& popupParent)
 {
     auto parts = ui.Window(popupParent, "NewMaxLevelWindow", "NewLevelWindow_Title", {960.0f, 1300.0f},
                            "NewLevelCloseButton");
@@ -49,18 +51,23 @@ NewMaxLevelGameItemReachedWindowHandler& NewMaxLevelGameItemReachedWindowHandler
                                {0.0f, 170.0f}, {120.0f, 120.0f});
         window._explosions[static_cast<std::size_t>(i)] = burst.GetHandle<Engine::Image>();
     }
-    window.SkeletonGraphicResult = Picture(content, "RootGameItemResult", {0.0f, 170.0f}, 440.0f).GetHandle<SkeletonGraphic>();
-    window.NameText = UiBuilder::Label(content, "NameText", "", 60.0f, {0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 80.0f},
-                                       Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+    window.SkeletonGraphicResult =
+        Picture(content, "RootGameItemResult", {0.0f, 170.0f}, 440.0f).GetHandle<SkeletonGraphic>();
+    window.NameText = UiBuilder::Label(content, "NameText", "", 60.0f, {0.5f, 0.5f}, {0.0f, -110.0f},
+                                       {800.0f, 80.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
                           .GetHandle<Engine::Text>();
-    auto& level = UiBuilder::Label(content, "Level", "", 44.0f, {0.5f, 0.5f}, {0.0f, -175.0f}, {600.0f, 60.0f});
-    window.LevelLocalizedParam = UiBuilder::Localize(level, "NewLevelWindow_Level").GetHandle<Engine::LocalizedText>();
+    auto& level =
+        UiBuilder::Label(content, "Level", "", 44.0f, {0.5f, 0.5f}, {0.0f, -175.0f}, {600.0f, 60.0f});
+    window.LevelLocalizedParam =
+        UiBuilder::Localize(level, "NewLevelWindow_Level").GetHandle<Engine::LocalizedText>();
 
-    auto& nextPanel = UiBuilder::Rect(content, "RootGameItemNext", {0.0f, 0.0f}, {170.0f, 150.0f}, {240.0f, 240.0f});
-    auto& nextLabel = UiBuilder::Label(nextPanel.Object(), "NextLabel", "", 34.0f, {0.5f, 1.0f}, {0.0f, 10.0f},
-                                       {240.0f, 50.0f});
+    auto& nextPanel =
+        UiBuilder::Rect(content, "RootGameItemNext", {0.0f, 0.0f}, {170.0f, 150.0f}, {240.0f, 240.0f});
+    auto& nextLabel = UiBuilder::Label(nextPanel.Object(), "NextLabel", "", 34.0f, {0.5f, 1.0f},
+                                       {0.0f, 10.0f}, {240.0f, 50.0f});
     UiBuilder::Localize(nextLabel, "NewLevelWindow_NextUp");
-    auto& next = UiBuilder::Rect(nextPanel.Object(), "SkeletonGraphicNext", {0.5f, 0.5f}, {0.0f, -10.0f}, {200.0f, 200.0f})
+    auto& next = UiBuilder::Rect(nextPanel.Object(), "SkeletonGraphicNext", {0.5f, 0.5f}, {0.0f, -10.0f},
+                                 {200.0f, 200.0f})
                      .Object()
                      .AddComponent<SkeletonGraphic>();
     window.SkeletonGraphicNext = next.GetHandle<SkeletonGraphic>();
@@ -71,8 +78,8 @@ NewMaxLevelGameItemReachedWindowHandler& NewMaxLevelGameItemReachedWindowHandler
     // Right of the preview of the next level: the way on at the bottom, sharing above it.
     auto& awesome = ui.TermButton(content, "NewLevelContinueButton", "ButtonGreen", "NewLevelWindow_Continue",
                                   {0.5f, 0.0f}, {140.0f, 100.0f}, {400.0f, 140.0f});
-    auto& share = ui.TermButton(content, "NewLevelShareButton", "ButtonBlue", "NewLevelWindow_Share", {0.5f, 0.0f},
-                                {140.0f, 260.0f}, {300.0f, 120.0f});
+    auto& share = ui.TermButton(content, "NewLevelShareButton", "ButtonBlue", "NewLevelWindow_Share",
+                                {0.5f, 0.0f}, {140.0f, 260.0f}, {300.0f, 120.0f});
     window.CloseButton1 = parts.closeButton.Object().GetHandle();
     window.CloseButton2 = awesome.Object().GetHandle();
     window.ShareButton = share.Object().GetHandle();
@@ -82,10 +89,12 @@ NewMaxLevelGameItemReachedWindowHandler& NewMaxLevelGameItemReachedWindowHandler
     return window;
 }
 
-void NewMaxLevelGameItemReachedWindowHandler::Construct(ConfigsManager& configsManager, ItemArtSource art,
+void NewMaxLevelGameItemReachedWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                                        ConfigsManager& configsManager, ItemArtSource art,
                                                         TutorialManager* tutorialManager,
                                                         Engine::ISocialShare* socialShare)
 {
+    ConstructWindow(mainUi, sounds);
     _configsManager = &configsManager;
     _art = std::move(art);
     _tutorialManager = tutorialManager;
@@ -109,7 +118,8 @@ void NewMaxLevelGameItemReachedWindowHandler::Init(int gameItemLevelOpened)
 {
     _gameItemLevelOpened = gameItemLevelOpened;
     const int L = gameItemLevelOpened;
-    const int count = _configsManager ? static_cast<int>(_configsManager->GetGameItemsDto().GameItems.size()) : 0;
+    const int count =
+        _configsManager ? static_cast<int>(_configsManager->GetGameItemsDto().GameItems.size()) : 0;
     if (L >= 2 && L <= count)
     {
         SetPicture(SkeletonGraphicItem1.Get(), L - 1, 1.0f);
@@ -125,8 +135,9 @@ void NewMaxLevelGameItemReachedWindowHandler::Init(int gameItemLevelOpened)
             SetPicture(SkeletonGraphicNext.Get(), L + 1, 0.0f);
     }
     else
-        Engine::Log::Error("Wrong Gameitem level trying to make a popup window on new max level item opened: " +
-                           std::to_string(L));
+        Engine::Log::Error(
+            "Wrong Gameitem level trying to make a popup window on new max level item opened: " +
+            std::to_string(L));
 }
 
 bool NewMaxLevelGameItemReachedWindowHandler::AreButtonsShown() const
@@ -181,7 +192,8 @@ void NewMaxLevelGameItemReachedWindowHandler::OnOpened()
         sequence.Join(Engine::Tweens::LocalMoveX(*item2, 0.0f, 0.72f).SetEase(Engine::Ease::InBack));
     }
     // 2: the burst.
-    Engine::Handle<NewMaxLevelGameItemReachedWindowHandler> self = GetHandle<NewMaxLevelGameItemReachedWindowHandler>();
+    Engine::Handle<NewMaxLevelGameItemReachedWindowHandler> self =
+        GetHandle<NewMaxLevelGameItemReachedWindowHandler>();
     sequence.AppendCallback(
         [self]
         {
@@ -280,7 +292,8 @@ void NewMaxLevelGameItemReachedWindowHandler::ShareWithFriends()
 {
     if (_socialShare)
         _socialShare->ShareLink("https://zembra.example/clicker", "A new creature!",
-                                "I just reached level " + std::to_string(_gameItemLevelOpened) + "!", nullptr);
+                                "I just reached level " + std::to_string(_gameItemLevelOpened) + "!",
+                                nullptr);
 }
 
 } // namespace ZembraClicker

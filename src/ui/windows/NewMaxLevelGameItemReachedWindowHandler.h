@@ -29,10 +29,11 @@ class NewMaxLevelGameItemReachedWindowHandler : public GameWindow
 public:
     static constexpr std::string_view TypeName = "NewMaxLevelGameItemReachedWindowHandler";
 
-    static NewMaxLevelGameItemReachedWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
+    static NewMaxLevelGameItemReachedWindowHandler& Build(const UiBuilder& ui,
+                                                          Engine::GameObject& popupParent);
     // tutorial and share may be null.
-    void Construct(ConfigsManager& configsManager, ItemArtSource art, TutorialManager* tutorialManager,
-                   Engine::ISocialShare* socialShare);
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, ConfigsManager& configsManager,
+                   ItemArtSource art, TutorialManager* tutorialManager, Engine::ISocialShare* socialShare);
 
     void Init(int gameItemLevelOpened);
     std::string_view WindowTypeName() const override { return TypeName; }

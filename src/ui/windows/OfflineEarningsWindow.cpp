@@ -1,23 +1,86 @@
 #include "ui/windows/OfflineEarningsWindow.h"
 
-#include "foundation/RoutineRunner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "foundation/RoutineRunner.h"
 #include "services/AdsManager.h"
-#include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/UiAnimations.h"
+#include "ui/windows/InfoMessageWindowHandler.h"
 
 namespace ZembraClicker
 {
 
-void OfflineEarningsWindow::Construct(PlayerInfoController& playerInfoController, AdsManager* adsManager,
+namespace
+{
+constexpr Engine::Vec2 PanelSize{940.0f, 1160.0f};
+constexpr Engine::Vec2 OfferButtonSize{370.0f, 140.0f};
+constexpr float OfferButtonsY = 260.0f;
+constexpr float OfferButtonX = 200.0f;
+constexpr float SparkleX = 330.0f;
+constexpr float SparkleY = 230.0f;
+constexpr Engine::Vec2 SparkleSize{90.0f, 90.0f};
+} // namespace
+
+OfflineEarningsWindow& OfflineEarningsWindow::Build(const UiBuilder& ui, Engine::GameObject& popupParent)
+{
+    auto parts = ui.Window(popupParent, "OfflineEarningsWindow", "OfflineEarningsWindow_Title", PanelSize,
+                           "OfflineCloseButton");
+    auto& window = parts.root.AddComponent<OfflineEarningsWindow>();
+    Engine::GameObject& content = parts.content;
+
+    // Seven groups that appear one after another.
+    auto& object1 =
+        UiBuilder::Label(content, "Object1", "", 44.0f, {0.5f, 1.0f}, {0.0f, -70.0f}, {780.0f, 120.0f});
+    object1.SetWrap(true);
+    UiBuilder::Localize(object1, "OfflineEarningsWindow_Text");
+    auto& object2 = ui.Image(content, "Object2", "EffectRays", {0.5f, 0.5f}, {0.0f, 110.0f}, {520.0f, 520.0f},
+                             UiBuilder::Gold.WithAlpha(0.6f));
+    auto& object3 = UiBuilder::Rect(content, "Object3", {0.5f, 0.5f}, {0.0f, 110.0f}, {760.0f, 300.0f});
+    ui.Image(object3.Object(), "Coins", "IconFreeGold", {0.5f, 0.5f}, {0.0f, 40.0f}, {220.0f, 220.0f});
+    auto& amount =
+        UiBuilder::Label(object3.Object(), "OfflineEarningsText", "+0", 96.0f, {0.5f, 0.5f}, {0.0f, -110.0f},
+                         {760.0f, 120.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
+    auto& object4 =
+        ui.Image(content, "Object4", "EffectStar", {0.5f, 0.5f}, {-SparkleX, SparkleY}, SparkleSize);
+    auto& object5 =
+        ui.Image(content, "Object5", "EffectStar", {0.5f, 0.5f}, {SparkleX, SparkleY}, SparkleSize);
+    auto& doubleButton =
+        ui.TermButton(content, "OfflineDoubleButton", "ButtonOrange", "OfflineEarningsWindow_Double",
+                      {0.5f, 0.0f}, {-OfferButtonX, OfferButtonsY}, OfferButtonSize);
+    ui.Image(doubleButton.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {10.0f, 60.0f}, {90.0f, 90.0f});
+    auto& tripleButton = ui.Button(content, "OfflineTripleButton", "ButtonPurple", "x3", {0.5f, 0.0f},
+                                   {OfferButtonX, OfferButtonsY}, OfferButtonSize);
+    auto& tripleGem =
+        ui.Image(tripleButton.Object(), "Price", "IconGem", {0.0f, 0.5f}, {70.0f, 6.0f}, {70.0f, 70.0f});
+    UiBuilder::Label(tripleGem.Object(), "Amount", std::to_string(HardCurrencyEarningsBoostPrice), 36.0f,
+                     {0.5f, 0.5f}, {0.0f, 0.0f}, {60.0f, 50.0f});
+    auto& collect =
+        ui.TermButton(content, "OfflineCollectButton", "ButtonGreen", "OfflineEarningsWindow_Collect",
+                      {0.5f, 0.0f}, {0.0f, 90.0f}, {420.0f, 140.0f});
+    // The double and triple offers come in as the sixth and seventh groups.
+    window.Init(amount,
+                {&object1.Object(), &object2.Object(), &object3.Object(), &object4.Object(),
+                 &object5.Object(), &doubleButton.Object(), &tripleButton.Object()},
+                collect.Object(), amount.Object());
+
+    window._clicks.emplace_back(parts.closeButton.onClick, [&window] { window.CloseWindow(); });
+    window._clicks.emplace_back(collect.onClick, [&window] { window.CloseWindow(); });
+    window._clicks.emplace_back(doubleButton.onClick, [&window] { window.BuyOfflineEarningsBoostForAds(); });
+    window._clicks.emplace_back(tripleButton.onClick,
+                                [&window] { window.BuyOfflineEarningsBoostForHardCurrency(); });
+    return window;
+}
+
+void OfflineEarningsWindow::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                      PlayerInfoController& playerInfoController, AdsManager* adsManager,
                                       InfoMessageWindowHandler* infoMessageWindowHandler,
                                       RoutineRunner& routineRunner)
 {
+    ConstructWindow(mainUi, sounds);
     _player = &playerInfoController;
     _adsManager = adsManager;
     _infoMessageWindowHandler = infoMessageWindowHandler;
@@ -26,7 +89,8 @@ void OfflineEarningsWindow::Construct(PlayerInfoController& playerInfoController
                                        [this](const BigInt& amount) { OpenWindowPrecalculated(amount); });
 }
 
-void OfflineEarningsWindow::Init(Engine::Text& offlineEarningsText, const std::array<Engine::GameObject*, 7>& objects,
+void OfflineEarningsWindow::Init(Engine::Text& offlineEarningsText,
+                                 const std::array<Engine::GameObject*, 7>& objects,
                                  Engine::GameObject& bonusObjects, Engine::GameObject& coinFlySource)
 {
     OfflineEarningsText = offlineEarningsText.GetHandle<Engine::Text>();

@@ -3,14 +3,16 @@
 // is already paid when the window opens; the window shows it and offers to double it for a
 // video or triple it for 5 gems, which pays only the extra. Closing pays nothing more. Another
 // absence reported while the window is up adds to the amount shown.
-#include "foundation/BigInt.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/motion/Routine.h"
+#include "foundation/BigInt.h"
 #include "ui/GameWindow.h"
+#include "ui/UiBuilder.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine
 {
@@ -36,8 +38,11 @@ public:
     static constexpr float PopInSeconds = 0.7f;
     static constexpr const char* BoostSource = "offline_earnings_boost";
 
+    // Builds the window closed under the popup parent, its buttons wired to it.
+    static OfflineEarningsWindow& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
     // ads and info may be null (no ad offer then works).
-    void Construct(PlayerInfoController& playerInfoController, AdsManager* adsManager,
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                   PlayerInfoController& playerInfoController, AdsManager* adsManager,
                    InfoMessageWindowHandler* infoMessageWindowHandler, RoutineRunner& routineRunner);
     void Init(Engine::Text& offlineEarningsText, const std::array<Engine::GameObject*, 7>& objects,
               Engine::GameObject& bonusObjects, Engine::GameObject& coinFlySource);
@@ -76,6 +81,7 @@ private:
     // The amount shown has had its boost; another boost on it would pay twice.
     bool _boosted = false;
     Engine::Subscription _windowShow;
+    std::vector<Engine::Subscription> _clicks;
 };
 
 } // namespace ZembraClicker

@@ -3,9 +3,11 @@
 // they have done so once.
 #include "engine/base/Event.h"
 #include "ui/GameWindow.h"
+#include "ui/UiBuilder.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ZembraClicker
 {
@@ -18,8 +20,11 @@ public:
     static constexpr std::string_view TypeName = "RateUsWindowHandler";
     static constexpr int FirstLevelToAsk = 11;
 
+    // Builds the window closed under the popup parent, its buttons wired to it.
+    static RateUsWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
     // storePageOpener opens the app's page in the store (given the page's address).
-    void Construct(PlayerInfoController& playerInfoController, std::string storePageUrl,
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                   PlayerInfoController& playerInfoController, std::string storePageUrl,
                    std::function<bool(const std::string&)> storePageOpener);
 
     // Whether reaching a new highest level asks for a rating: 11, 13, 14, 16, 17, 19, 20, …
@@ -39,6 +44,7 @@ private:
     std::string _storePageUrl;
     std::function<bool(const std::string&)> _opener;
     Engine::Subscription _maxLevelChanged;
+    std::vector<Engine::Subscription> _clicks;
 };
 
 } // namespace ZembraClicker

@@ -1,19 +1,19 @@
 #include "ui/windows/ShopWindowHandler.h"
 
 #include "config/ConfigsManager.h"
-#include "foundation/RoutineRunner.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/RectMask.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayout.h"
+#include "foundation/RoutineRunner.h"
 #include "services/AdsManager.h"
-#include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/SkeletonGraphic.h"
+#include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/UpgradeItemShopPanelHandler.h"
 
 #include <algorithm>
@@ -32,7 +32,8 @@ constexpr Vec2 ActionButtonSize{290.0f, 130.0f};
 
 // A price button: the price text with a currency icon beside it.
 Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const std::string& name,
-                            std::string_view sprite, std::string_view icon, Engine::Handle<Engine::Text>* price)
+                            std::string_view sprite, std::string_view icon,
+                            Engine::Handle<Engine::Text>* price)
 {
     auto& button = ui.Button(row, name, sprite, "", {1.0f, 0.5f}, {-170.0f, -10.0f}, ActionButtonSize);
     if (!icon.empty())
@@ -40,7 +41,8 @@ Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const 
     if (auto* label = button.Object().FindChild("Label"))
     {
         auto& rect = Engine::RectTransform::Of(*label);
-        rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {icon.empty() ? 0.0f : 30.0f, 6.0f}, {icon.empty() ? 250.0f : 190.0f, 90.0f});
+        rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {icon.empty() ? 0.0f : 30.0f, 6.0f},
+                   {icon.empty() ? 250.0f : 190.0f, 90.0f});
         if (price)
             *price = label->GetComponent<Engine::Text>()->GetHandle<Engine::Text>();
     }
@@ -63,29 +65,34 @@ Engine::Slider& StatBar(const UiBuilder& ui, Engine::GameObject& row, const std:
 
 ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObject& popupParent)
 {
-    auto parts = ui.Window(popupParent, "ShopWindow", "ShopWindow_Title", PanelSize, "ShopCloseButton", {0.0f, -60.0f});
+    auto parts = ui.Window(popupParent, "ShopWindow", "ShopWindow_Title", PanelSize, "ShopCloseButton",
+                           {0.0f, -60.0f});
     auto& shop = parts.root.AddComponent<ShopWindowHandler>();
     shop._ui.emplace(ui);
     shop.WindowNeverOpenedBefore = true;
 
-    auto& tabItems = ui.Image(parts.content, "ShopTabCreatures", "TabActive", {0.25f, 1.0f}, {0.0f, -60.0f}, {380.0f, 116.0f});
-    auto& tabUpgrades = ui.Image(parts.content, "ShopTabUpgrades", "TabInactive", {0.75f, 1.0f}, {0.0f, -60.0f}, {380.0f, 116.0f});
+    auto& tabItems = ui.Image(parts.content, "ShopTabCreatures", "TabActive", {0.25f, 1.0f}, {0.0f, -60.0f},
+                              {380.0f, 116.0f});
+    auto& tabUpgrades = ui.Image(parts.content, "ShopTabUpgrades", "TabInactive", {0.75f, 1.0f},
+                                 {0.0f, -60.0f}, {380.0f, 116.0f});
     for (auto* tab : {&tabItems, &tabUpgrades})
     {
         tab->SetRaycastTarget(true);
         tab->Object().AddComponent<Engine::Button>().SetTargetGraphic(tab);
         ui.RegisterControl(tab->Object().Name(), tab->Object());
     }
-    UiBuilder::Localize(UiBuilder::Label(tabItems.Object(), "Label", "", 44.0f, {0.5f, 0.5f}, {0.0f, 4.0f}, {340.0f, 80.0f}),
-                        "ShopWindow_TabCreatures");
-    UiBuilder::Localize(UiBuilder::Label(tabUpgrades.Object(), "Label", "", 44.0f, {0.5f, 0.5f}, {0.0f, 4.0f}, {340.0f, 80.0f}),
+    UiBuilder::Localize(
+        UiBuilder::Label(tabItems.Object(), "Label", "", 44.0f, {0.5f, 0.5f}, {0.0f, 4.0f}, {340.0f, 80.0f}),
+        "ShopWindow_TabCreatures");
+    UiBuilder::Localize(UiBuilder::Label(tabUpgrades.Object(), "Label", "", 44.0f, {0.5f, 0.5f}, {0.0f, 4.0f},
+                                         {340.0f, 80.0f}),
                         "ShopWindow_TabUpgrades");
     shop._itemsTabButton = tabItems.GetHandle<Engine::Image>();
     shop._upgradesTabButton = tabUpgrades.GetHandle<Engine::Image>();
     shop._tabItemsClicked = Engine::Subscription(tabItems.Object().GetComponent<Engine::Button>()->onClick,
                                                  [&shop] { shop.ShowItemsTab(); });
-    shop._tabUpgradesClicked = Engine::Subscription(tabUpgrades.Object().GetComponent<Engine::Button>()->onClick,
-                                                    [&shop] { shop.ShowUpgradesTab(); });
+    shop._tabUpgradesClicked = Engine::Subscription(
+        tabUpgrades.Object().GetComponent<Engine::Button>()->onClick, [&shop] { shop.ShowUpgradesTab(); });
 
     // The creatures list: a clipped viewport below the tabs whose content grows with its rows.
     auto& itemsTab = Engine::RectTransform::Of(parts.content.CreateChild("ItemsTab"));
@@ -119,27 +126,30 @@ ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObj
         const char* nameTerm;
         const char* descriptionTerm;
         const char* icon;
-    } kinds[] = {{"UpgradeIncome", "ShopUpgrade_IncomeName", "ShopUpgrade_IncomeDescription", "IconIncomeBoost"},
-                 {"UpgradeSpeed", "ShopUpgrade_SpeedName", "ShopUpgrade_SpeedDescription", "IconSpeedBoost"},
-                 {"UpgradeDiscount", "ShopUpgrade_DiscountName", "ShopUpgrade_DiscountDescription", "IconShop"}};
+    } kinds[] = {
+        {"UpgradeIncome", "ShopUpgrade_IncomeName", "ShopUpgrade_IncomeDescription", "IconIncomeBoost"},
+        {"UpgradeSpeed", "ShopUpgrade_SpeedName", "ShopUpgrade_SpeedDescription", "IconSpeedBoost"},
+        {"UpgradeDiscount", "ShopUpgrade_DiscountName", "ShopUpgrade_DiscountDescription", "IconShop"}};
     float y = -150.0f;
     for (const auto& kind : kinds)
     {
-        auto& row = ui.Image(upgradesTab.Object(), kind.name, "PanelRow", {0.5f, 1.0f}, {0.0f, y}, {880.0f, 240.0f});
+        auto& row =
+            ui.Image(upgradesTab.Object(), kind.name, "PanelRow", {0.5f, 1.0f}, {0.0f, y}, {880.0f, 240.0f});
         y -= 260.0f;
         auto& handler = row.Object().AddComponent<UpgradeItemShopPanelHandler>();
         ui.Image(row.Object(), "Image", kind.icon, {0.0f, 0.5f}, {110.0f, 0.0f}, {150.0f, 150.0f});
-        auto& name = UiBuilder::Label(row.Object(), "Name", "", 44.0f, {0.0f, 0.5f}, {390.0f, 45.0f}, {340.0f, 60.0f},
-                                      Engine::TextAlignment::MiddleLeft);
+        auto& name = UiBuilder::Label(row.Object(), "Name", "", 44.0f, {0.0f, 0.5f}, {390.0f, 45.0f},
+                                      {340.0f, 60.0f}, Engine::TextAlignment::MiddleLeft);
         auto& nameBinding = UiBuilder::Localize(name, kind.nameTerm);
-        auto& description = UiBuilder::Label(row.Object(), "Description", "", 30.0f, {0.0f, 0.5f}, {390.0f, -30.0f},
-                                             {340.0f, 80.0f}, Engine::TextAlignment::MiddleLeft);
+        auto& description =
+            UiBuilder::Label(row.Object(), "Description", "", 30.0f, {0.0f, 0.5f}, {390.0f, -30.0f},
+                             {340.0f, 80.0f}, Engine::TextAlignment::MiddleLeft);
         description.SetWrap(true);
         auto& descriptionBinding = UiBuilder::Localize(description, kind.descriptionTerm);
         Engine::Handle<Engine::Text> price;
         auto& buy = PriceButton(ui, row.Object(), "BuyButton", "ButtonGreen", "IconCoin", &price);
-        auto& owned = ui.TermButton(row.Object(), "BuyOwnedButton", "ButtonBlue", "ShopUpgrade_Owned", {1.0f, 0.5f},
-                                    {-170.0f, -10.0f}, ActionButtonSize);
+        auto& owned = ui.TermButton(row.Object(), "BuyOwnedButton", "ButtonBlue", "ShopUpgrade_Owned",
+                                    {1.0f, 0.5f}, {-170.0f, -10.0f}, ActionButtonSize);
         auto& locked = ui.TermButton(row.Object(), "BuyLockedButton", "ButtonGrey", "ShopUpgrade_Locked",
                                      {1.0f, 0.5f}, {-170.0f, -10.0f}, ActionButtonSize);
         handler.SetWidgets({nameBinding.GetHandle<Engine::LocalizedText>(),
@@ -153,14 +163,17 @@ ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObj
 
     // The row template, index 0.
     shop.CreateRow(0);
+    shop._closeClicked = Engine::Subscription(parts.closeButton.onClick, [&shop] { shop.CloseWindow(); });
     return shop;
 }
 
-void ShopWindowHandler::Construct(ConfigsManager& configsManager, PlayerInfoController& playerInfoController,
+void ShopWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                  ConfigsManager& configsManager, PlayerInfoController& playerInfoController,
                                   IGameItemsBoard* board, AdsManager* adsManager,
-                                  InfoMessageWindowHandler* infoMessageWindowHandler, RoutineRunner& routineRunner,
-                                  ItemArtSource art)
+                                  InfoMessageWindowHandler* infoMessageWindowHandler,
+                                  RoutineRunner& routineRunner, ItemArtSource art)
 {
+    ConstructWindow(mainUi, sounds);
     _configsManager = &configsManager;
     _player = &playerInfoController;
     _board = board;
@@ -170,7 +183,8 @@ void ShopWindowHandler::Construct(ConfigsManager& configsManager, PlayerInfoCont
     _art = std::move(art);
 }
 
-ShopWindowHandler::State ShopWindowHandler::StateForLevel(int level, int maxLevelReached, bool freeItemForAdsAvailable)
+ShopWindowHandler::State ShopWindowHandler::StateForLevel(int level, int maxLevelReached,
+                                                          bool freeItemForAdsAvailable)
 {
     const int mm = std::max(maxLevelReached, 5);
     if (level < mm - 3 && level == maxLevelReached - 5 && freeItemForAdsAvailable)
@@ -201,7 +215,8 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
                         .Object()
                         .AddComponent<SkeletonGraphic>();
     w.ItemSkeletonView = picture.GetHandle<SkeletonGraphic>();
-    auto& overlay = ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
+    auto& overlay =
+        ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
     w.UnavailableTabObjects = overlay.Object().GetHandle();
 
     w.Name = UiBuilder::Label(row, "Name", "", 46.0f, {0.0f, 0.5f}, {430.0f, 75.0f}, {400.0f, 60.0f},
@@ -209,14 +224,19 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
                  .GetHandle<Engine::Text>();
     auto& level = UiBuilder::Label(row, "Level", "", 34.0f, {0.0f, 0.5f}, {430.0f, 25.0f}, {400.0f, 44.0f},
                                    Engine::TextAlignment::MiddleLeft, UiBuilder::Gold);
-    w.LevelLocalizationParamsManager = UiBuilder::Localize(level, "ShopWindow_ItemLevel").GetHandle<Engine::LocalizedText>();
-    w.SpeedSlider = StatBar(ui, row, "SpeedSlider", "ShopWindow_Speed", -30.0f, Engine::Color::FromRgb(0x6fd3ff))
-                        .GetHandle<Engine::Slider>();
-    w.EarningsSlider = StatBar(ui, row, "EarningsSlider", "ShopWindow_Earnings", -80.0f, Engine::Color::FromRgb(0xffd45c))
-                           .GetHandle<Engine::Slider>();
+    w.LevelLocalizationParamsManager =
+        UiBuilder::Localize(level, "ShopWindow_ItemLevel").GetHandle<Engine::LocalizedText>();
+    w.SpeedSlider =
+        StatBar(ui, row, "SpeedSlider", "ShopWindow_Speed", -30.0f, Engine::Color::FromRgb(0x6fd3ff))
+            .GetHandle<Engine::Slider>();
+    w.EarningsSlider =
+        StatBar(ui, row, "EarningsSlider", "ShopWindow_Earnings", -80.0f, Engine::Color::FromRgb(0xffd45c))
+            .GetHandle<Engine::Slider>();
 
-    w.BuyButton = PriceButton(ui, row, "BuyButton", "ButtonGreen", "IconCoin", &w.Price).GetHandle<Engine::Button>();
-    w.BuyButtonFake = PriceButton(ui, row, "BuyButtonFake", "ButtonGrey", "IconCoin", &w.PriceFake).GetHandle<Engine::Button>();
+    w.BuyButton =
+        PriceButton(ui, row, "BuyButton", "ButtonGreen", "IconCoin", &w.Price).GetHandle<Engine::Button>();
+    w.BuyButtonFake = PriceButton(ui, row, "BuyButtonFake", "ButtonGrey", "IconCoin", &w.PriceFake)
+                          .GetHandle<Engine::Button>();
     w.BuyHardCurrencyButton =
         PriceButton(ui, row, "BuyHardCurrencyButton", "ButtonPurple", "IconGem", &w.PriceHardCurrency)
             .GetHandle<Engine::Button>();
@@ -229,10 +249,11 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
         UiBuilder::Localize(*label, "ShopWindow_FreeForVideo");
     w.BuyFreeAdsButton = free.GetHandle<Engine::Button>();
 
-    auto& badge = ui.Image(row, "DiscountBadge", "ButtonOrange", {1.0f, 1.0f}, {-80.0f, -34.0f}, {140.0f, 64.0f});
-    w.ShopDiscountText =
-        UiBuilder::Label(badge.Object(), "ShopDiscountText", "", 34.0f, {0.5f, 0.5f}, {0.0f, 3.0f}, {120.0f, 50.0f})
-            .GetHandle<Engine::Text>();
+    auto& badge =
+        ui.Image(row, "DiscountBadge", "ButtonOrange", {1.0f, 1.0f}, {-80.0f, -34.0f}, {140.0f, 64.0f});
+    w.ShopDiscountText = UiBuilder::Label(badge.Object(), "ShopDiscountText", "", 34.0f, {0.5f, 0.5f},
+                                          {0.0f, 3.0f}, {120.0f, 50.0f})
+                             .GetHandle<Engine::Text>();
     badge.Object().SetActive(false);
 
     handler.SetWidgets(std::move(w));
@@ -412,13 +433,15 @@ void ShopWindowHandler::OnEnable()
                                  {
                                      if (level <= 0)
                                      {
-                                         Engine::Log::Error("gameItemLevel <= 0 when trying to update the price.");
+                                         Engine::Log::Error(
+                                             "gameItemLevel <= 0 when trying to update the price.");
                                          return;
                                      }
                                      if (auto* row = RowForLevel(level))
                                          row->UpdatePrice(price.ToString());
                                  });
-        _whileShown.emplace_back(p.OnMoneyChanged, [this](const BigInt&) { SetBuyButtonStatesIfEnoughMoney(); });
+        _whileShown.emplace_back(p.OnMoneyChanged,
+                                 [this](const BigInt&) { SetBuyButtonStatesIfEnoughMoney(); });
     }
     if (WindowNeverOpenedBefore)
     {

@@ -6,13 +6,13 @@
 // loading screen so the list is built and scrolled before the player first sees it.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/content/SpriteAtlas.h"
 #include "engine/motion/Routine.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/content/SpriteAtlas.h"
-#include "ui/windows/GameItemShopPanelHandler.h"
 #include "ui/GameWindow.h"
 #include "ui/ItemArtSource.h"
 #include "ui/UiBuilder.h"
+#include "ui/windows/GameItemShopPanelHandler.h"
 
 #include <functional>
 #include <memory>
@@ -45,14 +45,14 @@ public:
     static constexpr std::string_view RowPrefix = "GameItemPanel";
     static constexpr const char* AdRewardName = "game_item";
 
-
     // Lays the window out under the popup parent and returns it, not yet constructed.
     static ShopWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
 
     // board, ads and info may be null.
-    void Construct(ConfigsManager& configsManager, PlayerInfoController& playerInfoController,
-                   IGameItemsBoard* board, AdsManager* adsManager, InfoMessageWindowHandler* infoMessageWindowHandler,
-                   RoutineRunner& routineRunner, ItemArtSource art);
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, ConfigsManager& configsManager,
+                   PlayerInfoController& playerInfoController, IGameItemsBoard* board, AdsManager* adsManager,
+                   InfoMessageWindowHandler* infoMessageWindowHandler, RoutineRunner& routineRunner,
+                   ItemArtSource art);
 
     // The state of a level's row: L the row's level, m the highest level reached.
     static State StateForLevel(int level, int maxLevelReached, bool freeItemForAdsAvailable);
@@ -107,6 +107,7 @@ private:
     std::vector<Engine::Subscription> _whileShown;
     Engine::Subscription _tabItemsClicked;
     Engine::Subscription _tabUpgradesClicked;
+    Engine::Subscription _closeClicked;
 };
 
 } // namespace ZembraClicker

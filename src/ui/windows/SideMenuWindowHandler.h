@@ -2,9 +2,13 @@
 // The menu that slides in from the right edge: settings, daily rewards, free gems, skins and
 // more games. Each entry closes the menu first and then opens its window; an entry whose window
 // is not part of this build shows "Coming soon".
+#include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Tween.h"
 #include "ui/GameWindow.h"
+#include "ui/UiBuilder.h"
+
+#include <vector>
 
 namespace ZembraClicker
 {
@@ -25,8 +29,11 @@ public:
         IGameWindow* CrossPromo = nullptr;
     };
 
+    // Builds the menu closed under the popup parent, its entries wired to it.
+    static SideMenuWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, const Entries& entries);
+    // mainWindow: the panel that slides (docked at local x 0).
     void Init(Engine::GameObject& mainWindow);
-    void SetEntries(const Entries& entries) { _entries = entries; }
 
     void OpenWindow() override;
     void CloseWindow() override;
@@ -46,6 +53,7 @@ private:
     Entries _entries;
     // Between the close request and the end of the slide the menu is shut but still visible.
     bool _closing = false;
+    std::vector<Engine::Subscription> _clicks;
 };
 
 } // namespace ZembraClicker

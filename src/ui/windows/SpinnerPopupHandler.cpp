@@ -1,16 +1,48 @@
 #include "ui/windows/SpinnerPopupHandler.h"
 
-#include "engine/render/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/Image.h"
-#include "engine/scene/Runtime.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 #include <array>
 #include <cmath>
 
 namespace ZembraClicker
 {
+
+namespace
+{
+constexpr int DotCount = 8;
+constexpr float DotAngleStep = 0.785398f; // a full turn over the dots
+constexpr float RingRadius = 110.0f;
+constexpr Engine::Vec2 DotSize{56.0f, 56.0f};
+// Each dot is a little fainter than the one before it, so the ring reads as turning.
+constexpr float DotFadeStep = 0.1f;
+constexpr Engine::Color ShadeColor = Engine::Color::FromRgb(0x120a1e).WithAlpha(0.5f);
+} // namespace
+
+SpinnerPopupHandler& SpinnerPopupHandler::Build(const UiBuilder& ui, Engine::GameObject& canvas)
+{
+    auto& root = UiBuilder::Fill(canvas, "Spinner");
+    root.Object().AddComponent<Engine::Image>().SetColor(ShadeColor);
+    auto& group = root.Object().AddComponent<Engine::CanvasGroup>();
+    group.SetAlpha(0.0f);
+    auto& spinner = root.Object().AddComponent<SpinnerPopupHandler>();
+    std::vector<Engine::Handle<Engine::Image>> dots;
+    for (int i = 0; i < DotCount; ++i)
+    {
+        const float angle = static_cast<float>(i) * DotAngleStep;
+        auto& dot = ui.Image(root.Object(), "Dot" + std::to_string(i), "DotOn", {0.5f, 0.5f},
+                             {RingRadius * std::sin(angle), RingRadius * std::cos(angle)}, DotSize);
+        dot.SetColor(Engine::Color::White().WithAlpha(1.0f - static_cast<float>(i) * DotFadeStep));
+        dots.push_back(dot.GetHandle<Engine::Image>());
+    }
+    spinner.Init(group, std::move(dots));
+    root.Object().SetActive(false);
+    return spinner;
+}
 
 void SpinnerPopupHandler::Init(Engine::CanvasGroup& mainCanvasGroup,
                                std::vector<Engine::Handle<Engine::Image>> colorChangingElements)

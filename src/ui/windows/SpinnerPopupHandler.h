@@ -1,13 +1,14 @@
 #pragma once
 // The full-screen waiting spinner shown while a rewarded video is being fetched: it fades in,
 // its dots cycle through a colour gradient, and it hides itself after at most the given time.
-#include "services/IBusyIndicator.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "services/IBusyIndicator.h"
+#include "ui/UiBuilder.h"
 
 #include <vector>
 
@@ -25,7 +26,10 @@ class SpinnerPopupHandler : public Engine::Component, public IBusyIndicator
 public:
     static constexpr float FadeSeconds = 0.7f;
 
-    void Init(Engine::CanvasGroup& mainCanvasGroup, std::vector<Engine::Handle<Engine::Image>> colorChangingElements);
+    // Builds the spinner, hidden, filling the canvas.
+    static SpinnerPopupHandler& Build(const UiBuilder& ui, Engine::GameObject& canvas);
+    void Init(Engine::CanvasGroup& mainCanvasGroup,
+              std::vector<Engine::Handle<Engine::Image>> colorChangingElements);
 
     // secondsMaxShow > 0: the spinner stops by itself after that long.
     void StartSpinner(float secondsMaxShow) override;

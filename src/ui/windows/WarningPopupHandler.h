@@ -1,11 +1,12 @@
 #pragma once
 // The short warning banner of the main screen ("Not enough money"): it fades in over
 // everything, stays a moment and fades out. A new warning replaces the one on screen at once.
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/motion/Tween.h"
+#include "engine/scene/Component.h"
+#include "ui/UiBuilder.h"
 
 #include <string>
 
@@ -26,6 +27,8 @@ public:
     static constexpr float HoldSeconds = 1.4f;
     static constexpr float TailSeconds = 0.5f;
 
+    // Builds the banner, hidden, over everything else on the canvas.
+    static WarningPopupHandler& Build(const UiBuilder& ui, Engine::GameObject& canvas);
     void Init(Engine::Text& labelText, Engine::LocalizedText& textLocalize, Engine::CanvasGroup& group);
 
     // message is a localization term (a custom text shows as it is).

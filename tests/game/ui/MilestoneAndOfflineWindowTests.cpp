@@ -26,7 +26,7 @@ protected:
         std::array<Engine::GameObject*, 7> groups{};
         for (auto& group : groups)
             group = &window.Object().CreateChild("Group");
-        window.Construct(*player, ads, nullptr, *routineRunner);
+        window.Construct(*mainUi, &sounds, *player, ads, nullptr, *routineRunner);
         window.Init(*amountText, groups, window.Object().CreateChild("Bonus"), amountText->Object());
     }
     ~OfflineWindow() override { runtime.DestroyImmediate(ads->Object()); }
@@ -151,12 +151,15 @@ class UpgradeOffer : public MainUiTest
 protected:
     UpgradeOffer() : window(AddWindow<FreeGameItemUpgradeWindowHandler>("Offer"))
     {
-        window.Construct(*configs, *player, nullptr, nullptr, nullptr);
+        window.Construct(*mainUi, &sounds, *configs, *player, nullptr, nullptr, nullptr);
     }
     void Open()
     {
         window.OpenWidow(
-            7, 4, [this](int level, int count) { given.push_back({level, count}); },
+            7, 4,
+            [this](int level, int count) {
+                given.push_back({level, count});
+            },
             [this](int level) { declined.push_back(level); });
     }
     FreeGameItemUpgradeWindowHandler& window;

@@ -1,0 +1,137 @@
+#include "ui/MainScreenTopPanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Slider.h"
+
+namespace ZembraClicker
+{
+
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vec2;
+
+namespace
+{
+constexpr Vec2 TopCentre{0.5f, 1.0f};
+constexpr Vec2 TopLeft{0.0f, 1.0f};
+constexpr Vec2 TopRight{1.0f, 1.0f};
+// The balances' row and the rows under it, from the panel's top edge.
+constexpr float BalancesY = -85.0f;
+constexpr float MultipliersY = -240.0f;
+constexpr float NextLevelY = -320.0f;
+constexpr Vec2 MultiplierSize{200.0f, 60.0f};
+constexpr float MultiplierX = 110.0f;
+constexpr float NextLevelBadgeX = 380.0f;
+constexpr Vec2 RowIconSize{56.0f, 56.0f};
+constexpr Color ShadeColor = Color::FromRgb(0x1c1030).WithAlpha(0.55f);
+constexpr Color ExperienceColor = Color::FromRgb(0x8ee86b);
+constexpr Color NextLevelColor = Color::FromRgb(0xffb13b);
+
+// An icon with a value beside it, as the multipliers and the tournament rank show.
+Engine::Text& IconRow(const UiBuilder& ui, GameObject& row, std::string_view icon, float iconX,
+                      const std::string& textName, const std::string& text, float textX)
+{
+    ui.Image(row, "Icon", icon, {0.0f, 0.5f}, {iconX, 0.0f}, RowIconSize);
+    return UiBuilder::Label(row, textName, text, 40.0f, {0.0f, 0.5f}, {textX, 0.0f}, {140.0f, 56.0f},
+                            Engine::TextAlignment::MiddleLeft);
+}
+
+Engine::Slider& Bar(const UiBuilder& ui, GameObject& parent, const std::string& name, Vec2 anchor,
+                    Vec2 position, Vec2 size, Color fill)
+{
+    auto bar = ui.ProgressBar(parent, name, anchor, position, size, fill);
+    auto& slider = bar.frame.Object().AddComponent<Engine::Slider>();
+    slider.SetFill(&Engine::RectTransform::Of(bar.fill.Object()));
+    return slider;
+}
+} // namespace
+
+MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObject& safeArea,
+                                                    MainUiCanvasHandler::Widgets& w)
+{
+    auto& rect = Engine::RectTransform::Of(safeArea.CreateChild("TopPanel"));
+    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+    rect.SetPivot({0.5f, 1.0f});
+    rect.SetSizeDelta({0.0f, Height});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    GameObject& panel = rect.Object();
+    w.TopPanelUiRoot = panel.GetHandle();
+    ui.Image(panel, "TopShade", "PanelInner", TopCentre, {0.0f, -120.0f}, {1040.0f, 220.0f}, ShadeColor);
+
+    auto& coin =
+        ui.Image(panel, "SoftCurrencyIcon", "IconCoin", TopCentre, {-300.0f, BalancesY}, {116.0f, 116.0f});
+    w.SoftCurrencyIcon = coin.Object().GetHandle();
+    w.CoinSprite = ui.Sprite("IconCoin");
+    w.GemSprite = ui.Sprite("IconGem");
+    auto& money =
+        UiBuilder::Label(panel, "MoneyText", "0", 92.0f, TopCentre, {30.0f, BalancesY}, {520.0f, 120.0f});
+    w.MoneyText = money.GetHandle<Engine::Text>();
+    w.IncomeText = UiBuilder::Label(panel, "IncomeText", "0/sec", 46.0f, TopCentre, {30.0f, -170.0f},
+                                    {520.0f, 64.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+                       .GetHandle<Engine::Text>();
+
+    // The plain star: the experience icon carries a plus that would run through the number.
+    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {110.0f, -90.0f}, {150.0f, 150.0f});
+    w.PlayerLevelText = UiBuilder::Label(star.Object(), "PlayerLevelText", "1", 58.0f, {0.5f, 0.5f},
+                                         {0.0f, -4.0f}, {110.0f, 80.0f})
+                            .GetHandle<Engine::Text>();
+    w.PlayerExperience =
+        Bar(ui, panel, "PlayerExperience", TopLeft, {110.0f, -185.0f}, {180.0f, 36.0f}, ExperienceColor)
+            .GetHandle<Engine::Slider>();
+
+    auto& gem =
+        ui.Image(panel, "HardCurrencyIcon", "IconGem", TopRight, {-230.0f, BalancesY}, {96.0f, 96.0f});
+    w.HardCurrencyIcon = gem.Object().GetHandle();
+    w.HardCurrencyText =
+        UiBuilder::Label(panel, "HardCurrencyText", "0", 62.0f, TopRight, {-105.0f, BalancesY},
+                         {150.0f, 90.0f}, Engine::TextAlignment::MiddleLeft)
+            .GetHandle<Engine::Text>();
+    auto& rank = UiBuilder::Rect(panel, "TourneyRank", TopLeft, {130.0f, MultipliersY}, {220.0f, 60.0f});
+    w.PlayerTourneyRankText =
+        IconRow(ui, rank.Object(), "IconTournament", 30.0f, "PlayerTourneyRankText", "", 130.0f)
+            .GetHandle<Engine::Text>();
+    rank.Object().SetActive(false);
+
+    // Multipliers under the income.
+    auto& incomeMultiplier =
+        UiBuilder::Rect(panel, "IncomeMultiplier", TopCentre, {-MultiplierX, MultipliersY}, MultiplierSize);
+    w.IncomeMultiplierText = IconRow(ui, incomeMultiplier.Object(), "IconIncomeBoost", 26.0f,
+                                     "IncomeMultiplierText", "x1.30", 125.0f)
+                                 .GetHandle<Engine::Text>();
+    auto& particles = ui.Image(incomeMultiplier.Object(), "IncomeBoostParticlesObject", "EffectStar",
+                               {0.0f, 0.5f}, {26.0f, 0.0f}, {90.0f, 90.0f}, UiBuilder::Gold.WithAlpha(0.8f));
+    particles.Object().SetActive(false);
+    w.IncomeBoostParticlesObject = particles.Object().GetHandle();
+    auto& speedMultiplier =
+        UiBuilder::Rect(panel, "SpeedMultiplier", TopCentre, {MultiplierX, MultipliersY}, MultiplierSize);
+    w.SpeedMultiplierText =
+        IconRow(ui, speedMultiplier.Object(), "IconSpeedBoost", 26.0f, "SpeedMultiplierText", "x1.50", 125.0f)
+            .GetHandle<Engine::Text>();
+
+    // Progress toward the next creature level, between the two levels' badges.
+    auto& next = Bar(ui, panel, "NextGameItemProgressBar", TopCentre, {0.0f, NextLevelY}, {640.0f, 60.0f},
+                     NextLevelColor);
+    w.NextGameItemProgressBar = next.GetHandle<Engine::Slider>();
+    w.NextGameItemProgressBarPercentageText =
+        UiBuilder::Label(next.Object(), "NextGameItemProgressBarPercentageText", "", 38.0f, {0.5f, 0.5f},
+                         {0.0f, 2.0f}, {300.0f, 50.0f})
+            .GetHandle<Engine::Text>();
+    auto levelBadge = [&](const std::string& name, float x)
+    {
+        auto& shape = ui.Image(panel, name + "Badge", "PlaygroundWindowPlatformPillowLevelShape", TopCentre,
+                               {x, NextLevelY}, {96.0f, 82.0f});
+        return UiBuilder::Label(shape.Object(), name, "", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f}, {80.0f, 60.0f})
+            .GetHandle<Engine::Text>();
+    };
+    w.NextGameItemProgressBarLeftText = levelBadge("NextGameItemProgressBarLeftText", -NextLevelBadgeX);
+    w.NextGameItemProgressBarRightText = levelBadge("NextGameItemProgressBarRightText", NextLevelBadgeX);
+
+    auto& menu = ui.IconButton(panel, "MenuButton", "IconSettings", "", TopRight, MenuCentreFromTopRight,
+                               MenuDiameter);
+    w.NewQuestRewardClaimableIndicator = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention").GetHandle();
+    w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
+    w.NewMapAvailableIndicator = ui.Badge(panel, "NewMapBadge", "BadgeStar").GetHandle();
+    return {menu, money};
+}
+
+} // namespace ZembraClicker
