@@ -88,18 +88,17 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
     AtlasManager* atlases = container.TryResolve<AtlasManager>();
     ResourcesManager& resources = container.Resolve<ResourcesManager>();
-    BoardServices services;
-    services.Player = &container.Resolve<PlayerInfoController>();
-    services.Saves = &container.Resolve<SaveManager>();
-    services.Configs = &container.Resolve<ConfigsManager>();
-    services.Tutorial = &container.Resolve<TutorialManager>();
-    services.Items = &container.Resolve<GameItemGenerator>();
-    services.Sounds = &container.Resolve<AudioManager>();
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    SaveManager& saves = container.Resolve<SaveManager>();
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    TutorialManager& tutorial = container.Resolve<TutorialManager>();
+    GameItemGenerator& items = container.Resolve<GameItemGenerator>();
+    AudioManager& audio = container.Resolve<AudioManager>();
+    GridController::SpriteLookup sprites;
     if (atlases)
-        services.GetSpriteByName = [atlases](std::string_view name)
-        { return atlases->GetSpriteByName(name); };
-    services.CurrentGameEnvironment = [&bundles] { return bundles.CurrentGameEnvironment(); };
+        sprites = [atlases](std::string_view name) { return atlases->GetSpriteByName(name); };
     BoardScreenBuilder::Content content;
+    content.SpriteByName = sprites;
     content.SkeletonForLevel = [&resources](int level)
     { return resources.GetSkeletonDataAssetByGameItemLevel(level); };
     content.AtlasByName = [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); };
@@ -114,8 +113,11 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
             localization.SetFolder(application->streamingAssetsPath / "Localization");
             localization.SetLanguage("en");
         }
-    BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, std::move(services), content);
-    gameManager.ConstructBoard(gridController);
+    BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, player, content);
+    // No banner, bonus splash or quests on the board yet.
+    gridController.Construct(player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(),
+                             std::move(sprites), [&bundles] { return bundles.CurrentGameEnvironment(); },
+                             nullptr, nullptr, {});
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
     if (BoardHud* hud = screen.Hud.Get())
         hud->RemoveTopBar();
@@ -301,22 +303,23 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
             return std::make_unique<GameItemGenerator>(
                 c.Resolve<ConfigsManager>(),
                 [&bundles](std::string_view name) { return bundles.GetSkeletonDataAsset(name); },
-                [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); }, nullptr);
+                [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); });
         });
 
-    gameManager.SetInputProbe([&runtime]
-                              { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
-    // The popup probe is replaced by MainUiCanvasHandler::IsAnyPopupWindowsActive when it binds.
-    gameManager.Construct(container.Resolve<ConfigsManager>(), container.Resolve<SaveManager>(),
-                          container.Resolve<AssetBundlesManager>(),
-                          container.Resolve<LoadingScreenSplashHandler>());
-    gameManager.ConstructEconomy(container.Resolve<TutorialManager>(),
-                                 container.Resolve<PlayerInfoController>());
+    // Resolved in this order, so the services are built (and listen to the save) in this order.
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    SaveManager& saves = container.Resolve<SaveManager>();
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    LoadingScreenSplashHandler& loadingScreen = container.Resolve<LoadingScreenSplashHandler>();
+    TutorialManager& tutorial = container.Resolve<TutorialManager>();
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
-    gameManager.ConstructAudio(audioManager);
-    audioManager.Construct(gameManager.OnGameLoaded, container.Resolve<SaveManager>(),
-                           container.Resolve<AssetBundlesManager>());
+    audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
+    // The popup probe and the shop's warm-up are set when the main screen is wired below.
+    gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
+                          &audioManager,
+                          [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 

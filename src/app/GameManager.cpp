@@ -18,31 +18,24 @@ namespace ZembraClicker
 
 void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveManager,
                             AssetBundlesManager& assetBundlesManager,
-                            LoadingScreenSplashHandler& loadingScreenSplashHandler)
+                            LoadingScreenSplashHandler& loadingScreenSplashHandler,
+                            TutorialManager* tutorialManager, PlayerInfoController* playerInfoController,
+                            GridController* gridController, AudioManager* audioManager,
+                            std::function<bool()> anyKeyOrTouchHeld)
 {
     _configManager = &configManager;
     _saveManager = &saveManager;
     _assetBundlesManager = &assetBundlesManager;
     _loadingScreenSplashHandler = loadingScreenSplashHandler.GetHandle<LoadingScreenSplashHandler>();
+    _tutorialManager = tutorialManager;
+    _playerInfoController = playerInfoController;
+    if (gridController)
+        _gridController = gridController->GetHandle<GridController>();
+    if (audioManager)
+        _audioManager = audioManager->GetHandle<AudioManager>();
+    _anyKeyOrTouchHeld = std::move(anyKeyOrTouchHeld);
     _lastFrameTime = UtcNow();
     _lastSaveTime = UtcNow();
-}
-
-void GameManager::ConstructEconomy(TutorialManager& tutorialManager,
-                                   PlayerInfoController& playerInfoController)
-{
-    _tutorialManager = &tutorialManager;
-    _playerInfoController = &playerInfoController;
-}
-
-void GameManager::ConstructBoard(GridController& gridController)
-{
-    _gridController = gridController.GetHandle<GridController>();
-}
-
-void GameManager::ConstructAudio(AudioManager& audioManager)
-{
-    _audioManager = audioManager.GetHandle<AudioManager>();
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const

@@ -3,8 +3,8 @@
 // save and hand it to every service, then hide the loading screen), the per-frame loop (frame
 // gaps, the auto-save, idle hints) and the saves on pause, focus loss and quit.
 //
-// Services arrive through Construct in a fixed order; each later service of the main scene
-// takes its place in that list, in the hand-off and in the frame loop where marked below.
+// Services arrive through Construct; each later service of the main scene takes its place in
+// that list, in the hand-off and in the frame loop where marked below.
 #include "save/GameSaveDtoV2.h"
 #include "engine/scene/Component.h"
 #include "engine/base/DateTimeOffset.h"
@@ -38,22 +38,15 @@ public:
     // The shop's warm-up takes a frame or two; a stuck one must not hold the game back.
     static constexpr int ShopWarmUpMaxFrames = 30;
 
+    // The tutorial's progress, the player state, the board and audio are optional (null where a
+    // scene has none): the hand-off loads those there are, in that order, and the frame loop steps
+    // the player state and the board. anyKeyOrTouchHeld tells whether any key or touch is held this
+    // frame (the engine's input system); empty means never.
     void Construct(ConfigsManager& configManager, SaveManager& saveManager,
                    AssetBundlesManager& assetBundlesManager,
-                   LoadingScreenSplashHandler& loadingScreenSplashHandler);
-    // The tutorial's progress and the player state: loaded first in the hand-off, stepped each frame.
-    void ConstructEconomy(TutorialManager& tutorialManager, PlayerInfoController& playerInfoController);
-    void ConstructBoard(GridController& gridController);
-
-    // The audio service takes its options from the hand-off. Injected on its own because the
-    // audio service itself is constructed with this manager.
-    void ConstructAudio(AudioManager& audioManager);
-
-    // Whether any key or touch is held this frame (the engine's input system).
-    void SetInputProbe(std::function<bool()> anyKeyOrTouchHeld)
-    {
-        _anyKeyOrTouchHeld = std::move(anyKeyOrTouchHeld);
-    }
+                   LoadingScreenSplashHandler& loadingScreenSplashHandler, TutorialManager* tutorialManager,
+                   PlayerInfoController* playerInfoController, GridController* gridController,
+                   AudioManager* audioManager, std::function<bool()> anyKeyOrTouchHeld);
     // Whether a popup window is open; hints wait while one is.
     void SetPopupProbe(std::function<bool()> anyPopupWindowActive)
     {

@@ -3,29 +3,26 @@
 #include "board/BoardHud.h"
 #include "board/BoardLayout.h"
 #include "board/GameItem.h"
-#include "board/GameItemGenerator.h"
 #include "board/GameItemTemplate.h"
-#include "board/GridController.h"
 #include "board/IncomeTriggerHandler.h"
 #include "board/MainScreenBuyGameItemButtonHandler.h"
 #include "board/MoneyEarningAnimation.h"
 #include "board/ParkingPlatform.h"
-#include "board/ParkingPlatformTemplate.h"
 #include "board/TrashCanHandler.h"
-#include "foundation/GlobalConstants.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Automation.h"
+#include "engine/content/LocalizedText.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/ui/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Image.h"
-#include "engine/content/LocalizedText.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Runtime.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Automation.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/GlobalConstants.h"
 
 #include <charconv>
 #include <string>
@@ -84,14 +81,13 @@ GridController& BoardScreenBuilder::CreateBoard(Engine::Scene& scene)
     return boardObject.AddComponent<GridController>();
 }
 
-BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid, BoardServices services,
-                                      const Content& content)
+BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid,
+                                      PlayerInfoController& player, const Content& content)
 {
     Engine::Runtime& runtime = scene.GetRuntime();
     BoardScreen screen;
     Engine::Runtime::BuildScope scope(runtime);
-    // A copy: the services move into the board below.
-    auto sprite = [lookup = services.GetSpriteByName](std::string_view name)
+    auto sprite = [&lookup = content.SpriteByName](std::string_view name)
     { return lookup ? lookup(name) : Engine::Sprite{}; };
 
     Engine::GameObject& cameraObject = scene.CreateRoot("Main Camera");
@@ -109,20 +105,8 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
     auto& incomeFx = incomeObject.AddComponent<IncomeTriggerHandler>();
     incomeFx.Construct([coin = sprite("IconCoin")](Engine::GameObject& parent) -> IncomeTextWithImageHandler&
                        { return IncomeTextTemplate::Build(parent, coin); });
-    services.IncomeFx = incomeFx.GetHandle<IncomeTriggerHandler>();
 
     grid.BackgroundImage = background.GetHandle<Engine::SpriteRenderer>();
-    GameItemGenerator* items = services.Items;
-    grid.Construct(std::move(services),
-                   [&runtime](GridController& board) -> ParkingPlatform&
-                   { return ParkingPlatformTemplate::Build(runtime, board); });
-    if (items)
-    {
-        Engine::Handle<GridController> gridHandle = grid.GetHandle<GridController>();
-        items->SetFactory([&runtime, gridHandle]() -> GameItem&
-                          { return GameItemTemplate::Build(runtime, *gridHandle.Get()); });
-    }
-    grid.UpdateBackgroundSkin();
 
     Engine::GameObject& trashObject = scene.CreateRoot("TrashCan");
     trashObject.SetLocalPosition(BoardLayout::TrashCanPosition);
@@ -197,24 +181,21 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
     buy.ItemSkeletonView = creature.GetHandle<Engine::SkeletonAnimation>();
     buy.ThisButton = button.GetHandle<Engine::Button>();
     buy.ThisButtonFake = fake.Object().GetHandle();
-    if (PlayerInfoController* player = grid.Services().Player)
-    {
-        hud.Construct(*player);
-        moneyAnimation.Construct(*player);
-        auto skeletons = content.SkeletonForLevel;
-        auto atlases = content.AtlasByName;
-        buy.Construct(
-            *player,
-            [skeletons, atlases](int level)
-            {
-                MainScreenBuyGameItemButtonHandler::ItemArt art;
-                art.Skeleton = skeletons ? skeletons(level) : nullptr;
-                if (art.Skeleton && atlases)
-                    art.Atlas = atlases(art.Skeleton->AtlasName());
-                return art;
-            },
-            content.IsGameLoaded);
-    }
+    hud.Construct(player);
+    moneyAnimation.Construct(player);
+    auto skeletons = content.SkeletonForLevel;
+    auto atlases = content.AtlasByName;
+    buy.Construct(
+        player,
+        [skeletons, atlases](int level)
+        {
+            MainScreenBuyGameItemButtonHandler::ItemArt art;
+            art.Skeleton = skeletons ? skeletons(level) : nullptr;
+            if (art.Skeleton && atlases)
+                art.Atlas = atlases(art.Skeleton->AtlasName());
+            return art;
+        },
+        content.IsGameLoaded);
 
     screen.Grid = grid.GetHandle<GridController>();
     screen.IncomeFx = incomeFx.GetHandle<IncomeTriggerHandler>();
@@ -271,7 +252,7 @@ void BoardScreenBuilder::DescribeState(const GridController* grid, nlohmann::jso
             const GameItem& item = *platform->ParkedItem();
             board.push_back({{"level", item.Level}, {"opened", item.IsLootBoxOpened()}});
         }
-        if (PlayerInfoController* player = grid->Services().Player)
+        if (PlayerInfoController* player = grid->Player())
             state["incomePerSecond"] = player->GetCurrentIncome().ToDecimalString();
     }
     state["board"] = std::move(board);

@@ -3,11 +3,11 @@
 // camera and the world's background, the twelve platforms in the middle, the trash can, the pool
 // of income texts, a top bar with the money and the income, and the buy button at the bottom.
 // It also names the board's controls for scripted sessions and adds the board to the state line.
-#include "board/BoardServices.h"
+#include "board/GridController.h"
 #include "engine/base/Handle.h"
+#include "engine/content/SpriteAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/content/SpriteAtlas.h"
 
 #include <functional>
 #include <memory>
@@ -17,10 +17,10 @@ namespace ZembraClicker
 {
 
 class BoardHud;
-class GridController;
 class IncomeTriggerHandler;
 class MainScreenBuyGameItemButtonHandler;
 class MoneyEarningAnimation;
+class PlayerInfoController;
 class TrashCanHandler;
 
 struct BoardScreen
@@ -36,9 +36,10 @@ struct BoardScreen
 class BoardScreenBuilder
 {
 public:
-    // What the screen is built from besides the board's services (whose Player must be set).
+    // The art the screen is built from. SpriteByName may be empty (no atlas: no pictures).
     struct Content
     {
+        GridController::SpriteLookup SpriteByName;
         std::function<std::shared_ptr<const Engine::SkeletonData>(int level)> SkeletonForLevel;
         std::function<std::shared_ptr<const Engine::SpriteAtlas>(std::string_view name)> AtlasByName;
         std::function<bool()> IsGameLoaded;
@@ -46,9 +47,9 @@ public:
 
     // The board object alone, so the player state can be built with it before the screen is.
     static GridController& CreateBoard(Engine::Scene& scene);
-    // Builds the rest of the screen around the board and injects everything. services.IncomeFx is
-    // filled in here; services.Items must be set, and its item factory is pointed at the board.
-    static BoardScreen Build(Engine::Scene& scene, GridController& grid, BoardServices services,
+    // Builds the rest of the screen around the board and injects the screen's parts. The board
+    // gets its background here; it is constructed afterwards, with the screen's income texts.
+    static BoardScreen Build(Engine::Scene& scene, GridController& grid, PlayerInfoController& player,
                              const Content& content);
 
     // "platform:N", "trash" and "buy" for the scenario runner.

@@ -1,19 +1,17 @@
 #include "board/GameItem.h"
 
-#include "board/BoardServices.h"
-#include "board/GameItemGenerator.h"
 #include "board/GridController.h"
 #include "board/LootBoxPopEffect.h"
 #include "board/ParkingPlatform.h"
 #include "board/TrashCanHandler.h"
-#include "foundation/GlobalConstants.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
-#include "engine/scene/Runtime.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "foundation/GlobalConstants.h"
 #include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker
@@ -26,28 +24,25 @@ void GameItem::Awake()
     _gameItemPosition = Object().LocalPosition();
 }
 
-void GameItem::Construct(GridController& grid)
+void GameItem::Construct(GridController& grid, PlayerInfoController& player, TutorialManager& tutorial,
+                         ISoundPlayer& sounds, Engine::Handle<IncomeTriggerHandler> incomeFx,
+                         GridController::SpriteLookup sprites)
 {
     _grid = grid.GetHandle<GridController>();
-    if (PlayerInfoController* player = grid.Services().Player)
-    {
-        _speedBoostSubscription =
-            Engine::Subscription(player->OnSpeedBoostStatusChanged, [this](float multiplier, bool active)
-                                 { SpeedBoostChanged(multiplier, active); });
-        _speedMultiplier = player->GetFullSpeedMultiplier();
-    }
+    _player = &player;
+    _tutorial = &tutorial;
+    _sounds = &sounds;
+    _incomeFx = std::move(incomeFx);
+    _sprites = std::move(sprites);
+    _speedBoostSubscription =
+        Engine::Subscription(player.OnSpeedBoostStatusChanged, [this](float multiplier, bool active)
+                             { SpeedBoostChanged(multiplier, active); });
+    _speedMultiplier = player.GetFullSpeedMultiplier();
 }
 
 void GameItem::OnDestroy()
 {
-    try
-    {
-        _speedBoostSubscription.Reset();
-    }
-    catch (const std::exception& exception)
-    {
-        Engine::Log::Error("Exception in GameItem: {0}", exception.what());
-    }
+    _speedBoostSubscription.Reset();
     KillAnimationTween();
     _mergeSequence.Kill();
 }
@@ -57,11 +52,8 @@ void GameItem::SetCurrentParkingPlatform(ParkingPlatform* platform)
     bool hadNone = !_currentParkingPlatform.IsAlive();
     _currentParkingPlatform =
         platform ? platform->GetHandle<ParkingPlatform>() : Engine::Handle<ParkingPlatform>();
-    if (hadNone && platform && _grid && _grid->Services().Player)
-    {
-        PlayerInfoController& player = *_grid->Services().Player;
-        SpeedBoostChanged(player.GetFullSpeedMultiplier(), player.IsSpeedBoostActive());
-    }
+    if (hadNone && platform && _player)
+        SpeedBoostChanged(_player->GetFullSpeedMultiplier(), _player->IsSpeedBoostActive());
 }
 
 // ---- Loot box ------------------------------------------------------------------------------------
@@ -77,8 +69,8 @@ void GameItem::SetLootBoxTier(LootBoxTier tier)
     const std::string& name = tier == LootBoxTier::Tier2   ? LootBoxSpriteTier2
                               : tier == LootBoxTier::Tier3 ? LootBoxSpriteTier3
                                                            : LootBoxSpriteTier1;
-    if (LootBoxSprite && _grid && _grid->Services().GetSpriteByName)
-        LootBoxSprite->SetSprite(_grid->Services().GetSpriteByName(name));
+    if (LootBoxSprite && _sprites)
+        LootBoxSprite->SetSprite(_sprites(name));
 }
 
 void GameItem::Start()
@@ -98,22 +90,23 @@ void GameItem::PlayLootBoxDrop()
     _lootBoxShown = true;
     Engine::Vec3 start = box.LocalPosition();
     Engine::Vec3 startScale = box.LocalScale();
-    Engine::Vec3 squashed{startScale.x * 1.16f, startScale.y * 0.85f, startScale.z};
+    Engine::Vec3 squashed{startScale.x * LootBoxSquashWidth, startScale.y * LootBoxSquashHeight,
+                          startScale.z};
     box.SetLocalPosition({start.x, start.y + LootBoxDropHeight, start.z});
 
     auto shadow = LootBoxShadow;
     Engine::Sequence drop = Engine::Tweens::CreateSequence(GetRuntime());
-    drop.Append(Engine::Tweens::LocalMoveY(box, start.y, 0.5f).SetEase(Engine::Ease::InCirc))
+    drop.Append(Engine::Tweens::LocalMoveY(box, start.y, LootBoxDropSeconds).SetEase(Engine::Ease::InCirc))
         .AppendCallback(
             [shadow]
             {
                 if (shadow)
                     shadow->Object().SetActive(true);
             })
-        .Append(Engine::Tweens::Scale(box, squashed, 0.09f))
-        .Append(Engine::Tweens::Scale(box, startScale, 0.08f))
-        .Append(Engine::Tweens::Scale(box, squashed, 0.05f))
-        .Append(Engine::Tweens::Scale(box, startScale, 0.03f))
+        .Append(Engine::Tweens::Scale(box, squashed, LootBoxBounceSeconds[0]))
+        .Append(Engine::Tweens::Scale(box, startScale, LootBoxBounceSeconds[1]))
+        .Append(Engine::Tweens::Scale(box, squashed, LootBoxBounceSeconds[2]))
+        .Append(Engine::Tweens::Scale(box, startScale, LootBoxBounceSeconds[3]))
         .SetEase(Engine::Ease::OutQuad)
         .SetTarget(box.GetHandle());
     GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, OpenAfterDelay());
@@ -122,9 +115,9 @@ void GameItem::PlayLootBoxDrop()
 Engine::Routine GameItem::OpenAfterDelay()
 {
     co_await Engine::WaitSeconds(AutomaticOpeningSeconds);
-    if (_isLootBoxOpened || !_grid || !_grid->Services().Tutorial)
+    if (_isLootBoxOpened || !_grid || !_tutorial)
         co_return;
-    if (_grid->Services().Tutorial->IsStepFinished(TutorialSteps::FreeLootBoxDropAndTap1))
+    if (_tutorial->IsStepFinished(TutorialSteps::FreeLootBoxDropAndTap1))
         OpenLootBox(true, true, false);
 }
 
@@ -141,15 +134,16 @@ void GameItem::OpenLootBox(bool withAnimation, bool playSound, bool afterMerge)
             Engine::GameObject& visual = SkeletonAnimation->Object();
             KillAnimationTween();
             Engine::Vec3 scale = visual.LocalScale();
-            _animationTween = Engine::Tweens::PunchScale(visual, scale * 0.3f, 0.3f, 10, 1.0f);
+            _animationTween = Engine::Tweens::PunchScale(visual, scale * OpenPunchShare, OpenPunchSeconds,
+                                                         OpenPunchVibrato, OpenPunchElasticity);
         }
         DestroyMergeEffect();
     }
     else
         DestroyMergeEffect();
 
-    if (playSound && _grid && _grid->Services().Sounds)
-        _grid->Services().Sounds->PlaySound(SoundId::LootBoxOpen);
+    if (playSound && _grid && _sounds)
+        _sounds->PlaySound(SoundId::LootBoxOpen);
 
     // Only a box the player could see pops.
     if (withAnimation && !afterMerge && _lootBoxShown && LootBoxPop && LootBoxSprite)
@@ -167,8 +161,8 @@ void GameItem::OpenLootBox(bool withAnimation, bool playSound, bool afterMerge)
         platform->UpdateLevelIndicator();
 
     StartMakingMoney(!withAnimation && !playSound);
-    if (_grid && _grid->Services().Tutorial)
-        _grid->Services().Tutorial->LootBoxOpened(GetHandle<GameItem>());
+    if (_grid && _tutorial)
+        _tutorial->LootBoxOpened(GetHandle<GameItem>());
 }
 
 void GameItem::ShowMergeEffect()
@@ -291,8 +285,7 @@ void GameItem::OnEndDrag(const Engine::PointerEventData& data)
             platform->PlaceItem(*this);
         else if (other && other != this && other->IsLootBoxOpened() && !other->IsMerging())
         {
-            PlayerInfoController* player = _grid ? _grid->Services().Player : nullptr;
-            int maxLevel = player ? player->GetMaxGameItemLevelInThisEnvironment() : 0;
+            int maxLevel = _grid && _player ? _player->GetMaxGameItemLevelInThisEnvironment() : 0;
             if (other->Level == Level && Level < maxLevel)
             {
                 _dragInProgress = false;
@@ -318,15 +311,13 @@ void GameItem::OnEndDrag(const Engine::PointerEventData& data)
 
 void GameItem::Sell()
 {
-    GridController* grid = _grid.Get();
-    if (!grid)
+    if (!_grid)
         return;
-    const BoardServices& services = grid->Services();
-    if (services.Sounds)
-        services.Sounds->PlaySound(SoundId::ClickBasic);
-    if (services.Player)
-        services.Player->AddMoney(
-            BigInt::MultiplyBigInt(services.Player->GetCurrentGameItemPriceForLevel(Level), SellPriceShare));
+    if (_sounds)
+        _sounds->PlaySound(SoundId::ClickBasic);
+    if (_player)
+        _player->AddMoney(
+            BigInt::MultiplyBigInt(_player->GetCurrentGameItemPriceForLevel(Level), SellPriceShare));
     DeleteGameItem(*this);
 }
 
@@ -417,10 +408,12 @@ void GameItem::FlyTogether(GameItem& dragged)
 void GameItem::FinishMerge(GameItem& dragged)
 {
     GridController* grid = _grid.Get();
-    if (!grid || !grid->Services().Items)
+    if (!grid)
         return;
-    const BoardServices& services = grid->Services();
-    GameItem* created = services.Items->GenerateGameItemWithLevel(Level + 1, true);
+    // Kept here: this item is gone before the end.
+    PlayerInfoController* player = _player;
+    ISoundPlayer* sounds = _sounds;
+    GameItem* created = grid->GenerateGameItem(Level + 1);
     if (!created)
     {
         // Without a new item both stay as they were: back on their platforms and usable.
@@ -441,12 +434,14 @@ void GameItem::FinishMerge(GameItem& dragged)
     }
     GameItem& newItem = *created;
     if (newItem.SkeletonAnimation)
-        Engine::Tweens::PunchScale(newItem.SkeletonAnimation->Object(), {0.8f, 0.8f, 0.8f}, 0.23f, 0, 0.0f)
+        Engine::Tweens::PunchScale(newItem.SkeletonAnimation->Object(),
+                                   {MergePunchScale, MergePunchScale, MergePunchScale}, MergePunchSeconds, 0,
+                                   0.0f)
             .SetEase(Engine::Ease::InCirc);
 
     DeleteGameItem(dragged);
-    if (services.Player)
-        services.Player->AddExperience(newItem.ExperienceForMerging);
+    if (player)
+        player->AddExperience(newItem.ExperienceForMerging);
     // This item is gone after the next line: nothing of it is touched afterwards.
     ParkingPlatform* platform = DeleteGameItem(*this);
     if (platform)
@@ -455,10 +450,10 @@ void GameItem::FinishMerge(GameItem& dragged)
         newItem.ResetLocalPosition(true);
     }
     newItem.OpenLootBox(true, false, true);
-    if (services.Sounds)
-        services.Sounds->PlaySound(SoundId::Merge);
-    if (services.Player)
-        services.Player->GameItemMerged(newItem.GetHandle<GameItem>(), newItem.Level);
+    if (sounds)
+        sounds->PlaySound(SoundId::Merge);
+    if (player)
+        player->GameItemMerged(newItem.GetHandle<GameItem>(), newItem.Level);
 }
 
 ParkingPlatform* GameItem::DeleteGameItem(GameItem& item)

@@ -5,28 +5,32 @@
 // its platform until the drop decides): onto a free platform to move, onto an item of the same
 // level to merge both into the next level, onto another item to swap, onto the trash can to sell.
 // Laps and payments are in GameItemIncome.cpp.
+#include "board/GridController.h"
 #include "board/WorldBounds.h"
-#include "foundation/BigInt.h"
 #include "economy/LootBoxTier.h"
-#include "engine/input/BoxCollider2D.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/input/PointerHandlers.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/Sequence.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "foundation/BigInt.h"
 
 #include <string>
 
 namespace ZembraClicker
 {
 
-class GridController;
+class IncomeTriggerHandler;
+class ISoundPlayer;
 class LootBoxPopEffect;
 class ParkingPlatform;
+class PlayerInfoController;
+class TutorialManager;
 
 class GameItem : public Engine::Component,
                  public Engine::IDragHandler,
@@ -47,6 +51,19 @@ public:
     static constexpr float DragFollowSeconds = 0.016f;
     static constexpr float LootBoxDropHeight = 3.5f;
     static constexpr float SellPriceShare = 0.01f;
+    // The box falls, then squashes and springs back twice, each bounce quicker.
+    static constexpr float LootBoxDropSeconds = 0.5f;
+    static constexpr float LootBoxSquashWidth = 1.16f;
+    static constexpr float LootBoxSquashHeight = 0.85f;
+    static constexpr float LootBoxBounceSeconds[] = {0.09f, 0.08f, 0.05f, 0.03f};
+    // The creature's pop when its box opens.
+    static constexpr float OpenPunchShare = 0.3f;
+    static constexpr float OpenPunchSeconds = 0.3f;
+    static constexpr int OpenPunchVibrato = 10;
+    static constexpr float OpenPunchElasticity = 1.0f;
+    // The new creature's pop when a merge makes it.
+    static constexpr float MergePunchScale = 0.8f;
+    static constexpr float MergePunchSeconds = 0.23f;
 
     // From the item configuration (set by the generator).
     int Level = 0;
@@ -67,7 +84,10 @@ public:
     Engine::Handle<LootBoxPopEffect> LootBoxPop;
     Engine::Handle<Engine::GameObject> IncomeFxParent;
 
-    void Construct(GridController& grid);
+    // sprites may be empty (no atlas): the box then keeps its picture as it is.
+    void Construct(GridController& grid, PlayerInfoController& player, TutorialManager& tutorial,
+                   ISoundPlayer& sounds, Engine::Handle<IncomeTriggerHandler> incomeFx,
+                   GridController::SpriteLookup sprites);
 
     ParkingPlatform* CurrentParkingPlatform() const { return _currentParkingPlatform.Get(); }
     // The first placement also applies the current speed state.
@@ -130,6 +150,11 @@ private:
     void FinishMerge(GameItem& dragged);
 
     Engine::Handle<GridController> _grid;
+    PlayerInfoController* _player = nullptr;
+    TutorialManager* _tutorial = nullptr;
+    ISoundPlayer* _sounds = nullptr;
+    Engine::Handle<IncomeTriggerHandler> _incomeFx;
+    GridController::SpriteLookup _sprites;
     Engine::Handle<ParkingPlatform> _currentParkingPlatform;
     Engine::Vec3 _animationPosition{};
     Engine::Vec3 _gameItemPosition{};

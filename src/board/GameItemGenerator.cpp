@@ -8,13 +8,13 @@ namespace ZembraClicker
 {
 
 GameItemGenerator::GameItemGenerator(const ConfigsManager& configs, SkeletonLookup skeletons,
-                                     AtlasLookup atlases, ItemFactory factory, unsigned randomSeed)
-    : _configs(configs), _skeletons(std::move(skeletons)), _atlases(std::move(atlases)),
-      _factory(std::move(factory)), _random(randomSeed)
+                                     AtlasLookup atlases, unsigned randomSeed)
+    : _configs(configs), _skeletons(std::move(skeletons)), _atlases(std::move(atlases)), _random(randomSeed)
 {
 }
 
-GameItem* GameItemGenerator::GenerateGameItemWithLevel(int level, bool randomAnimationStartTime)
+GameItem* GameItemGenerator::GenerateGameItemWithLevel(int level, bool randomAnimationStartTime,
+                                                       const ItemFactory& factory)
 {
     const auto& items = _configs.GetGameItemsDto().GameItems;
     for (int current = level; current >= 1 || current == level; --current)
@@ -37,9 +37,9 @@ GameItem* GameItemGenerator::GenerateGameItemWithLevel(int level, bool randomAni
                 return nullptr;
             continue;
         }
-        if (!_factory)
+        if (!factory)
             return nullptr;
-        GameItem& item = _factory();
+        GameItem& item = factory();
         if (item.SkeletonAnimation)
         {
             item.SkeletonAnimation->SetSkeletonData(skeleton,

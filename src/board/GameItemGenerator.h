@@ -1,8 +1,8 @@
 #pragma once
 // Makes game items from the world's item configuration and creature skeletons. A level whose
 // configuration or skeleton is missing falls back to the highest lower level that has both.
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/content/SpriteAtlas.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include <functional>
 #include <memory>
@@ -19,6 +19,8 @@ class GameItemGenerator
 {
 public:
     static constexpr std::string_view StartingAnimationName = "idle";
+    // Fixed, so a session replays the same animation start points.
+    static constexpr unsigned DefaultRandomSeed = 20250107u;
 
     // A skeleton by name (logging when it is missing), an atlas by name, and the item template.
     using SkeletonLookup = std::function<std::shared_ptr<const Engine::SkeletonData>(std::string_view)>;
@@ -26,18 +28,16 @@ public:
     using ItemFactory = std::function<GameItem&()>;
 
     GameItemGenerator(const ConfigsManager& configs, SkeletonLookup skeletons, AtlasLookup atlases,
-                      ItemFactory factory, unsigned randomSeed = 20250107u);
+                      unsigned randomSeed = DefaultRandomSeed);
 
-    // A new item of the level (or the highest lower one with art), its animation started at a
-    // random point when asked; nothing when even level 1 has no art.
-    GameItem* GenerateGameItemWithLevel(int level, bool randomAnimationStartTime);
-    void SetFactory(ItemFactory factory) { _factory = std::move(factory); }
+    // A new item of the level (or the highest lower one with art) made by the factory, its
+    // animation started at a random point when asked; nothing when even level 1 has no art.
+    GameItem* GenerateGameItemWithLevel(int level, bool randomAnimationStartTime, const ItemFactory& factory);
 
 private:
     const ConfigsManager& _configs;
     SkeletonLookup _skeletons;
     AtlasLookup _atlases;
-    ItemFactory _factory;
     std::mt19937 _random;
 };
 

@@ -1,13 +1,12 @@
 // Laps and payments of a GameItem: each frame the lap progress grows by the item's speed; the
 // lap pays once when it passes the middle and wraps at its end, so a frame pays at most once.
-#include "board/BoardServices.h"
 #include "board/GameItem.h"
 #include "board/GridController.h"
 #include "board/IncomeTriggerHandler.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 
 #include <algorithm>
 
@@ -79,19 +78,16 @@ void GameItem::ProcessIncomeGeneration(float dt)
 
 void GameItem::CashOut(const BigInt& amount)
 {
-    if (!_grid)
+    if (!_grid || !_player)
         return;
-    const BoardServices& services = _grid->Services();
-    if (!services.Player)
-        return;
-    BigInt credited = services.Player->AddMoney(amount);
-    if (services.IncomeFx)
+    BigInt credited = _player->AddMoney(amount);
+    if (_incomeFx)
     {
         Engine::Vec3 at = IncomeFxParent ? IncomeFxParent->WorldPosition() : Object().WorldPosition();
-        services.IncomeFx->TriggerIncomeFx(credited.ToString(), at);
+        _incomeFx->TriggerIncomeFx(credited.ToString(), at);
     }
-    if (services.Sounds)
-        services.Sounds->PlaySound(SoundId::CoinsFinishCashOut);
+    if (_sounds)
+        _sounds->PlaySound(SoundId::CoinsFinishCashOut);
 }
 
 } // namespace ZembraClicker

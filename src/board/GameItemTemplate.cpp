@@ -1,19 +1,17 @@
 #include "board/GameItemTemplate.h"
 
 #include "board/BoardLayout.h"
-#include "board/BoardServices.h"
-#include "board/GridController.h"
 #include "board/IncomeTextWithImageHandler.h"
 #include "board/LootBoxPopEffect.h"
 #include "board/MergeBurstEffect.h"
 #include "board/SparkleRing.h"
-#include "foundation/GlobalConstants.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/GlobalConstants.h"
 
 #include <cstdint>
 
@@ -39,12 +37,10 @@ Engine::Handle<SparkleRing> AddSparkles(Engine::GameObject& parent, const Engine
 }
 } // namespace
 
-GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid)
+GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, const GridController::SpriteLookup& sprites)
 {
     using Layers = GlobalConstants::RenderingLayers;
-    const BoardServices& services = grid.Services();
-    auto sprite = [&services](std::string_view name)
-    { return services.GetSpriteByName ? services.GetSpriteByName(name) : Engine::Sprite{}; };
+    auto sprite = [&sprites](std::string_view name) { return sprites ? sprites(name) : Engine::Sprite{}; };
 
     Engine::Runtime::BuildScope scope(runtime);
     Engine::GameObject& root = runtime.CreateObject("GameItem");
@@ -121,7 +117,6 @@ GameItem& GameItemTemplate::Build(Engine::Runtime& runtime, GridController& grid
     item.MergeAnimationParent = mergeFx.GetHandle();
     item.LootBoxPop = pop.GetHandle<LootBoxPopEffect>();
     item.IncomeFxParent = incomeAnchor.GetHandle();
-    item.Construct(grid);
     return item;
 }
 

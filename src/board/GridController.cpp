@@ -3,16 +3,19 @@
 #include "board/BoardSkinTables.h"
 #include "board/GameItem.h"
 #include "board/GameItemGenerator.h"
+#include "board/GameItemTemplate.h"
+#include "board/IncomeTriggerHandler.h"
 #include "board/ParkingPlatform.h"
+#include "board/ParkingPlatformTemplate.h"
 #include "config/ConfigsManager.h"
-#include "foundation/GameRewardType.h"
-#include "save/SaveManager.h"
 #include "economy/IRewardEffects.h"
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/GameRewardType.h"
+#include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <charconv>
@@ -22,6 +25,13 @@ namespace ZembraClicker
 {
 namespace
 {
+// While the first buys and merges are taught, new items land where the tutorial points.
+constexpr int FirstBuyTutorialPlatform = 7;
+constexpr int SecondBuyTutorialPlatform = 8;
+constexpr int MergeTutorialPlatform = 4;
+// The splash after bonus loot boxes names that reward by this number.
+constexpr auto BonusLootBoxesSplash = static_cast<GameRewardType>(2);
+
 // "1, 2,3" as numbers; false when a piece is not a number.
 bool ParseIntList(const std::string& text, std::vector<int>& out)
 {
@@ -55,19 +65,55 @@ bool ParseIntList(const std::string& text, std::vector<int>& out)
 }
 } // namespace
 
-void GridController::Construct(BoardServices services, PlatformFactory platformFactory)
+void GridController::Construct(PlayerInfoController& player, SaveManager& saves,
+                               const ConfigsManager& configs, TutorialManager& tutorial,
+                               GameItemGenerator& items, ISoundPlayer& sounds, IncomeTriggerHandler& incomeFx,
+                               SpriteLookup sprites, WorldLookup currentWorld, IWarningBanner* warningBanner,
+                               IRewardEffects* rewardEffects, ItemArrived itemArrived)
 {
-    _services = std::move(services);
-    _platformFactory = std::move(platformFactory);
-    _random.seed(_services.RandomSeed);
+    _player = &player;
+    _saves = &saves;
+    _configs = &configs;
+    _tutorial = &tutorial;
+    _items = &items;
+    _sounds = &sounds;
+    _incomeFx = incomeFx.GetHandle<IncomeTriggerHandler>();
+    _sprites = std::move(sprites);
+    _currentWorld = std::move(currentWorld);
+    _warningBanner = warningBanner;
+    _rewardEffects = rewardEffects;
+    _itemArrived = std::move(itemArrived);
+    _random.seed(RandomSeed);
     _lastSpawnTime = GetRuntime().GetClock().UtcNow();
-    if (_services.Saves)
-        _saveSubscription = Engine::Subscription(_services.Saves->OnNeedToSave,
-                                                 [this](GameSaveDtoV2& save) { SaveGameData(save); });
-    if (_services.Player)
-        _levelUpSubscription =
-            Engine::Subscription(_services.Player->OnLevelUp, [this](int level) { PlayerLevelUp(level); });
+    _saveSubscription =
+        Engine::Subscription(saves.OnNeedToSave, [this](GameSaveDtoV2& save) { SaveGameData(save); });
+    _levelUpSubscription =
+        Engine::Subscription(player.OnLevelUp, [this](int level) { PlayerLevelUp(level); });
     DrawSpawnInterval();
+    UpdateBackgroundSkin();
+}
+
+ParkingPlatform& GridController::BuildParkingPlatform()
+{
+    Engine::Runtime::BuildScope scope(GetRuntime());
+    ParkingPlatform& platform = ParkingPlatformTemplate::Build(GetRuntime());
+    platform.Construct(*this, _currentWorld, _sprites);
+    return platform;
+}
+
+GameItem& GridController::BuildGameItem()
+{
+    Engine::Runtime::BuildScope scope(GetRuntime());
+    GameItem& item = GameItemTemplate::Build(GetRuntime(), _sprites);
+    item.Construct(*this, *_player, *_tutorial, *_sounds, _incomeFx, _sprites);
+    return item;
+}
+
+GameItem* GridController::GenerateGameItem(int level)
+{
+    if (!_items)
+        return nullptr;
+    return _items->GenerateGameItemWithLevel(level, true, [this]() -> GameItem& { return BuildGameItem(); });
 }
 
 float GridController::RandomUnit()
@@ -107,19 +153,19 @@ void GridController::DrawSpawnInterval()
 
 bool GridController::IsStepFinished(TutorialSteps step) const
 {
-    return !_services.Tutorial || _services.Tutorial->IsStepFinished(step);
+    return !_tutorial || _tutorial->IsStepFinished(step);
 }
 
 void GridController::ShowWarning(WarningMessages message) const
 {
-    if (_services.WarningBanner)
-        _services.WarningBanner->ShowWarningMessage(message);
+    if (_warningBanner)
+        _warningBanner->ShowWarningMessage(message);
 }
 
 void GridController::UpdateIncome()
 {
-    if (_services.Player)
-        _services.Player->UpdateIncome();
+    if (_player)
+        _player->UpdateIncome();
 }
 
 ParkingPlatform* GridController::PlatformAt(int index) const
@@ -163,13 +209,13 @@ void GridController::RefreshCellsCountStatus()
 
 void GridController::SetUpParkingPlatform(int index)
 {
-    if (index >= static_cast<int>(ParkingPlatforms.size()) && _platformFactory)
+    if (index >= static_cast<int>(ParkingPlatforms.size()))
     {
-        ParkingPlatform& platform = _platformFactory(*this);
+        ParkingPlatform& platform = BuildParkingPlatform();
         platform.Object().SetParent(&Object(), false);
         platform.UpdateLevelIndicator();
-        if (platform.SpriteRendererForLevel && _services.GetSpriteByName)
-            platform.SpriteRendererForLevel->SetSprite(_services.GetSpriteByName(LevelShapeSpriteName));
+        if (platform.SpriteRendererForLevel && _sprites)
+            platform.SpriteRendererForLevel->SetSprite(_sprites(LevelShapeSpriteName));
         platform.ApplySkin(platform.CurrentSkinId());
         ParkingPlatforms.push_back(platform.GetHandle<ParkingPlatform>());
     }
@@ -260,7 +306,8 @@ void GridController::DoRandomSpawn()
     if (HasFreeSpace())
     {
         int level = GetCurrentRandomGameItemLevelSpawn();
-        int count = GetRandomWeightedIndex({85, 12, 3}) + 1;
+        int count =
+            GetRandomWeightedIndex(std::vector<int>(SpawnBatchWeights.begin(), SpawnBatchWeights.end())) + 1;
         for (int i = 0; i < count && HasFreeSpace(); ++i)
             SpawnNewGameItem(level, LootBoxTier::Tier1, false);
     }
@@ -270,11 +317,9 @@ void GridController::DoRandomSpawn()
 
 int GridController::GetCurrentRandomGameItemLevelSpawn()
 {
-    int maxReached = _services.Player ? _services.Player->MaxGameItemLevelReached() : 1;
+    int maxReached = _player ? _player->MaxGameItemLevelReached() : 1;
     const RandomGameItemGenerationEntryDto* entry =
-        _services.Configs
-            ? _services.Configs->GetGameItemRandomGenerationDtoForMaxGameItemLevelReached(maxReached)
-            : nullptr;
+        _configs ? _configs->GetGameItemRandomGenerationDtoForMaxGameItemLevelReached(maxReached) : nullptr;
     std::vector<int> levels;
     std::vector<int> weights;
     if (entry && ParseIntList(entry->LevelsToGenerate, levels) && !levels.empty())
@@ -299,7 +344,7 @@ GameItem* GridController::SpawnNewGameItem(int level, LootBoxTier tier, bool add
 {
     if (HasFreeSpace())
     {
-        GameItem* item = _services.Items ? _services.Items->GenerateGameItemWithLevel(level, true) : nullptr;
+        GameItem* item = GenerateGameItem(level);
         if (!item)
         {
             Engine::Log::Error("gameItem == null");
@@ -344,15 +389,15 @@ bool GridController::SetNewGameItemOnFreePlatform(GameItem& item, ParkingPlatfor
             return target && target->IsFree() ? target : nullptr;
         };
         if (!IsStepFinished(TutorialSteps::GameItemBuy1))
-            platform = freeAt(7);
+            platform = freeAt(FirstBuyTutorialPlatform);
         else if (!IsStepFinished(TutorialSteps::GameItemBuy2))
-            platform = freeAt(8);
+            platform = freeAt(SecondBuyTutorialPlatform);
         else if (!IsStepFinished(TutorialSteps::GameItemMerge2))
-            platform = freeAt(4);
+            platform = freeAt(MergeTutorialPlatform);
         if (!platform)
             platform = drawn;
-        if (_services.NewGameItemCollected)
-            _services.NewGameItemCollected(item);
+        if (_itemArrived)
+            _itemArrived(item);
     }
     platform->PlaceItem(item);
     item.ResetLocalPosition(true);
@@ -369,9 +414,8 @@ void GridController::SpawnBonusLootBoxes(int count)
     int level = GetCurrentRandomGameItemLevelSpawn();
     for (int i = 0; i < count; ++i)
         SpawnNewGameItem(level + 1, LootBoxTier::Tier3, true);
-    // The splash names the loot-box reward by its number.
-    if (_services.RewardEffects)
-        _services.RewardEffects->ShowBonusSplash(static_cast<GameRewardType>(2));
+    if (_rewardEffects)
+        _rewardEffects->ShowBonusSplash(BonusLootBoxesSplash);
 }
 
 // ---- Skins ---------------------------------------------------------------------------------------
@@ -385,13 +429,11 @@ void GridController::UpdatePlatformsSkin()
 
 void GridController::UpdateBackgroundSkin()
 {
-    if (!BackgroundImage || !_services.GetSpriteByName)
+    if (!BackgroundImage || !_sprites)
         return;
-    GameEnvironment world =
-        _services.CurrentGameEnvironment ? _services.CurrentGameEnvironment() : GameEnvironment::Dragons;
+    GameEnvironment world = _currentWorld ? _currentWorld() : GameEnvironment::Dragons;
     const BackgroundSkin* skin = BoardSkinTables::FindBackgroundSkin(world, _currentBackgroundSkinId);
-    BackgroundImage->SetSprite(
-        _services.GetSpriteByName(skin ? std::string_view(skin->SpriteName) : std::string_view{}));
+    BackgroundImage->SetSprite(_sprites(skin ? std::string_view(skin->SpriteName) : std::string_view{}));
 }
 
 void GridController::ApplyPlatformsSkin(int id)
@@ -403,8 +445,8 @@ void GridController::ApplyPlatformsSkin(int id)
     }
     _currentPlatformSkinId = id;
     UpdatePlatformsSkin();
-    if (_services.Saves)
-        _services.Saves->SaveNow();
+    if (_saves)
+        _saves->SaveNow();
 }
 
 void GridController::ApplyBackgroundSkin(int id)
@@ -416,8 +458,8 @@ void GridController::ApplyBackgroundSkin(int id)
     }
     _currentBackgroundSkinId = id;
     UpdateBackgroundSkin();
-    if (_services.Saves)
-        _services.Saves->SaveNow();
+    if (_saves)
+        _saves->SaveNow();
 }
 
 } // namespace ZembraClicker

@@ -3,19 +3,22 @@
 // their number at twelve (never removing an occupied one), puts new items on free platforms,
 // queues items granted while the board is full, drops a free loot box every 12 to 27 seconds,
 // restores the board from the save document and writes it back (GridControllerSave.cpp), and
-// holds the selected and owned platform and background skins.
-#include "board/BoardServices.h"
-#include "save/GameSaveDtoV2.h"
+// holds the selected and owned platform and background skins. It builds its platforms and items
+// from their templates and hands each the collaborators it uses.
 #include "economy/IGameItemsBoard.h"
 #include "economy/LootBoxTier.h"
 #include "economy/WarningMessages.h"
-#include "engine/scene/Component.h"
 #include "engine/base/DateTimeOffset.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
+#include "foundation/GameEnvironment.h"
 #include "foundation/TutorialSteps.h"
+#include "save/GameSaveDtoV2.h"
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <random>
@@ -27,8 +30,17 @@
 namespace ZembraClicker
 {
 
+class ConfigsManager;
 class GameItem;
+class GameItemGenerator;
+class IncomeTriggerHandler;
+class IRewardEffects;
+class ISoundPlayer;
+class IWarningBanner;
 class ParkingPlatform;
+class PlayerInfoController;
+class SaveManager;
+class TutorialManager;
 
 class GridController : public Engine::Component, public IGameItemsBoard
 {
@@ -36,6 +48,10 @@ public:
     static constexpr int CellsCount = 12;
     static constexpr int MaxBonusLootBoxes = 50;
     static constexpr std::string_view LevelShapeSpriteName = "PlaygroundWindowPlatformPillowLevelShape";
+    // Fixed, so a session replays the same spawn timers, free platforms, levels and lap starts.
+    static constexpr unsigned RandomSeed = 20250106u;
+    // How many boxes one free spawn brings (1, 2 or 3), by weight.
+    static constexpr std::array<int, 3> SpawnBatchWeights = {85, 12, 3};
 
     // Layout and timer settings of the scene.
     int Columns = 3;
@@ -50,10 +66,23 @@ public:
     // The platforms in board order; index 0 is the top-left cell.
     std::vector<Engine::Handle<ParkingPlatform>> ParkingPlatforms;
 
-    // Builds a new platform object from the platform template (not yet parented).
-    using PlatformFactory = std::function<ParkingPlatform&(GridController&)>;
-    void Construct(BoardServices services, PlatformFactory platformFactory);
-    const BoardServices& Services() const { return _services; }
+    // A sprite of the current world's main atlas by name; empty when the world has no atlas.
+    using SpriteLookup = std::function<Engine::Sprite(std::string_view)>;
+    using WorldLookup = std::function<GameEnvironment()>;
+    // Quests count every item that arrives on the board (not restored ones).
+    using ItemArrived = std::function<void(GameItem&)>;
+
+    // BackgroundImage is set before. warningBanner, rewardEffects and itemArrived are optional:
+    // null or empty while the part behind them does not exist, and then nothing goes to it.
+    void Construct(PlayerInfoController& player, SaveManager& saves, const ConfigsManager& configs,
+                   TutorialManager& tutorial, GameItemGenerator& items, ISoundPlayer& sounds,
+                   IncomeTriggerHandler& incomeFx, SpriteLookup sprites, WorldLookup currentWorld,
+                   IWarningBanner* warningBanner, IRewardEffects* rewardEffects, ItemArrived itemArrived);
+    PlayerInfoController* Player() const { return _player; }
+
+    // A new item of the level (or the highest lower one with art), not yet on a platform; none
+    // when there is no art at all.
+    GameItem* GenerateGameItem(int level);
 
     void LoadGameData(GameSaveDtoV2& save);
     void SaveGameData(GameSaveDtoV2& save) const;
@@ -109,13 +138,25 @@ public:
 
 private:
     void SetUpParkingPlatform(int index);
+    ParkingPlatform& BuildParkingPlatform();
+    GameItem& BuildGameItem();
     bool IsStepFinished(TutorialSteps step) const;
     void DrawSpawnInterval();
     void ShowWarning(WarningMessages message) const;
     void PopulatePlatformsFromSaveData(const std::vector<ParkingPlatformSaveEntryDto>& platforms);
 
-    BoardServices _services;
-    PlatformFactory _platformFactory;
+    PlayerInfoController* _player = nullptr;
+    SaveManager* _saves = nullptr;
+    const ConfigsManager* _configs = nullptr;
+    TutorialManager* _tutorial = nullptr;
+    GameItemGenerator* _items = nullptr;
+    ISoundPlayer* _sounds = nullptr;
+    Engine::Handle<IncomeTriggerHandler> _incomeFx;
+    SpriteLookup _sprites;
+    WorldLookup _currentWorld;
+    IWarningBanner* _warningBanner = nullptr;
+    IRewardEffects* _rewardEffects = nullptr;
+    ItemArrived _itemArrived;
     std::mt19937 _random;
     Engine::Subscription _saveSubscription;
     Engine::Subscription _levelUpSubscription;

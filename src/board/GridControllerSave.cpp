@@ -1,13 +1,12 @@
 // Restoring the board from the save document and writing it back, with the items still waiting
 // for a free platform, so a grant the player paid for survives quitting and world switches.
 #include "board/GameItem.h"
-#include "board/GameItemGenerator.h"
 #include "board/GridController.h"
 #include "board/ParkingPlatform.h"
-#include "save/SaveManager.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "save/SaveManager.h"
 
 namespace ZembraClicker
 {
@@ -22,7 +21,7 @@ bool IsKnownTier(int tier)
 void GridController::LoadGameData(GameSaveDtoV2& save)
 {
     PlayerInfoSaveEntryDtoV2* entry =
-        _services.Saves ? _services.Saves->GetCurrentGameEnvironmentDtoFromSaveFile(save) : nullptr;
+        _saves ? _saves->GetCurrentGameEnvironmentDtoFromSaveFile(save) : nullptr;
     if (!entry)
     {
         Engine::Log::Error("The save document has no entry for the current world; the board starts empty.");
@@ -88,9 +87,7 @@ void GridController::PopulatePlatformsFromSaveData(const std::vector<ParkingPlat
             Engine::Log::Error("Trying to spawn GameItem at platform ({0}) but it's not free.", index);
             return;
         }
-        GameItem* item =
-            _services.Items ? _services.Items->GenerateGameItemWithLevel(platforms[i].ParkedItem->Level, true)
-                            : nullptr;
+        GameItem* item = GenerateGameItem(platforms[i].ParkedItem->Level);
         if (!item)
         {
             Engine::Log::Error("gameItem == null");
@@ -108,7 +105,7 @@ void GridController::PopulatePlatformsFromSaveData(const std::vector<ParkingPlat
 void GridController::SaveGameData(GameSaveDtoV2& save) const
 {
     PlayerInfoSaveEntryDtoV2* entry =
-        _services.Saves ? _services.Saves->GetCurrentGameEnvironmentDtoFromSaveFile(save) : nullptr;
+        _saves ? _saves->GetCurrentGameEnvironmentDtoFromSaveFile(save) : nullptr;
     if (!entry)
         return;
     entry->PlatformInfoDtos.clear();

@@ -1,7 +1,7 @@
 #include "board/LootBoxPopEffect.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZembraClicker
 {
@@ -16,12 +16,12 @@ void LootBoxPopEffect::Play(const Engine::Sprite& box, Engine::Vec3 localPositio
         Engine::Tweens::KillTweensOf(ghost);
         Ghost->SetSprite(box);
         ghost.SetLocalScale(localScale);
-        Ghost->SetColor(Ghost->GetColor().WithAlpha(0.9f));
-        Engine::Tweens::Scale(ghost, localScale * 1.45f, Seconds).SetEase(Engine::Ease::OutQuad);
+        Ghost->SetColor(Ghost->GetColor().WithAlpha(GhostStartAlpha));
+        Engine::Tweens::Scale(ghost, localScale * GhostSwell, Seconds).SetEase(Engine::Ease::OutQuad);
         Engine::Tweens::Fade(*Ghost.Get(), 0.0f, Seconds).SetEase(Engine::Ease::OutQuad);
     }
     if (Sparkles)
-        Sparkles->Play(1.1f, SparkleSeconds, 0.7f);
+        Sparkles->Play(SparkleRadius, SparkleSeconds, SparkleScale);
 }
 
 } // namespace ZembraClicker

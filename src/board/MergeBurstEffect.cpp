@@ -1,7 +1,7 @@
 #include "board/MergeBurstEffect.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZembraClicker
 {
@@ -34,13 +34,13 @@ void MergeBurstEffect::OnEnable()
     {
         Engine::GameObject& object = Flash->Object();
         Engine::Tweens::KillTweensOf(object);
-        object.SetLocalScale({0.4f, 0.4f, 1.0f});
-        Flash->SetColor(Flash->GetColor().WithAlpha(0.85f));
-        Engine::Tweens::Scale(object, 3.2f, FlashSeconds).SetEase(Engine::Ease::OutQuad);
+        object.SetLocalScale({FlashStartScale, FlashStartScale, 1.0f});
+        Flash->SetColor(Flash->GetColor().WithAlpha(FlashStartAlpha));
+        Engine::Tweens::Scale(object, FlashEndScale, FlashSeconds).SetEase(Engine::Ease::OutQuad);
         Engine::Tweens::Fade(*Flash.Get(), 0.0f, FlashSeconds).SetEase(Engine::Ease::InQuad);
     }
     if (Sparkles)
-        Sparkles->Play(1.5f, SparkleSeconds, 0.9f);
+        Sparkles->Play(SparkleRadius, SparkleSeconds, SparkleScale);
 }
 
 } // namespace ZembraClicker

@@ -3,17 +3,20 @@
 #include "board/BoardSkinTables.h"
 #include "board/GameItem.h"
 #include "board/GridController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 
 #include <string>
 
 namespace ZembraClicker
 {
 
-void ParkingPlatform::Construct(GridController& grid)
+void ParkingPlatform::Construct(GridController& grid, GridController::WorldLookup currentWorld,
+                                GridController::SpriteLookup sprites)
 {
     _grid = grid.GetHandle<GridController>();
+    _currentWorld = std::move(currentWorld);
+    _sprites = std::move(sprites);
 }
 
 void ParkingPlatform::Awake()
@@ -92,8 +95,8 @@ void ParkingPlatform::UpdateLevelIndicator()
 void ParkingPlatform::ApplySkin(int skinId)
 {
     GameEnvironment world = GameEnvironment::Dragons;
-    if (_grid && _grid->Services().CurrentGameEnvironment)
-        world = _grid->Services().CurrentGameEnvironment();
+    if (_currentWorld)
+        world = _currentWorld();
     const PlatformSkin* skin = BoardSkinTables::FindPlatformSkin(world, skinId);
     if (!skin)
     {
@@ -103,8 +106,8 @@ void ParkingPlatform::ApplySkin(int skinId)
     _currentSkinId = skinId;
     if (!SpriteRendererPart)
         return;
-    if (_grid && _grid->Services().GetSpriteByName)
-        SpriteRendererPart->SetSprite(_grid->Services().GetSpriteByName(skin->SpriteName));
+    if (_sprites)
+        SpriteRendererPart->SetSprite(_sprites(skin->SpriteName));
     SpriteRendererPart->Object().SetLocalPosition({skin->Offset.x, skin->Offset.y, 0.0f});
 }
 

@@ -2,18 +2,18 @@
 // One cell of the board. It holds at most one item, shows that item's level on a small
 // indicator and the selected platform skin. Its hit area is on exactly while it is free, so a
 // pointer over an occupied cell reaches the item standing on it.
+#include "board/GridController.h"
 #include "board/WorldBounds.h"
-#include "engine/input/BoxCollider2D.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Component.h"
 
 namespace ZembraClicker
 {
 
 class GameItem;
-class GridController;
 
 class ParkingPlatform : public Engine::Component
 {
@@ -25,7 +25,9 @@ public:
     // Shown or hidden as a whole; the level number is inside it.
     Engine::Handle<Engine::GameObject> LevelIndicatorObject;
 
-    void Construct(GridController& grid);
+    // sprites may be empty (no atlas): the platform then keeps its picture as it is.
+    void Construct(GridController& grid, GridController::WorldLookup currentWorld,
+                   GridController::SpriteLookup sprites);
 
     // No item, or its object is gone.
     bool IsFree() const;
@@ -47,6 +49,8 @@ protected:
 
 private:
     Engine::Handle<GridController> _grid;
+    GridController::WorldLookup _currentWorld;
+    GridController::SpriteLookup _sprites;
     Engine::Handle<Engine::BoxCollider2D> _collider;
     Engine::Handle<GameItem> _parkedItem;
     int _currentSkinId = 1;

@@ -1,15 +1,15 @@
 #include "board/ParkingPlatformTemplate.h"
 
 #include "board/BoardLayout.h"
-#include "foundation/GlobalConstants.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/GlobalConstants.h"
 
 namespace ZembraClicker
 {
 
-ParkingPlatform& ParkingPlatformTemplate::Build(Engine::Runtime& runtime, GridController& grid)
+ParkingPlatform& ParkingPlatformTemplate::Build(Engine::Runtime& runtime)
 {
     using Layers = GlobalConstants::RenderingLayers;
     Engine::Runtime::BuildScope scope(runtime);
@@ -49,7 +49,6 @@ ParkingPlatform& ParkingPlatformTemplate::Build(Engine::Runtime& runtime, GridCo
     platform.SpriteRendererForLevel = shape.GetHandle<Engine::SpriteRenderer>();
     platform.LevelText = text.GetHandle<Engine::Text>();
     platform.LevelIndicatorObject = indicator.GetHandle();
-    platform.Construct(grid);
     return platform;
 }
 

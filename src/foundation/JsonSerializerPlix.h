@@ -15,15 +15,19 @@ namespace PlixEngine
 class JsonSerializerPlix
 {
 public:
+    static constexpr int FormattedIndent = 4;
+    // nlohmann's indent for one line without breaks.
+    static constexpr int SingleLineIndent = -1;
+
     template <typename T> static std::string SerializeWithFormatting(const T& object)
     {
-        return Dump(object, 4);
+        return Dump(object, FormattedIndent);
     }
 
     // One line: no indentation and no line breaks.
     template <typename T> static std::string SerializeNoFormatting(const T& object)
     {
-        return Dump(object, -1);
+        return Dump(object, SingleLineIndent);
     }
 
     template <typename T>

@@ -1,25 +1,26 @@
 #include "services/AdsManager.h"
 
-#include "foundation/RoutineRunner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
+#include "engine/base/Log.h"
 #include "engine/platform/IAnalytics.h"
 #include "engine/platform/IRewardedAdNetwork.h"
-#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/RoutineRunner.h"
 #include "services/IAudioControls.h"
 
 namespace ZembraClicker
 {
 
-void AdsManager::Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner, IAudioControls* audio,
-                           RoutineRunner* routineRunner, PlayerInfoController* playerInfoController,
-                           Engine::IAnalytics* analytics)
+void AdsManager::Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner,
+                           IAudioControls* audio, RoutineRunner* routineRunner,
+                           PlayerInfoController* playerInfoController, Engine::IAnalytics* analytics)
 {
     _network = &network;
     _spinnerPopupHandler = spinner;
     _audioManager = audio;
-    _routineRunner = routineRunner ? routineRunner->GetHandle<RoutineRunner>() : Engine::Handle<RoutineRunner>();
+    _routineRunner =
+        routineRunner ? routineRunner->GetHandle<RoutineRunner>() : Engine::Handle<RoutineRunner>();
     _playerInfoController = playerInfoController;
     _analyticsManager = analytics;
 }
@@ -62,21 +63,21 @@ void AdsManager::Start()
                                     Engine::Log::Info("RewardedVideoAdRewardedEvent: " + placement);
                                     _userRewardForVideoActivated = true;
                                 });
-    _networkEvents.emplace_back(n.VideoClosed,
-                                [this]
-                                {
-                                    Engine::Log::Info("RewardedVideoAdClosedEvent");
-                                    RewardedAdsCallback(AdShowResult::Finished, true);
-                                    ++_rewardedAdsWatched;
-                                    if (_analyticsManager)
-                                        _analyticsManager->LogEvent(
-                                            "ad_view",
-                                            {{"ad_type", "rewarded"},
-                                             {"item_received", _lastRewardName},
-                                             {"counter", _rewardedAdsWatched},
-                                             {"af_level",
-                                              _playerInfoController ? _playerInfoController->PlayerLevel() : 0}});
-                                });
+    _networkEvents.emplace_back(
+        n.VideoClosed,
+        [this]
+        {
+            Engine::Log::Info("RewardedVideoAdClosedEvent");
+            RewardedAdsCallback(AdShowResult::Finished, true);
+            ++_rewardedAdsWatched;
+            if (_analyticsManager)
+                _analyticsManager->LogEvent(
+                    "ad_view",
+                    {{"ad_type", "rewarded"},
+                     {"item_received", _lastRewardName},
+                     {"counter", _rewardedAdsWatched},
+                     {"af_level", _playerInfoController ? _playerInfoController->PlayerLevel() : 0}});
+        });
     _networkEvents.emplace_back(n.VideoShowFailed,
                                 [this](const std::string& error)
                                 {
@@ -95,14 +96,7 @@ void AdsManager::Start()
 
 void AdsManager::OnDestroy()
 {
-    try
-    {
-        _networkEvents.clear();
-    }
-    catch (const std::exception& exception)
-    {
-        Engine::Log::Error(std::string("Exception in AdsManager: ") + exception.what());
-    }
+    _networkEvents.clear();
 }
 
 bool AdsManager::IsReadyAdRewarded() const

@@ -1,7 +1,7 @@
 #include "services/AssetBundlesManager.h"
 
-#include "foundation/GlobalConstants.h"
 #include "engine/base/Log.h"
+#include "foundation/GlobalConstants.h"
 
 #include <fmt/format.h>
 
@@ -13,7 +13,8 @@ namespace
 bool IsKnown(GameEnvironment environment)
 {
     int value = static_cast<int>(environment);
-    return value >= 0 && value <= 2;
+    return value >= static_cast<int>(GameEnvironment::Dragons) &&
+           value <= static_cast<int>(GameEnvironment::BabyDragons);
 }
 
 // The world's part of the bundle names.

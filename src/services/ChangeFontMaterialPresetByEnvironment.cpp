@@ -1,8 +1,8 @@
 #include "services/ChangeFontMaterialPresetByEnvironment.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
 #include "services/AtlasManager.h"
 
 #include <exception>
@@ -54,15 +54,7 @@ void ChangeFontMaterialPresetByEnvironment::OnDestroy()
 {
     if (!_subscribed || !_atlasManager)
         return;
-    try
-    {
-        _atlasManager->AtlasesUpdated.Unsubscribe(_atlasToken);
-    }
-    catch (const std::exception& exception)
-    {
-        Engine::Log::Error(std::string("Exception in ChangeFontMaterialPresetByEnvironment: ") +
-                           exception.what());
-    }
+    _atlasManager->AtlasesUpdated.Unsubscribe(_atlasToken);
     _subscribed = false;
 }
 

@@ -1,9 +1,9 @@
 #include "services/ImageAtlasReferenceUpdater.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/render/Image.h"
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
 #include "services/AtlasManager.h"
 
 #include <exception>
@@ -60,14 +60,7 @@ void ImageAtlasReferenceUpdater::UpdateSprite()
     }
     if (!_atlasSubscribed)
         return;
-    try
-    {
-        _atlasManager->AtlasesUpdated.Unsubscribe(_atlasToken);
-    }
-    catch (const std::exception& exception)
-    {
-        Engine::Log::Error(std::string("Exception in ImageAtlasReferenceUpdater: ") + exception.what());
-    }
+    _atlasManager->AtlasesUpdated.Unsubscribe(_atlasToken);
     _atlasSubscribed = false;
 }
 

@@ -54,8 +54,8 @@ protected:
         loadingScreen = &LoadingScreenBuilder::Build(runtime->CreateObject("LoadingScreen"), contentDir);
         loadingScreen->Init();
         manager = &runtime->CreateObject("GameManager").AddComponent<GameManager>();
-        manager->Construct(*configs, *saves, *bundles, *loadingScreen);
-        manager->SetInputProbe([this] { return inputHeld; });
+        manager->Construct(*configs, *saves, *bundles, *loadingScreen, nullptr, nullptr, nullptr, nullptr,
+                           [this] { return inputHeld; });
         manager->SetPopupProbe([this] { return popupOpen; });
         subscriptions.emplace_back(manager->OnShowTipsStart, [this] { ++tipsStarted; });
         subscriptions.emplace_back(manager->OnShowTipsStop, [this] { ++tipsStopped; });

@@ -12,17 +12,17 @@
 #include "board/ParkingPlatform.h"
 #include "board/TrashCanHandler.h"
 #include "config/ConfigsManager.h"
-#include "save/SaveManager.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
-#include "engine/render/Camera.h"
+#include "engine/base/Log.h"
 #include "engine/content/ContentBundle.h"
 #include "engine/input/EventSystem.h"
-#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
+#include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -162,22 +162,16 @@ protected:
                                          &sounds, nullptr, nullptr, nullptr});
         generator = std::make_unique<GameItemGenerator>(
             *configs, [this](std::string_view name) { return bundle->GetSkeletonData(name); },
-            [this](std::string_view name) { return bundle->GetAtlas(name); }, nullptr);
-        BoardServices services;
-        services.Player = player.get();
-        services.Saves = saves.get();
-        services.Configs = configs.get();
-        services.Tutorial = tutorial.get();
-        services.Items = generator.get();
-        services.Sounds = &sounds;
-        services.WarningBanner = &banner;
-        services.NewGameItemCollected = [this](GameItem&) { ++collected; };
+            [this](std::string_view name) { return bundle->GetAtlas(name); });
         BoardScreenBuilder::Content content;
         content.IsGameLoaded = [this] { return loaded; };
         content.SkeletonForLevel = [this](int level)
         { return bundle->GetSkeletonData(fmt::format("Dragon_{:02}", level)); };
         content.AtlasByName = [this](std::string_view name) { return bundle->GetAtlas(name); };
-        screen = BoardScreenBuilder::Build(scene, grid, services, content);
+        screen = BoardScreenBuilder::Build(scene, grid, *player, content);
+        grid.Construct(
+            *player, *saves, *configs, *tutorial, *generator, sounds, *screen.IncomeFx.Get(), {},
+            [] { return GameEnvironment::Dragons; }, &banner, nullptr, [this](GameItem&) { ++collected; });
         frameLoop = Engine::Subscription(runtime.BeforeUpdate,
                                          [this](float)
                                          {

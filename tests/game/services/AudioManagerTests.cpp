@@ -1,17 +1,17 @@
 // The audio service in a main scene reduced to what it talks to: the bundle of a test world, the
 // configuration and save services, the game manager, and a sound device that records each call.
 #include "AudioManagerTestDevice.h"
-#include "config/ConfigsManager.h"
 #include "app/GameInstaller.h"
 #include "app/GameManager.h"
 #include "app/LoadingScreenBuilder.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "save/SaveManager.h"
-#include "engine/scene/Application.h"
+#include "config/ConfigsManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AudioManager.h"
 
@@ -108,8 +108,8 @@ protected:
         loadingScreen.Init();
         gameManager = &runtime->CreateObject("GameManager").AddComponent<GameManager>();
         audio = &runtime->CreateObject("AudioManager").AddComponent<AudioManager>();
-        gameManager->Construct(*configs, *saves, *bundles, loadingScreen);
-        gameManager->ConstructAudio(*audio);
+        gameManager->Construct(*configs, *saves, *bundles, loadingScreen, nullptr, nullptr, nullptr, audio,
+                               {});
         audio->Construct(gameManager->OnGameLoaded, *saves, *bundles);
     }
 
