@@ -12,17 +12,17 @@
 #include "board/ParkingPlatform.h"
 #include "board/TrashCanHandler.h"
 #include "config/ConfigsManager.h"
-#include "save/SaveManager.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
-#include "engine/render/Camera.h"
+#include "engine/base/Log.h"
 #include "engine/content/ContentBundle.h"
 #include "engine/input/EventSystem.h"
-#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
+#include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -157,9 +157,8 @@ protected:
         Engine::Scene& scene = *runtime.ActiveScene();
         GridController& grid = BoardScreenBuilder::CreateBoard(scene);
         tutorial = std::make_unique<TutorialManager>(*saves);
-        player = std::make_unique<PlayerInfoController>(
-            PlayerInfoControllerServices{*saves, *configs, *tutorial, runtime.GetClock(), &grid, &banner,
-                                         &sounds, nullptr, nullptr, nullptr});
+        player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, runtime.GetClock());
+        player->Construct(&grid, &banner, &sounds, nullptr, nullptr, nullptr);
         generator = std::make_unique<GameItemGenerator>(
             *configs, [this](std::string_view name) { return bundle->GetSkeletonData(name); },
             [this](std::string_view name) { return bundle->GetAtlas(name); }, nullptr);
