@@ -278,14 +278,13 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            PlayerInfoControllerServices services{c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
-                                                  c.Resolve<TutorialManager>(), runtime.GetClock()};
-            services.Board = &gridController;
-            services.Sounds = &audioManager;
-            services.WarningBanner = c.TryResolve<MainUiCanvasHandler>();
-            services.RewardEffects = c.TryResolve<MainUiCanvasHandler>();
-            services.MilestoneWindows = c.TryResolve<MilestoneWindowsRouter>();
-            return std::make_unique<PlayerInfoController>(services);
+            auto player = std::make_unique<PlayerInfoController>(
+                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
+                runtime.GetClock());
+            MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
+            player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
+                              nullptr, mainUi);
+            return player;
         });
     container.BindSingle<SaveManager>(
         [&runtime, persistentDataPath](DiContainer& c)

@@ -1,8 +1,8 @@
 #pragma once
 // What the economy needs of the board of platforms: room for a bought item, placing new items,
 // the owned skins, and the items standing on it (for the income and the next-level progress).
-#include "foundation/BigInt.h"
 #include "economy/LootBoxTier.h"
+#include "foundation/BigInt.h"
 
 #include <functional>
 

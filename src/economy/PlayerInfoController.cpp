@@ -1,151 +1,53 @@
-// Balances, experience and levels, the highest item level, window flags, lucky-spin slots, the
-// daily bonus, the per-frame step and the save document mapping.
+// State, window flags, hard currency, the daily bonus, the per-frame step and the save document
+// mapping.
 #include "economy/PlayerInfoController.h"
 
 #include "config/ConfigsManager.h"
-#include "save/SaveManager.h"
-#include "economy/IGameItemsBoard.h"
-#include "economy/IMilestoneWindows.h"
-#include "economy/IRewardEffects.h"
-#include "economy/ISoundPlayer.h"
-#include "economy/IWarningBanner.h"
 #include "engine/base/Log.h"
+#include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
-
-#include <algorithm>
 
 namespace ZembraClicker
 {
 
-PlayerInfoController::PlayerInfoController(const PlayerInfoControllerServices& services)
-    : _saveManager(services.Saves), _configsManager(services.Configs), _tutorialManager(services.Tutorial),
-      _clock(services.Clock), _board(services.Board), _warningBanner(services.WarningBanner),
-      _sounds(services.Sounds), _milestoneWindows(services.MilestoneWindows),
-      _skinsCatalog(services.SkinsCatalog), _rewardEffects(services.RewardEffects),
-      _random(services.RandomSeed),
-      _saveSubscription(services.Saves.OnNeedToSave,
-                        [this](GameSaveDtoV2& document) { SaveGameData(document); }),
-      _timeOfFirstLunch(services.Clock.UtcNow())
+PlayerInfoController::PlayerInfoController(SaveManager& saves, ConfigsManager& configs,
+                                           TutorialManager& tutorial, const Engine::Clock& clock,
+                                           unsigned randomSeed)
+    : _clock(clock), _progression(configs, _feedback), _upgrades(configs), _boosts(clock),
+      _spinAttempts(clock), _dailyBonus(clock), _offlineEarnings(configs, saves, clock), _prices(configs),
+      _itemOffers(clock, randomSeed), _items(configs), _saveManager(saves), _configsManager(configs),
+      _tutorialManager(tutorial),
+      _saveSubscription(saves.OnNeedToSave, [this](GameSaveDtoV2& document) { SaveGameData(document); }),
+      _timeOfFirstLunch(clock.UtcNow())
 {
 }
 
 PlayerInfoController::~PlayerInfoController() = default;
 
-// ---- Money and hard currency ----
-
-void PlayerInfoController::AddMoneyNoMultipliers(const BigInt& amount)
+void PlayerInfoController::Construct(IGameItemsBoard* board, IWarningBanner* warningBanner,
+                                     ISoundPlayer* sounds, IMilestoneWindows* milestoneWindows,
+                                     ISkinsCatalog* skinsCatalog, IRewardEffects* rewardEffects)
 {
-    _money.Add(amount);
-    OnMoneyChanged.Raise(_money);
-    _moneyEarnedAllTime.Add(amount);
-    _moneyEarnedAllTimeGlobal.Add(amount);
+    _board = board;
+    _skinsCatalog = skinsCatalog;
+    _feedback.Construct(sounds, warningBanner, milestoneWindows, rewardEffects);
 }
 
-bool PlayerInfoController::TryRemoveMoney(const BigInt& amount)
-{
-    std::optional<BigInt> left = _money.TrySubstract(amount);
-    if (!left)
-        return false;
-    _money = std::move(*left);
-    OnMoneyChanged.Raise(_money);
-    return true;
-}
+// ---- Hard currency ----
 
 void PlayerInfoController::AddHardCurrency(int amount, const std::string& source)
 {
-    _hardCurrency += amount;
-    PlaySound(SoundId::HardCurrencyGained);
-    if (!source.empty())
-        OnHardCurrencyReceived.Raise(amount, source);
-    OnHardCurrencyChanged.Raise(_hardCurrency);
+    _feedback.PlaySound(SoundId::HardCurrencyGained);
+    _wallet.AddHardCurrency(amount, source);
 }
 
-bool PlayerInfoController::TryRemoveHardCurrency(int amount, const std::string& source)
-{
-    if (_hardCurrency < amount)
-        return false;
-    _hardCurrency -= amount;
-    if (!source.empty())
-        OnHardCurrencySpent.Raise(amount, source);
-    OnHardCurrencyChanged.Raise(_hardCurrency);
-    return true;
-}
-
-void PlayerInfoController::AnimateHardCurrencyReceivedDefault()
-{
-    if (_rewardEffects == nullptr)
-        return;
-    _rewardEffects->AnimateFlyingHardCurrencyFromOrigin();
-    _rewardEffects->ShowBonusSplash(GameRewardType::HardCurrency);
-}
-
-// ---- Experience and levels ----
-
-void PlayerInfoController::SetPlayerExperience(int value)
-{
-    _playerExperience = value;
-    UpdateExperienceAndLevel();
-}
-
-void PlayerInfoController::AddExperience(int exp)
-{
-    _playerExperience += exp;
-    UpdateExperienceAndLevel();
-}
-
-float PlayerInfoController::GetExpProgress() const
-{
-    return static_cast<float>(_playerExperience) /
-           static_cast<float>(_configsManager.GetPlayerExpRequiredForLevelUp(_playerLevel));
-}
-
-void PlayerInfoController::UpdateExperienceAndLevel()
-{
-    _playerExperience = std::clamp(_playerExperience, 0, _configsManager.GetMaxPlayerExperience());
-    if (_playerLevel >= _configsManager.GetPlayerMaxLevel())
-        return;
-
-    // One level per update: experience left over counts at the next one.
-    const int required = _configsManager.GetPlayerExpRequiredForLevelUp(_playerLevel);
-    if (_playerExperience >= required)
-    {
-        _playerExperience -= required;
-        ++_playerLevel;
-        if (_isInitialized)
-        {
-            PlaySound(SoundId::LevelUp);
-            OnLevelUp.Raise(_playerLevel);
-        }
-        else
-        {
-            // The level-up window is the only payer of the level's rewards: it must still open.
-            _levelUpHeldBackWhileLoading = true;
-        }
-    }
-    OnExperienceChanged.Raise();
-}
+// ---- Levels and worlds ----
 
 void PlayerInfoController::GameItemMerged(Engine::Handle<GameItem> newGameItem, int newGameItemLevel)
 {
     UpdateMaxGameItemLevelReached(newGameItemLevel);
     _tutorialManager.GameItemMerged(newGameItem);
     OnGameItemMerged.Raise(newGameItem);
-}
-
-void PlayerInfoController::UpdateMaxGameItemLevelReached(int level)
-{
-    if (_maxGameItemLevelReached >= level)
-        return;
-    _maxGameItemLevelReached = level;
-    PlaySound(SoundId::NewGameItemMaxLevelReached);
-    OnMaxGameItemLevelReachedChanged.Raise(level);
-    if (_milestoneWindows != nullptr)
-        _milestoneWindows->OpenNewMaxLevelGameItemReachedWindow(level);
-}
-
-int PlayerInfoController::GetMaxGameItemLevelInThisEnvironment() const
-{
-    return static_cast<int>(_configsManager.GetGameItemsDto().GameItems.size());
 }
 
 GameEnvironment PlayerInfoController::GetCurrentGameEnvironment() const
@@ -193,62 +95,14 @@ void PlayerInfoController::SetRateUsCompleted()
     _rateUsCompleted = true;
 }
 
-// ---- Lucky-spin slots ----
-
-void PlayerInfoController::SetSpinAttemptsAvailable(int value)
-{
-    value = std::clamp(value, 0, SpinAttemptsMax());
-    if (value == _spinAttemptsAvailable)
-        return;
-    _spinAttemptsAvailable = value;
-    OnSpinAttemptsChanged.Raise(value);
-}
-
-void PlayerInfoController::UpdateSpinAttempts(bool forced)
-{
-    if (!forced && _spinAttemptsAvailable >= SpinAttemptsMax())
-        return;
-    const Engine::DateTimeOffset now = _clock.UtcNow();
-    const auto ready =
-        std::count_if(_spinAttemptsAvailabilityTimes->begin(), _spinAttemptsAvailabilityTimes->end(),
-                      [&now](const Engine::DateTimeOffset& time) { return time <= now; });
-    SetSpinAttemptsAvailable(static_cast<int>(ready));
-}
-
-void PlayerInfoController::UseSpinAttempt()
-{
-    SetSpinAttemptsAvailable(_spinAttemptsAvailable - 1);
-    auto& slots = *_spinAttemptsAvailabilityTimes;
-    auto earliest = std::min_element(slots.begin(), slots.end());
-    if (earliest == slots.end())
-        return;
-    *earliest = _clock.UtcNow().AddSeconds(SpinAttemptCooldownSeconds);
-}
-
-Engine::DateTimeOffset PlayerInfoController::GetSpinAttemptMinTimer() const
-{
-    const auto& slots = *_spinAttemptsAvailabilityTimes;
-    auto earliest = std::min_element(slots.begin(), slots.end());
-    return earliest == slots.end() ? Engine::DateTimeOffset::MinValue() : *earliest;
-}
-
 // ---- Daily bonus ----
 
 void PlayerInfoController::GiveDailyBonusRewards()
 {
-    const Engine::DateTimeOffset now = _clock.LocalNow();
-    int payments = 1;
-    if (_nextDailyBonusAvailableTime)
-    {
-        if (now < *_nextDailyBonusAvailableTime)
-            return;
-        const double days = now.SecondsSince(*_nextDailyBonusAvailableTime) / 86400.0;
-        payments = static_cast<int>(std::clamp(days, 1.0, static_cast<double>(DailyBonusMaxPayments)));
-    }
+    const int payments = _dailyBonus.ClaimDuePayments();
     const std::string tag(DailyBonusSourceTag);
     for (int i = 0; i < payments; ++i)
         AddHardCurrency(DailyBonusHardCurrency, tag);
-    _nextDailyBonusAvailableTime = now.NextMidnight();
 }
 
 // ---- Life cycle ----
@@ -257,15 +111,10 @@ void PlayerInfoController::Update()
 {
     if (!_isInitialized)
         return;
-    if (_levelUpHeldBackWhileLoading)
-    {
-        _levelUpHeldBackWhileLoading = false;
-        PlaySound(SoundId::LevelUp);
-        OnLevelUp.Raise(_playerLevel);
-    }
-    if (_speedBoostActiveLast && !IsSpeedBoostActive())
+    _progression.Update();
+    if (_boosts.IsSpeedBoostSwitchedOn() && !IsSpeedBoostActive())
         SpeedBoostChangeState(false);
-    if (_incomeBoostActiveLast && !IsIncomeBoostActive())
+    if (_boosts.IsIncomeBoostSwitchedOn() && !IsIncomeBoostActive())
         IncomeBoostChangeState(false);
     UpdateSpinAttempts(false);
 }
@@ -282,51 +131,34 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
     GlobalPlayerInfoSaveEntryDto& global = document.GlobalPlayerInfoSaveEntryDto;
 
     _timeOfFirstLunch = document.TimeOfFirstLunch.value_or(_clock.UtcNow());
-    _money = entry->Money.Clone();
-    _moneyEarnedAllTime = entry->MoneyEarnedAllTime.Clone();
-    _moneyEarnedAllTimeGlobal = global.MoneyEarnedAllTimeGlobal.Clone();
-    _hardCurrency = global.HardCurrency;
-
-    _playerLevel = entry->Level;
-    _playerExperience = entry->Experience;
-    UpdateExperienceAndLevel();
-    _maxGameItemLevelReached = entry->MaxGameItemLevelReached;
+    _wallet.Restore(entry->Money, entry->MoneyEarnedAllTime, global.MoneyEarnedAllTimeGlobal,
+                    global.HardCurrency);
+    _progression.Restore(entry->Level, entry->Experience, entry->MaxGameItemLevelReached);
     _rateUsCompleted = global.RateUsCompleted;
 
-    _spinAttemptsAvailabilityTimes = &entry->SpinAttemptsAvailabilityTimes;
-    UpdateSpinAttempts(true);
+    _spinAttempts.Bind(entry->SpinAttemptsAvailabilityTimes);
+    _spinAttempts.Update(true);
     FreeLuckySpinAvailabilityTime = entry->FreeLuckySpinAvailabilityTime;
     _questsProgress = &entry->QuestsProgress;
 
-    _incomeUpgradeLevel = entry->IncomeUpgradeLevel;
-    _incomeUpgradeMultiplier = _configsManager.GetIncomeMultiplierFromUpgradeLevel(_incomeUpgradeLevel);
-    _shopDiscountUpgradeLevel = entry->ShopDiscountUpgradeLevel;
-    _shopDiscountUpgradeMultiplier =
-        _configsManager.GetShopDiscountMultiplierFromUpgradeLevel(_shopDiscountUpgradeLevel);
-    _speedUpgradeLevel = entry->SpeedUpgradeLevel;
-    _speedUpgradeMultiplier = _configsManager.GetSpeedMultiplierFromUpgradeLevel(_speedUpgradeLevel);
-    _incomeTimedBonusFinishTime = entry->IncomeTimedBonusFinishTime;
-    _speedTimedBonusFinishTime = entry->SpeedTimedBonusFinishTime;
-    _speedTimedBonusMultiplier = _configsManager.GetSpeedTimedBonusMultiplier();
-    _incomeTimedBonusMultiplier = _configsManager.GetIncomeTimedBonusMultiplier();
-    _timeWhenGameItemForAdsAvailable = entry->TimeWhenGameItemForAdsAvailable;
-    _timeWhenGameItemUpgradeAvailable = entry->TimeWhenGameItemUpgradeAvailable;
-    _nextDailyBonusAvailableTime = global.NextDailyBonusAvailableTime;
+    _upgrades.Restore(entry->IncomeUpgradeLevel, entry->SpeedUpgradeLevel, entry->ShopDiscountUpgradeLevel);
+    _boosts.Restore(entry->SpeedTimedBonusFinishTime, entry->IncomeTimedBonusFinishTime,
+                    _configsManager.GetSpeedTimedBonusMultiplier(),
+                    _configsManager.GetIncomeTimedBonusMultiplier());
+    _itemOffers.Restore(entry->TimeWhenGameItemForAdsAvailable, entry->TimeWhenGameItemUpgradeAvailable);
+    _dailyBonus.Restore(global.NextDailyBonusAvailableTime);
 
-    InitGameItemPrices(*entry);
+    _prices.Init(*entry);
     GiveOfflineReward(&document, std::nullopt);
     GiveDailyBonusRewards();
 
-    OnMoneyChanged.Raise(_money);
-    OnHardCurrencyChanged.Raise(_hardCurrency);
+    _wallet.AnnounceBalances();
 
     if (IsIncomeBoostActive())
         IncomeBoostChangeState(true);
     if (IsSpeedBoostActive())
         SpeedBoostChangeState(true);
-    OnIncomeUpgradeChanged.Raise(_incomeUpgradeMultiplier);
-    OnShopDiscountUpgradeChanged.Raise(_shopDiscountUpgradeMultiplier);
-    OnSpeedUpgradeChanged.Raise(_speedUpgradeMultiplier);
+    _upgrades.AnnounceAll();
 
     const NotificationsStatus& saved = global.NotificationsStatuses;
     OpenedAchievementsWindow = OpenedAchievementsWindow || saved.OpenedAchievementsWindow;
@@ -340,6 +172,7 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
         SetOpenedCrossPromoWindow(true);
 
     _isInitialized = true;
+    _progression.FinishLoading();
     OnPlayerInfoInitialized.Raise();
 }
 
@@ -354,31 +187,28 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
     }
     GlobalPlayerInfoSaveEntryDto& global = document.GlobalPlayerInfoSaveEntryDto;
 
-    entry->Money = _money.Clone();
-    entry->MoneyEarnedAllTime = _moneyEarnedAllTime.Clone();
-    global.MoneyEarnedAllTimeGlobal = _moneyEarnedAllTimeGlobal.Clone();
-    global.HardCurrency = _hardCurrency;
+    entry->Money = _wallet.Money().Clone();
+    entry->MoneyEarnedAllTime = _wallet.MoneyEarnedAllTime().Clone();
+    global.MoneyEarnedAllTimeGlobal = _wallet.MoneyEarnedAllTimeGlobal().Clone();
+    global.HardCurrency = _wallet.HardCurrency();
     entry->Income = _income.Clone();
-    entry->Level = _playerLevel;
-    entry->Experience = _playerExperience;
-    entry->MaxGameItemLevelReached = _maxGameItemLevelReached;
+    entry->Level = _progression.PlayerLevel();
+    entry->Experience = _progression.PlayerExperience();
+    entry->MaxGameItemLevelReached = _progression.MaxGameItemLevelReached();
     global.RateUsCompleted = _rateUsCompleted;
-    if (_spinAttemptsAvailabilityTimes != &entry->SpinAttemptsAvailabilityTimes)
-        entry->SpinAttemptsAvailabilityTimes = *_spinAttemptsAvailabilityTimes;
+    _spinAttempts.SaveTo(entry->SpinAttemptsAvailabilityTimes);
     entry->FreeLuckySpinAvailabilityTime = FreeLuckySpinAvailabilityTime;
 
-    entry->IncomeUpgradeLevel = _incomeUpgradeLevel;
-    entry->ShopDiscountUpgradeLevel = _shopDiscountUpgradeLevel;
-    entry->SpeedUpgradeLevel = _speedUpgradeLevel;
-    entry->IncomeTimedBonusFinishTime = _incomeTimedBonusFinishTime;
-    entry->SpeedTimedBonusFinishTime = _speedTimedBonusFinishTime;
-    entry->TimeWhenGameItemForAdsAvailable = _timeWhenGameItemForAdsAvailable;
-    entry->TimeWhenGameItemUpgradeAvailable = _timeWhenGameItemUpgradeAvailable;
-    entry->CurrentGameItemsPrices.clear();
-    for (const BigInt& price : _currentGameItemPricesByLevel)
-        entry->CurrentGameItemsPrices.push_back(price.Clone());
+    entry->IncomeUpgradeLevel = _upgrades.IncomeLevel();
+    entry->ShopDiscountUpgradeLevel = _upgrades.ShopDiscountLevel();
+    entry->SpeedUpgradeLevel = _upgrades.SpeedLevel();
+    entry->IncomeTimedBonusFinishTime = _boosts.IncomeFinishTime();
+    entry->SpeedTimedBonusFinishTime = _boosts.SpeedFinishTime();
+    entry->TimeWhenGameItemForAdsAvailable = _itemOffers.FreeItemForAdsTime();
+    entry->TimeWhenGameItemUpgradeAvailable = _itemOffers.UpgradeOfferTime();
+    _prices.SaveTo(*entry);
 
-    global.NextDailyBonusAvailableTime = _nextDailyBonusAvailableTime;
+    global.NextDailyBonusAvailableTime = _dailyBonus.NextAvailableTime();
     if (_questsProgress != &entry->QuestsProgress)
         entry->QuestsProgress = *_questsProgress;
 
@@ -394,38 +224,9 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
     document.TimeOfFirstLunch = _timeOfFirstLunch;
 }
 
-// ---- Helpers ----
-
-void PlayerInfoController::PlaySound(SoundId sound) const
-{
-    if (_sounds != nullptr)
-        _sounds->PlaySound(sound);
-}
-
-void PlayerInfoController::ShowWarning(WarningMessages message) const
-{
-    if (_warningBanner != nullptr)
-        _warningBanner->ShowWarningMessage(message);
-}
-
-void PlayerInfoController::SpawnGameItem(int level, LootBoxTier tier, bool addToQueueIfNoFreeSpace) const
-{
-    if (_board != nullptr)
-        _board->SpawnNewGameItemByLevel(level, tier, addToQueueIfNoFreeSpace);
-}
-
 PlayerInfoSaveEntryDtoV2* PlayerInfoController::CurrentWorldEntry(GameSaveDtoV2& document) const
 {
     return _saveManager.GetCurrentGameEnvironmentDtoFromSaveFile(document);
-}
-
-const PlayerInfoSaveEntryDtoV2* PlayerInfoController::CurrentWorldEntry(const GameSaveDtoV2& document) const
-{
-    const GameEnvironment world = GetCurrentGameEnvironment();
-    for (const auto& entry : document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList)
-        if (entry.GameEnvironment == world)
-            return &entry;
-    return nullptr;
 }
 
 } // namespace ZembraClicker

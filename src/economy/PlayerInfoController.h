@@ -1,27 +1,38 @@
 #pragma once
 // The player's balances and progress in the current world, and the hub that tells everyone else
-// when they change: money and hard currency, experience and level, the highest item level, the
-// window flags behind the attention badges, lucky-spin slots and the daily bonus (this file's
-// PlayerInfoController.cpp); upgrades, boosts, income and time warps (...Boosts.cpp); item prices
-// and buying (...Prices.cpp); offline earnings and the next-level progress (...Offline.cpp).
+// when they change. The one face the rest of the game sees: each concern lives in a small part
+// behind it (Wallet, PlayerProgression, PlayerUpgrades, TimedBoosts, SpinAttemptSlots, DailyBonus,
+// OfflineEarnings, GameItemPrices, ItemOfferSchedule) and this class forwards to them, and does
+// what needs several of them at once: buying, income, rewards, and the save document mapping.
+// This file's PlayerInfoController.cpp holds state, flags and the life cycle; ...Boosts.cpp the
+// upgrades, boosts, income and time warps; ...Prices.cpp buying; ...Offline.cpp offline earnings.
 //
 // One instance per main scene: filled from the save document by LoadGameData during the start
 // sequence, written back on every OnNeedToSave of the save service. The collaborators that belong
-// to other parts of the game (board, banner, sounds, windows, skins, effects) are optional: while
-// one is absent, what would go through it does not happen (no board: no free space, no income).
-#include "foundation/BigInt.h"
-#include "foundation/GameEnvironment.h"
-#include "save/GameSaveDtoV2.h"
+// to other parts of the game (board, banner, sounds, windows, skins, effects) come through
+// Construct and are optional: while one is absent, what would go through it does not happen (no
+// board: no free space, no income).
+#include "economy/DailyBonus.h"
+#include "economy/EconomyFeedback.h"
+#include "economy/GameItemConfigs.h"
+#include "economy/GameItemPrices.h"
+#include "economy/ItemOfferSchedule.h"
 #include "economy/LootBoxTier.h"
-#include "economy/WarningMessages.h"
+#include "economy/OfflineEarnings.h"
+#include "economy/PlayerProgression.h"
+#include "economy/PlayerUpgrades.h"
+#include "economy/SpinAttemptSlots.h"
+#include "economy/TimedBoosts.h"
+#include "economy/Wallet.h"
 #include "engine/base/Clock.h"
 #include "engine/base/DateTimeOffset.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
-#include "foundation/SoundId.h"
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
+#include "save/GameSaveDtoV2.h"
 
 #include <optional>
-#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +42,6 @@ namespace ZembraClicker
 
 class ConfigsManager;
 class GameItem;
-struct GameItemDto;
 class IGameItemsBoard;
 class IMilestoneWindows;
 class IRewardEffects;
@@ -41,56 +51,62 @@ class IWarningBanner;
 class SaveManager;
 class TutorialManager;
 
-// Everything the controller is built with. The references must outlive it; the pointers may be
-// null while the part behind them does not exist.
-struct PlayerInfoControllerServices
-{
-    SaveManager& Saves;
-    ConfigsManager& Configs;
-    TutorialManager& Tutorial;
-    const Engine::Clock& Clock;
-    IGameItemsBoard* Board = nullptr;
-    IWarningBanner* WarningBanner = nullptr;
-    ISoundPlayer* Sounds = nullptr;
-    IMilestoneWindows* MilestoneWindows = nullptr;
-    ISkinsCatalog* SkinsCatalog = nullptr;
-    IRewardEffects* RewardEffects = nullptr;
-    // Seeds the delays of the item offers; fixed so scripted sessions repeat.
-    unsigned RandomSeed = 20250106u;
-};
-
 class PlayerInfoController
 {
+    // The parts come first: the public events below are theirs, and bind to them on construction.
+    const Engine::Clock& _clock;
+    EconomyFeedback _feedback;
+    Wallet _wallet;
+    PlayerProgression _progression;
+    PlayerUpgrades _upgrades;
+    TimedBoosts _boosts;
+    SpinAttemptSlots _spinAttempts;
+    DailyBonus _dailyBonus;
+    OfflineEarnings _offlineEarnings;
+    GameItemPrices _prices;
+    ItemOfferSchedule _itemOffers;
+    GameItemConfigs _items;
+
 public:
     static constexpr int SecondsForStartToShowOfflineEarningsToUser = 150;
     static constexpr int DailyBonusHardCurrency = 50;
-    static constexpr int DailyBonusMaxPayments = 7;
+    static constexpr int DailyBonusMaxPayments = DailyBonus::MaxPayments;
     static constexpr std::string_view DailyBonusSourceTag = "daily_bonus";
-    static constexpr double SpinAttemptCooldownSeconds = 8 * 3600.0;
+    static constexpr double SpinAttemptCooldownSeconds = SpinAttemptSlots::CooldownSeconds;
     static constexpr float FixedIncomeBonus = 0.3f;
     static constexpr float FixedSpeedBonus = 0.5f;
+    // Seeds the delays of the item offers; fixed so scripted sessions repeat.
+    static constexpr unsigned DefaultRandomSeed = 20250106u;
 
-    explicit PlayerInfoController(const PlayerInfoControllerServices& services);
+    // The references must outlive the controller.
+    PlayerInfoController(SaveManager& saves, ConfigsManager& configs, TutorialManager& tutorial,
+                         const Engine::Clock& clock, unsigned randomSeed = DefaultRandomSeed);
     PlayerInfoController(const PlayerInfoController&) = delete;
     PlayerInfoController& operator=(const PlayerInfoController&) = delete;
     ~PlayerInfoController();
 
+    // The optional collaborators, once, as the scene is built; any of them may be null. They must
+    // outlive the controller.
+    void Construct(IGameItemsBoard* board, IWarningBanner* warningBanner, ISoundPlayer* sounds,
+                   IMilestoneWindows* milestoneWindows, ISkinsCatalog* skinsCatalog,
+                   IRewardEffects* rewardEffects);
+
     // ---- Events (raised after the state changed) ----
-    Engine::Event<const BigInt&> OnMoneyChanged;
-    Engine::Event<int> OnHardCurrencyChanged;
-    Engine::Event<int, const std::string&> OnHardCurrencyReceived;
-    Engine::Event<int, const std::string&> OnHardCurrencySpent;
-    Engine::Event<> OnExperienceChanged;
-    Engine::Event<int> OnLevelUp;
-    Engine::Event<int> OnMaxGameItemLevelReachedChanged;
+    Engine::Event<const BigInt&>& OnMoneyChanged = _wallet.OnMoneyChanged;
+    Engine::Event<int>& OnHardCurrencyChanged = _wallet.OnHardCurrencyChanged;
+    Engine::Event<int, const std::string&>& OnHardCurrencyReceived = _wallet.OnHardCurrencyReceived;
+    Engine::Event<int, const std::string&>& OnHardCurrencySpent = _wallet.OnHardCurrencySpent;
+    Engine::Event<>& OnExperienceChanged = _progression.OnExperienceChanged;
+    Engine::Event<int>& OnLevelUp = _progression.OnLevelUp;
+    Engine::Event<int>& OnMaxGameItemLevelReachedChanged = _progression.OnMaxGameItemLevelReachedChanged;
     Engine::Event<Engine::Handle<GameItem>> OnGameItemMerged;
     Engine::Event<> OnPlayerInfoInitialized;
-    Engine::Event<int> OnSpinAttemptsChanged;
+    Engine::Event<int>& OnSpinAttemptsChanged = _spinAttempts.OnSpinAttemptsChanged;
     Engine::Event<> OnOpenedTimeWarpWindowChanged;
     Engine::Event<> OnOpenedCrossPromoWindowChanged;
-    Engine::Event<float> OnIncomeUpgradeChanged;
-    Engine::Event<float> OnSpeedUpgradeChanged;
-    Engine::Event<float> OnShopDiscountUpgradeChanged;
+    Engine::Event<float>& OnIncomeUpgradeChanged = _upgrades.OnIncomeUpgradeChanged;
+    Engine::Event<float>& OnSpeedUpgradeChanged = _upgrades.OnSpeedUpgradeChanged;
+    Engine::Event<float>& OnShopDiscountUpgradeChanged = _upgrades.OnShopDiscountUpgradeChanged;
     Engine::Event<const BigInt&> OnIncomeChanged;
     Engine::Event<float, bool> OnSpeedBoostStatusChanged;
     Engine::Event<> OnSpeedBoostTimeAdded;
@@ -102,34 +118,40 @@ public:
     Engine::Event<const BigInt&> OnOfflineEarningsWindowShow;
 
     // ---- Money and hard currency ----
-    const BigInt& GetCurrentMoney() const { return _money; }
-    const BigInt& MoneyEarnedAllTime() const { return _moneyEarnedAllTime; }
-    const BigInt& MoneyEarnedAllTimeGlobal() const { return _moneyEarnedAllTimeGlobal; }
-    void AddMoneyNoMultipliers(const BigInt& amount);
+    const BigInt& GetCurrentMoney() const { return _wallet.Money(); }
+    const BigInt& MoneyEarnedAllTime() const { return _wallet.MoneyEarnedAllTime(); }
+    const BigInt& MoneyEarnedAllTimeGlobal() const { return _wallet.MoneyEarnedAllTimeGlobal(); }
+    void AddMoneyNoMultipliers(const BigInt& amount) { _wallet.AddMoney(amount); }
     // Pays amount × the full income multiplier; returns what was paid.
     BigInt AddMoney(const BigInt& amount);
     // False (and nothing changes) when the balance is too low.
-    bool TryRemoveMoney(const BigInt& amount);
+    bool TryRemoveMoney(const BigInt& amount) { return _wallet.TryRemoveMoney(amount); }
 
-    int HardCurrency() const { return _hardCurrency; }
+    int HardCurrency() const { return _wallet.HardCurrency(); }
     // An empty source is not reported to analytics.
     void AddHardCurrency(int amount, const std::string& source);
-    bool TryRemoveHardCurrency(int amount, const std::string& source);
+    bool TryRemoveHardCurrency(int amount, const std::string& source)
+    {
+        return _wallet.TryRemoveHardCurrency(amount, source);
+    }
     // The flying hard currency and its splash, after hard currency granted for an ad.
-    void AnimateHardCurrencyReceivedDefault();
+    void AnimateHardCurrencyReceivedDefault() { _feedback.AnimateHardCurrencyReceived(); }
 
     // ---- Experience and levels ----
-    int PlayerLevel() const { return _playerLevel; }
-    int PlayerExperience() const { return _playerExperience; }
-    void SetPlayerExperience(int value);
-    void AddExperience(int exp);
-    float GetExpProgress() const;
+    int PlayerLevel() const { return _progression.PlayerLevel(); }
+    int PlayerExperience() const { return _progression.PlayerExperience(); }
+    void SetPlayerExperience(int value) { _progression.SetPlayerExperience(value); }
+    void AddExperience(int exp) { _progression.AddExperience(exp); }
+    float GetExpProgress() const { return _progression.ExperienceProgress(); }
 
-    int MaxGameItemLevelReached() const { return _maxGameItemLevelReached; }
+    int MaxGameItemLevelReached() const { return _progression.MaxGameItemLevelReached(); }
     // A merge made this item (of this level): new top level, tutorial relay, OnGameItemMerged.
     void GameItemMerged(Engine::Handle<GameItem> newGameItem, int newGameItemLevel);
-    void UpdateMaxGameItemLevelReached(int level);
-    int GetMaxGameItemLevelInThisEnvironment() const;
+    void UpdateMaxGameItemLevelReached(int level) { _progression.UpdateMaxGameItemLevelReached(level); }
+    int GetMaxGameItemLevelInThisEnvironment() const
+    {
+        return _progression.MaxGameItemLevelInThisEnvironment();
+    }
     GameEnvironment GetCurrentGameEnvironment() const;
     // Prefix of hard-currency source tags: "md_", "mm_", "bd_".
     std::string GetEnvironmentPrefix() const;
@@ -152,35 +174,35 @@ public:
     std::vector<PlayerQuestInfo>& QuestsProgress() { return *_questsProgress; }
 
     // ---- Lucky-spin slots ----
-    int SpinAttemptsMax() const { return static_cast<int>(_spinAttemptsAvailabilityTimes->size()); }
-    int SpinAttemptsAvailable() const { return _spinAttemptsAvailable; }
-    void SetSpinAttemptsAvailable(int value);
-    void UpdateSpinAttempts(bool forced);
-    void UseSpinAttempt();
+    int SpinAttemptsMax() const { return _spinAttempts.Max(); }
+    int SpinAttemptsAvailable() const { return _spinAttempts.Available(); }
+    void SetSpinAttemptsAvailable(int value) { _spinAttempts.SetAvailable(value); }
+    void UpdateSpinAttempts(bool forced) { _spinAttempts.Update(forced); }
+    void UseSpinAttempt() { _spinAttempts.Use(); }
     // The earliest slot time (the countdown to the next attempt); the minimum date-time without slots.
-    Engine::DateTimeOffset GetSpinAttemptMinTimer() const;
+    Engine::DateTimeOffset GetSpinAttemptMinTimer() const { return _spinAttempts.EarliestSlotTime(); }
     Engine::DateTimeOffset FreeLuckySpinAvailabilityTime = Engine::DateTimeOffset::MinValue();
 
     // ---- Daily bonus ----
     const std::optional<Engine::DateTimeOffset>& NextDailyBonusAvailableTime() const
     {
-        return _nextDailyBonusAvailableTime;
+        return _dailyBonus.NextAvailableTime();
     }
     void GiveDailyBonusRewards();
 
     // ---- Upgrades, boosts, income, time warps ----
-    int IncomeUpgradeLevel() const { return _incomeUpgradeLevel; }
-    int SpeedUpgradeLevel() const { return _speedUpgradeLevel; }
-    int ShopDiscountUpgradeLevel() const { return _shopDiscountUpgradeLevel; }
-    float IncomeUpgradeMultiplier() const { return _incomeUpgradeMultiplier; }
-    float SpeedUpgradeMultiplier() const { return _speedUpgradeMultiplier; }
-    float ShopDiscountUpgradeMultiplier() const { return _shopDiscountUpgradeMultiplier; }
+    int IncomeUpgradeLevel() const { return _upgrades.IncomeLevel(); }
+    int SpeedUpgradeLevel() const { return _upgrades.SpeedLevel(); }
+    int ShopDiscountUpgradeLevel() const { return _upgrades.ShopDiscountLevel(); }
+    float IncomeUpgradeMultiplier() const { return _upgrades.IncomeMultiplier(); }
+    float SpeedUpgradeMultiplier() const { return _upgrades.SpeedMultiplier(); }
+    float ShopDiscountUpgradeMultiplier() const { return _upgrades.ShopDiscountMultiplier(); }
     bool GivePlayerIncomeUpgrade(int level);
     bool GivePlayerSpeedUpgrade(int level);
     bool GivePlayerShopDiscountUpgrade(int level);
 
-    float GetIncomeBoostMultiplier() const;
-    float GetSpeedBoostMultiplier() const;
+    float GetIncomeBoostMultiplier() const { return _boosts.IncomeBoostExtraMultiplier(); }
+    float GetSpeedBoostMultiplier() const { return _boosts.SpeedBoostExtraMultiplier(); }
     float GetFullIncomeMultiplier() const;
     float GetFullSpeedMultiplier() const;
     float GetFinalIncomeMultiplier() const;
@@ -191,15 +213,15 @@ public:
     BigInt GetCurrentIncome() const;
     void UpdateIncome();
 
-    bool IsSpeedBoostActive() const;
-    bool IsIncomeBoostActive() const;
-    Engine::DateTimeOffset SpeedTimedBonusFinishTime() const { return _speedTimedBonusFinishTime; }
-    Engine::DateTimeOffset IncomeTimedBonusFinishTime() const { return _incomeTimedBonusFinishTime; }
+    bool IsSpeedBoostActive() const { return _boosts.IsSpeedBoostActive(); }
+    bool IsIncomeBoostActive() const { return _boosts.IsIncomeBoostActive(); }
+    Engine::DateTimeOffset SpeedTimedBonusFinishTime() const { return _boosts.SpeedFinishTime(); }
+    Engine::DateTimeOffset IncomeTimedBonusFinishTime() const { return _boosts.IncomeFinishTime(); }
     // The remaining time never exceeds 900 seconds.
     void AddSpeedBoostTime(int seconds);
     void AddIncomeBoostTime(float seconds);
-    int GetSpeedBoostSecondsLeft() const;
-    int GetIncomeBoostSecondsLeft() const;
+    int GetSpeedBoostSecondsLeft() const { return _boosts.SpeedBoostSecondsLeft(); }
+    int GetIncomeBoostSecondsLeft() const { return _boosts.IncomeBoostSecondsLeft(); }
     void SpeedBoostChangeState(bool on);
     void IncomeBoostChangeState(bool on);
 
@@ -207,7 +229,7 @@ public:
     void GiveTimeWarpRewardForHours(float hours);
 
     // ---- Prices and buying ----
-    void InitGameItemPrices(const PlayerInfoSaveEntryDtoV2& entry);
+    void InitGameItemPrices(const PlayerInfoSaveEntryDtoV2& entry) { _prices.Init(entry); }
     // The discounted price of a level; 1 (with an error) for a level without a price.
     BigInt GetCurrentGameItemPriceForLevel(int level) const;
     bool HasEnoughMoneyToBuyGameItem(int level) const;
@@ -219,25 +241,28 @@ public:
     // The offer was accepted: the rest of the offered copies (the bought one is on the board).
     void GameItemUpgradeSuccessCallbackHandler(int level, int countToGive);
     void GameItemUpgradeFailCallbackHandler(int level);
-    bool IsGameItemUpgradeAvailable() const;
+    bool IsGameItemUpgradeAvailable() const { return _itemOffers.IsUpgradeOfferDue(); }
     bool IsFreeGameItemForAdsAvailable() const;
     void GivePlayerGameItemForFree(int level);
     bool BuyPlatformSkinForHardCurrency(int skinId);
     bool BuyBackgroundSkinForHardCurrency(int skinId);
     Engine::DateTimeOffset TimeWhenGameItemForAdsAvailable() const
     {
-        return _timeWhenGameItemForAdsAvailable;
+        return _itemOffers.FreeItemForAdsTime();
     }
-    Engine::DateTimeOffset TimeWhenGameItemUpgradeAvailable() const
-    {
-        return _timeWhenGameItemUpgradeAvailable;
-    }
+    Engine::DateTimeOffset TimeWhenGameItemUpgradeAvailable() const { return _itemOffers.UpgradeOfferTime(); }
     // Base prices before the discount, level 1 first.
-    const std::vector<BigInt>& GameItemBasePrices() const { return _currentGameItemPricesByLevel; }
+    const std::vector<BigInt>& GameItemBasePrices() const { return _prices.BasePrices(); }
 
     // ---- Offline earnings ----
-    bool CanCalculateOfflineEarnings(const GameSaveDtoV2* document) const;
-    BigInt CalculateOfflineIncomePerSecondBasedOnSaveDto(const GameSaveDtoV2& document) const;
+    bool CanCalculateOfflineEarnings(const GameSaveDtoV2* document) const
+    {
+        return _offlineEarnings.CanCalculate(document);
+    }
+    BigInt CalculateOfflineIncomePerSecondBasedOnSaveDto(const GameSaveDtoV2& document) const
+    {
+        return _offlineEarnings.IncomePerSecond(document);
+    }
     // elapsedSeconds: the time away when known (a frame gap); otherwise since the entry's save time.
     BigInt CalculateTotalOfflineEarnings(const GameSaveDtoV2& document, std::optional<double> elapsedSeconds,
                                          double& totalSeconds) const;
@@ -248,7 +273,10 @@ public:
 
     // ---- Next item level ----
     // How far the board is toward an item of the next level, in 0.01..1.0.
-    float CalculateProgressTowardsNextGameItemLevel() const;
+    float CalculateProgressTowardsNextGameItemLevel() const
+    {
+        return _progression.ProgressTowardsNextGameItemLevel(_board);
+    }
 
     // ---- Life cycle ----
     // Each frame once the game is loaded: a level-up held back while loading, boost expiry, spin slots.
@@ -258,74 +286,29 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
 private:
-    void UpdateExperienceAndLevel();
-    void PlaySound(SoundId sound) const;
-    void ShowWarning(WarningMessages message) const;
     void SpawnGameItem(int level, LootBoxTier tier, bool addToQueueIfNoFreeSpace) const;
-    Engine::DateTimeOffset RandomItemOfferDelayFromNow();
-    // The configuration of an item level, looked up without the configuration's own error.
-    const GameItemDto* FindGameItemConfig(int level) const;
+    // Spends the price, or shows why it cannot.
+    bool TryPayHardCurrency(int price, const std::string& sourceTag);
     PlayerInfoSaveEntryDtoV2* CurrentWorldEntry(GameSaveDtoV2& document) const;
-    const PlayerInfoSaveEntryDtoV2* CurrentWorldEntry(const GameSaveDtoV2& document) const;
-    static int SecondsLeft(const Engine::DateTimeOffset& finish, const Engine::DateTimeOffset& now);
-    static Engine::DateTimeOffset AddBoostTime(const Engine::DateTimeOffset& finish,
-                                               const Engine::DateTimeOffset& now, double seconds,
-                                               int maxSeconds);
 
     SaveManager& _saveManager;
     ConfigsManager& _configsManager;
     TutorialManager& _tutorialManager;
-    const Engine::Clock& _clock;
-    IGameItemsBoard* _board;
-    IWarningBanner* _warningBanner;
-    ISoundPlayer* _sounds;
-    IMilestoneWindows* _milestoneWindows;
-    ISkinsCatalog* _skinsCatalog;
-    IRewardEffects* _rewardEffects;
-    std::mt19937 _random;
+    IGameItemsBoard* _board = nullptr;
+    ISkinsCatalog* _skinsCatalog = nullptr;
     Engine::Subscription _saveSubscription;
 
-    BigInt _money;
-    BigInt _moneyEarnedAllTime;
-    BigInt _moneyEarnedAllTimeGlobal;
-    int _hardCurrency = 0;
-    int _playerLevel = 1;
-    int _playerExperience = 0;
-    int _maxGameItemLevelReached = 0;
-    // A level reached by the quiet update of loading, announced on the first frame after it.
-    bool _levelUpHeldBackWhileLoading = false;
+    BigInt _income;
 
-    // Before loading, empty lists of our own; after it, the save document's lists.
+    // Before loading, an empty list of our own; after it, the save document's list.
     std::vector<PlayerQuestInfo> _ownQuestsProgress;
     std::vector<PlayerQuestInfo>* _questsProgress = &_ownQuestsProgress;
-    std::vector<Engine::DateTimeOffset> _ownSpinAttemptsAvailabilityTimes;
-    std::vector<Engine::DateTimeOffset>* _spinAttemptsAvailabilityTimes = &_ownSpinAttemptsAvailabilityTimes;
-    int _spinAttemptsAvailable = 0;
 
     bool _openedTimeWarpsWindow = false;
     bool _openedCrossPromoWindow = false;
     bool _rateUsCompleted = false;
     Engine::DateTimeOffset _timeOfFirstLunch;
-    std::optional<Engine::DateTimeOffset> _nextDailyBonusAvailableTime;
     bool _isInitialized = false;
-
-    int _incomeUpgradeLevel = 0;
-    int _speedUpgradeLevel = 0;
-    int _shopDiscountUpgradeLevel = 0;
-    float _incomeUpgradeMultiplier = 1.0f;
-    float _speedUpgradeMultiplier = 1.0f;
-    float _shopDiscountUpgradeMultiplier = 1.0f;
-    float _speedTimedBonusMultiplier = 2.0f;
-    Engine::DateTimeOffset _speedTimedBonusFinishTime = Engine::DateTimeOffset::UnixEpoch();
-    bool _speedBoostActiveLast = false;
-    float _incomeTimedBonusMultiplier = 5.0f;
-    Engine::DateTimeOffset _incomeTimedBonusFinishTime = Engine::DateTimeOffset::UnixEpoch();
-    bool _incomeBoostActiveLast = false;
-    BigInt _income;
-
-    std::vector<BigInt> _currentGameItemPricesByLevel;
-    Engine::DateTimeOffset _timeWhenGameItemForAdsAvailable = Engine::DateTimeOffset::MinValue();
-    Engine::DateTimeOffset _timeWhenGameItemUpgradeAvailable = Engine::DateTimeOffset::MinValue();
 };
 
 } // namespace ZembraClicker

@@ -1,14 +1,13 @@
-// Item prices, buying for money and hard currency, the offer of several copies, free items for
-// ads and skins.
-#include "config/ConfigsManager.h"
+// Buying items for money and hard currency, the offer of several copies, free items for ads and
+// skins: each purchase checks the wallet and the board before anything changes.
 #include "economy/IGameItemsBoard.h"
-#include "economy/IMilestoneWindows.h"
 #include "economy/ISkinsCatalog.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
 #include "tutorial/TutorialManager.h"
 
-#include <random>
+#include <algorithm>
+#include <array>
 
 namespace ZembraClicker
 {
@@ -16,87 +15,68 @@ namespace ZembraClicker
 namespace
 {
 
-constexpr float LevelOnePriceGrowth = 1.07f;
-constexpr int MinItemOfferDelaySeconds = 180;
-constexpr int MaxItemOfferDelaySeconds = 299;
+// Cheap items are not worth offering more of.
 constexpr int MinLevelForUpgradeOffer = 5;
+// An offer is only for levels at least this far below the highest one reached.
+constexpr int MinLevelsBelowMaxForUpgradeOffer = 3;
+// The free item for an ad comes once the player has seen a few merges.
 constexpr int MinFreeItemForAdsMaxLevel = 6;
+
+// The further below the highest level, the more copies the offer holds.
+struct UpgradeOfferSize
+{
+    int LevelsBelowMax;
+    int Copies;
+};
+constexpr std::array<UpgradeOfferSize, 4> UpgradeOfferSizes{{{10, 16}, {7, 8}, {5, 4}, {3, 2}}};
 
 } // namespace
 
-void PlayerInfoController::InitGameItemPrices(const PlayerInfoSaveEntryDtoV2& entry)
-{
-    _currentGameItemPricesByLevel.clear();
-    for (const BigInt& price : entry.CurrentGameItemsPrices)
-        _currentGameItemPricesByLevel.push_back(price.Clone());
-
-    const auto& configured = _configsManager.GetGameItemsDto().GameItems;
-    if (_currentGameItemPricesByLevel.size() < configured.size())
-    {
-        Engine::Log::Warning(
-            "Config file has more GameItems than SaveFile. Adding new GameItems to current player.");
-        for (std::size_t i = _currentGameItemPricesByLevel.size(); i < configured.size(); ++i)
-            _currentGameItemPricesByLevel.push_back(configured[i].Price.Clone());
-    }
-}
-
 BigInt PlayerInfoController::GetCurrentGameItemPriceForLevel(int level) const
 {
-    const int count = static_cast<int>(_currentGameItemPricesByLevel.size());
-    if (level < 1 || level > count)
-    {
-        Engine::Log::Error(
-            "Trying to get current GameItem price but it is unknown. gameItemLevel: {0}, Count: {1}", level,
-            count);
-        return BigInt(1);
-    }
-    return BigInt::MultiplyBigInt(_currentGameItemPricesByLevel[static_cast<std::size_t>(level - 1)],
-                                  _shopDiscountUpgradeMultiplier);
+    return _prices.DiscountedPrice(level, _upgrades.ShopDiscountMultiplier());
 }
 
 bool PlayerInfoController::HasEnoughMoneyToBuyGameItem(int level) const
 {
-    return _money >= GetCurrentGameItemPriceForLevel(level);
+    return GetCurrentMoney() >= GetCurrentGameItemPriceForLevel(level);
 }
 
 std::optional<BigInt> PlayerInfoController::GetMoneyLeftIfBuyGameItem(int level) const
 {
-    return _money.TrySubstract(GetCurrentGameItemPriceForLevel(level));
+    return _wallet.MoneyLeftAfter(GetCurrentGameItemPriceForLevel(level));
 }
 
 bool PlayerInfoController::BuyGameItem(int level)
 {
-    const int count = static_cast<int>(_currentGameItemPricesByLevel.size());
-    if (level < 1 || level > count)
+    if (!_prices.HasPriceForLevel(level))
     {
         Engine::Log::Error("Trying to buy GameItem but it is unknown. gameItemLevel: {0}, Count: {1}", level,
-                           count);
+                           _prices.Count());
         return false;
     }
 
-    std::optional<BigInt> left = GetMoneyLeftIfBuyGameItem(level);
-    if (!left)
+    const BigInt price = GetCurrentGameItemPriceForLevel(level);
+    if (!_wallet.MoneyLeftAfter(price))
     {
-        ShowWarning(WarningMessages::NotEnoughMoney);
+        _feedback.ShowWarning(WarningMessages::NotEnoughMoney);
         return false;
     }
     if (_board == nullptr || !_board->HasFreeSpace())
     {
-        ShowWarning(WarningMessages::NoFreePlatforms);
+        _feedback.ShowWarning(WarningMessages::NoFreePlatforms);
         return false;
     }
 
-    _money = std::move(*left);
-    BigInt& basePrice = _currentGameItemPricesByLevel[static_cast<std::size_t>(level - 1)];
-    basePrice.Multiply(level == 1 ? LevelOnePriceGrowth
-                                  : _configsManager.GetGameItemPricesMultiplierOnPurchase());
-    OnMoneyChanged.Raise(_money);
+    // The price grows before the money is announced: the money's listeners see the new price.
+    _prices.GrowAfterPurchase(level);
+    _wallet.TryRemoveMoney(price);
     OnGameItemPriceChanged.Raise(level, GetCurrentGameItemPriceForLevel(level));
 
     // The paid item goes on the board now, offer or not: a kill while the offer is open must not
     // lose it.
     SpawnGameItem(level, LootBoxTier::Tier2, false);
-    PlaySound(SoundId::Purchase);
+    _feedback.PlaySound(SoundId::Purchase);
     if (CanGameItemBeUpgraded(level))
         OfferUserUpgradedGameItem(level);
 
@@ -106,7 +86,7 @@ bool PlayerInfoController::BuyGameItem(int level)
 
 bool PlayerInfoController::BuyGameItemForHardCurrency(int level)
 {
-    const GameItemDto* config = FindGameItemConfig(level);
+    const GameItemDto* config = _items.Find(level);
     if (config == nullptr)
     {
         Engine::Log::Error("Trying to get price for an gameItemLevel({0}) that is not defined.", level);
@@ -114,17 +94,14 @@ bool PlayerInfoController::BuyGameItemForHardCurrency(int level)
     }
     if (_board == nullptr || !_board->HasFreeSpace())
     {
-        ShowWarning(WarningMessages::NoFreePlatforms);
+        _feedback.ShowWarning(WarningMessages::NoFreePlatforms);
         return false;
     }
-    if (!TryRemoveHardCurrency(config->PriceHardCurrency, "game_item"))
-    {
-        ShowWarning(WarningMessages::NotEnoughHardCurrency);
+    if (!TryPayHardCurrency(config->PriceHardCurrency, "game_item"))
         return false;
-    }
 
     SpawnGameItem(level, LootBoxTier::Tier3, false);
-    PlaySound(SoundId::Purchase);
+    _feedback.PlaySound(SoundId::Purchase);
     if (CanGameItemBeUpgraded(level))
         OfferUserUpgradedGameItem(level);
 
@@ -134,36 +111,32 @@ bool PlayerInfoController::BuyGameItemForHardCurrency(int level)
 
 bool PlayerInfoController::CanGameItemBeUpgraded(int level) const
 {
-    const GameItemDto* config = FindGameItemConfig(level);
+    const GameItemDto* config = _items.Find(level);
     if (config == nullptr)
     {
         Engine::Log::Error("Trying to get price for an gameItemLevel({0}) that is not defined.", level);
         return false;
     }
     return IsGameItemUpgradeAvailable() && level >= MinLevelForUpgradeOffer &&
-           _tutorialManager.AllTutorialsFinished() && config->Level < _maxGameItemLevelReached - 2;
+           _tutorialManager.AllTutorialsFinished() &&
+           config->Level <= MaxGameItemLevelReached() - MinLevelsBelowMaxForUpgradeOffer;
 }
 
 void PlayerInfoController::OfferUserUpgradedGameItem(int level)
 {
-    const int max = _maxGameItemLevelReached;
+    const int max = MaxGameItemLevelReached();
     int copies = 1;
-    if (level < max - 9)
-        copies = 16;
-    else if (level < max - 6)
-        copies = 8;
-    else if (level < max - 4)
-        copies = 4;
-    else if (level < max - 2)
-        copies = 2;
+    const auto size =
+        std::find_if(UpgradeOfferSizes.begin(), UpgradeOfferSizes.end(),
+                     [&](const UpgradeOfferSize& s) { return level <= max - s.LevelsBelowMax; });
+    if (size != UpgradeOfferSizes.end())
+        copies = size->Copies;
     else
         Engine::Log::Error("Trying to offer user GameItem Upgrade but gameItem level is incorrect: {0}, "
                            "maxLevelReached: {1}.",
                            level, max);
 
-    if (_milestoneWindows == nullptr)
-        return;
-    _milestoneWindows->OpenGameItemUpgradeOffer(
+    _feedback.OfferUpgradedGameItem(
         level, copies,
         [this](int offeredLevel, int countToGive)
         { GameItemUpgradeSuccessCallbackHandler(offeredLevel, countToGive); },
@@ -175,31 +148,25 @@ void PlayerInfoController::GameItemUpgradeSuccessCallbackHandler(int level, int 
     // One of the copies is the item bought before the offer opened.
     for (int i = 1; i < countToGive; ++i)
         SpawnGameItem(level, LootBoxTier::Tier3, true);
-    PlaySound(SoundId::Purchase);
-    _timeWhenGameItemUpgradeAvailable = RandomItemOfferDelayFromNow();
+    _feedback.PlaySound(SoundId::Purchase);
+    _itemOffers.PostponeUpgradeOffer();
 }
 
 void PlayerInfoController::GameItemUpgradeFailCallbackHandler(int)
 {
-    _timeWhenGameItemUpgradeAvailable = RandomItemOfferDelayFromNow();
-}
-
-bool PlayerInfoController::IsGameItemUpgradeAvailable() const
-{
-    return _clock.UtcNow() >= _timeWhenGameItemUpgradeAvailable;
+    _itemOffers.PostponeUpgradeOffer();
 }
 
 bool PlayerInfoController::IsFreeGameItemForAdsAvailable() const
 {
-    return _maxGameItemLevelReached >= MinFreeItemForAdsMaxLevel &&
-           _clock.UtcNow() >= _timeWhenGameItemForAdsAvailable;
+    return MaxGameItemLevelReached() >= MinFreeItemForAdsMaxLevel && _itemOffers.IsFreeItemForAdsDue();
 }
 
 void PlayerInfoController::GivePlayerGameItemForFree(int level)
 {
     SpawnGameItem(level, LootBoxTier::Tier3, true);
-    PlaySound(SoundId::Purchase);
-    _timeWhenGameItemForAdsAvailable = RandomItemOfferDelayFromNow();
+    _feedback.PlaySound(SoundId::Purchase);
+    _itemOffers.PostponeFreeItemForAds();
 }
 
 bool PlayerInfoController::BuyPlatformSkinForHardCurrency(int skinId)
@@ -212,14 +179,11 @@ bool PlayerInfoController::BuyPlatformSkinForHardCurrency(int skinId)
         Engine::Log::Error("Trying to buy platform skin with ID({0}) that is not defined.", skinId);
         return false;
     }
-    if (TryRemoveHardCurrency(*price, GetEnvironmentPrefix() + "platformskin_" + std::to_string(skinId)))
-    {
-        if (_board != nullptr)
-            _board->AddPlatformSkinToBoughtList(skinId);
-        return true;
-    }
-    ShowWarning(WarningMessages::NotEnoughHardCurrency);
-    return false;
+    if (!TryPayHardCurrency(*price, GetEnvironmentPrefix() + "platformskin_" + std::to_string(skinId)))
+        return false;
+    if (_board != nullptr)
+        _board->AddPlatformSkinToBoughtList(skinId);
+    return true;
 }
 
 bool PlayerInfoController::BuyBackgroundSkinForHardCurrency(int skinId)
@@ -232,28 +196,25 @@ bool PlayerInfoController::BuyBackgroundSkinForHardCurrency(int skinId)
         Engine::Log::Error("Trying to buy background skin with ID({0}) that is not defined.", skinId);
         return false;
     }
-    if (TryRemoveHardCurrency(*price, GetEnvironmentPrefix() + "backgroundSkin_" + std::to_string(skinId)))
-    {
-        if (_board != nullptr)
-            _board->AddBackgroundSkinToBoughtList(skinId);
+    if (!TryPayHardCurrency(*price, GetEnvironmentPrefix() + "backgroundSkin_" + std::to_string(skinId)))
+        return false;
+    if (_board != nullptr)
+        _board->AddBackgroundSkinToBoughtList(skinId);
+    return true;
+}
+
+bool PlayerInfoController::TryPayHardCurrency(int price, const std::string& sourceTag)
+{
+    if (TryRemoveHardCurrency(price, sourceTag))
         return true;
-    }
-    ShowWarning(WarningMessages::NotEnoughHardCurrency);
+    _feedback.ShowWarning(WarningMessages::NotEnoughHardCurrency);
     return false;
 }
 
-const GameItemDto* PlayerInfoController::FindGameItemConfig(int level) const
+void PlayerInfoController::SpawnGameItem(int level, LootBoxTier tier, bool addToQueueIfNoFreeSpace) const
 {
-    const auto& configured = _configsManager.GetGameItemsDto().GameItems;
-    if (level < 1 || level > static_cast<int>(configured.size()))
-        return nullptr;
-    return &configured[static_cast<std::size_t>(level - 1)];
-}
-
-Engine::DateTimeOffset PlayerInfoController::RandomItemOfferDelayFromNow()
-{
-    std::uniform_int_distribution<int> seconds(MinItemOfferDelaySeconds, MaxItemOfferDelaySeconds);
-    return _clock.UtcNow().AddSeconds(seconds(_random));
+    if (_board != nullptr)
+        _board->SpawnNewGameItemByLevel(level, tier, addToQueueIfNoFreeSpace);
 }
 
 } // namespace ZembraClicker

@@ -157,9 +157,8 @@ protected:
         Engine::Scene& scene = *runtime.ActiveScene();
         GridController& grid = BoardScreenBuilder::CreateBoard(scene);
         tutorial = std::make_unique<TutorialManager>(*saves);
-        player = std::make_unique<PlayerInfoController>(
-            PlayerInfoControllerServices{*saves, *configs, *tutorial, runtime.GetClock(), &grid, &banner,
-                                         &sounds, nullptr, nullptr, nullptr});
+        player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, runtime.GetClock());
+        player->Construct(&grid, &banner, &sounds, nullptr, nullptr, nullptr);
         generator = std::make_unique<GameItemGenerator>(
             *configs, [this](std::string_view name) { return bundle->GetSkeletonData(name); },
             [this](std::string_view name) { return bundle->GetAtlas(name); });

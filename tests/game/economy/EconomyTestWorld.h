@@ -5,7 +5,6 @@
 #include "../config/ConfigsTestSource.h"
 #include "../save/SaveTestSupport.h"
 #include "config/ConfigsManager.h"
-#include "save/SaveManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/IMilestoneWindows.h"
 #include "economy/IRewardEffects.h"
@@ -13,6 +12,7 @@
 #include "economy/ISoundPlayer.h"
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
+#include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -188,8 +188,8 @@ protected:
     {
         player.reset();
         tutorial = std::make_unique<TutorialManager>(*saves);
-        player = std::make_unique<PlayerInfoController>(PlayerInfoControllerServices{
-            *saves, *configs, *tutorial, clock, &board, &banner, &sounds, &windows, &skins, nullptr});
+        player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, clock);
+        player->Construct(&board, &banner, &sounds, &windows, &skins, nullptr);
     }
 
     PlayerInfoSaveEntryDtoV2& Entry() { return *saves->GetCurrentGameEnvironmentDtoFromSaveFile(document); }

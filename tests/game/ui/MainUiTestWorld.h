@@ -3,14 +3,14 @@
 // runtime's clock, and a main screen with its popup parent, grey background and warning banner
 // is built in code, so windows can be opened, closed and stepped frame by frame.
 #include "../economy/EconomyTestWorld.h"
-#include "foundation/RoutineRunner.h"
-#include "engine/render/CanvasGroup.h"
-#include "engine/render/Canvas.h"
-#include "engine/platform/IRewardedAdNetwork.h"
 #include "engine/content/LocalizedText.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Runtime.h"
+#include "engine/platform/IRewardedAdNetwork.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/RoutineRunner.h"
 #include "ui/GameWindow.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainUiCanvasHandler.h"
@@ -48,7 +48,10 @@ public:
         ++const_cast<ScriptedAdNetwork*>(this)->AvailabilityChecks;
         return Available;
     }
-    void ShowRewardedVideo(const std::string&, std::function<void(Engine::RewardedAdResult)>) override { ++Shows; }
+    void ShowRewardedVideo(const std::string&, std::function<void(Engine::RewardedAdResult)>) override
+    {
+        ++Shows;
+    }
     void SetPaused(bool) override {}
 
     void RewardThenClose()
@@ -65,8 +68,8 @@ protected:
     {
         runtime.GetClock().SetUtcNow(clock.UtcNow());
         player.reset();
-        player = std::make_unique<PlayerInfoController>(PlayerInfoControllerServices{
-            *saves, *configs, *tutorial, runtime.GetClock(), &board, &banner, &sounds, &windows, &skins, nullptr});
+        player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, runtime.GetClock());
+        player->Construct(&board, &banner, &sounds, &windows, &skins, nullptr);
         LoadQuietly();
 
         Engine::Runtime::BuildScope scope(runtime);

@@ -1,0 +1,122 @@
+#include "economy/PlayerProgression.h"
+
+#include "config/ConfigsManager.h"
+#include "economy/IGameItemsBoard.h"
+#include "economy/PowerOfTwoSum.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace ZembraClicker
+{
+
+namespace
+{
+
+// The progress is exact to this many steps, so a board one item short of the next level never
+// shows as full.
+constexpr std::uint32_t ProgressSteps = 10000;
+// A bar that shows nothing at all reads as broken.
+constexpr float MinShownProgress = 0.01f;
+
+} // namespace
+
+PlayerProgression::PlayerProgression(const ConfigsManager& configs, const EconomyFeedback& feedback)
+    : _configs(configs), _feedback(feedback), _items(configs)
+{
+}
+
+void PlayerProgression::SetPlayerExperience(int value)
+{
+    _playerExperience = value;
+    UpdateExperienceAndLevel();
+}
+
+void PlayerProgression::AddExperience(int exp)
+{
+    _playerExperience += exp;
+    UpdateExperienceAndLevel();
+}
+
+float PlayerProgression::ExperienceProgress() const
+{
+    return static_cast<float>(_playerExperience) /
+           static_cast<float>(_configs.GetPlayerExpRequiredForLevelUp(_playerLevel));
+}
+
+void PlayerProgression::UpdateExperienceAndLevel()
+{
+    _playerExperience = std::clamp(_playerExperience, 0, _configs.GetMaxPlayerExperience());
+    if (_playerLevel >= _configs.GetPlayerMaxLevel())
+        return;
+
+    const int required = _configs.GetPlayerExpRequiredForLevelUp(_playerLevel);
+    if (_playerExperience >= required)
+    {
+        _playerExperience -= required;
+        ++_playerLevel;
+        if (_loaded)
+            AnnounceLevelUp();
+        else
+            _levelUpHeldBackWhileLoading = true;
+    }
+    OnExperienceChanged.Raise();
+}
+
+void PlayerProgression::AnnounceLevelUp()
+{
+    _feedback.PlaySound(SoundId::LevelUp);
+    OnLevelUp.Raise(_playerLevel);
+}
+
+void PlayerProgression::UpdateMaxGameItemLevelReached(int level)
+{
+    if (_maxGameItemLevelReached >= level)
+        return;
+    _maxGameItemLevelReached = level;
+    _feedback.PlaySound(SoundId::NewGameItemMaxLevelReached);
+    OnMaxGameItemLevelReachedChanged.Raise(level);
+    _feedback.OpenNewMaxLevelWindow(level);
+}
+
+float PlayerProgression::ProgressTowardsNextGameItemLevel(const IGameItemsBoard* board) const
+{
+    const int maxLevel = _maxGameItemLevelReached;
+    if (maxLevel >= MaxGameItemLevelInThisEnvironment())
+        return 1.0f;
+
+    // Two items of a level make one of the next, so an item of level L is worth 2^(L−1) items of
+    // level 1 and the next level needs 2^maxLevel of them.
+    PowerOfTwoSum sum;
+    if (board != nullptr)
+        board->ForEachParkedGameItem(
+            [&sum](int level, const BigInt&)
+            {
+                if (level >= 1)
+                    sum.AddPowerOfTwo(level - 1);
+            });
+    sum.Multiply(ProgressSteps);
+    const std::optional<std::uint32_t> ratio = sum.ShiftedBelow(std::max(maxLevel, 0), ProgressSteps);
+    if (!ratio)
+        return 1.0f;
+    const float progress = static_cast<float>(*ratio) / static_cast<float>(ProgressSteps);
+    return std::max(progress, MinShownProgress);
+}
+
+void PlayerProgression::Restore(int level, int experience, int maxGameItemLevelReached)
+{
+    _playerLevel = level;
+    _playerExperience = experience;
+    UpdateExperienceAndLevel();
+    _maxGameItemLevelReached = maxGameItemLevelReached;
+}
+
+void PlayerProgression::Update()
+{
+    if (!_levelUpHeldBackWhileLoading)
+        return;
+    _levelUpHeldBackWhileLoading = false;
+    AnnounceLevelUp();
+}
+
+} // namespace ZembraClicker

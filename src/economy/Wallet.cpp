@@ -1,0 +1,58 @@
+#include "economy/Wallet.h"
+
+namespace ZembraClicker
+{
+
+void Wallet::AddMoney(const BigInt& amount)
+{
+    _money.Add(amount);
+    OnMoneyChanged.Raise(_money);
+    _moneyEarnedAllTime.Add(amount);
+    _moneyEarnedAllTimeGlobal.Add(amount);
+}
+
+bool Wallet::TryRemoveMoney(const BigInt& amount)
+{
+    std::optional<BigInt> left = _money.TrySubstract(amount);
+    if (!left)
+        return false;
+    _money = std::move(*left);
+    OnMoneyChanged.Raise(_money);
+    return true;
+}
+
+void Wallet::AddHardCurrency(int amount, const std::string& source)
+{
+    _hardCurrency += amount;
+    if (!source.empty())
+        OnHardCurrencyReceived.Raise(amount, source);
+    OnHardCurrencyChanged.Raise(_hardCurrency);
+}
+
+bool Wallet::TryRemoveHardCurrency(int amount, const std::string& source)
+{
+    if (_hardCurrency < amount)
+        return false;
+    _hardCurrency -= amount;
+    if (!source.empty())
+        OnHardCurrencySpent.Raise(amount, source);
+    OnHardCurrencyChanged.Raise(_hardCurrency);
+    return true;
+}
+
+void Wallet::Restore(const BigInt& money, const BigInt& moneyEarnedAllTime,
+                     const BigInt& moneyEarnedAllTimeGlobal, int hardCurrency)
+{
+    _money = money.Clone();
+    _moneyEarnedAllTime = moneyEarnedAllTime.Clone();
+    _moneyEarnedAllTimeGlobal = moneyEarnedAllTimeGlobal.Clone();
+    _hardCurrency = hardCurrency;
+}
+
+void Wallet::AnnounceBalances() const
+{
+    OnMoneyChanged.Raise(_money);
+    OnHardCurrencyChanged.Raise(_hardCurrency);
+}
+
+} // namespace ZembraClicker
