@@ -25,8 +25,14 @@ struct GameEnvironmentOptionsV2
     {
     }
 
-    // A world nobody has decorated: skin 1 selected and the only one owned.
-    static GameEnvironmentOptionsV2 Starting() { return GameEnvironmentOptionsV2(1, {1}, 1, {1}); }
+    // Every world ships this skin for its platforms and its background.
+    static constexpr int StartingSkinId = 1;
+
+    // A world nobody has decorated: the starting skin selected and the only one owned.
+    static GameEnvironmentOptionsV2 Starting()
+    {
+        return GameEnvironmentOptionsV2(StartingSkinId, {StartingSkinId}, StartingSkinId, {StartingSkinId});
+    }
 
     int PlatformSkinId = 0;
     std::set<int> PlatformSkinsBought;
