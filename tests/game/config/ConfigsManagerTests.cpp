@@ -1,6 +1,8 @@
 #include "ConfigsTestSource.h"
-#include "config/ConfigJsonWriter.h"
+#include "config/ConfigJsonRules.h"
 #include "config/ConfigsManager.h"
+#include "foundation/JsonFieldReader.h"
+#include "foundation/JsonFieldWriter.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -569,8 +571,9 @@ TEST(ConfigRecordTest, SkinRoundTripsThroughJsonWithoutLosingMoney)
     skin.Price = BigInt::Parse("123456789012345678901");
     skin.Owned = true;
     skin.Selected = false;
-    const nlohmann::json json = skin;
-    const auto back = json.get<RoomItemSkinInfoConfigDto>();
+    const nlohmann::json json = JsonFieldWriter<ConfigJsonRules>::Write(skin);
+    RoomItemSkinInfoConfigDto back;
+    JsonFieldReader<ConfigJsonRules>::Read(json, back, "");
     EXPECT_EQ(back.SkinId, 3);
     EXPECT_EQ(back.Price, skin.Price);
     EXPECT_TRUE(back.Owned);
@@ -586,7 +589,7 @@ TEST(ConfigRecordTest, MoneyIsWrittenInTheTextFormWhenThatIsExact)
                                                                     {"1234567", "1234567"},
                                                                     {"120000000000000000000", "120,000aa"}};
     for (const auto& [digits, written] : cases)
-        EXPECT_EQ(ConfigJsonWriter::Money(BigInt::Parse(digits)).get<std::string>(), written) << digits;
+        EXPECT_EQ(ConfigJsonRules::Write(BigInt::Parse(digits)).get<std::string>(), written) << digits;
 }
 
 } // namespace
