@@ -2,11 +2,10 @@
 // tests/scenarios/script/rejected-lines.jsonl is rejected with its line number and the problem.
 #include "hosts/common/ScenarioScript.h"
 
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 using ZembraHost::ScenarioError;
@@ -30,7 +29,10 @@ struct BadLine
     std::string expectedFragment;
 };
 
-void PrintTo(const BadLine& bad, std::ostream* out) { *out << bad.name; }
+void PrintTo(const BadLine& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
 
 std::vector<BadLine> RejectedLines()
 {
@@ -50,7 +52,10 @@ class ScenarioScriptRejects : public ::testing::TestWithParam<BadLine>
 {
 };
 
-TEST(ScenarioScript, ReadsItsTableOfRejectedLines) { EXPECT_GE(RejectedLines().size(), 10u); }
+TEST(ScenarioScript, ReadsItsTableOfRejectedLines)
+{
+    EXPECT_GE(RejectedLines().size(), 10u);
+}
 
 TEST_P(ScenarioScriptRejects, NamesTheLineAndTheProblem)
 {

@@ -5,10 +5,9 @@
 #include "engine/base/Log.h"
 #include "foundation/BigInt.h"
 
+#include <climits>
 #include <gmp.h>
 #include <gtest/gtest.h>
-
-#include <climits>
 #include <optional>
 #include <random>
 #include <stdexcept>
@@ -130,7 +129,8 @@ public:
         Pair pair{Next(), {}};
         if (_quarter(_random) == 0 && pair.a.size() > 3)
         {
-            const std::size_t keep = std::uniform_int_distribution<std::size_t>(1, pair.a.size() - 1)(_random);
+            const std::size_t keep =
+                std::uniform_int_distribution<std::size_t>(1, pair.a.size() - 1)(_random);
             pair.b = pair.a.substr(0, keep) + Build(0, pair.a.size() - keep);
         }
         else

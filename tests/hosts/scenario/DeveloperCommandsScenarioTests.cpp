@@ -4,9 +4,8 @@
 #include "SessionScripts.h"
 #include "SimSession.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using SimTest::SimSession;
 

@@ -4,9 +4,8 @@
 #include "SessionScripts.h"
 #include "SimSession.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using SimTest::SimSession;
 
@@ -57,7 +56,8 @@ TEST(EconomySessionScenario, BuyingLevellingBoostsAndAWarpShowOnTheStateLineAndS
     EXPECT_EQ(Number(start, "money") - Number(bought, "money"), priceOfLevel1);
     // Experience past the requirement levels the player up and keeps the rest.
     EXPECT_EQ(levelled["level"].get<int>(), start["level"].get<int>() + 1);
-    EXPECT_EQ(levelled["experience"].get<int>(), opened["experience"].get<int>() + granted - experienceForLevel2);
+    EXPECT_EQ(levelled["experience"].get<int>(),
+              opened["experience"].get<int>() + granted - experienceForLevel2);
     // The level-up window greets the new level; the player taps on.
     EXPECT_EQ(levelled["windows"], nlohmann::json::array({"LevelUpWindowHandler"}));
     EXPECT_EQ(expired["windows"], nlohmann::json::array());

@@ -6,17 +6,26 @@
 #include "SimSession.h"
 #include "StateMatcher.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace
 {
 
 using SimTest::ScenarioCase;
 
-// Paths go in as strings: gtest would print a std::filesystem::path element by element, forever.
-class ScenarioFolder : public ::testing::TestWithParam<std::string>
+// Test names and listings show the file name, not the whole path.
+struct ScriptFile
+{
+    std::string path;
+};
+
+void PrintTo(const ScriptFile& script, std::ostream* out)
+{
+    *out << std::filesystem::path(script.path).filename().string();
+}
+
+class ScenarioFolder : public ::testing::TestWithParam<ScriptFile>
 {
 };
 
@@ -26,22 +35,22 @@ void ExpectMatches(const nlohmann::json& expected, const nlohmann::json* actual,
         ADD_FAILURE() << what << ": " << problem;
 }
 
-std::vector<std::string> ScriptPaths()
+std::vector<ScriptFile> ScriptPaths()
 {
-    std::vector<std::string> paths;
+    std::vector<ScriptFile> paths;
     for (const auto& script : SimTest::ScenarioScripts(ZEMBRA_SCENARIO_DIR))
-        paths.push_back(script.string());
+        paths.push_back({script.string()});
     return paths;
 }
 
 TEST_P(ScenarioFolder, PlaysAsItsExpectationsSay)
 {
-    const ScenarioCase scenario = ScenarioCase::Load(GetParam());
+    const ScenarioCase scenario = ScenarioCase::Load(GetParam().path);
     for (const auto& problem : scenario.problems)
         ADD_FAILURE() << problem;
     ASSERT_TRUE(scenario.problems.empty());
 
-    SimTest::SimSession sim("scenario-" + SimTest::TestNameOf(GetParam()));
+    SimTest::SimSession sim("scenario-" + SimTest::TestNameOf(GetParam().path));
     if (scenario.save)
     {
         const std::string problem = SimTest::PrepareSave(sim, *scenario.save);
@@ -50,7 +59,8 @@ TEST_P(ScenarioFolder, PlaysAsItsExpectationsSay)
     const auto states = sim.Run(scenario.text);
     EXPECT_EQ(sim.exitCode, scenario.exitCode) << sim.errors;
     for (const auto& fragment : scenario.errorFragments)
-        EXPECT_NE(sim.errors.find(fragment), std::string::npos) << "stderr lacks " << fragment << ":\n" << sim.errors;
+        EXPECT_NE(sim.errors.find(fragment), std::string::npos) << "stderr lacks " << fragment << ":\n"
+                                                                << sim.errors;
     ASSERT_EQ(states.size(), scenario.states.size()) << sim.output << sim.errors;
     for (std::size_t i = 0; i < states.size(); ++i)
         ExpectMatches(scenario.states[i], &states[i], "state line " + std::to_string(i + 1));
@@ -65,6 +75,7 @@ TEST_P(ScenarioFolder, PlaysAsItsExpectationsSay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, ScenarioFolder, ::testing::ValuesIn(ScriptPaths()),
-                         [](const ::testing::TestParamInfo<std::string>& script) { return SimTest::TestNameOf(script.param); });
+                         [](const ::testing::TestParamInfo<ScriptFile>& script)
+                         { return SimTest::TestNameOf(script.param.path); });
 
 } // namespace

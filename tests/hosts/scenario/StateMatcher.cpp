@@ -14,7 +14,8 @@ bool IsMatcher(const nlohmann::json& expected)
 
 bool IsDigits(const std::string& text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Amounts are exact digits without leading zeros, so length decides before the digits do.
@@ -25,12 +26,25 @@ bool DecimalAtLeast(const std::string& value, const std::string& bound)
     return value >= bound;
 }
 
-std::string Shown(const nlohmann::json* actual) { return actual ? actual->dump() : std::string("nothing"); }
+// Whole save documents are long: a mismatch shows their start.
+std::string Shown(const nlohmann::json* actual)
+{
+    constexpr std::size_t Longest = 160;
+    if (actual == nullptr)
+        return "nothing";
+    const std::string text = actual->dump();
+    return text.size() > Longest ? text.substr(0, Longest) + "..." : text;
+}
 
-std::string ApplyMatcher(const std::string& name, const nlohmann::json& argument, const nlohmann::json* actual)
+std::string ApplyMatcher(const std::string& name, const nlohmann::json& argument,
+                         const nlohmann::json* actual)
 {
     if (name == "$absent")
-        return (actual == nullptr) == argument.get<bool>() ? "" : "present: " + Shown(actual);
+    {
+        if ((actual == nullptr) == argument.get<bool>())
+            return "";
+        return actual ? "present: " + Shown(actual) : "missing";
+    }
     if (actual == nullptr)
         return "missing";
     if (name == "$atLeast" && argument.is_string())
@@ -42,7 +56,8 @@ std::string ApplyMatcher(const std::string& name, const nlohmann::json& argument
                    : Shown(actual) + " is below " + argument.get<std::string>();
     }
     if (name == "$atLeast" && argument.is_number())
-        return actual->is_number() && *actual >= argument ? "" : Shown(actual) + " is below " + argument.dump();
+        return actual->is_number() && *actual >= argument ? ""
+                                                          : Shown(actual) + " is below " + argument.dump();
     if (name == "$startsWith")
         return actual->is_string() && actual->get<std::string>().starts_with(argument.get<std::string>())
                    ? ""

@@ -3,7 +3,6 @@
 // not named are not looked at, named ones must be equal, and a few "$" matchers cover what a run
 // cannot fix exactly (money that grows, a save time to the second).
 #include <nlohmann/json.hpp>
-
 #include <string>
 #include <vector>
 
