@@ -1,5 +1,6 @@
 // The stored form of the save document: every member survives a write and a read, names are the
 // documented ones, money keeps every digit, and bad input is refused instead of half read.
+#include "CaseName.h"
 #include "foundation/JsonSerializerPlix.h"
 #include "save/SaveDocumentJson.h"
 
@@ -250,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, StoredMoneyTest,
                                            MoneyCase{"1,000aa", "1000000000000000000"},
                                            MoneyCase{"340282366920938463463374607431768211457",
                                                      "340282366920938463463374607431768211457"},
-                                           MoneyCase{json(5000), "5000"}, MoneyCase{json(nullptr), "0"}));
+                                           MoneyCase{json(5000), "5000"}, MoneyCase{json(nullptr), "0"}),
+                         [](const ::testing::TestParamInfo<MoneyCase>& row)
+                         { return TestNames::CaseName(row, row.param.stored.dump()); });
 
 TEST(SaveDocumentJson, MissingMembersKeepTheValuesTheCallerConstructed)
 {

@@ -6,11 +6,10 @@
 // between is bounded from their configured earnings and speeds.
 #include "SimSession.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using SimTest::SimSession;
@@ -34,7 +33,10 @@ std::string ScenarioText()
     return text.str();
 }
 
-long long Money(const nlohmann::json& state) { return std::stoll(state.at("money").get<std::string>()); }
+long long Money(const nlohmann::json& state)
+{
+    return std::stoll(state.at("money").get<std::string>());
+}
 
 std::vector<std::string> Windows(const nlohmann::json& state)
 {
@@ -65,12 +67,15 @@ protected:
     {
         const nlohmann::json items = Document("GameItems.json");
         for (const auto& item : items.at("GameItems"))
-            _items.push_back({std::stod(item.at("Earnings").get<std::string>()), item.at("Speed").get<double>(),
+            _items.push_back({std::stod(item.at("Earnings").get<std::string>()),
+                              item.at("Speed").get<double>(),
                               std::stoll(item.at("Price").get<std::string>())});
         _balance = Document("Balance.json");
         // No upgrades and no boosts in a first half hour: the plain multipliers.
-        _incomeMultiplier = _balance.at("IncomeUpgradeMultipliersByLevel").at(0).at("Multiplier").get<double>() + 0.3;
-        _speedMultiplier = _balance.at("SpeedUpgradeMultipliersByLevel").at(0).at("Multiplier").get<double>() + 0.5;
+        _incomeMultiplier =
+            _balance.at("IncomeUpgradeMultipliersByLevel").at(0).at("Multiplier").get<double>() + 0.3;
+        _speedMultiplier =
+            _balance.at("SpeedUpgradeMultipliersByLevel").at(0).at("Multiplier").get<double>() + 0.5;
 
         const std::string scenario = ScenarioText();
         ASSERT_FALSE(scenario.empty()) << "the committed scenario is missing";
@@ -237,8 +242,8 @@ TEST_F(FirstHalfHourScenario, ANewPlayerBuysMergesLevelsUpShopsAndComesBack)
     EXPECT_EQ(CountItems(shopBought, 2, false), CountItems(shopOpen, 2, false) + 1);
     const long long paid = Money(shopOpen) - Money(shopBought);
     EXPECT_LE(paid, _items[1].price);
-    EXPECT_GE(static_cast<double>(paid),
-              static_cast<double>(_items[1].price) - MostEarned({&shopBought}, _secondsBefore[shopIndex + 1]));
+    EXPECT_GE(static_cast<double>(paid), static_cast<double>(_items[1].price) -
+                                             MostEarned({&shopBought}, _secondsBefore[shopIndex + 1]));
     // ... and level 1 comes free for a video: a closed box more, no money taken.
     const auto& freeItem = _states[shopIndex + 2];
     EXPECT_EQ(Windows(freeItem), std::vector<std::string>{"ShopWindowHandler"});

@@ -1,11 +1,11 @@
 // A scripted session of the economy through the headless host: buying with the buy button,
 // levelling up, both boosts and a time warp change the state line as the rules say, and a restart
-// brings it all back.
+// brings it all back. The script is tests/scenarios/sessions/economy-session.jsonl.
+#include "SessionScripts.h"
 #include "SimSession.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 
 using SimTest::SimSession;
 
@@ -41,34 +41,11 @@ TEST(EconomySessionScenario, BuyingLevellingBoostsAndAWarpShowOnTheStateLineAndS
     const double speedBoost = balance.at("SpeedTimedBonusMultiplier").get<double>();
     const double incomeBoost = balance.at("IncomeTimedBonusMultiplier").get<double>();
 
+    const std::string script = SimTest::SessionScript("economy-session");
+    const int granted = SimTest::DeveloperCommand(script, "grantExperience").value("amount", 0);
+    ASSERT_GT(granted, experienceForLevel2) << "the session must grant enough for one level";
     SimSession sim("economy-session");
-    // The buy button takes touches once the loading screen has gone (the shop warms up behind it).
-    auto states = sim.Run(R"({"op":"frames","count":240}
-{"op":"state"}
-{"op":"tap","target":"buy"}
-{"op":"state"}
-{"op":"tap","target":"buy"}
-{"op":"frames","count":700}
-{"op":"state"}
-{"op":"dev","command":"grantExperience","amount":)" + std::to_string(experienceForLevel2 + 3) + R"(}
-{"op":"state"}
-{"op":"dev","command":"speedBoost","seconds":300}
-{"op":"frames","count":2}
-{"op":"state"}
-{"op":"dev","command":"incomeBoost","seconds":300}
-{"op":"frames","count":2}
-{"op":"state"}
-{"op":"tap","target":"ui:LevelUpContinueButton"}
-{"op":"advance","seconds":301}
-{"op":"frames","count":2}
-{"op":"state"}
-{"op":"dev","command":"timeWarp","hours":1}
-{"op":"state"}
-{"op":"frames","count":240}
-{"op":"restart"}
-{"op":"frames","count":90}
-{"op":"state"}
-)");
+    auto states = sim.Run(script);
     ASSERT_EQ(sim.exitCode, 0) << sim.errors;
     ASSERT_EQ(states.size(), 9u) << sim.output;
     const auto &start = states[0], &bought = states[1], &opened = states[2], &levelled = states[3],
@@ -79,7 +56,8 @@ TEST(EconomySessionScenario, BuyingLevellingBoostsAndAWarpShowOnTheStateLineAndS
     EXPECT_EQ(Number(start, "money") - Number(bought, "money"), priceOfLevel1);
     // Experience past the requirement levels the player up and keeps the rest.
     EXPECT_EQ(levelled["level"].get<int>(), start["level"].get<int>() + 1);
-    EXPECT_EQ(levelled["experience"].get<int>(), opened["experience"].get<int>() + 3);
+    EXPECT_EQ(levelled["experience"].get<int>(),
+              opened["experience"].get<int>() + granted - experienceForLevel2);
     // The level-up window greets the new level; the player taps on.
     EXPECT_EQ(levelled["windows"], nlohmann::json::array({"LevelUpWindowHandler"}));
     EXPECT_EQ(expired["windows"], nlohmann::json::array());

@@ -7,8 +7,8 @@
 // the sale price. Where the bought boxes land is random, so the session is played in growing
 // prefixes and the model learns each landing spot from the prefix that bought it.
 #include "SimSession.h"
-#include "save/TutorialStepSaveEntryDto.h"
 #include "foundation/TutorialSteps.h"
+#include "save/TutorialStepSaveEntryDto.h"
 
 #include <cmath>
 #include <cstdlib>

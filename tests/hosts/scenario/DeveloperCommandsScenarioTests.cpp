@@ -1,10 +1,11 @@
 // The developer commands a scenario may run: grants, boosts and time warps land in the player
-// state, survive a restart, and a bad command stops the run naming its line.
+// state and survive a restart (tests/scenarios/sessions/developer-commands.jsonl). A bad command
+// stopping the run is a scenario of the data folder.
+#include "SessionScripts.h"
 #include "SimSession.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 using SimTest::SimSession;
 
@@ -32,42 +33,24 @@ std::string AddDecimal(const std::string& a, const std::string& b)
 
 TEST(DeveloperCommandsScenario, GrantsAndBoostsReachThePlayerAndSurviveARestart)
 {
+    const std::string script = SimTest::SessionScript("developer-commands");
+    const std::string grant = SimTest::DeveloperCommand(script, "grantMoney").value("amount", "");
+    const int gems = SimTest::DeveloperCommand(script, "grantHardCurrency").value("amount", 0);
+    ASSERT_FALSE(grant.empty());
+    ASSERT_GT(gems, 0);
     SimSession sim("dev-commands");
-    const std::string grant = "123456789012345678901234567890";
-    auto states = sim.Run(R"({"op":"frames","count":60}
-{"op":"state"}
-{"op":"dev","command":"grantMoney","amount":")" + grant + R"("}
-{"op":"dev","command":"grantHardCurrency","amount":25}
-{"op":"dev","command":"speedBoost","seconds":120}
-{"op":"dev","command":"incomeBoost","seconds":60}
-{"op":"frames","count":240,"dt":0.05}
-{"op":"state"}
-{"op":"restart"}
-{"op":"frames","count":60}
-{"op":"state"}
-)");
+    auto states = sim.Run(script);
     ASSERT_EQ(sim.exitCode, 0) << sim.errors;
     ASSERT_EQ(states.size(), 3u);
     const auto& before = states[0];
     const auto& after = states[1];
     const auto& restored = states[2];
     EXPECT_EQ(after["money"], AddDecimal(before["money"].get<std::string>(), grant));
-    EXPECT_EQ(after["hardCurrency"].get<int>(), before["hardCurrency"].get<int>() + 25);
-    // 12 s of the boosts have run.
+    EXPECT_EQ(after["hardCurrency"].get<int>(), before["hardCurrency"].get<int>() + gems);
+    // 12 s of the boosts (120 s and 60 s) have run.
     EXPECT_NEAR(after["speedBoostSeconds"].get<int>(), 108, 1);
     EXPECT_NEAR(after["incomeBoostSeconds"].get<int>(), 48, 1);
     for (const char* member : {"money", "hardCurrency", "level", "experience"})
         EXPECT_EQ(restored[member], after[member]) << member;
     EXPECT_NEAR(restored["speedBoostSeconds"].get<int>(), 108, 2);
-}
-
-TEST(DeveloperCommandsScenario, ABadCommandStopsTheRunNamingItsLine)
-{
-    SimSession sim("dev-commands-bad");
-    auto states = sim.Run("{\"op\":\"frames\",\"count\":60}\n{\"op\":\"dev\",\"command\":\"speedBoost\"}\n"
-                          "{\"op\":\"state\"}\n");
-    EXPECT_EQ(sim.exitCode, 1);
-    EXPECT_TRUE(states.empty());
-    EXPECT_NE(sim.errors.find("scenario line 2: speedBoost needs a positive \"seconds\""), std::string::npos)
-        << sim.errors;
 }

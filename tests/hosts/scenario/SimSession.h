@@ -32,6 +32,7 @@ public:
     SimSession& operator=(const SimSession&) = delete;
 
     std::filesystem::path DataDir() const { return _folder / "data"; }
+    std::filesystem::path SavePath() const { return DataDir() / "SaveFiles" / "SaveFile.bin"; }
 
     // Plays the scenario (one JSON object a line); returns the state lines it printed.
     std::vector<nlohmann::json> Run(const std::string& scenario)
