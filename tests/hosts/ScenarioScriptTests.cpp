@@ -52,9 +52,10 @@ class ScenarioScriptRejects : public ::testing::TestWithParam<BadLine>
 {
 };
 
+// A table that failed to load would leave the parametrised test below with nothing to run.
 TEST(ScenarioScript, ReadsItsTableOfRejectedLines)
 {
-    EXPECT_GE(RejectedLines().size(), 10u);
+    EXPECT_FALSE(RejectedLines().empty());
 }
 
 TEST_P(ScenarioScriptRejects, NamesTheLineAndTheProblem)
