@@ -1,19 +1,19 @@
 #include "ui/windows/ShopWindowHandler.h"
 
 #include "config/ConfigsManager.h"
-#include "foundation/RoutineRunner.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/render/RectMask.h"
+#include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayout.h"
+#include "foundation/RoutineRunner.h"
 #include "services/AdsManager.h"
-#include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
-#include "ui/SkeletonGraphic.h"
+#include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/UpgradeItemShopPanelHandler.h"
 
 #include <algorithm>
@@ -199,8 +199,9 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
 
     auto& picture = UiBuilder::Rect(row, "ItemSkeletonView", {0.0f, 0.5f}, {130.0f, 0.0f}, {210.0f, 210.0f})
                         .Object()
-                        .AddComponent<SkeletonGraphic>();
-    w.ItemSkeletonView = picture.GetHandle<SkeletonGraphic>();
+                        .AddComponent<Engine::SkeletonGraphic>();
+    picture.SetFitToRect(true);
+    w.ItemSkeletonView = picture.GetHandle<Engine::SkeletonGraphic>();
     auto& overlay = ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
     w.UnavailableTabObjects = overlay.Object().GetHandle();
 
