@@ -27,6 +27,7 @@
 // Main screen and windows.
 #include "app/BuildConstants.h"
 #include "engine/platform/IAnalytics.h"
+#include "engine/platform/IFileStore.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/ui/Toggle.h"
 #include "engine/platform/ISocialShare.h"
@@ -175,8 +176,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.sideMenu.SetEntries({&ui.settings, nullptr, nullptr, nullptr, nullptr});
     ui.settings.Init(*ui.settingsMusicToggle.GetComponent<Engine::Toggle>(),
                      *ui.settingsSfxToggle.GetComponent<Engine::Toggle>(), ui.settingsVersion, audio,
-                     application ? BuildConstants::GetFullVersionString(application->version,
-                                                                        application->streamingAssetsPath)
+                     application ? BuildConstants::Of(runtime).GetFullVersionString(
+                                       application->version, application->streamingAssetsPath)
                                  : std::string());
     ui.rateUs.Construct(player,
                         "https://play.google.com/store/apps/details?id=" +
@@ -288,8 +289,11 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<SaveManager>(
         [&runtime, persistentDataPath](DiContainer& c)
         {
+            Engine::IFileStore* files = runtime.GetService<Engine::IFileStore>();
+            if (!files)
+                throw DiError("SaveManager needs the host's Engine::IFileStore on the runtime");
             return std::make_unique<SaveManager>(
-                runtime.GetClock(), persistentDataPath,
+                runtime.GetClock(), *files, persistentDataPath,
                 MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()));
         });
     // QuestsManager and RankingTableManager bind here, then the factories of GameItem and
