@@ -70,7 +70,7 @@ DateTimeOffset DateTimeOffset::FromCivil(int year, int month, int day, int hour,
                                          int offsetMinutes)
 {
     std::int64_t days = DaysFromCivil(year, unsigned(month), unsigned(day));
-    std::int64_t ticks = days * TicksPerDay + (std::int64_t(hour) * 3600 + minute * 60 + second) * TicksPerSecond;
+    std::int64_t ticks = days * TicksPerDay + (std::int64_t(hour) * 3600 + std::int64_t(minute) * 60 + second) * TicksPerSecond;
     return DateTimeOffset(ticks, offsetMinutes);
 }
 

@@ -13,7 +13,9 @@ class LifeToken
 public:
     LifeToken() : _token(std::make_shared<char>(0)) {}
     LifeToken(const LifeToken&) : LifeToken() {}
-    LifeToken& operator=(const LifeToken&) { return *this; }
+    // A copied object is a new object: it keeps its own token, so handles to the original never
+    // start pointing at the copy.
+    LifeToken& operator=(const LifeToken&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     void Expire() { _token.reset(); }
     bool Alive() const { return _token != nullptr; }
     std::weak_ptr<char> Watch() const { return _token; }

@@ -18,7 +18,7 @@ namespace Engine
 class LogFile
 {
 public:
-    static constexpr std::uintmax_t DefaultMaxBytes = 1024 * 1024;
+    static constexpr std::uintmax_t DefaultMaxBytes = std::uintmax_t{1024} * 1024;
     static constexpr int DefaultKeptFiles = 3;
     // A smaller limit would rotate at nearly every line.
     static constexpr std::uintmax_t SmallestMaxBytes = 256;
