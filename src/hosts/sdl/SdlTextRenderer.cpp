@@ -116,7 +116,7 @@ std::vector<std::string> SdlTextRenderer::WrapLines(TTF_Font* font, const std::s
             {
                 std::size_t space = paragraph.find(' ', pos);
                 std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
-                std::string candidate = line.empty() ? word : line +  + word;
+                std::string candidate = line.empty() ? word : line + " " + word;
                 int w = 0, h = 0;
                 TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
                 if (float(w) > maxWidth && !line.empty())
