@@ -1,17 +1,18 @@
 #include "app/GameManager.h"
 
-#include "board/GridController.h"
 #include "app/BuildConstants.h"
-#include "config/ConfigsManager.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "save/SaveManager.h"
+#include "board/GridController.h"
+#include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
-#include "tutorial/TutorialManager.h"
+#include "meta/QuestsManager.h"
+#include "save/SaveManager.h"
 #include "services/AudioManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker
 {
@@ -117,6 +118,8 @@ void GameManager::Update(float)
     if (_isGameLoaded)
     {
         // Quests, the player state and the board step here, in that order, once they exist.
+        if (_questsManager)
+            _questsManager->Update();
         if (_playerInfoController)
             _playerInfoController->Update();
         if (auto* grid = _gridController.Get())

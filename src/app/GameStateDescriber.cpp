@@ -1,11 +1,11 @@
 #include "app/GameStateDescriber.h"
 
-#include "board/BoardScreenBuilder.h"
-#include "board/GridController.h"
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 
@@ -43,6 +43,12 @@ nlohmann::json GameStateDescriber::Describe() const
             state["incomePerSecond"] = player.GetCurrentIncome().ToDecimalString();
             state["speedBoostSeconds"] = player.GetSpeedBoostSecondsLeft();
             state["incomeBoostSeconds"] = player.GetIncomeBoostSecondsLeft();
+            nlohmann::json quests = nlohmann::json::array();
+            for (const auto& quest : player.QuestsProgress())
+                quests.push_back({{"id", quest.QuestId},
+                                  {"progress", quest.QuestProgress},
+                                  {"claimed", quest.QuestRewardClaimed}});
+            state["quests"] = std::move(quests);
         }
     }
     if (scene->HasBinding<GridController>())
