@@ -1,11 +1,11 @@
 #include "app/GameStateDescriber.h"
 
-#include "app/GameManager.h"
-#include "app/ProjectContext.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/GridController.h"
-#include "economy/PlayerInfoController.h"
+#include "app/GameManager.h"
+#include "app/ProjectContext.h"
 #include "save/SaveManager.h"
+#include "economy/PlayerInfoController.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 
