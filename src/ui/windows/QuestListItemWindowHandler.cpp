@@ -131,13 +131,16 @@ void QuestListItemWindowHandler::Init(const QuestInfoEntryDto& questInfoEntryDto
     _nextQuestAvailableTime = claimed ? nextQuestAvailableTime : std::nullopt;
     const LogicCriteria& criteria = questInfoEntryDto.CompleteCriteria;
 
-    SetText(_widgets.MainLabel, questInfoEntryDto.Text);
     if (auto* localize = _widgets.MainTextLocalize.Get())
     {
         localize->SetParameterValue("CRITERIAVALUE", std::to_string(criteria.CriteriaValue));
         localize->SetParameterValue("ADDITIONAL", std::to_string(criteria.AdditionalCriteriaValue));
         localize->SetTerm(questInfoEntryDto.Text);
+        // The same term again sets nothing by itself; the text is written here every time.
+        localize->Refresh();
     }
+    else
+        SetText(_widgets.MainLabel, questInfoEntryDto.Text);
 
     if (auto* slider = _widgets.ProgressSlider.Get())
     {
