@@ -4,8 +4,10 @@
 #include "app/GameManager.h"
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/MainGameLoader.h"
+#include "app/QuestsDebugCommands.h"
 #include "board/BoardHud.h"
 #include "board/BoardScreenBuilder.h"
+#include "board/GameItem.h"
 #include "board/GameItemGenerator.h"
 #include "board/GridController.h"
 #include "board/MainScreenBuyGameItemButtonHandler.h"
@@ -18,6 +20,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "foundation/RoutineRunner.h"
+#include "meta/QuestsManager.h"
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
@@ -41,6 +44,7 @@
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
+#include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
@@ -115,10 +119,13 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
             localization.SetLanguage("en");
         }
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, player, content);
-    // No banner, bonus splash or quests on the board yet.
-    gridController.Construct(player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(),
-                             std::move(sprites), [&bundles] { return bundles.CurrentGameEnvironment(); },
-                             nullptr, nullptr, {});
+    // No banner or bonus splash on the board yet; the quests count what arrives on it.
+    GridController::ItemArrived itemArrived;
+    if (auto* quests = container.TryResolve<QuestsManager>())
+        itemArrived = [quests](GameItem& item) { quests->NewGameItemCollected(item.Level); };
+    gridController.Construct(
+        player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(), std::move(sprites),
+        [&bundles] { return bundles.CurrentGameEnvironment(); }, nullptr, nullptr, std::move(itemArrived));
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
     if (BoardHud* hud = screen.Hud.Get())
         hud->RemoveTopBar();
@@ -172,7 +179,10 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     MainUiCanvasHandler& mainUi = ui.mainUi;
     mainUi.Construct(player, ui.timers);
     ui.info.ConstructWindow(mainUi, audio);
-    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, nullptr, nullptr});
+    SideMenuWindowHandler::Entries menuEntries{&ui.settings, nullptr, nullptr, nullptr, nullptr};
+    menuEntries.Achievements = &ui.achievements;
+    ui.sideMenu.Construct(mainUi, audio, menuEntries);
+    ui.achievements.Construct(mainUi, audio, player, configs, container.Resolve<QuestsManager>());
     ui.settings.Construct(mainUi, audio, audio,
                           application ? BuildConstants::Of(runtime).GetFullVersionString(application->version,
                                                                              application->streamingAssetsPath)
@@ -260,6 +270,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.sideMenu);
     container.BindInstance(ui.settings);
     container.BindInstance(ui.rateUs);
+    container.BindInstance(ui.achievements);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
@@ -279,9 +290,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            auto player = std::make_unique<PlayerInfoController>(
-                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
-                runtime.GetClock());
+            auto player =
+                std::make_unique<PlayerInfoController>(c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
+                                                       c.Resolve<TutorialManager>(), runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
                               nullptr, mainUi);
@@ -297,8 +308,16 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                 runtime.GetClock(), *files, persistentDataPath,
                 MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()));
         });
-    // QuestsManager and RankingTableManager bind here, then the factories of GameItem and
-    // ParkingPlatform from their templates.
+    container.BindSingle<QuestsManager>(
+        [&runtime, &adsManager](DiContainer& c)
+        {
+            auto quests = std::make_unique<QuestsManager>(c.Resolve<PlayerInfoController>(),
+                                                          c.Resolve<ConfigsManager>(), runtime.GetClock());
+            quests->ListenToRewardedAds(adsManager.OnRewardedAdWatched);
+            return quests;
+        });
+    // RankingTableManager binds here, then the factories of GameItem and ParkingPlatform from
+    // their templates.
     container.BindSingle<GameItemGenerator>(
         [](DiContainer& c)
         {
@@ -316,6 +335,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     LoadingScreenSplashHandler& loadingScreen = container.Resolve<LoadingScreenSplashHandler>();
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    QuestsManager& quests = container.Resolve<QuestsManager>();
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
@@ -323,6 +343,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
                           &audioManager,
                           [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
+    gameManager.SetQuestsManager(&quests);
+    scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 

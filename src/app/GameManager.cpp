@@ -6,6 +6,7 @@
 #include "app/LoadingScreenSplashHandler.h"
 #include "save/SaveManager.h"
 #include "economy/PlayerInfoController.h"
+#include "meta/QuestsManager.h"
 #include "engine/scene/Application.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
@@ -117,6 +118,8 @@ void GameManager::Update(float)
     if (_isGameLoaded)
     {
         // Quests, the player state and the board step here, in that order, once they exist.
+        if (_questsManager)
+            _questsManager->Update();
         if (_playerInfoController)
             _playerInfoController->Update();
         if (auto* grid = _gridController.Get())

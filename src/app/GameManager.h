@@ -23,6 +23,7 @@ class ConfigsManager;
 class LoadingScreenSplashHandler;
 class GridController;
 class PlayerInfoController;
+class QuestsManager;
 class SaveManager;
 class TutorialManager;
 
@@ -63,6 +64,9 @@ public:
     };
     void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
 
+    // The quests' daily step runs first in the frame loop; none while the scene has no quests.
+    void SetQuestsManager(QuestsManager* questsManager) { _questsManager = questsManager; }
+
     // The hand-off of the loaded document to every service, in order.
     void LoadGameData(GameSaveDtoV2& document);
     // Saves unless the last save through here was less than 3 s ago.
@@ -100,6 +104,7 @@ private:
     AssetBundlesManager* _assetBundlesManager = nullptr;
     TutorialManager* _tutorialManager = nullptr;
     PlayerInfoController* _playerInfoController = nullptr;
+    QuestsManager* _questsManager = nullptr;
     Engine::Handle<GridController> _gridController;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
     Engine::Handle<AudioManager> _audioManager;

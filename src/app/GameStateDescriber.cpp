@@ -43,6 +43,12 @@ nlohmann::json GameStateDescriber::Describe() const
             state["incomePerSecond"] = player.GetCurrentIncome().ToDecimalString();
             state["speedBoostSeconds"] = player.GetSpeedBoostSecondsLeft();
             state["incomeBoostSeconds"] = player.GetIncomeBoostSecondsLeft();
+            nlohmann::json quests = nlohmann::json::array();
+            for (const auto& quest : player.QuestsProgress())
+                quests.push_back({{"id", quest.QuestId},
+                                  {"progress", quest.QuestProgress},
+                                  {"claimed", quest.QuestRewardClaimed}});
+            state["quests"] = std::move(quests);
         }
     }
     if (scene->HasBinding<GridController>())

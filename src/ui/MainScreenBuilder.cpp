@@ -12,6 +12,7 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
@@ -105,6 +106,27 @@ void RegisterShopRows(Engine::Automation& automation, Engine::Handle<ShopWindowH
                                    return button ? &button->Object() : nullptr;
                                });
 }
+// "quest:ID" is the claim button of that quest's row in the quests window, scrolled into view.
+void RegisterQuestRows(Engine::Automation& automation, Engine::Handle<AchievementsWindowHandler> window)
+{
+    automation.RegisterControl("quest",
+                               [window](std::string_view argument) -> GameObject*
+                               {
+                                   auto* w = window.Get();
+                                   if (!w || argument.empty())
+                                       return nullptr;
+                                   int id = 0;
+                                   for (char c : argument)
+                                   {
+                                       if (c < '0' || c > '9')
+                                           return nullptr;
+                                       id = id * 10 + (c - '0');
+                                   }
+                                   auto* row = w->RowForQuest(id);
+                                   auto* button = row ? row->GetWidgets().ClaimRewardButton.Get() : nullptr;
+                                   return button ? &button->Object() : nullptr;
+                               });
+}
 } // namespace
 
 MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime, Engine::Scene& scene,
@@ -140,6 +162,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& offline = OfflineEarningsWindow::Build(ui, popups);
     auto& rateUs = RateUsWindowHandler::Build(ui, popups);
     auto& settings = SettingsWindowHandler::Build(ui, popups);
+    auto& achievements = AchievementsWindowHandler::Build(ui, popups);
     auto& sideMenu = SideMenuWindowHandler::Build(ui, popups);
     auto& localization = runtime.Service<Engine::Localization>();
     auto& info = InfoMessageWindowHandler::Build(
@@ -183,10 +206,11 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                    return it == controls->end() ? nullptr : it->second.Get();
                                });
     RegisterShopRows(automation, shopHandle);
+    RegisterQuestRows(automation, achievements.GetHandle<AchievementsWindowHandler>());
 
-    return {mainUi,       timers,  info,        spinner,      sideMenu, settings, rateUs,
-            shop,         offline, newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
-            top.moneyText};
+    return {mainUi,        timers,      info,        spinner,      sideMenu, settings, rateUs,
+            shop,          offline,     newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
+            top.moneyText, achievements};
 }
 
 } // namespace ZembraClicker

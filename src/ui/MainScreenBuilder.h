@@ -15,6 +15,7 @@ class Scene;
 namespace ZembraClicker
 {
 
+class AchievementsWindowHandler;
 class AdsVideoCard;
 class FreeGameItemUpgradeWindowHandler;
 class InfoMessageWindowHandler;
@@ -52,6 +53,7 @@ public:
         ShowOrHideBasedOnMaxGameItemLevel& boostButtonGate;
         // The money label of the top panel (the one that punches on every payment).
         Engine::Text& moneyText;
+        AchievementsWindowHandler& achievements;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -128,7 +128,10 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
 
     auto& menu = ui.IconButton(panel, "MenuButton", "IconSettings", "", TopRight, MenuCentreFromTopRight,
                                MenuDiameter);
-    w.NewQuestRewardClaimableIndicator = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention").GetHandle();
+    auto& questBadge = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention");
+    // The spin's badge takes the right corner; a waiting quest reward shows on the left one.
+    Engine::RectTransform::Of(questBadge).Place({0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, {66.0f, 66.0f});
+    w.NewQuestRewardClaimableIndicator = questBadge.GetHandle();
     w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
     w.NewMapAvailableIndicator = ui.Badge(panel, "NewMapBadge", "BadgeStar").GetHandle();
     return {menu, money};

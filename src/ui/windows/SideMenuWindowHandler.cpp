@@ -35,7 +35,9 @@ constexpr Entry MenuEntries[] = {
      &SideMenuWindowHandler::OpenHardCurrencyForAdsWindow},
     {"SideMenuSkinsButton", "IconRooms", "SideMenu_Skins", &SideMenuWindowHandler::OpenSkinsShopWindow},
     {"SideMenuMoreGamesButton", "IconStar", "SideMenu_MoreGames",
-     &SideMenuWindowHandler::OpenCrossPromoWindow}};
+     &SideMenuWindowHandler::OpenCrossPromoWindow},
+    {"SideMenuQuestsButton", "IconQuests", "SideMenu_Quests",
+     &SideMenuWindowHandler::OpenAchievementsWindow}};
 } // namespace
 
 SideMenuWindowHandler& SideMenuWindowHandler::Build(const UiBuilder& ui, Engine::GameObject& popupParent)

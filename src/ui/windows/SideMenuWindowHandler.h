@@ -1,6 +1,6 @@
 #pragma once
-// The menu that slides in from the right edge: settings, daily rewards, free gems, skins and
-// more games. Each entry closes the menu first and then opens its window; an entry whose window
+// The menu that slides in from the right edge: settings, daily rewards, free gems, skins, more
+// games and the quests. Each entry closes the menu first and then opens its window; an entry whose window
 // is not part of this build shows "Coming soon".
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
@@ -27,6 +27,7 @@ public:
         IGameWindow* DailyRewards = nullptr;
         IGameWindow* SkinsShop = nullptr;
         IGameWindow* CrossPromo = nullptr;
+        IGameWindow* Achievements = nullptr;
     };
 
     // Builds the menu closed under the popup parent, its entries wired to it.
@@ -44,6 +45,7 @@ public:
     void OpenDailyRewardsWindow() { OpenEntry(_entries.DailyRewards); }
     void OpenSkinsShopWindow() { OpenEntry(_entries.SkinsShop); }
     void OpenCrossPromoWindow() { OpenEntry(_entries.CrossPromo); }
+    void OpenAchievementsWindow() { OpenEntry(_entries.Achievements); }
 
 private:
     void OpenEntry(IGameWindow* window);
