@@ -62,7 +62,7 @@ protected:
                     ids.push_back(quest.Id);
             return ids;
         };
-        saves = std::make_unique<SaveManager>(clock, folder.Path(), defaults);
+        saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults);
         document = saves->GenerateDefaultSaveFileV2();
         Build();
         quests = std::make_unique<QuestsManager>(*player, *configs, clock);
