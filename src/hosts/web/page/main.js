@@ -12,7 +12,6 @@ const params = new URLSearchParams(location.search);
 const scenarioMode = params.has('scenario');
 const canvas = document.getElementById('game');
 const loading = document.getElementById('loading');
-const startedAt = performance.now();
 
 const api = {};
 window.zembra = { ready: null, metrics: { firstFrameMs: null, frames: 0, frameMs: [] } };
@@ -119,7 +118,7 @@ async function boot() {
 
   if (scenarioMode) {
     let runs = 0;
-    window.zembra.runScenario = async (text) => {
+    window.zembra.runScenario = async (text, { keepRunning = false } = {}) => {
       api.start(`/scenario-data-${++runs}`, 1);
       fitCanvas();
       const count = api.scenarioLoad(text);
@@ -138,9 +137,22 @@ async function boot() {
         }
       }
       // As in the other hosts, the run ends with the player quitting (the game saves).
-      if (api.running()) api.quit();
+      if (api.running() && !keepRunning) api.quit();
       output += api.scenarioOutput();
       return { ok: true, error: '', output, screenshots };
+    };
+    // For the benchmark: n frames of 1/60 s, each stepped, drawn and finished by the GPU.
+    window.zembra.measureFrames = async (n) => {
+      const times = [];
+      for (let i = 0; i < n; ++i) {
+        const t0 = performance.now();
+        api.frame(1 / 60, 1);
+        while (!drawEncoded()) await Promise.all(renderer.sprites.pending());
+        renderer.gl.finish();
+        times.push(performance.now() - t0);
+      }
+      return { times, wasmBytes: module.HEAP8.buffer.byteLength,
+               jsHeapBytes: performance.memory ? performance.memory.usedJSHeapSize : null };
     };
     loading.classList.add('hidden');
     return;
@@ -161,7 +173,8 @@ async function boot() {
     if (api.frame(dt, redraw ? 1 : 0)) {
       redraw = !drawEncoded();
       const metrics = window.zembra.metrics;
-      if (metrics.firstFrameMs === null && !redraw) metrics.firstFrameMs = performance.now() - startedAt;
+      // From the start of the navigation, as a player waits.
+      if (metrics.firstFrameMs === null && !redraw) metrics.firstFrameMs = performance.now();
       ++metrics.frames;
       metrics.frameMs.push(performance.now() - t0);
       if (metrics.frameMs.length > 600) metrics.frameMs.shift();
@@ -205,6 +218,7 @@ async function boot() {
     whenFlushed: () => storage.whenFlushed(),
     flushes: () => storage.flushes,
     audioState: () => (audio.context ? audio.context.state : 'none'),
+    wasmBytes: () => module.HEAP8.buffer.byteLength,
   });
 }
 
