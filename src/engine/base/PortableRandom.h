@@ -18,7 +18,7 @@ inline long long UniformInt(std::mt19937& random, long long minInclusive, long l
         maxInclusive = minInclusive;
     auto range = std::uint32_t(std::uint64_t(maxInclusive - minInclusive) + 1u);
     if (range == 0) // the whole 32-bit span
-        return minInclusive + (long long)std::uint32_t(random());
+        return minInclusive + static_cast<long long>(std::uint32_t(random()));
     // Lemire's multiply-and-reject: the high half of draw * range, unbiased.
     std::uint64_t product = std::uint64_t(std::uint32_t(random())) * range;
     auto low = std::uint32_t(product);
@@ -31,7 +31,7 @@ inline long long UniformInt(std::mt19937& random, long long minInclusive, long l
             low = std::uint32_t(product);
         }
     }
-    return minInclusive + (long long)(product >> 32);
+    return minInclusive + static_cast<long long>(product >> 32);
 }
 
 // A uniform float in [minInclusive, maxExclusive).
