@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test deps build-release build-debug build-asan play-build format format-check lint clean
+.PHONY: play test deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -31,6 +31,23 @@ play: play-build
 test: format-check build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+	$(MAKE) web-test
+
+# The browser host: build/web holds the page, the module and the content (Debian's emscripten).
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+web: deps
+	$(WEB_ENV) emcmake cmake -S src/hosts/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) cmake --build build/web-obj -j $(JOBS)
+
+# Serves build/web on 127.0.0.1:8080; `make serve HOST=0.0.0.0` lets a phone on the network in.
+HOST ?= 127.0.0.1
+PORT ?= 8080
+serve: web
+	node scripts/serve-web.mjs build/web --host $(HOST) --port $(PORT)
+
+# Headless Chromium plays the page at a phone's size against zembra-sim's run of the same script.
+web-test: web build-debug
+	node --test tests/web/
 
 format:
 	clang-format -i $(SOURCES)

@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libfmt-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-quicksand
+  emscripten chromium nodejs
 )
 
 missing=()
@@ -18,7 +19,23 @@ for p in "${packages[@]}"; do
   fi
 done
 
+# npm comes with some builds of nodejs; Debian packages it apart.
+if ! command -v npm >/dev/null 2>&1; then
+  missing+=(npm)
+fi
+
+# The browser tests' one npm package (puppeteer-core: drives the system's chromium, downloads none).
+install_web_test_packages() {
+  local folder
+  folder="$(dirname "$0")/../tests/web"
+  if [ ! -d "$folder/node_modules/puppeteer-core" ]; then
+    echo "Installing the browser tests' npm packages (tests/web/package-lock.json)"
+    (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+  fi
+}
+
 if [ ${#missing[@]} -eq 0 ]; then
+  install_web_test_packages
   exit 0
 fi
 
@@ -31,3 +48,4 @@ echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${as_root[@]}" apt-get update -y
 "${as_root[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+install_web_test_packages

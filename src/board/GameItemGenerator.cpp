@@ -3,6 +3,7 @@
 #include "board/GameItem.h"
 #include "config/ConfigsManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableRandom.h"
 
 namespace ZembraClicker
 {
@@ -63,8 +64,8 @@ GameItem* GameItemGenerator::GenerateGameItemWithLevel(int level, bool randomAni
                 Engine::Log::Error("Failed to set animation current time on GameItem: {0}", item.Name);
             else
             {
-                track->SetTrackTime(std::uniform_real_distribution<float>(track->AnimationStart(),
-                                                                          track->AnimationEnd())(_random));
+                track->SetTrackTime(Engine::PortableRandom::UniformFloat(_random, track->AnimationStart(),
+                                                                         track->AnimationEnd()));
                 item.SkeletonAnimation->Refresh();
             }
         }

@@ -12,6 +12,7 @@
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
+#include "engine/base/PortableRandom.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/GameRewardType.h"
@@ -118,14 +119,14 @@ GameItem* GridController::GenerateGameItem(int level)
 
 float GridController::RandomUnit()
 {
-    return std::uniform_real_distribution<float>(0.0f, 1.0f)(_random);
+    return Engine::PortableRandom::UniformFloat(_random, 0.0f, 1.0f);
 }
 
 int GridController::RandomRange(int minInclusive, int maxInclusive)
 {
     if (maxInclusive < minInclusive)
         return minInclusive;
-    return std::uniform_int_distribution<int>(minInclusive, maxInclusive)(_random);
+    return int(Engine::PortableRandom::UniformInt(_random, minInclusive, maxInclusive));
 }
 
 int GridController::GetRandomWeightedIndex(const std::vector<int>& weights)
@@ -135,7 +136,7 @@ int GridController::GetRandomWeightedIndex(const std::vector<int>& weights)
         total += weight;
     if (total <= 0)
         return 0;
-    long long r = std::uniform_int_distribution<long long>(0, total - 1)(_random);
+    long long r = Engine::PortableRandom::UniformInt(_random, 0, total - 1);
     long long running = 0;
     for (std::size_t i = 0; i < weights.size(); ++i)
     {

@@ -1,5 +1,7 @@
 #include "economy/ItemOfferSchedule.h"
 
+#include "engine/base/PortableRandom.h"
+
 namespace ZembraClicker
 {
 
@@ -20,8 +22,8 @@ void ItemOfferSchedule::Restore(const Engine::DateTimeOffset& freeItemForAdsTime
 
 Engine::DateTimeOffset ItemOfferSchedule::RandomDelayFromNow()
 {
-    std::uniform_int_distribution<int> seconds(MinDelaySeconds, MaxDelaySeconds);
-    return _clock.UtcNow().AddSeconds(seconds(_random));
+    long long seconds = Engine::PortableRandom::UniformInt(_random, MinDelaySeconds, MaxDelaySeconds);
+    return _clock.UtcNow().AddSeconds(double(seconds));
 }
 
 } // namespace ZembraClicker

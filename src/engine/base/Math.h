@@ -60,6 +60,14 @@ struct Color
     float b = 1.0f;
     float a = 1.0f;
 
+    constexpr Color() = default;
+    // Spelled out so Color(r, g, b, a) also builds where parenthesised aggregate
+    // initialisation is missing (the browser build's compiler).
+    constexpr Color(float red, float green, float blue, float alpha = 1.0f)
+        : r(red), g(green), b(blue), a(alpha)
+    {
+    }
+
     constexpr bool operator==(const Color&) const = default;
     constexpr Color operator*(Color o) const { return {r * o.r, g * o.g, b * o.b, a * o.a}; }
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }

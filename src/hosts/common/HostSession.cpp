@@ -53,7 +53,10 @@ void HostSession::CreateRuntime()
         _config.configureApplication(*application);
     _application = &_runtime->AddService(std::move(application));
     _runtime->Service<Engine::Automation>();
-    _runtime->AddService<Engine::IFileStore>(std::make_unique<Engine::PosixFileStore>());
+    if (_config.fileStoreFactory)
+        _runtime->AddService<Engine::IFileStore>(_config.fileStoreFactory());
+    else
+        _runtime->AddService<Engine::IFileStore>(std::make_unique<Engine::PosixFileStore>());
     if (_config.audioDeviceFactory)
         _runtime->AddService<Engine::IAudioDevice>(_config.audioDeviceFactory());
     else

@@ -3,9 +3,10 @@
 // the game (or the showcase) launched into it, and the app lifecycle a phone would send. A
 // restart tears the runtime down and builds a fresh one on the same data folder and clock, as
 // a player closing and reopening the app.
-#include "engine/scene/Application.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/platform/IFileStore.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 
 #include <filesystem>
@@ -26,6 +27,8 @@ public:
         std::function<void(Engine::Runtime&)> launcher;
         std::function<std::unique_ptr<Engine::IAudioDevice>()> audioDeviceFactory;
         std::function<std::unique_ptr<Engine::ITextMeasurer>()> textMeasurerFactory;
+        // The operating system's files by default; the browser host's also flushes to IndexedDB.
+        std::function<std::unique_ptr<Engine::IFileStore>()> fileStoreFactory;
         // Fills in URL opening, screenshots and the screen; called for every new runtime.
         std::function<void(Engine::Application&)> configureApplication;
         // Real time (SDL play) or a scripted clock (scenarios).

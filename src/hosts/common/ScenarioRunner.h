@@ -28,6 +28,9 @@ public:
 
     // 0 when every operation ran, 1 on the first failure (reported on the error stream).
     int Run(const ScenarioScript& script, std::ostream& errors);
+    // One operation, for a host that must return to its event loop between operations (the
+    // browser); false with the reason when it fails.
+    bool RunOne(const ScenarioOp& op, std::string& error) { return Execute(op, error); }
 
 private:
     bool Execute(const ScenarioOp& op, std::string& error);

@@ -1,0 +1,127 @@
+// The browser host in headless Chromium at a phone's size: the shared first-half-hour script
+// must print exactly the state lines zembra-sim prints, its screenshots must be real pictures
+// of the phone's screen, a finger's touch must reach the game, and the save must outlive a
+// reload and a tab closed without warning.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { openBrowser, Phone, Root } from './browser.mjs';
+
+const Script = join(Root, 'docs/scenarios/first-half-hour.jsonl');
+const Sim = process.env.ZEMBRA_SIM || join(Root, 'build/debug/src/hosts/zembra-sim');
+const ShotFolder = join(Root, 'build/web-test/screenshots');
+
+const stateLines = (output) => output.split('\n').filter((line) => line.startsWith('{'));
+
+// Width and height from a PNG's header (IHDR is always the first chunk).
+function pngSize(bytes) {
+  assert.equal(bytes.subarray(1, 4).toString('latin1'), 'PNG', 'not a PNG');
+  return { width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20) };
+}
+
+let chromium;
+before(async () => { chromium = await openBrowser(); });
+after(async () => { await chromium?.close(); });
+
+describe('the shared scenario', () => {
+  test('plays to the same state lines as zembra-sim and draws every screenshot', async () => {
+    const expected = stateLines(execFileSync(Sim, ['--scenario', Script], { encoding: 'utf8' }));
+    assert.ok(expected.length > 40, 'zembra-sim printed too few state lines');
+
+    const page = await chromium.page('?scenario');
+    const run = await page.evaluate((text) => window.zembra.runScenario(text), readFileSync(Script, 'utf8'));
+    assert.equal(run.error, '');
+    assert.ok(run.ok);
+    const actual = stateLines(run.output);
+    assert.equal(actual.length, expected.length, 'number of state lines');
+    actual.forEach((line, i) => assert.equal(line, expected[i], `state line ${i + 1}`));
+
+    const asked = readFileSync(Script, 'utf8').split('\n').filter((l) => l.includes('"screenshot"'))
+      .map((l) => JSON.parse(l).path);
+    assert.deepEqual(Object.keys(run.screenshots).sort(), [...asked].sort());
+    mkdirSync(ShotFolder, { recursive: true });
+    for (const [path, url] of Object.entries(run.screenshots)) {
+      const bytes = Buffer.from(url.slice(url.indexOf(',') + 1), 'base64');
+      assert.deepEqual(pngSize(bytes), { width: Phone.width * Phone.deviceScaleFactor,
+                                         height: Phone.height * Phone.deviceScaleFactor }, path);
+      writeFileSync(join(ShotFolder, path.split('/').pop()), bytes);
+    }
+    await page.close();
+  });
+
+  test('a script with a bad line stops before anything runs, naming the line', async () => {
+    const page = await chromium.page('?scenario');
+    const run = await page.evaluate((text) => window.zembra.runScenario(text),
+                                    '{"op":"frames","count":2}\n{"op":"fly"}\n');
+    assert.equal(run.ok, false);
+    assert.match(run.error, /scenario line 2/);
+    assert.equal(run.output, '');
+    await page.close();
+  });
+});
+
+// Waits for the page's game to reach a state that passes `accept` (polled, bounded).
+async function waitForState(page, accept, what) {
+  for (let i = 0; i < 300; ++i) {
+    const state = await page.evaluate(() => window.zembra.state());
+    if (state && accept(state)) return state;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  throw new Error(`timed out waiting for ${what}`);
+}
+
+const occupied = (state) => state.board.filter((entry) => entry !== null).length;
+
+async function tapControl(page, control) {
+  const point = await page.evaluate((name) => window.zembra.controlPoint(name), control);
+  await page.touchscreen.tap(point.x, point.y);
+}
+
+describe('a player on a phone', () => {
+  test('buys with a touch, and the save outlives a hidden tab, a reload and a closed tab', async () => {
+    let page = await chromium.page();
+    const fresh = await waitForState(page, (s) => Array.isArray(s.board), 'the board');
+    const before = occupied(fresh);
+    // The buy button appears a moment after the board; retry the touch until it is there.
+    await waitForState(page, () => true, 'a frame');
+    let bought = null;
+    for (let attempt = 0; attempt < 20 && !bought; ++attempt) {
+      try {
+        await tapControl(page, 'buy');
+        bought = await waitForState(page, (s) => occupied(s) > before, 'the bought creature').catch(() => null);
+      } catch {
+        await new Promise((r) => setTimeout(r, 250));
+      }
+    }
+    assert.ok(bought, 'a touch on the buy button bought nothing');
+    assert.notEqual(await page.evaluate(() => window.zembra.audioState()), 'none', 'the touch started no sound');
+
+    // The tab goes to the background: drawing stops, the game pauses and saves, IndexedDB is written.
+    const framesBefore = await page.evaluate(async () => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+      await window.zembra.whenFlushed();
+      return window.zembra.metrics.frames;
+    });
+    await new Promise((r) => setTimeout(r, 500));
+    assert.equal(await page.evaluate(() => window.zembra.metrics.frames), framesBefore, 'a hidden tab drew');
+    assert.ok(await page.evaluate(() => window.zembra.flushes()) > 0, 'nothing was written to IndexedDB');
+
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.zembra.ready);
+    const reloaded = await waitForState(page, (s) => Array.isArray(s.board), 'the board after the reload');
+    assert.equal(occupied(reloaded), occupied(bought), 'the reload lost the creature');
+    assert.equal(reloaded.maxItemLevel, bought.maxItemLevel);
+
+    // Closed with no warning (no pause, no unload handlers): the last safe write is still there.
+    await page.close({ runBeforeUnload: false });
+    page = await chromium.page();
+    const reopened = await waitForState(page, (s) => Array.isArray(s.board), 'the board after closing');
+    assert.ok(occupied(reopened) >= occupied(bought), 'closing the tab lost progress');
+    assert.equal(reopened.level, reloaded.level);
+    await page.close();
+  });
+});
