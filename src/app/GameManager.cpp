@@ -1,17 +1,17 @@
 #include "app/GameManager.h"
 
-#include "board/GridController.h"
 #include "app/BuildConstants.h"
-#include "config/ConfigsManager.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "save/SaveManager.h"
+#include "board/GridController.h"
+#include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
-#include "tutorial/TutorialManager.h"
+#include "save/SaveManager.h"
 #include "services/AudioManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker
 {
@@ -35,12 +35,17 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
         _audioManager = audioManager->GetHandle<AudioManager>();
     _anyKeyOrTouchHeld = std::move(anyKeyOrTouchHeld);
     _lastFrameTime = UtcNow();
-    _lastSaveTime = UtcNow();
+    _lastSaveGameTime = GameTime();
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const
 {
     return GetRuntime().GetClock().UtcNow();
+}
+
+double GameManager::GameTime() const
+{
+    return GetRuntime().GetClock().GameTime();
 }
 
 void GameManager::Awake()
@@ -77,7 +82,7 @@ Engine::Routine GameManager::StartSequence()
         co_await Engine::NextFrame();
 
     _saveManager->LoadNow([this](GameSaveDtoV2& document) { LoadGameData(document); });
-    _lastSaveTime = UtcNow();
+    _lastSaveGameTime = GameTime();
     _lastFrameTime = UtcNow();
 
     // The shop builds and scrolls its list once while the loading screen still hides it.
@@ -131,7 +136,8 @@ void GameManager::Update(float)
                 OnFrameGap.Raise(*document, gap);
             }
         }
-        if (now.SecondsSince(_lastSaveTime) > static_cast<double>(SecondsBetweenAutoSaves))
+        // Game time, not the wall clock: a clock set back must not stop the auto-save.
+        if (GameTime() - _lastSaveGameTime > static_cast<double>(SecondsBetweenAutoSaves))
             SaveNow();
         UpdateIdleHints();
     }
@@ -175,11 +181,17 @@ void GameManager::SaveNow()
 {
     if (!_saveManager)
         return;
-    Engine::DateTimeOffset now = UtcNow();
-    if (now.SecondsSince(_lastSaveTime) < MinSecondsBetweenSaves)
+    if (GameTime() - _lastSaveGameTime < MinSecondsBetweenSaves)
+        return;
+    WriteSave();
+}
+
+void GameManager::WriteSave()
+{
+    if (!_saveManager)
         return;
     _saveManager->SaveNow();
-    _lastSaveTime = now;
+    _lastSaveGameTime = GameTime();
 }
 
 void GameManager::TestInfo() const
@@ -193,20 +205,21 @@ void GameManager::TestInfo() const
 
 void GameManager::OnPause(bool paused)
 {
+    // Lifecycle saves are never throttled: the app may be gone a moment later.
     if (_isGameLoaded && paused)
-        SaveNow();
+        WriteSave();
 }
 
 void GameManager::OnFocus(bool focused)
 {
     if (_isGameLoaded && !focused)
-        SaveNow();
+        WriteSave();
 }
 
 void GameManager::OnQuit()
 {
     if (_isGameLoaded)
-        SaveNow();
+        WriteSave();
 }
 
 } // namespace ZembraClicker
