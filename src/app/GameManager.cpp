@@ -13,6 +13,8 @@
 #include "services/AudioManager.h"
 #include "tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 namespace ZembraClicker
 {
 
@@ -126,7 +128,8 @@ void GameManager::Update(float)
             _playerInfoController->Update();
         if (auto* grid = _gridController.Get())
             grid->InternalUpdate();
-        double gap = now.SecondsSince(_lastFrameTime);
+        // From the latest time seen: a clock set back and then forward again pays only once.
+        double gap = now.SecondsSince(std::max(_lastFrameTime, _latestFrameTime));
         if (gap > FrameGapSeconds)
         {
             if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
@@ -141,6 +144,7 @@ void GameManager::Update(float)
             SaveNow();
         UpdateIdleHints();
     }
+    _latestFrameTime = std::max(_latestFrameTime, now);
     _lastFrameTime = now;
 }
 

@@ -114,6 +114,7 @@ private:
     bool _isGameLoaded = false;
     double _lastActionGameTime = 0.0;
     Engine::DateTimeOffset _lastFrameTime;
+    Engine::DateTimeOffset _latestFrameTime = Engine::DateTimeOffset::MinValue();
     double _lastSaveGameTime = 0.0;
     bool _showTips = false;
 

@@ -302,10 +302,12 @@ bool SaveManager::SaveNow()
     }
     GameSaveDtoV2& document = *_lastSaveFileDto;
     OnNeedToSave.Raise(document);
+    // Save times never move backward: with the clock set back, the time away is counted at the
+    // next start from the later of the two, not paid twice.
     Engine::DateTimeOffset now = _clock.UtcNow();
-    document.SaveTime = now;
+    document.SaveTime = std::max(document.SaveTime, now);
     if (PlayerInfoSaveEntryDtoV2* entry = GetCurrentGameEnvironmentDtoFromSaveFile(document))
-        entry->SaveTime = now;
+        entry->SaveTime = std::max(entry->SaveTime, now);
     document.SaveDataVersion = SaveDataVersion;
     if (_doNotSaveProgress)
         return false;

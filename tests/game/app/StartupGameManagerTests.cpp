@@ -155,6 +155,20 @@ TEST_F(StartupGameManagerTest, AFrozenWallClockIsAGapToo)
     EXPECT_DOUBLE_EQ(gaps.front(), 3600.25);
 }
 
+TEST_F(StartupGameManagerTest, AClockSetBackAndForwardAgainPaysOnlyTheTimeReallyPassed)
+{
+    Build();
+    Load();
+    runtime->GetClock().AdvanceWallClock(-86400.0);
+    runtime->Step(0.25f);
+    EXPECT_TRUE(gaps.empty()) << "a clock set back is no time away";
+    // The clock is put right, and the app was really frozen for ten minutes.
+    runtime->GetClock().AdvanceWallClock(86400.0 + 600.0);
+    runtime->Step(0.25f);
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_NEAR(gaps.front(), 600.0, 1.0);
+}
+
 TEST_F(StartupGameManagerTest, PauseFocusLossAndQuitAlwaysWrite)
 {
     Build();

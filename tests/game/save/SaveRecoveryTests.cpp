@@ -353,6 +353,35 @@ INSTANTIATE_TEST_SUITE_P(Lists, WorldListTest,
                                            WorldListCase{"Null", json(nullptr), std::string::npos}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// With the clock set back, the save times stay at the later time, so the time away is counted
+// from it at the next start instead of paying the jump.
+TEST_F(SaveRecoveryTest, SaveTimesNeverMoveBackward)
+{
+    struct Case
+    {
+        const char* name;
+        double jump;
+        DateTimeOffset expected;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"a day back", -86400.0, Now},
+                           {"a year back", -365.0 * 86400.0, Now},
+                           {"a year forward", 365.0 * 86400.0, Now.AddSeconds(365.0 * 86400.0)}})
+    {
+        SCOPED_TRACE(c.name);
+        clock.SetUtcNow(Now);
+        auto manager = Make();
+        GameSaveDtoV2& document = Load(*manager);
+        ASSERT_TRUE(manager->SaveNow());
+        clock.AdvanceWallClock(c.jump);
+        ASSERT_TRUE(manager->SaveNow());
+        EXPECT_EQ(document.SaveTime, c.expected);
+        EXPECT_EQ(manager->GetCurrentGameEnvironmentDtoFromSaveFile(document)->SaveTime, c.expected);
+        manager->ClearSaveFile();
+        fs::remove_all(SaveFolder());
+    }
+}
+
 TEST_F(SaveRecoveryTest, ClearingRemovesTheBackupsToo)
 {
     SaveGenerations(3);
