@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test deps build-release build-debug build-asan play-build format format-check lint clean
+.PHONY: play test soak deps build-release build-debug build-asan play-build format format-check lint clean
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -31,6 +31,10 @@ play: play-build
 test: format-check build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+
+# The long runs: the save killed at 10,000 random instants.
+soak: build-debug
+	ZEMBRA_KILL_ROUNDS=10000 ./build/debug/tests/game_tests --gtest_filter='SaveKill.*'
 
 format:
 	clang-format -i $(SOURCES)
