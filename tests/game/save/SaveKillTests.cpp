@@ -32,8 +32,8 @@ SaveDefaultsSource Defaults()
     return defaults;
 }
 
-// Loads what is there and saves forever, one more gem each time, telling the parent the number
-// of every save that finished.
+// Loads what is there, tells the parent it is ready (a 0), then saves forever, one more gem each
+// time, telling the parent the number of every save that finished.
 [[noreturn]] void SaveForever(const std::filesystem::path& folder, int reportTo)
 {
     Engine::Clock clock;
@@ -42,6 +42,10 @@ SaveDefaultsSource Defaults()
     manager.LoadNow(nullptr);
     GameSaveDtoV2& document = *manager.GetLatestSaveFile();
     int gems = document.GlobalPlayerInfoSaveEntryDto.HardCurrency;
+    // Loaded: from here on the kill falls among the saves, not in the start-up.
+    const int ready = 0;
+    if (::write(reportTo, &ready, sizeof ready) != sizeof ready)
+        ::_exit(3);
     for (;;)
     {
         document.GlobalPlayerInfoSaveEntryDto.HardCurrency = ++gems;
@@ -70,6 +74,10 @@ TEST(SaveKill, EveryRestartReadsAWholeDocumentWithTheLastFinishedSave)
             SaveForever(folder.Path(), channel[1]);
         }
         ::close(channel[1]);
+        int ready = -1;
+        ASSERT_EQ(::read(channel[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready))
+            << "round " << round << ": the saving child died while loading";
+        ASSERT_EQ(ready, 0);
         ::usleep(static_cast<useconds_t>(microseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
