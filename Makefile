@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
+.PHONY: play test soak deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -48,6 +48,10 @@ serve: web
 # Headless Chromium plays the page at a phone's size against zembra-sim's run of the same script.
 web-test: web build-debug
 	node --test tests/web/
+
+# The long runs: the save killed at 10,000 random instants.
+soak: build-debug
+	ZEMBRA_KILL_ROUNDS=10000 ./build/debug/tests/game_tests --gtest_filter='SaveKill.*'
 
 format:
 	clang-format -i $(SOURCES)

@@ -1,17 +1,21 @@
 #include "app/DebugManager.h"
 
-#include "foundation/BigInt.h"
-#include "foundation/GameEnvironment.h"
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
+
+#include <cmath>
+#include <limits>
 
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
-                                              "incomeBoost", "timeWarp", "switchWorld"};
+const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience",
+                                              "speedBoost", "incomeBoost",       "timeWarp",
+                                              "switchWorld"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader)
 {
@@ -24,11 +28,13 @@ void DebugManager::Awake()
     auto& automation = GetRuntime().Service<Engine::Automation>();
     Engine::Handle<DebugManager> self = GetHandle<DebugManager>();
     for (const char* command : Commands)
-        automation.RegisterCommand(command, [self, name = std::string(command)](const nlohmann::json& arguments) {
-            if (!self)
-                return std::optional<std::string>("the main scene is not loaded");
-            return self->Run(name, arguments);
-        });
+        automation.RegisterCommand(command,
+                                   [self, name = std::string(command)](const nlohmann::json& arguments)
+                                   {
+                                       if (!self)
+                                           return std::optional<std::string>("the main scene is not loaded");
+                                       return self->Run(name, arguments);
+                                   });
 }
 
 void DebugManager::OnDestroy()
@@ -42,10 +48,15 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
 {
     if (!_playerInfoController)
         return "the developer tools are not set up";
-    auto number = [&](const char* member) -> std::optional<double> {
+    // Only amounts the game's counters can hold: a larger one would wrap round when converted.
+    auto number = [&](const char* member) -> std::optional<double>
+    {
         if (!arguments.contains(member) || !arguments[member].is_number())
             return std::nullopt;
-        return arguments[member].get<double>();
+        double value = arguments[member].get<double>();
+        if (!std::isfinite(value) || value > static_cast<double>(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return value;
     };
     if (command == "grantMoney")
     {
@@ -58,7 +69,7 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
     {
         auto amount = number("amount");
         if (!amount || *amount < 0)
-            return command + " needs a non-negative \"amount\"";
+            return command + " needs a non-negative \"amount\" of at most 2147483647";
         if (command == "grantHardCurrency")
             _playerInfoController->AddHardCurrency(int(*amount), "debug");
         else
@@ -69,7 +80,7 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
     {
         auto seconds = number("seconds");
         if (!seconds || *seconds <= 0)
-            return command + " needs a positive \"seconds\"";
+            return command + " needs a positive \"seconds\" of at most 2147483647";
         if (command == "speedBoost")
             _playerInfoController->AddSpeedBoostTime(int(*seconds));
         else
@@ -80,7 +91,7 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
     {
         auto hours = number("hours");
         if (!hours || *hours <= 0)
-            return "timeWarp needs a positive \"hours\"";
+            return "timeWarp needs a positive \"hours\" of at most 2147483647";
         _playerInfoController->GiveTimeWarpRewardForHours(float(*hours));
         return std::nullopt;
     }

@@ -1,18 +1,20 @@
 #include "app/GameManager.h"
 
-#include "board/GridController.h"
 #include "app/BuildConstants.h"
-#include "config/ConfigsManager.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "save/SaveManager.h"
+#include "board/GridController.h"
+#include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
 #include "meta/QuestsManager.h"
-#include "engine/scene/Application.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
-#include "tutorial/TutorialManager.h"
+#include "save/SaveManager.h"
 #include "services/AudioManager.h"
+#include "tutorial/TutorialManager.h"
+
+#include <algorithm>
 
 namespace ZembraClicker
 {
@@ -36,12 +38,17 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
         _audioManager = audioManager->GetHandle<AudioManager>();
     _anyKeyOrTouchHeld = std::move(anyKeyOrTouchHeld);
     _lastFrameTime = UtcNow();
-    _lastSaveTime = UtcNow();
+    _lastSaveGameTime = GameTime();
 }
 
 Engine::DateTimeOffset GameManager::UtcNow() const
 {
     return GetRuntime().GetClock().UtcNow();
+}
+
+double GameManager::GameTime() const
+{
+    return GetRuntime().GetClock().GameTime();
 }
 
 void GameManager::Awake()
@@ -78,7 +85,7 @@ Engine::Routine GameManager::StartSequence()
         co_await Engine::NextFrame();
 
     _saveManager->LoadNow([this](GameSaveDtoV2& document) { LoadGameData(document); });
-    _lastSaveTime = UtcNow();
+    _lastSaveGameTime = GameTime();
     _lastFrameTime = UtcNow();
 
     // The shop builds and scrolls its list once while the loading screen still hides it.
@@ -124,7 +131,8 @@ void GameManager::Update(float)
             _playerInfoController->Update();
         if (auto* grid = _gridController.Get())
             grid->InternalUpdate();
-        double gap = now.SecondsSince(_lastFrameTime);
+        // From the latest time seen: a clock set back and then forward again pays only once.
+        double gap = now.SecondsSince(std::max(_lastFrameTime, _latestFrameTime));
         if (gap > FrameGapSeconds)
         {
             if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
@@ -134,10 +142,12 @@ void GameManager::Update(float)
                 OnFrameGap.Raise(*document, gap);
             }
         }
-        if (now.SecondsSince(_lastSaveTime) > static_cast<double>(SecondsBetweenAutoSaves))
+        // Game time, not the wall clock: a clock set back must not stop the auto-save.
+        if (GameTime() - _lastSaveGameTime > static_cast<double>(SecondsBetweenAutoSaves))
             SaveNow();
         UpdateIdleHints();
     }
+    _latestFrameTime = std::max(_latestFrameTime, now);
     _lastFrameTime = now;
 }
 
@@ -178,11 +188,17 @@ void GameManager::SaveNow()
 {
     if (!_saveManager)
         return;
-    Engine::DateTimeOffset now = UtcNow();
-    if (now.SecondsSince(_lastSaveTime) < MinSecondsBetweenSaves)
+    if (GameTime() - _lastSaveGameTime < MinSecondsBetweenSaves)
+        return;
+    WriteSave();
+}
+
+void GameManager::WriteSave()
+{
+    if (!_saveManager)
         return;
     _saveManager->SaveNow();
-    _lastSaveTime = now;
+    _lastSaveGameTime = GameTime();
 }
 
 void GameManager::TestInfo() const
@@ -196,20 +212,21 @@ void GameManager::TestInfo() const
 
 void GameManager::OnPause(bool paused)
 {
+    // Lifecycle saves are never throttled: the app may be gone a moment later.
     if (_isGameLoaded && paused)
-        SaveNow();
+        WriteSave();
 }
 
 void GameManager::OnFocus(bool focused)
 {
     if (_isGameLoaded && !focused)
-        SaveNow();
+        WriteSave();
 }
 
 void GameManager::OnQuit()
 {
     if (_isGameLoaded)
-        SaveNow();
+        WriteSave();
 }
 
 } // namespace ZembraClicker

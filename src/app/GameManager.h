@@ -5,12 +5,12 @@
 //
 // Services arrive through Construct; each later service of the main scene takes its place in
 // that list, in the hand-off and in the frame loop where marked below.
-#include "save/GameSaveDtoV2.h"
-#include "engine/scene/Component.h"
 #include "engine/base/DateTimeOffset.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
+#include "engine/scene/Component.h"
+#include "save/GameSaveDtoV2.h"
 
 #include <functional>
 
@@ -32,7 +32,8 @@ class GameManager : public Engine::Component
 public:
     static constexpr float InactiveTimeToShowTips = 5.0f;
     static constexpr int SecondsBetweenAutoSaves = 30;
-    // Saves asked for through SaveNow closer together than this are dropped.
+    // Saves asked for through SaveNow closer together than this (in game time) are dropped;
+    // pause, focus loss and quit always write.
     static constexpr double MinSecondsBetweenSaves = 3.0;
     // A frame later than this after the previous one means the app was frozen unannounced.
     static constexpr double FrameGapSeconds = 10.0;
@@ -69,7 +70,7 @@ public:
 
     // The hand-off of the loaded document to every service, in order.
     void LoadGameData(GameSaveDtoV2& document);
-    // Saves unless the last save through here was less than 3 s ago.
+    // Saves unless the last save through here was less than 3 s of game time ago.
     void SaveNow();
     // Logs the full version string.
     void TestInfo() const;
@@ -98,6 +99,8 @@ private:
     void OnFocus(bool focused);
     void OnQuit();
     Engine::DateTimeOffset UtcNow() const;
+    double GameTime() const;
+    void WriteSave();
 
     ConfigsManager* _configManager = nullptr;
     SaveManager* _saveManager = nullptr;
@@ -116,7 +119,8 @@ private:
     bool _isGameLoaded = false;
     double _lastActionGameTime = 0.0;
     Engine::DateTimeOffset _lastFrameTime;
-    Engine::DateTimeOffset _lastSaveTime;
+    Engine::DateTimeOffset _latestFrameTime = Engine::DateTimeOffset::MinValue();
+    double _lastSaveGameTime = 0.0;
     bool _showTips = false;
 
     Engine::Subscription _pauseSubscription;

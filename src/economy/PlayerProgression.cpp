@@ -3,6 +3,7 @@
 #include "config/ConfigsManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/PowerOfTwoSum.h"
+#include "foundation/SaturatingAdd.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -34,7 +35,7 @@ void PlayerProgression::SetPlayerExperience(int value)
 
 void PlayerProgression::AddExperience(int exp)
 {
-    _playerExperience += exp;
+    _playerExperience = SaturatingAdd(_playerExperience, exp);
     UpdateExperienceAndLevel();
 }
 

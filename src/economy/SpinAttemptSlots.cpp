@@ -19,6 +19,10 @@ void SpinAttemptSlots::Update(bool forced)
     if (!forced && _available >= Max())
         return;
     const Engine::DateTimeOffset now = _clock.UtcNow();
+    // A slot never waits longer than its cooldown, whatever the clock did since it was used.
+    const Engine::DateTimeOffset latest = now.AddSeconds(CooldownSeconds);
+    for (Engine::DateTimeOffset& time : *_slots)
+        time = std::min(time, latest);
     const auto ready = std::count_if(_slots->begin(), _slots->end(),
                                      [&now](const Engine::DateTimeOffset& time) { return time <= now; });
     SetAvailable(static_cast<int>(ready));

@@ -56,10 +56,26 @@ void TimedBoosts::Restore(const Engine::DateTimeOffset& speedFinishTime,
                           const Engine::DateTimeOffset& incomeFinishTime, float speedMultiplier,
                           float incomeMultiplier)
 {
-    _speedFinishTime = speedFinishTime;
-    _incomeFinishTime = incomeFinishTime;
+    _speedFinishTime = Capped(speedFinishTime, GlobalConstants::SpeedBoostMaxSeconds);
+    _incomeFinishTime = Capped(incomeFinishTime, GlobalConstants::IncomeBoostMaxSeconds);
     _speedMultiplier = speedMultiplier;
     _incomeMultiplier = incomeMultiplier;
+}
+
+Engine::DateTimeOffset TimedBoosts::SpeedFinishTime() const
+{
+    return Capped(_speedFinishTime, GlobalConstants::SpeedBoostMaxSeconds);
+}
+
+Engine::DateTimeOffset TimedBoosts::IncomeFinishTime() const
+{
+    return Capped(_incomeFinishTime, GlobalConstants::IncomeBoostMaxSeconds);
+}
+
+Engine::DateTimeOffset TimedBoosts::Capped(const Engine::DateTimeOffset& finish, int maxSeconds) const
+{
+    const Engine::DateTimeOffset latest = _clock.UtcNow().AddSeconds(maxSeconds);
+    return finish > latest ? latest : finish;
 }
 
 int TimedBoosts::SecondsLeft(const Engine::DateTimeOffset& finish) const
@@ -72,7 +88,8 @@ Engine::DateTimeOffset TimedBoosts::Extended(const Engine::DateTimeOffset& finis
                                              int maxSeconds) const
 {
     const Engine::DateTimeOffset now = _clock.UtcNow();
-    const Engine::DateTimeOffset start = finish > now ? finish : now;
+    const Engine::DateTimeOffset capped = Capped(finish, maxSeconds);
+    const Engine::DateTimeOffset start = capped > now ? capped : now;
     const Engine::DateTimeOffset newFinish = start.AddSeconds(seconds);
     const Engine::DateTimeOffset latest = now.AddSeconds(maxSeconds);
     return newFinish > latest ? latest : newFinish;

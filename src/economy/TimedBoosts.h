@@ -22,13 +22,14 @@ public:
     float SpeedBoostExtraMultiplier() const;
     float IncomeBoostExtraMultiplier() const;
 
-    Engine::DateTimeOffset SpeedFinishTime() const { return _speedFinishTime; }
-    Engine::DateTimeOffset IncomeFinishTime() const { return _incomeFinishTime; }
+    // Never more than the boost's cap from now: a clock set back must not stretch a boost.
+    Engine::DateTimeOffset SpeedFinishTime() const;
+    Engine::DateTimeOffset IncomeFinishTime() const;
     // Extends the boost; the remaining time never exceeds the boost's cap.
     void AddSpeedBoostTime(double seconds);
     void AddIncomeBoostTime(double seconds);
-    int SpeedBoostSecondsLeft() const { return SecondsLeft(_speedFinishTime); }
-    int IncomeBoostSecondsLeft() const { return SecondsLeft(_incomeFinishTime); }
+    int SpeedBoostSecondsLeft() const { return SecondsLeft(SpeedFinishTime()); }
+    int IncomeBoostSecondsLeft() const { return SecondsLeft(IncomeFinishTime()); }
 
     // True when the switch changed.
     bool SwitchSpeedBoost(bool on);
@@ -40,6 +41,7 @@ public:
 
 private:
     int SecondsLeft(const Engine::DateTimeOffset& finish) const;
+    Engine::DateTimeOffset Capped(const Engine::DateTimeOffset& finish, int maxSeconds) const;
     Engine::DateTimeOffset Extended(const Engine::DateTimeOffset& finish, double seconds,
                                     int maxSeconds) const;
 

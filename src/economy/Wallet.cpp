@@ -1,5 +1,7 @@
 #include "economy/Wallet.h"
 
+#include "foundation/SaturatingAdd.h"
+
 namespace ZembraClicker
 {
 
@@ -23,7 +25,8 @@ bool Wallet::TryRemoveMoney(const BigInt& amount)
 
 void Wallet::AddHardCurrency(int amount, const std::string& source)
 {
-    _hardCurrency += amount;
+    // Saturates: a reward on top of a huge balance must not wrap it round to a debt.
+    _hardCurrency = SaturatingAdd(_hardCurrency, amount);
     if (!source.empty())
         OnHardCurrencyReceived.Raise(amount, source);
     OnHardCurrencyChanged.Raise(_hardCurrency);

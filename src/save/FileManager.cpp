@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace PlixEngine
@@ -25,7 +26,7 @@ std::optional<std::string> FileManager::LoadFileAsString(const fs::path& path) c
     return text;
 }
 
-bool FileManager::SafeWriteToFile(std::string_view text, const fs::path& path)
+bool FileManager::SafeWriteToFile(std::string_view text, const fs::path& path, int backups)
 {
     std::string reason;
     fs::path folder = path.parent_path();
@@ -38,16 +39,42 @@ bool FileManager::SafeWriteToFile(std::string_view text, const fs::path& path)
     if (!_files.WriteAndFlush(temporary, text, reason))
     {
         Engine::Log::Error("Could not write file {0}: {1}", Describe(temporary), reason);
+        _files.Remove(temporary);
         return false;
     }
-    // The rename replaces the target in one step: there is no moment without a whole file.
+    if (backups > 0)
+        RotateBackups(path, backups);
+    // The rename replaces the target in one step: there is no moment without a whole file. (With
+    // backups the target is gone for an instant after its rotation; the temporary file is whole
+    // and on disk by then, and the next load finishes the move.)
     if (!_files.Rename(temporary, path, reason))
     {
         Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path), reason);
+        _files.Remove(temporary);
         return false;
     }
     _files.SyncFolder(folder);
     return true;
+}
+
+void FileManager::RotateBackups(const fs::path& path, int backups)
+{
+    std::string reason;
+    for (int n = backups; n >= 1; --n)
+    {
+        fs::path from = n == 1 ? path : BackupPathFor(path, n - 1);
+        if (!_files.IsFile(from))
+            continue;
+        if (!_files.Rename(from, BackupPathFor(path, n), reason))
+            Engine::Log::Warning("Could not keep {0} as a backup: {1}", Describe(from), reason);
+    }
+}
+
+fs::path FileManager::BackupPathFor(const fs::path& path, int n)
+{
+    fs::path backup = path;
+    backup += fmt::format(".backup{0}", n);
+    return backup;
 }
 
 fs::path FileManager::TemporaryPathFor(const fs::path& path)

@@ -46,8 +46,13 @@ public:
         return SafeWriteToFile(text, path);
     }
 
-    // Creates the folder, writes path + "tmp", flushes it to disk and renames it over path.
-    bool SafeWriteToFile(std::string_view text, const std::filesystem::path& path);
+    // Creates the folder, writes path + "tmp", flushes it to disk and renames it over path. With
+    // backups, the file it replaces becomes path + ".backup1" first (the older ones moving up to
+    // ".backup" + backups, the oldest dropped). A failed write leaves no temporary file behind.
+    bool SafeWriteToFile(std::string_view text, const std::filesystem::path& path, int backups = 0);
+
+    // path + ".backup" + n, n from 1 (the newest).
+    static std::filesystem::path BackupPathFor(const std::filesystem::path& path, int n);
 
     // path + "tmp": SaveFile.bin is written as SaveFile.bintmp first.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
@@ -68,6 +73,7 @@ public:
     static bool IsBlank(std::string_view text);
 
 private:
+    void RotateBackups(const std::filesystem::path& path, int backups);
     static void WarnUnreadable(const std::filesystem::path& path, std::string_view reason);
 
     Engine::IFileStore& _files;

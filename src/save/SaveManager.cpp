@@ -1,13 +1,16 @@
 #include "save/SaveManager.h"
 
-#include "save/FileManager.h"
+#include "engine/base/Log.h"
 #include "foundation/GlobalConstants.h"
 #include "foundation/JsonSerializerPlix.h"
+#include "save/FileManager.h"
+#include "save/SaveChecksum.h"
+#include "save/SaveDocumentCheck.h"
 #include "save/SaveDocumentJson.h"
-#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <system_error>
 
 namespace ZembraClicker
@@ -93,13 +96,16 @@ SaveManager::SaveManager(const Engine::Clock& clock, Engine::IFileStore& files,
 void SaveManager::LoadNow(const std::function<void(GameSaveDtoV2&)>& callback)
 {
     Engine::Log::Info("Savefile load started.");
+    _health = SaveHealth{};
     std::unique_ptr<GameSaveDtoV2> document = ReadStoredDocument();
     if (!document)
     {
         Engine::Log::Warning("Loading default SaveFile V2.");
         document = std::make_unique<GameSaveDtoV2>(GenerateDefaultSaveFileV2());
     }
+    AddMissingWorlds(*document);
     _lastSaveFileDto = std::move(document);
+    OnHealthChanged.Raise(_health);
     if (callback)
         callback(*_lastSaveFileDto);
     Engine::Log::Info("Savefile load ended.");
@@ -108,38 +114,130 @@ void SaveManager::LoadNow(const std::function<void(GameSaveDtoV2&)>& callback)
 std::unique_ptr<GameSaveDtoV2> SaveManager::ReadStoredDocument()
 {
     _files.RecoverInterruptedWrite(_saveFilePath);
+    bool damaged = false;
     if (!_files.Exists(_saveFilePath))
     {
         Engine::Log::Warning("Save file not found.");
         // Logs the missing path as well.
         _files.LoadFileAsString(_saveFilePath);
+    }
+    else
+    {
+        auto text = _files.LoadFileAsString(_saveFilePath);
+        if (!text)
+        {
+            // Not a new player: the file is there and may be whole. Nothing may replace it.
+            _doNotSaveProgress = true;
+            _health.loadOutcome = SaveLoadOutcome::NotReadable;
+            Engine::Log::Error("Save file {0} is there but could not be read; it is left as it is and "
+                               "progress will not be saved this run.",
+                               _saveFilePath.generic_string());
+            return nullptr;
+        }
+        // An empty file holds no progress of its own; a backup may.
+        if (!FileManager::IsBlank(*text))
+        {
+            std::string reason;
+            if (auto document = ReadDocument(*text, reason))
+                return document;
+            KeepAside(reason);
+            damaged = true;
+        }
+    }
+    if (auto backup = ReadNewestGoodBackup())
+        return backup;
+    if (damaged)
+        _health.loadOutcome = SaveLoadOutcome::StartedOver;
+    else if (_health.loadOutcome == SaveLoadOutcome::Loaded)
+        _health.loadOutcome = SaveLoadOutcome::NewPlayer;
+    return nullptr;
+}
+
+std::unique_ptr<GameSaveDtoV2> SaveManager::ReadNewestGoodBackup()
+{
+    for (int n = 1; n <= BackupsKept; ++n)
+    {
+        fs::path backup = FileManager::BackupPathFor(_saveFilePath, n);
+        if (!_files.Exists(backup))
+            continue;
+        auto text = _files.LoadFileAsString(backup);
+        if (!text || FileManager::IsBlank(*text))
+            continue;
+        std::string reason;
+        auto document = ReadDocument(*text, reason);
+        if (!document)
+        {
+            Engine::Log::Warning("Backup {0} could not be read either ({1}).", backup.generic_string(),
+                                 reason);
+            continue;
+        }
+        Engine::Log::Warning("Loaded the backup {0}.", backup.generic_string());
+        _health.loadOutcome = SaveLoadOutcome::RestoredFromBackup;
+        return document;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<GameSaveDtoV2> SaveManager::ReadDocument(const std::string& text, std::string& reason)
+{
+    if (SaveChecksum::Check(text) == SaveChecksum::Verdict::Wrong)
+    {
+        reason = "its checksum does not match its content";
         return nullptr;
     }
-    auto text = _files.LoadFileAsString(_saveFilePath);
-    // An empty file holds no progress to keep: it is simply replaced.
-    if (!text || FileManager::IsBlank(*text))
-        return nullptr;
-
     GameSaveVersionedDto versioned;
-    std::string reason;
-    if (!JsonSerializerPlix::DeserializeInto(*text, versioned, &reason))
+    if (!JsonSerializerPlix::DeserializeInto(text, versioned, &reason))
+        return nullptr;
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
+    if (!root.is_object() || !root.contains("SaveDataVersion"))
     {
-        KeepAside(reason);
+        reason = "it has no SaveDataVersion";
         return nullptr;
     }
     if (versioned.SaveDataVersion > SaveDataVersion)
     {
-        KeepAside(fmt::format("version {0} is newer than {1}", versioned.SaveDataVersion, SaveDataVersion));
+        reason = fmt::format("version {0} is newer than {1}", versioned.SaveDataVersion, SaveDataVersion);
         return nullptr;
     }
-    if (versioned.SaveDataVersion == SaveDataVersion)
+    if (versioned.SaveDataVersion < OldestKnownSaveDataVersion)
     {
-        auto document = ParseWholeFile(*text, reason);
-        if (!document)
-            KeepAside(reason);
-        return document;
+        reason = fmt::format("version {0} is unknown", versioned.SaveDataVersion);
+        return nullptr;
     }
-    return RunUpgradeChain(versioned.SaveDataVersion, *text);
+    std::unique_ptr<GameSaveDtoV2> document = versioned.SaveDataVersion == SaveDataVersion
+                                                  ? ParseWholeFile(text, reason)
+                                                  : RunUpgradeChain(versioned.SaveDataVersion, text, reason);
+    if (!document)
+        return nullptr;
+    if (auto missing = SaveDocumentCheck::FindMissingMember(root))
+    {
+        reason = *missing + " is missing";
+        return nullptr;
+    }
+    return document;
+}
+
+void SaveManager::AddMissingWorlds(GameSaveDtoV2& document) const
+{
+    auto& worlds = document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList;
+    for (GameEnvironment world : AllGameEnvironments)
+    {
+        bool present = std::any_of(worlds.begin(), worlds.end(),
+                                   [world](const PlayerInfoSaveEntryDtoV2& entry)
+                                   { return entry.GameEnvironment == world; });
+        if (present)
+            continue;
+        Engine::Log::Warning("The save has no entry for {0}; it starts over.", GameEnvironmentName(world));
+        worlds.push_back(GenerateDefaultGameEnvironmentSaveEntryDtoV2(world));
+    }
+}
+
+void SaveManager::SetHealth(SaveHealth health)
+{
+    bool changed = health.writesFailing != _health.writesFailing || health.loadOutcome != _health.loadOutcome;
+    _health = std::move(health);
+    if (changed)
+        OnHealthChanged.Raise(_health);
 }
 
 std::unique_ptr<GameSaveDtoV2> SaveManager::ParseWholeFile(const std::string& text, std::string& error) const
@@ -150,7 +248,8 @@ std::unique_ptr<GameSaveDtoV2> SaveManager::ParseWholeFile(const std::string& te
     return document;
 }
 
-std::unique_ptr<GameSaveDtoV2> SaveManager::RunUpgradeChain(int storedVersion, const std::string& text)
+std::unique_ptr<GameSaveDtoV2> SaveManager::RunUpgradeChain(int storedVersion, const std::string& text,
+                                                            std::string& reason)
 {
     std::unique_ptr<GameSaveDtoV2> document;
     int version = storedVersion;
@@ -161,17 +260,13 @@ std::unique_ptr<GameSaveDtoV2> SaveManager::RunUpgradeChain(int storedVersion, c
         int from = version;
         if (!document)
         {
-            std::string reason;
             document = ParseWholeFile(text, reason);
             if (!document)
             {
                 Engine::Log::Error("Could not load Save file while trying to update to version {0}.",
                                    step.target);
-                KeepAside(reason);
-                document = std::make_unique<GameSaveDtoV2>(GenerateDefaultSaveFileV2());
-                version = document->SaveDataVersion;
                 Engine::Log::Info("Savefile migration from {0} to {1} complete.", from, step.target);
-                continue;
+                return nullptr;
             }
         }
         step.change(*document);
@@ -193,26 +288,35 @@ void SaveManager::KeepAside(std::string_view reason)
             "Save file could not be read ({0}) nor kept aside; progress will not be saved this run.", reason);
         return;
     }
+    _health.keptFile = kept->generic_string();
     Engine::Log::Error("Save file could not be read ({0}); kept it as {1} and loading the default save file.",
                        reason, kept->generic_string());
 }
 
-void SaveManager::SaveNow()
+bool SaveManager::SaveNow()
 {
     if (!_lastSaveFileDto)
     {
         Engine::Log::Error("Trying to save game before it loaded.");
-        return;
+        return false;
     }
     GameSaveDtoV2& document = *_lastSaveFileDto;
     OnNeedToSave.Raise(document);
+    // Save times never move backward: with the clock set back, the time away is counted at the
+    // next start from the later of the two, not paid twice.
     Engine::DateTimeOffset now = _clock.UtcNow();
-    document.SaveTime = now;
+    document.SaveTime = std::max(document.SaveTime, now);
     if (PlayerInfoSaveEntryDtoV2* entry = GetCurrentGameEnvironmentDtoFromSaveFile(document))
-        entry->SaveTime = now;
+        entry->SaveTime = std::max(entry->SaveTime, now);
     document.SaveDataVersion = SaveDataVersion;
-    if (!_doNotSaveProgress)
-        _files.SaveToStorageAsJson(document, _saveFilePath, false);
+    if (_doNotSaveProgress)
+        return false;
+    std::string text = SaveChecksum::Stamp(JsonSerializerPlix::SerializeNoFormatting(document));
+    bool written = _files.SafeWriteToFile(text, _saveFilePath, BackupsKept);
+    SaveHealth health = _health;
+    health.writesFailing = !written;
+    SetHealth(std::move(health));
+    return written;
 }
 
 GameEnvironment SaveManager::GetCurrentGameEnvironment() const
@@ -231,6 +335,9 @@ PlayerInfoSaveEntryDtoV2* SaveManager::GetCurrentGameEnvironmentDtoFromSaveFile(
 
 void SaveManager::ClearSaveFile()
 {
+    // A backup left behind would bring the cleared progress back.
+    for (int n = 1; n <= BackupsKept; ++n)
+        _files.Delete(FileManager::BackupPathFor(_saveFilePath, n));
     if (!_files.Exists(_saveFilePath))
     {
         Engine::Log::Warning("Save file not found.");

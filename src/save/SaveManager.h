@@ -3,11 +3,12 @@
 // upgrading older versions, keeping unreadable files aside, falling back to a new player's
 // document), hands it out, and on every save lets each service write its slice before the
 // document goes to disk through the safe write.
-#include "save/GameSaveDtoV2.h"
-#include "save/SaveDefaultsSource.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Event.h"
 #include "save/FileManager.h"
+#include "save/GameSaveDtoV2.h"
+#include "save/SaveDefaultsSource.h"
+#include "save/SaveHealth.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,6 +23,10 @@ class SaveManager
 {
 public:
     static constexpr int SaveDataVersion = 22;
+    // A stored version below this (or none) is no document this game ever wrote.
+    static constexpr int OldestKnownSaveDataVersion = 1;
+    // The last good saves kept beside the current one, SaveFile.bin.backup1 the newest.
+    static constexpr int BackupsKept = 3;
     static constexpr std::string_view SaveFileName = "SaveFile.bin";
     static constexpr int PlatformsCount = 12;
     static constexpr int SpinAttemptsCount = 3;
@@ -37,8 +42,13 @@ public:
     // Always finishes with a document.
     void LoadNow(const std::function<void(GameSaveDtoV2&)>& callback);
 
-    // Raises OnNeedToSave, stamps the save times and version, and writes the file.
-    void SaveNow();
+    // Raises OnNeedToSave, stamps the save times, version and checksum, and writes the file
+    // (the file it replaces becomes the newest backup). False when nothing was written.
+    bool SaveNow();
+
+    // How the load went and whether writes work; OnHealthChanged is raised when it changes.
+    const SaveHealth& Health() const { return _health; }
+    Engine::Event<const SaveHealth&> OnHealthChanged;
 
     // Raised by SaveNow before writing; each subscriber copies its live state into the document.
     Engine::Event<GameSaveDtoV2&> OnNeedToSave;
@@ -52,7 +62,7 @@ public:
     // The first world entry of the current world, or none when the document has no entry for it.
     PlayerInfoSaveEntryDtoV2* GetCurrentGameEnvironmentDtoFromSaveFile(GameSaveDtoV2& document) const;
 
-    // Deletes the file and stops every further write until the next start.
+    // Deletes the file (and its backups) and stops every further write until the next start.
     void ClearSaveFile();
 
     // Absolute, with "/" separators.
@@ -67,9 +77,16 @@ private:
     // A document as constructed: every member at its default, the calendar due now.
     GameSaveDtoV2 NewDocument() const;
     std::unique_ptr<GameSaveDtoV2> ReadStoredDocument();
+    // The document in text, checked and upgraded; nothing (with the reason) when it is damaged.
+    std::unique_ptr<GameSaveDtoV2> ReadDocument(const std::string& text, std::string& reason);
+    std::unique_ptr<GameSaveDtoV2> ReadNewestGoodBackup();
     std::unique_ptr<GameSaveDtoV2> ParseWholeFile(const std::string& text, std::string& error) const;
-    std::unique_ptr<GameSaveDtoV2> RunUpgradeChain(int storedVersion, const std::string& text);
+    std::unique_ptr<GameSaveDtoV2> RunUpgradeChain(int storedVersion, const std::string& text,
+                                                   std::string& reason);
     void KeepAside(std::string_view reason);
+    // A world without an entry would never load again: it starts over instead.
+    void AddMissingWorlds(GameSaveDtoV2& document) const;
+    void SetHealth(SaveHealth health);
 
     const Engine::Clock& _clock;
     PlixEngine::FileManager _files;
@@ -77,6 +94,7 @@ private:
     std::filesystem::path _saveFilePath;
     std::unique_ptr<GameSaveDtoV2> _lastSaveFileDto;
     bool _doNotSaveProgress = false;
+    SaveHealth _health;
 };
 
 } // namespace ZembraClicker

@@ -108,6 +108,8 @@ void AdsManager::ShowAdWithRewardCallback(AdCallback adCallback, const std::stri
 {
     _lastAdCallback = std::move(adCallback);
     _lastRewardName = rewardName;
+    // A confirmation that arrived after its own request ended belongs to no video of this one.
+    _userRewardForVideoActivated = false;
     const unsigned long long request = ++_request;
     const bool ready = IsReadyAdRewarded();
     if (auto* spinner = _spinnerPopupHandler.Get())

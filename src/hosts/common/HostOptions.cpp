@@ -20,7 +20,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
     for (std::size_t i = 1; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
+        auto value = [&](const char* name) -> std::optional<std::string>
+        {
             if (i + 1 >= args.size())
             {
                 error = std::string(name) + " needs a value";
@@ -33,6 +34,12 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
             auto v = value("--data-dir");
             if (!v)
                 return std::nullopt;
+            // An empty name would put the saves in whatever folder the host was started from.
+            if (v->empty())
+            {
+                error = "--data-dir needs a folder name";
+                return std::nullopt;
+            }
             options.dataDir = *v;
         }
         else if (arg == "--scenario")
@@ -40,6 +47,13 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
             auto v = value("--scenario");
             if (!v)
                 return std::nullopt;
+            // A folder opens as an empty stream on some systems: the run would pass having played nothing.
+            std::error_code ignored;
+            if (v->empty() || std::filesystem::is_directory(*v, ignored))
+            {
+                error = "--scenario takes a file (or - for standard input), not \"" + *v + "\"";
+                return std::nullopt;
+            }
             options.scenario = *v;
         }
         else if (arg == "--content-dir")

@@ -1,17 +1,19 @@
-#include "config/ConfigsManager.h"
 #include "app/GameInstaller.h"
 #include "app/GameManager.h"
 #include "app/LoadingScreenBuilder.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "save/SaveManager.h"
-#include "engine/scene/Application.h"
+#include "config/ConfigsManager.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Runtime.h"
-#include "services/AssetBundlesManager.h"
 #include "engine/platform/PosixFileStore.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "save/SaveManager.h"
+#include "services/AssetBundlesManager.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <memory>
 
 using namespace ZembraClicker;
@@ -73,6 +75,12 @@ protected:
     {
         runtime->Step(dt);
         ASSERT_TRUE(manager->IsGameLoaded());
+    }
+
+    std::string SaveTestText() const
+    {
+        std::ifstream stream(saves->GetSaveFilePath(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
     }
 
     fs::path dataDir;
@@ -147,34 +155,103 @@ TEST_F(StartupGameManagerTest, AFrozenWallClockIsAGapToo)
     EXPECT_DOUBLE_EQ(gaps.front(), 3600.25);
 }
 
-TEST_F(StartupGameManagerTest, SavesAskedForWithinThreeSecondsOfTheLastAreDropped)
+TEST_F(StartupGameManagerTest, AClockSetBackAndForwardAgainPaysOnlyTheTimeReallyPassed)
 {
     Build();
     Load();
+    runtime->GetClock().AdvanceWallClock(-86400.0);
+    runtime->Step(0.25f);
+    EXPECT_TRUE(gaps.empty()) << "a clock set back is no time away";
+    // The clock is put right, and the app was really frozen for ten minutes.
+    runtime->GetClock().AdvanceWallClock(86400.0 + 600.0);
+    runtime->Step(0.25f);
+    ASSERT_EQ(gaps.size(), 1u);
+    EXPECT_NEAR(gaps.front(), 600.0, 1.0);
+}
+
+TEST_F(StartupGameManagerTest, PauseFocusLossAndQuitAlwaysWrite)
+{
+    Build();
+    Load();
+    struct Step
+    {
+        float secondsBefore;
+        const char* event;
+        int savesAfter;
+        const char* why;
+    };
+    const std::vector<Step> script = {
+        {0.0f, "pause", 1, "a pause right after the load still writes"},
+        {0.5f, "focusLost", 2, "a focus loss half a second later writes again"},
+        {0.0f, "resume", 2, "resuming never saves"},
+        {0.0f, "focusGained", 2, "regaining focus never saves"},
+        {1.0f, "quit", 3, "quit writes even within 3 s of the last save"},
+    };
+    for (const Step& step : script)
+    {
+        SCOPED_TRACE(step.why);
+        if (step.secondsBefore > 0.0f)
+            runtime->Step(step.secondsBefore);
+        std::string event = step.event;
+        if (event == "pause")
+            application->OnApplicationPause.Raise(true);
+        else if (event == "resume")
+            application->OnApplicationPause.Raise(false);
+        else if (event == "focusLost")
+            application->OnApplicationFocus.Raise(false);
+        else if (event == "focusGained")
+            application->OnApplicationFocus.Raise(true);
+        else
+            application->OnApplicationQuit.Raise();
+        EXPECT_EQ(saveCount, step.savesAfter);
+    }
+    EXPECT_TRUE(fs::exists(saves->GetSaveFilePath()));
+}
+
+TEST_F(StartupGameManagerTest, ProgressJustAfterAnAutoSaveIsWrittenOnPause)
+{
+    Build();
+    Load(1.0f);
+    for (int second = 0; second < 31; ++second)
+        runtime->Step(1.0f);
+    ASSERT_EQ(saveCount, 1) << "the auto-save ran";
+    saves->GetLatestSaveFile()->GlobalPlayerInfoSaveEntryDto.HardCurrency = 777;
     runtime->Step(1.0f);
     application->OnApplicationPause.Raise(true);
-    EXPECT_EQ(saveCount, 0) << "one second after the load is within the throttle";
-
-    runtime->Step(2.25f);
-    application->OnApplicationPause.Raise(true);
-    EXPECT_EQ(saveCount, 1);
-    runtime->Step(2.0f);
-    application->OnApplicationFocus.Raise(false);
-    EXPECT_EQ(saveCount, 1) << "a focus loss 2 s after a pause save must not save again";
-
-    application->OnApplicationPause.Raise(false);
-    application->OnApplicationFocus.Raise(true);
-    runtime->Step(1.25f);
-    application->OnApplicationPause.Raise(false);
-    application->OnApplicationFocus.Raise(true);
-    EXPECT_EQ(saveCount, 1) << "resuming and regaining focus never save";
-
-    application->OnApplicationFocus.Raise(false);
     EXPECT_EQ(saveCount, 2);
-    runtime->Step(3.25f);
-    application->OnApplicationQuit.Raise();
-    EXPECT_EQ(saveCount, 3);
-    EXPECT_TRUE(fs::exists(saves->GetSaveFilePath()));
+    EXPECT_NE(SaveTestText().find("\"HardCurrency\":777"), std::string::npos)
+        << "the gems bought a second after the auto-save are on disk";
+}
+
+TEST_F(StartupGameManagerTest, TheAutoSaveKeepsItsPaceWhenTheWallClockMoves)
+{
+    struct Case
+    {
+        double wallClockJump;
+        const char* why;
+    };
+    for (const Case& c : std::vector<Case>{{-86400.0, "a day back"},
+                                           {-365.0 * 86400.0, "a year back"},
+                                           {365.0 * 86400.0, "a year forward"}})
+    {
+        SCOPED_TRACE(c.why);
+        saveCount = 0;
+        Build();
+        Load(1.0f);
+        runtime->GetClock().AdvanceWallClock(c.wallClockJump);
+        for (int second = 1; second <= 30; ++second)
+        {
+            runtime->Step(1.0f);
+            ASSERT_EQ(saveCount, 0) << "saved " << second << " s after the load";
+        }
+        runtime->Step(1.0f);
+        EXPECT_EQ(saveCount, 1) << "the first auto-save comes 30 s of play after the load";
+        for (int second = 1; second <= 31; ++second)
+            runtime->Step(1.0f);
+        EXPECT_EQ(saveCount, 2) << "and the next 30 s later";
+        subscriptions.clear();
+        runtime.reset();
+    }
 }
 
 TEST_F(StartupGameManagerTest, FirstAutoSaveComesMoreThanThirtySecondsAfterTheLoad)

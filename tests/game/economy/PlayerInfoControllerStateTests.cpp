@@ -118,7 +118,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{"NegativeGainClampsAtZero", 2, 5, {-50}, 2, 0, {}, 1},
                       LevelCase{"ReachingTheTop", 3, 25, {10}, 4, 5, {4}, 1},
                       // At the top the experience is clamped to the last entry's 40 and no event follows.
-                      LevelCase{"AtTheTopClampsSilently", 4, 0, {100, 5}, 4, 40, {}, 0}),
+                      LevelCase{"AtTheTopClampsSilently", 4, 0, {100, 5}, 4, 40, {}, 0},
+                      // A gain that would pass the int range stops at its end instead of wrapping.
+                      LevelCase{"GainBeyondTheIntRangeSaturates", 4, 39, {2147483647}, 4, 40, {}, 0}),
     CaseName);
 
 TEST_F(PlayerStateTest, LevelReachedWhileLoadingIsAnnouncedOnTheFirstFrame)
@@ -244,6 +246,34 @@ INSTANTIATE_TEST_SUITE_P(DailyBonus, DailyBonusTest,
                                            DailyBonusCase{"ThreeAndAHalfDays", 3.5 * 86400, 3},
                                            DailyBonusCase{"ThirtyDays", 30 * 86400, 7}),
                          CaseName);
+
+TEST_F(PlayerStateTest, HardCurrencyStopsAtTheTopOfItsRange)
+{
+    constexpr int Top = 2147483647;
+    struct Case
+    {
+        int start;
+        int added;
+        int expected;
+    };
+    for (const Case& c :
+         std::vector<Case>{{Top, 50, Top}, {Top - 10, 50, Top}, {Top - 50, 50, Top}, {5, 50, 55}})
+    {
+        SCOPED_TRACE(c.start);
+        document.GlobalPlayerInfoSaveEntryDto.HardCurrency = c.start;
+        LoadQuietly();
+        player->AddHardCurrency(c.added, "quest_reward");
+        EXPECT_EQ(player->HardCurrency(), c.expected);
+    }
+}
+
+TEST_F(PlayerStateTest, TheDailyBonusOnAFullBalanceKeepsItFull)
+{
+    document.GlobalPlayerInfoSaveEntryDto.HardCurrency = 2147483647;
+    document.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime.reset();
+    Load();
+    EXPECT_EQ(player->HardCurrency(), 2147483647);
+}
 
 TEST_F(PlayerStateTest, DailyBonusAtLocalMidnightWaitsForTheNextDay)
 {

@@ -12,7 +12,9 @@ enum class FileStep
 {
     CreateFolders,
     WriteAndFlush,
-    Rename
+    Rename,
+    // The file is there but reading it fails (permissions, an I/O error).
+    ReadText
 };
 
 class FaultyFileStore final : public Engine::IFileStore
@@ -27,6 +29,8 @@ public:
     bool IsFile(const std::filesystem::path& path) const override { return _disk.IsFile(path); }
     std::optional<std::string> ReadText(const std::filesystem::path& path) const override
     {
+        if (failing.contains(FileStep::ReadText))
+            return std::nullopt;
         return _disk.ReadText(path);
     }
     bool CreateFolders(const std::filesystem::path& folder, std::string& error) override

@@ -1,9 +1,9 @@
 // The safe write and its recovery: whatever moment a write is cut at, a whole document survives.
-#include "SaveTestSupport.h"
-#include "save/FileManager.h"
-#include "engine/base/Log.h"
 #include "FaultyFileStore.h"
+#include "SaveTestSupport.h"
+#include "engine/base/Log.h"
 #include "engine/platform/PosixFileStore.h"
+#include "save/FileManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,11 +1,11 @@
 // Loading, upgrading, saving and clearing the save document, and what survives a bad file or a
 // write cut short.
+#include "FaultyFileStore.h"
 #include "SaveTestSupport.h"
+#include "engine/base/Log.h"
+#include "engine/platform/PosixFileStore.h"
 #include "save/FileManager.h"
 #include "save/SaveManager.h"
-#include "engine/base/Log.h"
-#include "FaultyFileStore.h"
-#include "engine/platform/PosixFileStore.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -352,7 +352,11 @@ TEST_P(UpgradeChainTest, ReachesVersion22KeepingTheProgress)
         EXPECT_EQ(document.TutorialV2StepsList.at(1).TutorialStep, TutorialSteps::TalkingPerson2);
     }
 
-    ASSERT_EQ(document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.size(), 2u);
+    // The two stored worlds, and the third added at load as a new player's.
+    ASSERT_EQ(document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.size(), 3u);
+    EXPECT_EQ(World(document, 2).GameEnvironment, GameEnvironment::BabyDragons);
+    EXPECT_EQ(World(document, 2).Money.ToDecimalString(), "10000");
+    EXPECT_EQ(World(document, 2).Level, 1);
     const auto documentTime = DateTimeOffset::FromCivil(2024, 11, 2, 10, 0, 0);
     if (c.skinsAdded)
     {
@@ -562,6 +566,10 @@ TEST_P(CutWriteTest, LoadsTheNewestWholeDocument)
     writer->SaveNow();
     if (!c.targetPresent)
         fs::remove(SavePath());
+    // A first save has no backups yet.
+    if (c.expected == Source::NewDocument)
+        for (int n = 1; n <= SaveManager::BackupsKept; ++n)
+            fs::remove(PlixEngine::FileManager::BackupPathFor(SavePath(), n));
     if (c.temporaryPresent)
         WriteText(TemporaryPath(), c.temporaryWhole ? newer : newer.substr(0, newer.size() / 2));
 

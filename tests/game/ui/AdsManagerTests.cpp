@@ -112,6 +112,35 @@ TEST_F(Ads, ANewerRequestReplacesTheOlderOneWhoseCallbackIsNeverCalled)
     EXPECT_EQ(second, std::vector<Result>{Result::Finished});
 }
 
+// A reward confirmation that comes after its request gave up belongs to no later video.
+TEST_F(Ads, AConfirmationAfterItsRequestEndedDoesNotPayTheNextVideo)
+{
+    struct Case
+    {
+        const char* name;
+        bool firstRequest;
+    };
+    for (const Case& c :
+         std::vector<Case>{{"after a request timed out", true}, {"with no request at all", false}})
+    {
+        std::vector<Result> earlier;
+        std::vector<Result> next;
+        if (c.firstRequest)
+        {
+            ads->ShowAdWithRewardCallback(Record(earlier), "game_item");
+            network.VideoClosed.Raise();
+            Frames(200);
+            ASSERT_EQ(earlier, std::vector<Result>{Result::Skipped}) << c.name;
+        }
+        network.VideoRewarded.Raise("late");
+        Frames(2);
+        ads->ShowAdWithRewardCallback(Record(next), "lucky_spin");
+        network.VideoClosed.Raise(); // skipped: no reward for this one
+        Frames(200);
+        EXPECT_EQ(next, std::vector<Result>{Result::Skipped}) << c.name;
+    }
+}
+
 TEST_F(Ads, AnOutcomeWithNoRequestOnlyCountsTheView)
 {
     network.RewardThenClose();

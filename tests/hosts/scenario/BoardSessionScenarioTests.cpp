@@ -529,6 +529,8 @@ void PrepareSave(SimSession& sim)
     entry["Experience"] = 0;
     entry["MaxGameItemLevelReached"] = StartMaxItemLevel;
     entry["PlatformInfoDtos"] = nlohmann::json::array();
+    // Edited by hand: without the checksum, as saves were before it.
+    save.erase("Checksum");
     std::ofstream(path) << save.dump();
 }
 

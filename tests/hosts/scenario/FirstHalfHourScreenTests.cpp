@@ -113,6 +113,8 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
                                 ? nlohmann::json{{"ParkedItem", {{"Level", 3}}}}
                                 : nlohmann::json{{"ParkedItem", nullptr}});
     entry["PlatformInfoDtos"] = platforms;
+    // Edited by hand: without the checksum, as saves were before it.
+    save.erase("Checksum");
     std::ofstream(savePath) << save.dump();
     session.Restart();
     for (int frame = 0; frame < 240; ++frame)

@@ -46,6 +46,8 @@ std::string PrepareSave(SimSession& sim, const nlohmann::json& setup)
     {
         return std::string("the save patch does not apply: ") + e.what();
     }
+    // An edited save carries no checksum, like every save written before there were any.
+    save.erase("Checksum");
     std::ofstream(sim.SavePath()) << save.dump();
     return "";
 }
