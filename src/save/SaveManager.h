@@ -3,10 +3,11 @@
 // upgrading older versions, keeping unreadable files aside, falling back to a new player's
 // document), hands it out, and on every save lets each service write its slice before the
 // document goes to disk through the safe write.
-#include "save/GameSaveDtoV2.h"
-#include "save/SaveDefaultsSource.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Event.h"
+#include "save/GameSaveDtoV2.h"
+#include "save/SaveDefaultsSource.h"
+#include "save/SaveTransferCode.h"
 
 #include <filesystem>
 #include <functional>
@@ -38,6 +39,10 @@ public:
     // Raises OnNeedToSave, stamps the save times and version, and writes the file.
     void SaveNow();
 
+    // Raised by LoadNow with the document, before the callback hands it to the services: the
+    // player's settings apply before anything is drawn with them.
+    Engine::Event<GameSaveDtoV2&> OnLoaded;
+
     // Raised by SaveNow before writing; each subscriber copies its live state into the document.
     Engine::Event<GameSaveDtoV2&> OnNeedToSave;
 
@@ -52,6 +57,21 @@ public:
 
     // Deletes the file and stops every further write until the next start.
     void ClearSaveFile();
+
+    // The whole progress as a transfer code, after every service wrote its slice; empty before
+    // the document is loaded.
+    std::string ExportTransferCode();
+    // Why a pasted code cannot become the save (None when it can). Changes nothing.
+    SaveTransferCode::Refusal CheckTransferCode(std::string_view code) const;
+    // Keeps a copy of the current file aside and writes the code's document in its place. From
+    // then on this run writes nothing (the live services still hold the old progress): the
+    // caller reloads the main scene. A refused code changes nothing.
+    SaveTransferCode::Refusal ImportTransferCode(std::string_view code);
+    // The same with a new player's document; false when the old file could not be kept aside
+    // (then nothing changed).
+    bool ResetProgress();
+    // True once an import or reset replaced the file this run.
+    bool IsReplacedUntilReload() const { return _replacedUntilReload; }
 
     // Absolute, with "/" separators.
     const std::filesystem::path& GetSaveFilePath() const { return _saveFilePath; }
@@ -68,12 +88,19 @@ private:
     std::unique_ptr<GameSaveDtoV2> ParseWholeFile(const std::string& text, std::string& error) const;
     std::unique_ptr<GameSaveDtoV2> RunUpgradeChain(int storedVersion, const std::string& text);
     void KeepAside(std::string_view reason);
+    // A copy of the current file beside it, named like KeepAside's; true when there is no file.
+    bool KeepCopyAside(std::string_view why);
+    // The document a transfer code holds, checked as the loader would read it.
+    std::unique_ptr<GameSaveDtoV2> DocumentOfCode(std::string_view code,
+                                                  SaveTransferCode::Refusal& refusal) const;
+    bool ReplaceFileWith(std::string_view text, std::string_view why);
 
     const Engine::Clock& _clock;
     SaveDefaultsSource _defaults;
     std::filesystem::path _saveFilePath;
     std::unique_ptr<GameSaveDtoV2> _lastSaveFileDto;
     bool _doNotSaveProgress = false;
+    bool _replacedUntilReload = false;
 };
 
 } // namespace ZembraClicker
