@@ -1,17 +1,19 @@
 #include "app/DebugManager.h"
 
-#include "foundation/BigInt.h"
-#include "foundation/GameEnvironment.h"
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
 
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
-                                              "incomeBoost", "timeWarp", "switchWorld"};
+const char* const DebugManager::Commands[] = {"grantMoney",  "grantHardCurrency", "grantExperience",
+                                              "speedBoost",  "incomeBoost",       "timeWarp",
+                                              "switchWorld", "setClipboard"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader)
 {
@@ -24,11 +26,13 @@ void DebugManager::Awake()
     auto& automation = GetRuntime().Service<Engine::Automation>();
     Engine::Handle<DebugManager> self = GetHandle<DebugManager>();
     for (const char* command : Commands)
-        automation.RegisterCommand(command, [self, name = std::string(command)](const nlohmann::json& arguments) {
-            if (!self)
-                return std::optional<std::string>("the main scene is not loaded");
-            return self->Run(name, arguments);
-        });
+        automation.RegisterCommand(command,
+                                   [self, name = std::string(command)](const nlohmann::json& arguments)
+                                   {
+                                       if (!self)
+                                           return std::optional<std::string>("the main scene is not loaded");
+                                       return self->Run(name, arguments);
+                                   });
 }
 
 void DebugManager::OnDestroy()
@@ -42,7 +46,8 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
 {
     if (!_playerInfoController)
         return "the developer tools are not set up";
-    auto number = [&](const char* member) -> std::optional<double> {
+    auto number = [&](const char* member) -> std::optional<double>
+    {
         if (!arguments.contains(member) || !arguments[member].is_number())
             return std::nullopt;
         return arguments[member].get<double>();
@@ -82,6 +87,17 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
         if (!hours || *hours <= 0)
             return "timeWarp needs a positive \"hours\"";
         _playerInfoController->GiveTimeWarpRewardForHours(float(*hours));
+        return std::nullopt;
+    }
+    if (command == "setClipboard")
+    {
+        // What a player would have copied from elsewhere, for the settings' paste button.
+        if (!arguments.contains("text") || !arguments["text"].is_string())
+            return "setClipboard needs \"text\": a string";
+        auto* application = GetRuntime().GetService<Engine::Application>();
+        if (!application)
+            return "no application";
+        application->SetClipboardText(arguments["text"].get<std::string>());
         return std::nullopt;
     }
     if (command == "switchWorld")

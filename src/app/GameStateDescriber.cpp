@@ -1,13 +1,16 @@
 #include "app/GameStateDescriber.h"
 
-#include "board/BoardScreenBuilder.h"
-#include "board/GridController.h"
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/render/Text.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
+#include "services/PlayerSettings.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/windows/SettingsWindowHandler.h"
 
 namespace ZembraClicker
 {
@@ -49,6 +52,23 @@ nlohmann::json GameStateDescriber::Describe() const
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
         state["windows"] = mainUi->OpenWindowNames();
+    if (scene->HasBinding<PlayerSettings>())
+    {
+        const PlayerSettings& settings = scene->Resolve<PlayerSettings>();
+        nlohmann::json described = {
+            {"notation", std::string(AmountNotationFormat::Name(settings.Display().Notation()))},
+            {"language", settings.Language()},
+            {"reducedMotion", settings.Display().ReducedMotion()}};
+        if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+            if (const Engine::Text* money = mainUi->GetWidgets().MoneyText.Get())
+                described["moneyText"] = money->Content();
+        if (auto* window = scene->TryResolve<SettingsWindowHandler>())
+        {
+            described["status"] = window->StatusTerm();
+            described["confirming"] = window->IsConfirmationShown();
+        }
+        state["settings"] = std::move(described);
+    }
     return state;
 }
 

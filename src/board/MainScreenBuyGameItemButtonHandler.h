@@ -2,16 +2,17 @@
 // The main screen's big buy button: it offers an item a few levels below the player's highest
 // level, shows that creature, its level and its current price, and greys out (picture tinted
 // and frozen) while the player cannot afford it. A press buys through the player state.
-#include "engine/ui/Button.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
-#include "engine/content/LocalizedText.h"
 #include "engine/base/Math.h"
+#include "engine/content/LocalizedText.h"
 #include "engine/motion/Routine.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "foundation/DisplayOptions.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +42,9 @@ public:
         std::shared_ptr<const Engine::SpriteAtlas> Atlas;
     };
     using ArtLookup = std::function<ItemArt(int level)>;
-    void Construct(PlayerInfoController& player, ArtLookup art, std::function<bool()> isGameLoaded);
+    // display writes the price in the player's notation (letters without it).
+    void Construct(PlayerInfoController& player, ArtLookup art, std::function<bool()> isGameLoaded,
+                   DisplayOptions* display = nullptr);
 
     static int GetCurrentGameItemLevel(int maxGameItemLevelReached);
     void BuyGameItem();
@@ -58,6 +61,7 @@ protected:
 private:
     Engine::Routine WaitForGame();
     void UpdateItem();
+    std::string PriceTextOf(const BigInt& price) const;
     void UpdatePrice();
     void CheckIfCanBuyCurrentGameItem();
     void FadePicture(Engine::Color to);
@@ -73,6 +77,8 @@ private:
     Engine::Subscription _price;
     Engine::Subscription _maxLevel;
     Engine::Subscription _money;
+    Engine::Subscription _displayChanged;
+    DisplayOptions* _display = nullptr;
     Engine::Subscription _click;
 };
 

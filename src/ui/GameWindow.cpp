@@ -1,8 +1,8 @@
 #include "ui/GameWindow.h"
 
 #include "economy/ISoundPlayer.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
@@ -69,6 +69,18 @@ void GameWindow::OnDestroy()
     // A window torn down while open must not stay in the registry as a dangling entry.
     if (auto* mainUi = _mainUi.Get())
         mainUi->ForgetWindow(*this);
+}
+
+std::string GameWindow::Amount(const BigInt& value) const
+{
+    const MainUiCanvasHandler* mainUi = MainUi();
+    return mainUi ? mainUi->Amount(value) : value.ToString();
+}
+
+bool GameWindow::ReducedMotion() const
+{
+    const MainUiCanvasHandler* mainUi = MainUi();
+    return mainUi && mainUi->Display().ReducedMotion();
 }
 
 } // namespace ZembraClicker

@@ -1,16 +1,16 @@
 #include "ui/MainUiCanvasHandler.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/Image.h"
 #include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/motion/RoutineScheduler.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/Slider.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/IGameWindow.h"
 #include "ui/MainScreenTexts.h"
 #include "ui/MainScreenTimersHandler.h"
@@ -63,9 +63,11 @@ std::string WarningTerm(WarningMessages message, const std::string& param, bool&
 }
 } // namespace
 
-void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers)
+void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController,
+                                    MainScreenTimersHandler& timers, DisplayOptions* display)
 {
     _player = &playerInfoController;
+    _display = display;
     _timers = timers.GetHandle<MainScreenTimersHandler>();
     PlayerInfoController& p = playerInfoController;
     _permanent.clear();
@@ -89,9 +91,18 @@ void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, 
                                 if (active && !wasActive)
                                     ShowSplashForBonusEffect("FlySpeed");
                             });
-    _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged, [this](int level) { RefreshNewMapIndicator(level); });
-    _permanent.emplace_back(p.OnGameItemMerged, [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
+    _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged,
+                            [this](int level) { RefreshNewMapIndicator(level); });
+    _permanent.emplace_back(p.OnGameItemMerged,
+                            [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
     _permanent.emplace_back(p.OnNewGameItemBought, [this] { UpdateNextGameItemProgress(); });
+    if (display)
+        _permanent.emplace_back(display->Changed,
+                                [this]
+                                {
+                                    RefreshMoney();
+                                    RefreshIncome();
+                                });
 }
 
 // ---- Popup registry --------------------------------------------------------------------------
@@ -107,7 +118,8 @@ void MainUiCanvasHandler::ChangeWindowState(bool moneyVisible, IGameWindow& wind
     else if (it != _windowsOpened.end())
         _windowsOpened.erase(it);
     else
-        Engine::Log::Error("Window is closed, but it was not opened: " + std::string(window.WindowTypeName()));
+        Engine::Log::Error("Window is closed, but it was not opened: " +
+                           std::string(window.WindowTypeName()));
     if (auto* icon = _widgets.SoftCurrencyIcon.Get())
         _softCurrencyTarget = icon->WorldPosition().XY();
     RefreshGreyBackground();
@@ -230,11 +242,11 @@ void MainUiCanvasHandler::FlyCoins(Engine::Vec2 from, bool isWorldCoords, bool h
             .SetDelay(0.06f * static_cast<float>(i))
             .SetEase(Engine::Ease::InCubic)
             .OnComplete(
-                [coinHandle, iconHandle, runtime, last]
+                [coinHandle, iconHandle, runtime, last, reduced = Display().ReducedMotion()]
                 {
                     if (auto* c = coinHandle.Get())
                         runtime->Destroy(*c);
-                    if (last)
+                    if (last && !reduced)
                         if (auto* target = iconHandle.Get())
                             Engine::Tweens::PunchScale(*target, {0.25f, 0.25f, 0.0f}, 0.35f, 6, 0.5f);
                 });
@@ -352,13 +364,13 @@ void MainUiCanvasHandler::OnDisable()
 void MainUiCanvasHandler::RefreshMoney()
 {
     if (_player)
-        SetText(_widgets.MoneyText, _player->GetCurrentMoney().ToString());
+        SetText(_widgets.MoneyText, Amount(_player->GetCurrentMoney()));
 }
 
 void MainUiCanvasHandler::RefreshIncome()
 {
     if (_player)
-        SetText(_widgets.IncomeText, MainScreenTexts::Income(_player->GetCurrentIncome()));
+        SetText(_widgets.IncomeText, MainScreenTexts::Income(Amount(_player->GetCurrentIncome())));
 }
 
 void MainUiCanvasHandler::RefreshExperience()
@@ -381,7 +393,8 @@ void MainUiCanvasHandler::RefreshIncomeMultiplier()
     if (!_player)
         return;
     SetText(_widgets.IncomeMultiplierText,
-            MainScreenTexts::Multiplier(_player->IncomeUpgradeMultiplier() + _player->GetIncomeBoostMultiplier() +
+            MainScreenTexts::Multiplier(_player->IncomeUpgradeMultiplier() +
+                                        _player->GetIncomeBoostMultiplier() +
                                         PlayerInfoController::FixedIncomeBonus));
 }
 
