@@ -1,19 +1,18 @@
 #include "app/DebugManager.h"
 
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
-#include "foundation/BigInt.h"
-#include "foundation/GameEnvironment.h"
 
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney",  "grantHardCurrency", "grantExperience",
-                                              "speedBoost",  "incomeBoost",       "timeWarp",
-                                              "switchWorld", "setClipboard"};
+const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
+                                              "incomeBoost", "timeWarp", "switchWorld", "setClipboard"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader)
 {
@@ -26,13 +25,11 @@ void DebugManager::Awake()
     auto& automation = GetRuntime().Service<Engine::Automation>();
     Engine::Handle<DebugManager> self = GetHandle<DebugManager>();
     for (const char* command : Commands)
-        automation.RegisterCommand(command,
-                                   [self, name = std::string(command)](const nlohmann::json& arguments)
-                                   {
-                                       if (!self)
-                                           return std::optional<std::string>("the main scene is not loaded");
-                                       return self->Run(name, arguments);
-                                   });
+        automation.RegisterCommand(command, [self, name = std::string(command)](const nlohmann::json& arguments) {
+            if (!self)
+                return std::optional<std::string>("the main scene is not loaded");
+            return self->Run(name, arguments);
+        });
 }
 
 void DebugManager::OnDestroy()
@@ -46,8 +43,7 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
 {
     if (!_playerInfoController)
         return "the developer tools are not set up";
-    auto number = [&](const char* member) -> std::optional<double>
-    {
+    auto number = [&](const char* member) -> std::optional<double> {
         if (!arguments.contains(member) || !arguments[member].is_number())
             return std::nullopt;
         return arguments[member].get<double>();

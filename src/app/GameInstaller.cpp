@@ -293,9 +293,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            auto player =
-                std::make_unique<PlayerInfoController>(c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
-                                                       c.Resolve<TutorialManager>(), runtime.GetClock());
+            auto player = std::make_unique<PlayerInfoController>(
+                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
+                runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
                               nullptr, mainUi);

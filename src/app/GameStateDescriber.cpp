@@ -1,16 +1,16 @@
 #include "app/GameStateDescriber.h"
 
-#include "app/GameManager.h"
-#include "app/ProjectContext.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/GridController.h"
+#include "app/GameManager.h"
+#include "app/ProjectContext.h"
+#include "save/SaveManager.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/render/Text.h"
-#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/PlayerSettings.h"
-#include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
+#include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
 {

@@ -1,10 +1,10 @@
 #include "save/SaveManager.h"
 
-#include "engine/base/Log.h"
+#include "save/FileManager.h"
 #include "foundation/GlobalConstants.h"
 #include "foundation/JsonSerializerPlix.h"
-#include "save/FileManager.h"
 #include "save/SaveDocumentJson.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <fmt/format.h>

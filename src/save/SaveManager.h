@@ -3,10 +3,10 @@
 // upgrading older versions, keeping unreadable files aside, falling back to a new player's
 // document), hands it out, and on every save lets each service write its slice before the
 // document goes to disk through the safe write.
-#include "engine/base/Clock.h"
-#include "engine/base/Event.h"
 #include "save/GameSaveDtoV2.h"
 #include "save/SaveDefaultsSource.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Event.h"
 #include "save/SaveTransferCode.h"
 
 #include <filesystem>

@@ -20,8 +20,7 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
     for (std::size_t i = 1; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string>
-        {
+        auto value = [&](const char* name) -> std::optional<std::string> {
             if (i + 1 >= args.size())
             {
                 error = std::string(name) + " needs a value";

@@ -9,6 +9,7 @@
 #include "hosts/sdl/SdlAudioDevice.h"
 
 #include <SDL_image.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -22,15 +23,9 @@ namespace
 {
 const char* FontFolder = "/usr/share/fonts/truetype/quicksand";
 
-std::size_t Mix(std::size_t seed, std::size_t value)
-{
-    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
-}
+std::size_t Mix(std::size_t seed, std::size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
 
-std::size_t HashFloat(float v)
-{
-    return std::hash<float>{}(v);
-}
+std::size_t HashFloat(float v) { return std::hash<float>{}(v); }
 
 // A cheap fingerprint of a frame, so an unchanged frame is not drawn again.
 std::size_t HashDrawList(const Engine::DrawList& list)
@@ -89,9 +84,8 @@ bool SdlHost::Init(std::string& error)
         return false;
     }
     IMG_Init(IMG_INIT_PNG);
-    _window = SDL_CreateWindow("Zembra Clicker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               _options.windowWidth, _options.windowHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _window = SDL_CreateWindow("Zembra Clicker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.windowWidth,
+                               _options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window)
     {
         error = std::string("cannot open a window: ") + SDL_GetError();
@@ -181,22 +175,18 @@ void SdlHost::PumpEvents()
             if (running && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
             {
                 _pointerDown = true;
-                EngineBridge::PointerDown(_session->GetRuntime(),
-                                          ToPixels(float(event.button.x), float(event.button.y)));
+                EngineBridge::PointerDown(_session->GetRuntime(), ToPixels(float(event.button.x), float(event.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (running && event.motion.which != SDL_TOUCH_MOUSEID)
-                EngineBridge::PointerMove(_session->GetRuntime(),
-                                          ToPixels(float(event.motion.x), float(event.motion.y)));
+                EngineBridge::PointerMove(_session->GetRuntime(), ToPixels(float(event.motion.x), float(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (running && event.button.which != SDL_TOUCH_MOUSEID &&
-                event.button.button == SDL_BUTTON_LEFT && _pointerDown)
+            if (running && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _pointerDown)
             {
                 _pointerDown = false;
-                EngineBridge::PointerUp(_session->GetRuntime(),
-                                        ToPixels(float(event.button.x), float(event.button.y)));
+                EngineBridge::PointerUp(_session->GetRuntime(), ToPixels(float(event.button.x), float(event.button.y)));
             }
             break;
         case SDL_FINGERDOWN:
@@ -274,13 +264,11 @@ int SdlHost::RunScenario()
         return 1;
 
     ScenarioRunner::HostHooks hooks;
-    hooks.frame = [this](float dt)
-    {
+    hooks.frame = [this](float dt) {
         PumpEvents();
         Frame(dt, true);
     };
-    hooks.screenshot = [this](const std::string& path, std::string& error)
-    {
+    hooks.screenshot = [this](const std::string& path, std::string& error) {
         if (!_session->IsRunning())
         {
             error = "nothing to capture: the game is not running";
@@ -342,8 +330,7 @@ int SdlHost::Run()
     config.scriptedClock = _options.scenario.has_value();
     config.audioDeviceFactory = [] { return std::make_unique<SdlAudioDevice>(); };
     config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
-    config.configureApplication = [this](Engine::Application& application)
-    {
+    config.configureApplication = [this](Engine::Application& application) {
         application.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         application.screenshotTaker = [this](const std::string& path) { _pendingScreenshot = path; };
         application.reducedMotionRequested = _options.reducedMotion;
@@ -369,8 +356,7 @@ int SdlHost::Run()
         application.safeArea = {0, 0, _pixelSize.x, _pixelSize.y};
     };
     bool showcase = _options.showcase;
-    config.launcher = [showcase](Engine::Runtime& runtime)
-    {
+    config.launcher = [showcase](Engine::Runtime& runtime) {
         if (showcase)
             Showcase::Build(runtime);
         else
