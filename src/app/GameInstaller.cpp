@@ -181,10 +181,10 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     settingsServices.saves = &container.Resolve<SaveManager>();
     settingsServices.application = runtime.GetService<Engine::Application>();
     if (MainGameLoader* loader = container.TryResolve<MainGameLoader>())
-        settingsServices.reloadGame = [loader = loader->GetHandle<MainGameLoader>(), &bundles]
+        settingsServices.reloadGame = [loader = loader->GetHandle<MainGameLoader>()]
         {
             if (loader)
-                loader->LoadEnvironment(bundles.CurrentGameEnvironment());
+                loader->ReloadCurrentEnvironment();
         };
     settingsServices.fullVersion =
         application

@@ -68,8 +68,9 @@ void PlayerSettings::SetLanguage(std::string_view language)
     _languageChosen = true;
     if (language == _language && _localization.Language() == language)
         return;
-    _language = std::string(language);
-    _localization.SetLanguage(language);
+    // A table that cannot be read keeps the texts (and the choice) as they were.
+    if (_localization.SetLanguage(language))
+        _language = std::string(language);
 }
 
 std::string_view PlayerSettings::NextLanguage() const
