@@ -65,8 +65,9 @@ std::string RefusalTerm(SaveTransferCode::Refusal refusal)
 
 void RowCaption(Engine::GameObject& parent, const std::string& name, float y, const std::string& term)
 {
-    auto& caption = UiBuilder::Label(parent, name + "Caption", "", 50.0f, {0.0f, 0.5f}, {330.0f, y},
-                                     {300.0f, 80.0f}, Engine::TextAlignment::MiddleLeft);
+    // Up to the row's button, so longer words keep a readable size.
+    auto& caption = UiBuilder::Label(parent, name + "Caption", "", 50.0f, {0.0f, 0.5f}, {348.0f, y},
+                                     {336.0f, 80.0f}, Engine::TextAlignment::MiddleLeft);
     UiBuilder::Localize(caption, term);
 }
 
