@@ -167,9 +167,9 @@ SettingsWindowHandler& SettingsWindowHandler::Build(const UiBuilder& ui, Engine:
                                       {0.0f, 110.0f}, {700.0f, 300.0f});
     question.SetWrap(true);
     auto& yes = ui.TermButton(confirmPanel.Object(), "SettingsConfirmYesButton", "ButtonOrange",
-                              "SettingsWindow_Reset", {0.5f, 0.5f}, {-180.0f, -190.0f}, {320.0f, 130.0f});
+                              "SettingsWindow_Reset", {0.5f, 0.5f}, {-195.0f, -190.0f}, {360.0f, 130.0f});
     auto& no = ui.TermButton(confirmPanel.Object(), "SettingsConfirmNoButton", "ButtonGrey",
-                             "SettingsWindow_Cancel", {0.5f, 0.5f}, {180.0f, -190.0f}, {320.0f, 130.0f});
+                             "SettingsWindow_Cancel", {0.5f, 0.5f}, {195.0f, -190.0f}, {360.0f, 130.0f});
     shade.Object().SetActive(false);
 
     window.MusicToggle = music.GetHandle<Engine::Toggle>();
