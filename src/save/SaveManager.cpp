@@ -267,6 +267,9 @@ bool SaveManager::ReplaceFileWith(std::string_view text, std::string_view why)
 {
     if (_doNotSaveProgress && !_replacedUntilReload)
         return false;
+    // What the player did since the last save belongs in the copy that is kept.
+    if (_lastSaveFileDto && !_doNotSaveProgress)
+        SaveNow();
     if (!KeepCopyAside(why) || !FileManager::SafeWriteToFile(text, _saveFilePath))
         return false;
     // The live services hold the old progress; a save now would undo the replacement.

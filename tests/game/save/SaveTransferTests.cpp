@@ -167,11 +167,13 @@ TEST_F(SaveTransferTest, AnImportKeepsTheReplacedSaveAsideAndTheOldRunWritesNoMo
     auto to = Make(target);
     Load(*to).GlobalPlayerInfoSaveEntryDto.HardCurrency = 4242;
     to->SaveNow();
-    const std::string before = ReadText(SavePath(target));
+    // Progress not yet written when the code is pasted goes into the kept copy too.
+    to->GetLatestSaveFile()->GlobalPlayerInfoSaveEntryDto.HardCurrency = 4343;
 
     ASSERT_EQ(to->ImportTransferCode(code), Refusal::None);
     EXPECT_TRUE(to->IsReplacedUntilReload());
-    EXPECT_EQ(ReadText(target / "SaveFiles" / KeptName), before);
+    const json kept = json::parse(ReadText(target / "SaveFiles" / KeptName));
+    EXPECT_EQ(kept["GlobalPlayerInfoSaveEntryDto"]["HardCurrency"], 4343);
     // The services still hold the old progress: their next save must not undo the import.
     to->SaveNow();
     EXPECT_EQ(json::parse(ReadText(SavePath(target))), json::parse(imported));
