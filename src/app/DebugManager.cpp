@@ -2,6 +2,7 @@
 
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/BigInt.h"
@@ -13,9 +14,8 @@
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience",
-                                              "speedBoost", "incomeBoost",       "timeWarp",
-                                              "switchWorld"};
+const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
+                                              "incomeBoost", "timeWarp", "switchWorld", "setClipboard"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader)
 {
@@ -93,6 +93,17 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
         if (!hours || *hours <= 0)
             return "timeWarp needs a positive \"hours\" of at most 2147483647";
         _playerInfoController->GiveTimeWarpRewardForHours(float(*hours));
+        return std::nullopt;
+    }
+    if (command == "setClipboard")
+    {
+        // What a player would have copied from elsewhere, for the settings' paste button.
+        if (!arguments.contains("text") || !arguments["text"].is_string())
+            return "setClipboard needs \"text\": a string";
+        auto* application = GetRuntime().GetService<Engine::Application>();
+        if (!application)
+            return "no application";
+        application->SetClipboardText(arguments["text"].get<std::string>());
         return std::nullopt;
     }
     if (command == "switchWorld")

@@ -25,6 +25,7 @@
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/AudioManager.h"
+#include "services/PlayerSettings.h"
 #include "services/ResourcesManager.h"
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
@@ -109,6 +110,7 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     content.AtlasByName = [&bundles](std::string_view name) { return bundles.GetAtlasFromBundle(name); };
     Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
     content.IsGameLoaded = [manager] { return manager && manager->IsGameLoaded(); };
+    content.Display = &container.Resolve<DisplayOptions>();
     // The buy button's label is a localized term; load the texts if nobody has yet.
     Engine::Runtime& runtime = scene.GetRuntime();
     auto& localization = runtime.Service<Engine::Localization>();
@@ -177,16 +179,29 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                          &player, analytics);
 
     MainUiCanvasHandler& mainUi = ui.mainUi;
-    mainUi.Construct(player, ui.timers);
+    PlayerSettings& playerSettings = container.Resolve<PlayerSettings>();
+    mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
     SideMenuWindowHandler::Entries menuEntries{&ui.settings, nullptr, nullptr, nullptr, nullptr};
     menuEntries.Achievements = &ui.achievements;
     ui.sideMenu.Construct(mainUi, audio, menuEntries);
     ui.achievements.Construct(mainUi, audio, player, configs, container.Resolve<QuestsManager>());
-    ui.settings.Construct(mainUi, audio, audio,
-                          application ? BuildConstants::Of(runtime).GetFullVersionString(application->version,
-                                                                             application->streamingAssetsPath)
-                                      : std::string());
+    SettingsWindowHandler::Services settingsServices;
+    settingsServices.audio = audio;
+    settingsServices.settings = &playerSettings;
+    settingsServices.saves = &container.Resolve<SaveManager>();
+    settingsServices.application = runtime.GetService<Engine::Application>();
+    if (MainGameLoader* loader = container.TryResolve<MainGameLoader>())
+        settingsServices.reloadGame = [loader = loader->GetHandle<MainGameLoader>()]
+        {
+            if (loader)
+                loader->ReloadCurrentEnvironment();
+        };
+    settingsServices.fullVersion =
+        application
+            ? BuildConstants::Of(runtime).GetFullVersionString(application->version, application->streamingAssetsPath)
+            : std::string();
+    ui.settings.Construct(mainUi, audio, std::move(settingsServices));
     ui.rateUs.Construct(mainUi, audio, player,
                         "https://play.google.com/store/apps/details?id=" +
                             (application ? application->identifier : std::string()),
@@ -201,7 +216,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
-    moneyPunch.Construct(player);
+    moneyPunch.Construct(player, &playerSettings.Display());
     Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
     if (auto* boost = ui.boostButtonGate.Object().FindChild("BoostButton"))
         ui.boostButtonGate.Construct(
@@ -298,6 +313,16 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                               nullptr, mainUi);
             return player;
         });
+    container.BindSingle<DisplayOptions>([](DiContainer&) { return std::make_unique<DisplayOptions>(); });
+    container.BindSingle<PlayerSettings>(
+        [&runtime](DiContainer& c)
+        {
+            const auto* app = runtime.GetService<Engine::Application>();
+            return std::make_unique<PlayerSettings>(c.Resolve<SaveManager>(), c.Resolve<DisplayOptions>(),
+                                                    runtime.Service<Engine::Localization>(),
+                                                    app ? app->systemLocale : std::string(),
+                                                    app && app->reducedMotionRequested);
+        });
     container.BindSingle<SaveManager>(
         [&runtime, persistentDataPath](DiContainer& c)
         {
@@ -331,6 +356,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     // Resolved in this order, so the services are built (and listen to the save) in this order.
     ConfigsManager& configs = container.Resolve<ConfigsManager>();
     SaveManager& saves = container.Resolve<SaveManager>();
+    // The player's settings apply as soon as the save loads, before anything draws with them.
+    container.Resolve<PlayerSettings>();
     AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
     LoadingScreenSplashHandler& loadingScreen = container.Resolve<LoadingScreenSplashHandler>();
     TutorialManager& tutorial = container.Resolve<TutorialManager>();

@@ -6,7 +6,10 @@
 #include "app/ProjectContext.h"
 #include "save/SaveManager.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/render/Text.h"
 #include "services/AssetBundlesManager.h"
+#include "services/PlayerSettings.h"
+#include "ui/windows/SettingsWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
@@ -55,6 +58,23 @@ nlohmann::json GameStateDescriber::Describe() const
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
         state["windows"] = mainUi->OpenWindowNames();
+    if (scene->HasBinding<PlayerSettings>())
+    {
+        const PlayerSettings& settings = scene->Resolve<PlayerSettings>();
+        nlohmann::json described = {
+            {"notation", std::string(AmountNotationFormat::Name(settings.Display().Notation()))},
+            {"language", settings.Language()},
+            {"reducedMotion", settings.Display().ReducedMotion()}};
+        if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+            if (const Engine::Text* money = mainUi->GetWidgets().MoneyText.Get())
+                described["moneyText"] = money->Content();
+        if (auto* window = scene->TryResolve<SettingsWindowHandler>())
+        {
+            described["status"] = window->StatusTerm();
+            described["confirming"] = window->IsConfirmationShown();
+        }
+        state["settings"] = std::move(described);
+    }
     return state;
 }
 

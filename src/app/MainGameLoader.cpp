@@ -52,12 +52,20 @@ void MainGameLoader::LoadEnvironment(GameEnvironment environment)
     GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, SwitchWorld(environment));
 }
 
+void MainGameLoader::ReloadCurrentEnvironment()
+{
+    if (!_assetBundlesManager)
+        return;
+    GetRuntime().Service<Engine::RoutineScheduler>().Start(
+        *this, SwitchWorld(_assetBundlesManager->CurrentGameEnvironment(), true));
+}
+
 bool MainGameLoader::IsCurrentEnvironment(GameEnvironment environment) const
 {
     return _assetBundlesManager && _assetBundlesManager->CurrentGameEnvironment() == environment;
 }
 
-Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment)
+Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment, bool evenIfCurrent)
 {
     if (!_assetBundlesManager || !_atlasManager)
     {
@@ -75,7 +83,8 @@ Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment)
         co_return;
     }
     const Engine::Scene* active = runtime.ActiveScene();
-    if (environment == current && active && active->Index() == GlobalConstants::Scenes::MainGame)
+    if (!evenIfCurrent && environment == current && active &&
+        active->Index() == GlobalConstants::Scenes::MainGame)
     {
         Engine::Log::Info("Trying to load environment (" + std::string(GameEnvironmentName(environment)) +
                           "), but we are already in it.");

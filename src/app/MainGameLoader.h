@@ -2,10 +2,10 @@
 // Switches between the content worlds: shows the loading screen, makes the new world current,
 // swaps its bundle and atlas in and reloads the main scene, which rebuilds every main-scene
 // service for that world. An app-wide object; at most one switch runs at a time.
-#include "foundation/GameEnvironment.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
+#include "foundation/GameEnvironment.h"
+#include "engine/scene/Component.h"
 
 namespace ZembraClicker
 {
@@ -30,6 +30,8 @@ public:
     void LoadMonsters() { LoadEnvironment(GameEnvironment::Monsters); }
     void LoadBabyDragons() { LoadEnvironment(GameEnvironment::BabyDragons); }
     bool IsCurrentEnvironment(GameEnvironment environment) const;
+    // Loads the current world's main scene again, so every service reads a replaced save.
+    void ReloadCurrentEnvironment();
 
     bool IsLoadingInProgress() const { return _loadingInProgress; }
 
@@ -37,7 +39,7 @@ protected:
     void Start() override;
 
 private:
-    Engine::Routine SwitchWorld(GameEnvironment environment);
+    Engine::Routine SwitchWorld(GameEnvironment environment, bool evenIfCurrent = false);
 
     AssetBundlesManager* _assetBundlesManager = nullptr;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;

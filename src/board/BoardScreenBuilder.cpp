@@ -107,6 +107,7 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
                        { return IncomeTextTemplate::Build(parent, coin); });
 
     grid.BackgroundImage = background.GetHandle<Engine::SpriteRenderer>();
+    grid.Display = content.Display;
 
     Engine::GameObject& trashObject = scene.CreateRoot("TrashCan");
     trashObject.SetLocalPosition(BoardLayout::TrashCanPosition);
@@ -182,7 +183,7 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
     buy.ThisButton = button.GetHandle<Engine::Button>();
     buy.ThisButtonFake = fake.Object().GetHandle();
     hud.Construct(player);
-    moneyAnimation.Construct(player);
+    moneyAnimation.Construct(player, content.Display);
     auto skeletons = content.SkeletonForLevel;
     auto atlases = content.AtlasByName;
     buy.Construct(
@@ -195,7 +196,7 @@ BoardScreen BoardScreenBuilder::Build(Engine::Scene& scene, GridController& grid
                 art.Atlas = atlases(art.Skeleton->AtlasName());
             return art;
         },
-        content.IsGameLoaded);
+        content.IsGameLoaded, content.Display);
 
     screen.Grid = grid.GetHandle<GridController>();
     screen.IncomeFx = incomeFx.GetHandle<IncomeTriggerHandler>();

@@ -43,6 +43,8 @@ public:
         std::function<std::shared_ptr<const Engine::SkeletonData>(int level)> SkeletonForLevel;
         std::function<std::shared_ptr<const Engine::SpriteAtlas>(std::string_view name)> AtlasByName;
         std::function<bool()> IsGameLoaded;
+        // The player's notation and motion choice; null reads as letters with full motion.
+        DisplayOptions* Display = nullptr;
     };
 
     // The board object alone, so the player state can be built with it before the screen is.

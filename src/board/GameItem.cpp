@@ -2,6 +2,7 @@
 
 #include "board/GridController.h"
 #include "board/LootBoxPopEffect.h"
+#include "board/MergeBurstEffect.h"
 #include "board/ParkingPlatform.h"
 #include "board/TrashCanHandler.h"
 #include "economy/ISoundPlayer.h"
@@ -134,8 +135,9 @@ void GameItem::OpenLootBox(bool withAnimation, bool playSound, bool afterMerge)
             Engine::GameObject& visual = SkeletonAnimation->Object();
             KillAnimationTween();
             Engine::Vec3 scale = visual.LocalScale();
-            _animationTween = Engine::Tweens::PunchScale(visual, scale * OpenPunchShare, OpenPunchSeconds,
-                                                         OpenPunchVibrato, OpenPunchElasticity);
+            if (!ReducedMotion())
+                _animationTween = Engine::Tweens::PunchScale(visual, scale * OpenPunchShare, OpenPunchSeconds,
+                                                             OpenPunchVibrato, OpenPunchElasticity);
         }
         DestroyMergeEffect();
     }
@@ -180,6 +182,8 @@ void GameItem::ShowMergeEffect()
         return;
     _mergeEffectUsed = true;
     _mergeSequence.Kill();
+    if (auto* burst = MergeAnimationParent->GetComponent<MergeBurstEffect>())
+        burst->ReducedMotion = ReducedMotion();
     MergeAnimationParent->SetActive(true);
     auto effect = MergeAnimationParent;
     _mergeSequence = Engine::Tweens::CreateSequence(GetRuntime());
@@ -433,7 +437,7 @@ void GameItem::FinishMerge(GameItem& dragged)
         return;
     }
     GameItem& newItem = *created;
-    if (newItem.SkeletonAnimation)
+    if (newItem.SkeletonAnimation && !newItem.ReducedMotion())
         Engine::Tweens::PunchScale(newItem.SkeletonAnimation->Object(),
                                    {MergePunchScale, MergePunchScale, MergePunchScale}, MergePunchSeconds, 0,
                                    0.0f)
@@ -467,6 +471,12 @@ ParkingPlatform* GameItem::DeleteGameItem(GameItem& item)
     if (grid)
         grid->UpdateIncome();
     return platform;
+}
+
+bool GameItem::ReducedMotion() const
+{
+    const GridController* grid = _grid.Get();
+    return grid && grid->ReducedMotion();
 }
 
 } // namespace ZembraClicker

@@ -89,6 +89,8 @@ public:
                    ISoundPlayer& sounds, Engine::Handle<IncomeTriggerHandler> incomeFx,
                    GridController::SpriteLookup sprites);
 
+    // The player asked for less motion: no punches, no turning rays.
+    bool ReducedMotion() const;
     ParkingPlatform* CurrentParkingPlatform() const { return _currentParkingPlatform.Get(); }
     // The first placement also applies the current speed state.
     void SetCurrentParkingPlatform(ParkingPlatform* platform);

@@ -84,7 +84,8 @@ void GameItem::CashOut(const BigInt& amount)
     if (_incomeFx)
     {
         Engine::Vec3 at = IncomeFxParent ? IncomeFxParent->WorldPosition() : Object().WorldPosition();
-        _incomeFx->TriggerIncomeFx(credited.ToString(), at);
+        _incomeFx->TriggerIncomeFx(
+            _grid && _grid->Display ? _grid->Display->Amount(credited) : credited.ToString(), at);
     }
     if (_sounds)
         _sounds->PlaySound(SoundId::CoinsFinishCashOut);

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
+#include "foundation/DisplayOptions.h"
 #include "foundation/GameEnvironment.h"
 #include "foundation/TutorialSteps.h"
 #include "save/GameSaveDtoV2.h"
@@ -62,6 +63,9 @@ public:
     int MinSecondsBetweenSpawns = 12;
     int MaxSecondsBetweenSpawns = 27;
     Engine::Handle<Engine::SpriteRenderer> BackgroundImage;
+    // The player's notation and motion choice, set with BackgroundImage; none reads as letters.
+    DisplayOptions* Display = nullptr;
+    bool ReducedMotion() const { return Display && Display->ReducedMotion(); }
 
     // The platforms in board order; index 0 is the top-left cell.
     std::vector<Engine::Handle<ParkingPlatform>> ParkingPlatforms;

@@ -26,9 +26,13 @@ int MainScreenBuyGameItemButtonHandler::GetCurrentGameItemLevel(int m)
 }
 
 void MainScreenBuyGameItemButtonHandler::Construct(PlayerInfoController& player, ArtLookup art,
-                                                   std::function<bool()> isGameLoaded)
+                                                   std::function<bool()> isGameLoaded,
+                                                   DisplayOptions* display)
 {
     _player = &player;
+    _display = display;
+    if (display)
+        _displayChanged = Engine::Subscription(display->Changed, [this] { UpdatePrice(); });
     _art = std::move(art);
     _isGameLoaded = std::move(isGameLoaded);
 }
@@ -68,7 +72,7 @@ void MainScreenBuyGameItemButtonHandler::OnEnable()
                                           return;
                                       }
                                       if (level == _currentGameItemLevel && PriceText)
-                                          PriceText->SetText(price.ToString());
+                                          PriceText->SetText(PriceTextOf(price));
                                   });
     _maxLevel = Engine::Subscription(_player->OnMaxGameItemLevelReachedChanged,
                                      [this](int level)
@@ -93,6 +97,7 @@ void MainScreenBuyGameItemButtonHandler::OnDestroy()
 {
     OnDisable();
     _click.Reset();
+    _displayChanged.Reset();
     _fade.Kill();
 }
 
@@ -105,7 +110,12 @@ void MainScreenBuyGameItemButtonHandler::BuyGameItem()
 void MainScreenBuyGameItemButtonHandler::UpdatePrice()
 {
     if (_player && PriceText)
-        PriceText->SetText(_player->GetCurrentGameItemPriceForLevel(_currentGameItemLevel).ToString());
+        PriceText->SetText(PriceTextOf(_player->GetCurrentGameItemPriceForLevel(_currentGameItemLevel)));
+}
+
+std::string MainScreenBuyGameItemButtonHandler::PriceTextOf(const BigInt& price) const
+{
+    return _display ? _display->Amount(price) : price.ToString();
 }
 
 void MainScreenBuyGameItemButtonHandler::UpdateItem()

@@ -12,6 +12,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/render/Text.h"
 #include "engine/motion/Tween.h"
+#include "foundation/DisplayOptions.h"
 
 #include <functional>
 #include <memory>
@@ -41,7 +42,9 @@ public:
         std::shared_ptr<const Engine::SpriteAtlas> Atlas;
     };
     using ArtLookup = std::function<ItemArt(int level)>;
-    void Construct(PlayerInfoController& player, ArtLookup art, std::function<bool()> isGameLoaded);
+    // display writes the price in the player's notation (letters without it).
+    void Construct(PlayerInfoController& player, ArtLookup art, std::function<bool()> isGameLoaded,
+                   DisplayOptions* display = nullptr);
 
     static int GetCurrentGameItemLevel(int maxGameItemLevelReached);
     void BuyGameItem();
@@ -58,6 +61,7 @@ protected:
 private:
     Engine::Routine WaitForGame();
     void UpdateItem();
+    std::string PriceTextOf(const BigInt& price) const;
     void UpdatePrice();
     void CheckIfCanBuyCurrentGameItem();
     void FadePicture(Engine::Color to);
@@ -73,6 +77,8 @@ private:
     Engine::Subscription _price;
     Engine::Subscription _maxLevel;
     Engine::Subscription _money;
+    Engine::Subscription _displayChanged;
+    DisplayOptions* _display = nullptr;
     Engine::Subscription _click;
 };
 

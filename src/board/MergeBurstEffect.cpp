@@ -20,6 +20,12 @@ void MergeBurstEffect::OnEnable()
         if (!fan.renderer)
             continue;
         Engine::GameObject& object = fan.renderer->Object();
+        if (ReducedMotion)
+        {
+            object.SetActive(false);
+            continue;
+        }
+        object.SetActive(true);
         Engine::Tweens::KillTweensOf(object);
         object.SetLocalScale({fan.from, fan.from, 1.0f});
         object.SetLocalRotation(0.0f);
@@ -39,7 +45,7 @@ void MergeBurstEffect::OnEnable()
         Engine::Tweens::Scale(object, FlashEndScale, FlashSeconds).SetEase(Engine::Ease::OutQuad);
         Engine::Tweens::Fade(*Flash.Get(), 0.0f, FlashSeconds).SetEase(Engine::Ease::InQuad);
     }
-    if (Sparkles)
+    if (Sparkles && !ReducedMotion)
         Sparkles->Play(SparkleRadius, SparkleSeconds, SparkleScale);
 }
 

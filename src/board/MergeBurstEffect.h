@@ -29,6 +29,8 @@ public:
     Engine::Handle<Engine::SpriteRenderer> InnerRays;
     Engine::Handle<Engine::SpriteRenderer> Flash;
     Engine::Handle<SparkleRing> Sparkles;
+    // Reduced motion: no turning rays, a short flash only.
+    bool ReducedMotion = false;
 
 protected:
     void OnEnable() override;

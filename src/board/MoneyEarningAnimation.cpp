@@ -13,15 +13,17 @@ void MoneyEarningAnimation::Awake()
         _baseScale = MoneyText->Object().LocalScale();
 }
 
-void MoneyEarningAnimation::Construct(PlayerInfoController& playerInfoController)
+void MoneyEarningAnimation::Construct(PlayerInfoController& playerInfoController,
+                                      const DisplayOptions* display)
 {
+    _display = display;
     _moneyChanged =
         Engine::Subscription(playerInfoController.OnMoneyChanged, [this](const BigInt&) { DoAnimation(); });
 }
 
 void MoneyEarningAnimation::DoAnimation()
 {
-    if (!MoneyText)
+    if (!MoneyText || (_display && _display->ReducedMotion()))
         return;
     if (_tweener.IsActive())
     {

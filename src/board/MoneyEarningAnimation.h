@@ -7,6 +7,7 @@
 #include "engine/base/Handle.h"
 #include "engine/render/Text.h"
 #include "engine/motion/Tween.h"
+#include "foundation/DisplayOptions.h"
 
 namespace ZembraClicker
 {
@@ -19,7 +20,8 @@ public:
     Engine::Handle<Engine::Text> MoneyText;
     float PunchStrength = 0.12f;
 
-    void Construct(PlayerInfoController& playerInfoController);
+    // display may be null; with reduced motion the label does not punch.
+    void Construct(PlayerInfoController& playerInfoController, const DisplayOptions* display = nullptr);
     void DoAnimation();
     // How many punch tweens were made (one, however often the money changes).
     int TweensCreated() const { return _tweensCreated; }
@@ -28,6 +30,7 @@ protected:
     void Awake() override;
 
 private:
+    const DisplayOptions* _display = nullptr;
     Engine::Vec3 _baseScale = Engine::Vec3::One();
     Engine::Tween _tweener;
     Engine::Subscription _moneyChanged;

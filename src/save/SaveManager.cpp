@@ -105,6 +105,7 @@ void SaveManager::LoadNow(const std::function<void(GameSaveDtoV2&)>& callback)
     }
     AddMissingWorlds(*document);
     _lastSaveFileDto = std::move(document);
+    OnLoaded.Raise(*_lastSaveFileDto);
     OnHealthChanged.Raise(_health);
     if (callback)
         callback(*_lastSaveFileDto);
@@ -291,6 +292,115 @@ void SaveManager::KeepAside(std::string_view reason)
     _health.keptFile = kept->generic_string();
     Engine::Log::Error("Save file could not be read ({0}); kept it as {1} and loading the default save file.",
                        reason, kept->generic_string());
+}
+
+bool SaveManager::KeepCopyAside(std::string_view why)
+{
+    std::error_code error;
+    if (!fs::exists(_saveFilePath, error))
+        return true;
+    fs::path aside = _saveFilePath;
+    aside += ".kept-" + FileStamp(_clock.UtcNow());
+    const fs::path stem = aside;
+    for (int attempt = 1; fs::exists(aside, error); ++attempt)
+        aside = fs::path(stem.string() + fmt::format("-{0}", attempt));
+    fs::copy_file(_saveFilePath, aside, error);
+    if (error)
+    {
+        Engine::Log::Error("Could not keep a copy of the save file before {0}: {1}", why, error.message());
+        return false;
+    }
+    Engine::Log::Info("Kept the save file as {0} before {1}.", aside.generic_string(), why);
+    return true;
+}
+
+std::string SaveManager::ExportTransferCode()
+{
+    if (!_lastSaveFileDto)
+        return {};
+    OnNeedToSave.Raise(*_lastSaveFileDto);
+    _lastSaveFileDto->SaveDataVersion = SaveDataVersion;
+    return SaveTransferCode::Encode(JsonSerializerPlix::SerializeNoFormatting(*_lastSaveFileDto));
+}
+
+std::unique_ptr<GameSaveDtoV2> SaveManager::DocumentOfCode(std::string_view code,
+                                                           SaveTransferCode::Refusal& refusal) const
+{
+    SaveTransferCode::Decoded decoded = SaveTransferCode::Decode(code);
+    refusal = decoded.refusal;
+    if (refusal != SaveTransferCode::Refusal::None)
+        return nullptr;
+    GameSaveVersionedDto versioned;
+    std::string reason;
+    refusal = SaveTransferCode::Refusal::Damaged;
+    // A whole code whose text is no save of ours (no version) was made by something else.
+    if (!JsonSerializerPlix::DeserializeInto(decoded.json, versioned, &reason) ||
+        versioned.SaveDataVersion < 1)
+        return nullptr;
+    if (versioned.SaveDataVersion > SaveDataVersion)
+    {
+        refusal = SaveTransferCode::Refusal::NewerVersion;
+        return nullptr;
+    }
+    auto document = ParseWholeFile(decoded.json, reason);
+    if (!document)
+    {
+        Engine::Log::Warning("A pasted save code holds no usable save: {0}", reason);
+        return nullptr;
+    }
+    refusal = SaveTransferCode::Refusal::None;
+    return document;
+}
+
+SaveTransferCode::Refusal SaveManager::CheckTransferCode(std::string_view code) const
+{
+    SaveTransferCode::Refusal refusal = SaveTransferCode::Refusal::None;
+    DocumentOfCode(code, refusal);
+    return refusal;
+}
+
+bool SaveManager::ReplaceFileWith(std::string_view text, std::string_view why)
+{
+    if (_doNotSaveProgress && !_replacedUntilReload)
+        return false;
+    // What the player did since the last save belongs in the copy that is kept.
+    if (_lastSaveFileDto && !_doNotSaveProgress)
+        SaveNow();
+    // Stamped like every save, so damage to the new file is caught at the next load.
+    if (!KeepCopyAside(why) || !_files.SafeWriteToFile(SaveChecksum::Stamp(std::string(text)), _saveFilePath))
+        return false;
+    // The live services hold the old progress; a save now would undo the replacement.
+    _doNotSaveProgress = true;
+    _replacedUntilReload = true;
+    return true;
+}
+
+SaveTransferCode::Refusal SaveManager::ImportTransferCode(std::string_view code)
+{
+    SaveTransferCode::Refusal refusal = SaveTransferCode::Refusal::None;
+    if (!DocumentOfCode(code, refusal))
+        return refusal;
+    // The decoded text is written as it came: an older version is upgraded by the next load.
+    SaveTransferCode::Decoded decoded = SaveTransferCode::Decode(code);
+    if (!ReplaceFileWith(decoded.json, "an import"))
+        return SaveTransferCode::Refusal::CouldNotWrite;
+    Engine::Log::Info("Imported a save code; the main scene reloads with it.");
+    return SaveTransferCode::Refusal::None;
+}
+
+bool SaveManager::ResetProgress()
+{
+    GameSaveDtoV2 fresh = GenerateDefaultSaveFileV2();
+    // Progress goes; the player's settings stay.
+    if (_lastSaveFileDto)
+    {
+        OnNeedToSave.Raise(*_lastSaveFileDto);
+        fresh.OptionsSaveEntryDto = _lastSaveFileDto->OptionsSaveEntryDto;
+    }
+    if (!ReplaceFileWith(JsonSerializerPlix::SerializeNoFormatting(fresh), "a reset"))
+        return false;
+    Engine::Log::Info("Progress reset; the main scene reloads with a new player's save.");
+    return true;
 }
 
 bool SaveManager::SaveNow()

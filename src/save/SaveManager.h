@@ -9,6 +9,7 @@
 #include "save/GameSaveDtoV2.h"
 #include "save/SaveDefaultsSource.h"
 #include "save/SaveHealth.h"
+#include "save/SaveTransferCode.h"
 
 #include <filesystem>
 #include <functional>
@@ -50,6 +51,10 @@ public:
     const SaveHealth& Health() const { return _health; }
     Engine::Event<const SaveHealth&> OnHealthChanged;
 
+    // Raised by LoadNow with the document, before the callback hands it to the services: the
+    // player's settings apply before anything is drawn with them.
+    Engine::Event<GameSaveDtoV2&> OnLoaded;
+
     // Raised by SaveNow before writing; each subscriber copies its live state into the document.
     Engine::Event<GameSaveDtoV2&> OnNeedToSave;
 
@@ -64,6 +69,21 @@ public:
 
     // Deletes the file (and its backups) and stops every further write until the next start.
     void ClearSaveFile();
+
+    // The whole progress as a transfer code, after every service wrote its slice; empty before
+    // the document is loaded.
+    std::string ExportTransferCode();
+    // Why a pasted code cannot become the save (None when it can). Changes nothing.
+    SaveTransferCode::Refusal CheckTransferCode(std::string_view code) const;
+    // Keeps a copy of the current file aside and writes the code's document in its place. From
+    // then on this run writes nothing (the live services still hold the old progress): the
+    // caller reloads the main scene. A refused code changes nothing.
+    SaveTransferCode::Refusal ImportTransferCode(std::string_view code);
+    // The same with a new player's document; false when the old file could not be kept aside
+    // (then nothing changed).
+    bool ResetProgress();
+    // True once an import or reset replaced the file this run.
+    bool IsReplacedUntilReload() const { return _replacedUntilReload; }
 
     // Absolute, with "/" separators.
     const std::filesystem::path& GetSaveFilePath() const { return _saveFilePath; }
@@ -87,6 +107,12 @@ private:
     // A world without an entry would never load again: it starts over instead.
     void AddMissingWorlds(GameSaveDtoV2& document) const;
     void SetHealth(SaveHealth health);
+    // A copy of the current file beside it, named like KeepAside's; true when there is no file.
+    bool KeepCopyAside(std::string_view why);
+    // The document a transfer code holds, checked as the loader would read it.
+    std::unique_ptr<GameSaveDtoV2> DocumentOfCode(std::string_view code,
+                                                  SaveTransferCode::Refusal& refusal) const;
+    bool ReplaceFileWith(std::string_view text, std::string_view why);
 
     const Engine::Clock& _clock;
     PlixEngine::FileManager _files;
@@ -95,6 +121,7 @@ private:
     std::unique_ptr<GameSaveDtoV2> _lastSaveFileDto;
     bool _doNotSaveProgress = false;
     SaveHealth _health;
+    bool _replacedUntilReload = false;
 };
 
 } // namespace ZembraClicker

@@ -71,4 +71,16 @@ void GameWindow::OnDestroy()
         mainUi->ForgetWindow(*this);
 }
 
+std::string GameWindow::Amount(const BigInt& value) const
+{
+    const MainUiCanvasHandler* mainUi = MainUi();
+    return mainUi ? mainUi->Amount(value) : value.ToString();
+}
+
+bool GameWindow::ReducedMotion() const
+{
+    const MainUiCanvasHandler* mainUi = MainUi();
+    return mainUi && mainUi->Display().ReducedMotion();
+}
+
 } // namespace ZembraClicker

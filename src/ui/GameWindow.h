@@ -5,6 +5,7 @@
 // its animation in OnOpened; what a window does beyond that lives in the subclass.
 #include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
+#include "foundation/BigInt.h"
 #include "foundation/SoundId.h"
 #include "ui/IGameWindow.h"
 
@@ -34,6 +35,9 @@ protected:
 
     void PlaySound(SoundId sound) const;
     MainUiCanvasHandler* MainUi() const { return _mainUi.Get(); }
+    // An amount in the player's notation (the game's letters before the window is constructed).
+    std::string Amount(const BigInt& value) const;
+    bool ReducedMotion() const;
     ISoundPlayer* Sounds() const { return _sounds; }
     // Registry and visibility without the sounds, for windows whose steps come in another order.
     void Show();

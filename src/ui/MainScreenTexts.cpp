@@ -9,7 +9,12 @@ namespace ZembraClicker
 
 std::string MainScreenTexts::Income(const BigInt& incomePerSecond)
 {
-    return incomePerSecond.ToString() + "/sec";
+    return Income(incomePerSecond.ToString());
+}
+
+std::string MainScreenTexts::Income(const std::string& incomePerSecond)
+{
+    return incomePerSecond + "/sec";
 }
 
 std::string MainScreenTexts::Multiplier(float value)

@@ -19,6 +19,8 @@ public:
     static constexpr float SpeedLabelThreshold = 1.01f;
 
     static std::string Income(const BigInt& incomePerSecond);
+    // The same with the amount already written in the player's notation.
+    static std::string Income(const std::string& incomePerSecond);
     // "x" and two decimals: x1.30.
     static std::string Multiplier(float value);
     // Minutes and seconds, two digits each: 07:30. Negative counts as zero.

@@ -63,9 +63,11 @@ std::string WarningTerm(WarningMessages message, const std::string& param, bool&
 }
 } // namespace
 
-void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers)
+void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers,
+                                    DisplayOptions* display)
 {
     _player = &playerInfoController;
+    _display = display;
     _timers = timers.GetHandle<MainScreenTimersHandler>();
     PlayerInfoController& p = playerInfoController;
     _permanent.clear();
@@ -92,6 +94,13 @@ void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, 
     _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged, [this](int level) { RefreshNewMapIndicator(level); });
     _permanent.emplace_back(p.OnGameItemMerged, [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
     _permanent.emplace_back(p.OnNewGameItemBought, [this] { UpdateNextGameItemProgress(); });
+    if (display)
+        _permanent.emplace_back(display->Changed,
+                                [this]
+                                {
+                                    RefreshMoney();
+                                    RefreshIncome();
+                                });
 }
 
 // ---- Popup registry --------------------------------------------------------------------------
@@ -230,11 +239,11 @@ void MainUiCanvasHandler::FlyCoins(Engine::Vec2 from, bool isWorldCoords, bool h
             .SetDelay(0.06f * static_cast<float>(i))
             .SetEase(Engine::Ease::InCubic)
             .OnComplete(
-                [coinHandle, iconHandle, runtime, last]
+                [coinHandle, iconHandle, runtime, last, reduced = Display().ReducedMotion()]
                 {
                     if (auto* c = coinHandle.Get())
                         runtime->Destroy(*c);
-                    if (last)
+                    if (last && !reduced)
                         if (auto* target = iconHandle.Get())
                             Engine::Tweens::PunchScale(*target, {0.25f, 0.25f, 0.0f}, 0.35f, 6, 0.5f);
                 });
@@ -352,13 +361,13 @@ void MainUiCanvasHandler::OnDisable()
 void MainUiCanvasHandler::RefreshMoney()
 {
     if (_player)
-        SetText(_widgets.MoneyText, _player->GetCurrentMoney().ToString());
+        SetText(_widgets.MoneyText, Amount(_player->GetCurrentMoney()));
 }
 
 void MainUiCanvasHandler::RefreshIncome()
 {
     if (_player)
-        SetText(_widgets.IncomeText, MainScreenTexts::Income(_player->GetCurrentIncome()));
+        SetText(_widgets.IncomeText, MainScreenTexts::Income(Amount(_player->GetCurrentIncome())));
 }
 
 void MainUiCanvasHandler::RefreshExperience()

@@ -12,6 +12,7 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/motion/Routine.h"
+#include "foundation/DisplayOptions.h"
 #include "engine/render/Sprite.h"
 
 #include <functional>
@@ -83,7 +84,12 @@ public:
 
     void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
     const Widgets& GetWidgets() const { return _widgets; }
-    void Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers);
+    // display is the player's notation and motion choice; without it amounts read as letters.
+    void Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers,
+                   DisplayOptions* display = nullptr);
+    // What every window writes amounts and times its motion by.
+    const DisplayOptions& Display() const { return _display ? *_display : _defaultDisplay; }
+    std::string Amount(const BigInt& value) const { return Display().Amount(value); }
 
     // ---- Popup registry ----
     // moneyVisible: true when the window has opened, false when it has closed.
@@ -146,6 +152,8 @@ private:
 
     Widgets _widgets;
     PlayerInfoController* _player = nullptr;
+    DisplayOptions* _display = nullptr;
+    DisplayOptions _defaultDisplay;
     Engine::Handle<MainScreenTimersHandler> _timers;
     std::vector<IGameWindow*> _windowsOpened;
     bool _cameraPositionInRoom = false;

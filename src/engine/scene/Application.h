@@ -35,6 +35,25 @@ public:
     // Set by the host: writes a PNG of the next presented frame to the path.
     std::function<void(const std::string& path)> screenshotTaker;
 
+    // The system's locale as the host knows it ("de_DE.UTF-8", "es"); empty when unknown.
+    std::string systemLocale;
+    // The host asks for less motion (a command-line switch, the system's accessibility setting).
+    bool reducedMotionRequested = false;
+    // Set by the host: the system clipboard. Without them the text stays in clipboardText, so a
+    // headless run keeps what the game copied.
+    std::function<void(const std::string& text)> clipboardWriter;
+    std::function<std::string()> clipboardReader;
+    std::string clipboardText;
+
+    void SetClipboardText(const std::string& text)
+    {
+        if (clipboardWriter)
+            clipboardWriter(text);
+        else
+            clipboardText = text;
+    }
+    std::string GetClipboardText() const { return clipboardReader ? clipboardReader() : clipboardText; }
+
     bool OpenURL(const std::string& url) const { return urlOpener ? urlOpener(url) : false; }
     void CaptureScreenshot(const std::string& path) const
     {

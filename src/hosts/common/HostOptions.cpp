@@ -79,6 +79,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
         }
         else if (arg == "--showcase")
             options.showcase = true;
+        else if (arg == "--reduced-motion")
+            options.reducedMotion = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
@@ -93,12 +95,14 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
 std::string HostOptions::Usage(const std::string& program)
 {
     return "usage: " + program +
-           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--content-dir DIR] [--size WxH]\n"
+           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--content-dir DIR] [--size WxH]"
+           " [--reduced-motion]\n"
            "  --data-dir DIR     persistent data folder (saves, logs); also ZEMBRA_DATA_DIR\n"
            "  --scenario FILE    run a scenario of JSON lines (docs/scenario.md); - for stdin\n"
            "  --showcase         open the engine showcase instead of the game\n"
            "  --content-dir DIR  shipped content folder (default: the build's content/)\n"
-           "  --size WxH         window size in pixels (SDL host)\n";
+           "  --size WxH         window size in pixels (SDL host)\n"
+           "  --reduced-motion   no shaking, punching or turning effects, short fades (SDL host)\n";
 }
 
 } // namespace ZembraHost

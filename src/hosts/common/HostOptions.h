@@ -14,6 +14,7 @@ struct HostOptions
     std::optional<std::filesystem::path> scenario; // "-" reads standard input
     std::filesystem::path contentDir;
     bool showcase = false;
+    bool reducedMotion = false;
     bool help = false;
     int windowWidth = 540;
     int windowHeight = 960;

@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string_view>
 #include <fstream>
 #include <functional>
@@ -349,6 +350,25 @@ int SdlHost::Run()
     config.configureApplication = [this](Engine::Application& application) {
         application.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         application.screenshotTaker = [this](const std::string& path) { _pendingScreenshot = path; };
+        application.reducedMotionRequested = _options.reducedMotion;
+        for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"})
+            if (const char* locale = std::getenv(variable); locale && *locale)
+            {
+                application.systemLocale = locale;
+                break;
+            }
+        // A scripted run keeps its clipboard to itself, so screenshots never depend on the desktop's.
+        if (!_options.scenario)
+        {
+            application.clipboardWriter = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+            application.clipboardReader = []
+            {
+                char* text = SDL_GetClipboardText();
+                std::string copy = text ? text : "";
+                SDL_free(text);
+                return copy;
+            };
+        }
         application.screenSize = _pixelSize;
         application.safeArea = {0, 0, _pixelSize.x, _pixelSize.y};
     };

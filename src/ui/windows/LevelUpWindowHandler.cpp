@@ -171,7 +171,7 @@ void LevelUpWindowHandler::OnOpening()
     if (money)
     {
         if (auto* text = RewardText.Get())
-            text->SetText("+" + _currentReward.ToString());
+            text->SetText("+" + Amount(_currentReward));
         _player->AddMoneyNoMultipliers(_currentReward);
     }
     if (auto* o = RewardMoney.Get())

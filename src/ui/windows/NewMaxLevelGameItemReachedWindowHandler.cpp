@@ -1,6 +1,7 @@
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 
 #include "config/ConfigsManager.h"
+#include "foundation/DisplayOptions.h"
 #include "engine/base/Log.h"
 #include "engine/content/LocalizedText.h"
 #include "engine/motion/Tweens.h"
@@ -216,13 +217,15 @@ void NewMaxLevelGameItemReachedWindowHandler::OnOpened()
                 i->Object().SetLocalPosition(w->_item1Position);
             if (auto* i = w->SkeletonGraphicItem2.Get())
                 i->Object().SetLocalPosition(w->_item2Position);
-            float fade = 0.2f;
+            // Less motion: the bursts go out quickly instead of lingering one after another.
+            const float step = w->ReducedMotion() ? 0.2f * DisplayOptions::ReducedFadeShare : 0.2f;
+            float fade = step;
             for (auto& explosion : w->_explosions)
                 if (auto* e = explosion.Get())
                 {
                     e->Object().SetActive(true);
                     Engine::Tweens::Fade(*e, 0.0f, fade);
-                    fade += 0.2f;
+                    fade += step;
                 }
         });
     // 3: the bursts grow while the result pops in.

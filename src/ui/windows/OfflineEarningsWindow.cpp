@@ -107,7 +107,7 @@ void OfflineEarningsWindow::SetAmount(const BigInt& amount)
 {
     _currentMoneyToAdd = amount.Clone();
     if (auto* text = OfflineEarningsText.Get())
-        text->SetText("+" + _currentMoneyToAdd.ToString());
+        text->SetText("+" + Amount(_currentMoneyToAdd));
 }
 
 void OfflineEarningsWindow::OpenWindowPrecalculated(const BigInt& amount)

@@ -308,7 +308,7 @@ void ShopWindowHandler::GenerateGameItemPanels()
         row.SpeedSliderValue =
             highestSpeed > lowestSpeed ? (item.Speed - lowestSpeed) / (highestSpeed - lowestSpeed) : 1.0f;
         row.EarningsSliderValue = static_cast<float>(i + 1) / static_cast<float>(items.size());
-        row.PriceValue = _player->GetCurrentGameItemPriceForLevel(item.Level).ToString();
+        row.PriceValue = Amount(_player->GetCurrentGameItemPriceForLevel(item.Level));
         row.PriceHardCurrencyValue = std::to_string(item.PriceHardCurrency);
         const int level = item.Level;
         row.SetActions([this, level] { _player->BuyGameItem(level); },
@@ -438,7 +438,7 @@ void ShopWindowHandler::OnEnable()
                                          return;
                                      }
                                      if (auto* row = RowForLevel(level))
-                                         row->UpdatePrice(price.ToString());
+                                         row->UpdatePrice(Amount(price));
                                  });
         _whileShown.emplace_back(p.OnMoneyChanged,
                                  [this](const BigInt&) { SetBuyButtonStatesIfEnoughMoney(); });

@@ -168,6 +168,7 @@ protected:
         content.SkeletonForLevel = [this](int level)
         { return bundle->GetSkeletonData(fmt::format("Dragon_{:02}", level)); };
         content.AtlasByName = [this](std::string_view name) { return bundle->GetAtlas(name); };
+        content.Display = &display;
         screen = BoardScreenBuilder::Build(scene, grid, *player, content);
         grid.Construct(
             *player, *saves, *configs, *tutorial, *generator, sounds, *screen.IncomeFx.Get(), {},
@@ -270,6 +271,7 @@ protected:
     std::unique_ptr<PlayerInfoController> player;
     std::unique_ptr<GameItemGenerator> generator;
     BoardScreen screen;
+    DisplayOptions display;
     bool loaded = false;
     int collected = 0;
     // Last, so the scene (whose objects listen to the services above) goes before them.

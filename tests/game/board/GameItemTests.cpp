@@ -3,6 +3,7 @@
 #include "CaseName.h"
 #include "board/IncomeTriggerHandler.h"
 #include "board/MainScreenBuyGameItemButtonHandler.h"
+#include "board/MergeBurstEffect.h"
 #include "board/MoneyEarningAnimation.h"
 
 namespace ZembraClicker::Testing
@@ -297,6 +298,42 @@ TEST_F(BoardTest, TheMoneyLabelPunchesWithOneReusedTween)
     }
     EXPECT_EQ(screen.MoneyAnimation->TweensCreated(), 1);
 }
+
+// Less motion, and as a yardstick the same steps with full motion.
+class BoardMotion : public BoardTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(BoardMotion, LessMotionKeepsTheMoneyLabelAndNewCreaturesStillAndTheRaysOff)
+{
+    const bool reduced = GetParam();
+    SaveBoard(Board({{0, 4}, {1, 4}}));
+    display.SetReducedMotion(reduced);
+    Start();
+    player->AddMoneyNoMultipliers(BigInt(10));
+    Frames(2);
+    EXPECT_EQ(screen.MoneyAnimation->TweensCreated(), reduced ? 0 : 1);
+
+    DragPlatform(0, 1);
+    Frames(25);
+    ASSERT_NE(ItemAt(1), nullptr);
+    GameItem& created = *ItemAt(1);
+    ASSERT_EQ(created.Level, 5);
+    ASSERT_NE(created.SkeletonAnimation, nullptr);
+    const Engine::Vec3 first = created.SkeletonAnimation->Object().LocalScale();
+    Frames(3);
+    const Engine::Vec3 later = created.SkeletonAnimation->Object().LocalScale();
+    EXPECT_EQ(first == later, reduced) << "the new creature punches only with full motion";
+    auto* burst = created.MergeAnimationParent
+                      ? created.MergeAnimationParent->GetComponent<MergeBurstEffect>()
+                      : nullptr;
+    ASSERT_NE(burst, nullptr);
+    ASSERT_TRUE(burst->Rays);
+    EXPECT_EQ(burst->Rays->Object().ActiveSelf(), !reduced);
+}
+
+INSTANTIATE_TEST_SUITE_P(FullAndLess, BoardMotion, ::testing::Bool(),
+                         [](const auto& param) { return std::string(param.param ? "Less" : "Full"); });
 
 struct OfferCase
 {

@@ -66,7 +66,7 @@ GameSaveDtoV2 FullDocument()
 
     document.TutorialV2StepsList = {TutorialStepSaveEntryDto{1, TutorialSteps::TalkingPerson1, true},
                                     TutorialStepSaveEntryDto{24, TutorialSteps::RoomItemBuy, false}};
-    document.OptionsSaveEntryDto = {false, false};
+    document.OptionsSaveEntryDto = {false, false, "Scientific", "es", true};
     document.DailyRewardsSaveEntryDto.CurrentDayOfRewards = 5;
     document.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime = At(3, 0, 0, 180);
     document.SpeedBoostRewardsSaveEntryDto = {At(2, 1, 0), At(2, 2, 0), At(2, 3, 0)};
@@ -186,7 +186,11 @@ TEST(SaveDocumentJson, WritesExactlyTheDocumentedMembers)
     EXPECT_EQ(world["GameItemsSpawnQueue"][0], (json{{"Level", 5}, {"Tier", 3}}));
     EXPECT_EQ(root["TutorialV2StepsList"][0],
               (json{{"StepOrder", 1}, {"TutorialStep", "TalkingPerson1"}, {"Completed", true}}));
-    EXPECT_EQ(root["OptionsSaveEntryDto"], (json{{"MusicOn", false}, {"SfxOn", false}}));
+    EXPECT_EQ(root["OptionsSaveEntryDto"], (json{{"MusicOn", false},
+                                                 {"SfxOn", false},
+                                                 {"Notation", "Scientific"},
+                                                 {"Language", "es"},
+                                                 {"ReducedMotion", true}}));
     EXPECT_EQ(Keys(root["DailyRewardsSaveEntryDto"]),
               (std::set<std::string>{"CurrentDayOfRewards", "NextDailyRewardAvailableTime"}));
     EXPECT_EQ(Keys(root["SpeedBoostRewardsSaveEntryDto"]),
@@ -267,6 +271,10 @@ TEST(SaveDocumentJson, MissingMembersKeepTheValuesTheCallerConstructed)
               At(9, 8, 7, 60).LocalTicks());
     EXPECT_TRUE(document.OptionsSaveEntryDto.MusicOn);
     EXPECT_TRUE(document.OptionsSaveEntryDto.SfxOn);
+    // Documents from before the display settings: the game's own letters, the system's language.
+    EXPECT_EQ(document.OptionsSaveEntryDto.Notation, "Letters");
+    EXPECT_EQ(document.OptionsSaveEntryDto.Language, "");
+    EXPECT_FALSE(document.OptionsSaveEntryDto.ReducedMotion);
     EXPECT_FALSE(document.RoomsSaveEntryDto.has_value());
     const auto& world = document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.at(0);
     EXPECT_EQ(world.GameEnvironment, GameEnvironment::Dragons);

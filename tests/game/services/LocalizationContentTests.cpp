@@ -117,6 +117,56 @@ TEST_F(EnglishTable, UsesOnlyParametersTheGameFills)
             EXPECT_TRUE(KnownParameters.contains(name)) << term << " uses {" << name << "}";
 }
 
+// Every other language the game ships: the same terms as English, each with a text of its own
+// that fills the same parameters (a missing or misspelt {NAME} would show raw braces on screen).
+class OtherLanguageTable : public testing::TestWithParam<std::string>
+{
+protected:
+    static nlohmann::json Read(const std::string& language, std::map<std::string, int>& keyCounts)
+    {
+        const auto text = ReadFile(fs::path(ZEMBRA_CONTENT_DIR) / "Localization" / (language + ".json"));
+        return nlohmann::json::parse(
+            text,
+            [&keyCounts](int depth, nlohmann::json::parse_event_t event, nlohmann::json& parsed)
+            {
+                if (depth == 1 && event == nlohmann::json::parse_event_t::key)
+                    ++keyCounts[parsed.get<std::string>()];
+                return true;
+            },
+            false);
+    }
+};
+
+TEST_P(OtherLanguageTable, HasEveryEnglishTermWithTheSameParametersAndNoOther)
+{
+    std::map<std::string, int> englishCounts;
+    std::map<std::string, int> counts;
+    const nlohmann::json english = Read("en", englishCounts);
+    const nlohmann::json table = Read(GetParam(), counts);
+    ASSERT_FALSE(table.is_discarded()) << GetParam() << ".json is not valid JSON";
+    ASSERT_TRUE(table.is_object());
+    for (const auto& [term, count] : counts)
+        EXPECT_EQ(count, 1) << term << " appears " << count << " times";
+    for (const auto& [term, text] : english.items())
+    {
+        const auto found = table.find(term);
+        ASSERT_NE(found, table.end()) << GetParam() << " has no text for " << term;
+        ASSERT_TRUE(found->is_string()) << term;
+        const auto value = found->get<std::string>();
+        EXPECT_NE(value.find_first_not_of(" \t\r\n"), std::string::npos) << term << " has no text";
+        auto expected = Parameters(text.get<std::string>());
+        auto actual = Parameters(value);
+        std::sort(expected.begin(), expected.end());
+        std::sort(actual.begin(), actual.end());
+        EXPECT_EQ(actual, expected) << term << " in " << GetParam() << ": " << value;
+    }
+    for (const auto& [term, text] : table.items())
+        EXPECT_TRUE(english.contains(term)) << GetParam() << " has a term English lacks: " << term;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, OtherLanguageTable, testing::Values("de", "es"),
+                         [](const testing::TestParamInfo<std::string>& param) { return param.param; });
+
 TEST(LocalizationParameters, FindsNamesAndFlagsBrokenBraces)
 {
     struct Case

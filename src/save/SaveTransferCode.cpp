@@ -1,0 +1,168 @@
+#include "save/SaveTransferCode.h"
+
+#include <array>
+#include <charconv>
+#include <fmt/format.h>
+#include <zlib.h>
+
+namespace ZembraClicker
+{
+
+namespace
+{
+constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+// A save is a few kilobytes; anything that inflates past this is not one of ours.
+constexpr std::size_t MaxDocumentBytes = 16u * 1024u * 1024u;
+
+std::string Deflate(std::string_view bytes)
+{
+    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
+    std::string out(size, '\0');
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
+                  static_cast<uLong>(bytes.size()), Z_BEST_COMPRESSION) != Z_OK)
+        return {};
+    out.resize(size);
+    return out;
+}
+
+bool Inflate(std::string_view bytes, std::string& out)
+{
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    std::array<char, 16384> chunk{};
+    int status = Z_OK;
+    while (status == Z_OK)
+    {
+        stream.next_out = reinterpret_cast<Bytef*>(chunk.data());
+        stream.avail_out = static_cast<uInt>(chunk.size());
+        status = inflate(&stream, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            break;
+        out.append(chunk.data(), chunk.size() - stream.avail_out);
+        if (out.size() > MaxDocumentBytes)
+            status = Z_DATA_ERROR;
+        else if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
+            status = Z_DATA_ERROR; // the stream stops before its end
+    }
+    // Bytes after the end of the stream are damage too.
+    const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return whole;
+}
+
+std::string WithoutBlanks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+            out.push_back(c);
+    return out;
+}
+} // namespace
+
+std::uint32_t SaveTransferCode::Crc32(std::string_view bytes)
+{
+    return static_cast<std::uint32_t>(
+        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+std::string SaveTransferCode::Base64(std::string_view bytes)
+{
+    std::string out;
+    out.reserve((bytes.size() + 2) / 3 * 4);
+    for (std::size_t i = 0; i < bytes.size(); i += 3)
+    {
+        std::uint32_t n = static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i])) << 16;
+        if (i + 1 < bytes.size())
+            n |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
+        if (i + 2 < bytes.size())
+            n |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 2]));
+        out.push_back(Alphabet[(n >> 18) & 63]);
+        out.push_back(Alphabet[(n >> 12) & 63]);
+        out.push_back(i + 1 < bytes.size() ? Alphabet[(n >> 6) & 63] : '=');
+        out.push_back(i + 2 < bytes.size() ? Alphabet[n & 63] : '=');
+    }
+    return out;
+}
+
+bool SaveTransferCode::FromBase64(std::string_view text, std::string& bytes)
+{
+    if (text.empty() || text.size() % 4 != 0)
+        return false;
+    std::size_t padding = 0;
+    while (padding < 2 && text[text.size() - 1 - padding] == '=')
+        ++padding;
+    bytes.clear();
+    std::uint32_t n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+    {
+        std::uint32_t sextet = 0;
+        if (i < text.size() - padding)
+        {
+            std::size_t at = Alphabet.find(text[i]);
+            if (at == std::string_view::npos)
+                return false;
+            sextet = static_cast<std::uint32_t>(at);
+        }
+        n = (n << 6) | sextet;
+        if (i % 4 == 3)
+        {
+            bytes.push_back(static_cast<char>((n >> 16) & 0xff));
+            bytes.push_back(static_cast<char>((n >> 8) & 0xff));
+            bytes.push_back(static_cast<char>(n & 0xff));
+            n = 0;
+        }
+    }
+    bytes.resize(bytes.size() - padding);
+    return true;
+}
+
+std::string SaveTransferCode::Encode(std::string_view json)
+{
+    return fmt::format("{}-{}-{:08X}-{}", Prefix, FormatVersion, Crc32(json), Base64(Deflate(json)));
+}
+
+SaveTransferCode::Decoded SaveTransferCode::Decode(std::string_view pasted)
+{
+    const std::string code = WithoutBlanks(pasted);
+    Decoded result;
+    std::string_view rest = code;
+    if (rest.substr(0, Prefix.size()) != Prefix || rest.substr(Prefix.size(), 1) != "-")
+    {
+        result.refusal = Refusal::NotOurs;
+        return result;
+    }
+    rest.remove_prefix(Prefix.size() + 1);
+    result.refusal = Refusal::Damaged;
+    const std::size_t versionEnd = rest.find('-');
+    int version = 0;
+    if (versionEnd == std::string_view::npos || versionEnd == 0 ||
+        std::from_chars(rest.data(), rest.data() + versionEnd, version).ptr != rest.data() + versionEnd)
+        return result;
+    if (version > FormatVersion)
+    {
+        result.refusal = Refusal::NewerVersion;
+        return result;
+    }
+    if (version < 1)
+        return result;
+    rest.remove_prefix(versionEnd + 1);
+    std::uint32_t crc = 0;
+    if (rest.size() < 9 || rest[8] != '-' ||
+        std::from_chars(rest.data(), rest.data() + 8, crc, 16).ptr != rest.data() + 8)
+        return result;
+    rest.remove_prefix(9);
+    std::string deflated;
+    std::string json;
+    if (!FromBase64(rest, deflated) || !Inflate(deflated, json) || Crc32(json) != crc)
+        return result;
+    result.refusal = Refusal::None;
+    result.json = std::move(json);
+    return result;
+}
+
+} // namespace ZembraClicker
