@@ -41,8 +41,20 @@
 #include "ui/MilestoneWindowsRouter.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
+// Timed rewards.
+#include "foundation/TutorialSteps.h"
+#include "meta/FlyingBonusRewards.h"
+#include "meta/FreeGoldTimer.h"
+#include "meta/LuckySpinWheel.h"
+#include "ui/FlyingBonusUfoHandler.h"
+#include "ui/TimedRewardIndicators.h"
+#include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/FlyingBonusUfoWindow.h"
+#include "ui/windows/FreeGoldTimedWindow.h"
+#include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
+#include "ui/windows/LuckySpinWindow.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
@@ -114,10 +126,10 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
             localization.SetLanguage("en");
         }
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, player, content);
-    // No banner, bonus splash or quests on the board yet.
+    // No banner or quests on the board yet; the bonus splash is the main screen's.
     gridController.Construct(player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(),
                              std::move(sprites), [&bundles] { return bundles.CurrentGameEnvironment(); },
-                             nullptr, nullptr, {});
+                             nullptr, container.TryResolve<MainUiCanvasHandler>(), {});
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
     if (BoardHud* hud = screen.Hud.Get())
         hud->RemoveTopBar();
@@ -135,6 +147,27 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
         targets.BottomRow.push_back(creature->GetHandle());
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
+}
+
+// The free gold, the gems for videos, the lucky spin and the flying bonus, with their buttons.
+void GameInstaller::ConstructTimedRewards(Engine::Runtime& runtime, DiContainer& container,
+                                          MainScreenBuilder::MainScreen& ui, AdsManager& adsManager)
+{
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    TutorialManager& tutorial = container.Resolve<TutorialManager>();
+    FreeGoldTimer& freeGold = container.Resolve<FreeGoldTimer>();
+    AudioManager* audio = container.TryResolve<AudioManager>();
+    MainUiCanvasHandler& mainUi = ui.mainUi;
+    const Engine::Clock& clock = runtime.GetClock();
+    auto bonusShown = [&tutorial] { return tutorial.IsStepFinished(TutorialSteps::UfoWindowFreeButtonTap1); };
+    ui.freeGold.Construct(mainUi, audio, freeGold);
+    ui.hardCurrencyForAds.Construct(mainUi, audio, player, &adsManager, &ui.info, clock);
+    ui.luckySpin.Construct(mainUi, audio, player, container.Resolve<LuckySpinWheel>(), &adsManager, &ui.info,
+                           &ui.bonusSplash);
+    ui.flyingBonusWindow.Construct(mainUi, audio, container.Resolve<FlyingBonusRewards>(), &adsManager,
+                                   &ui.info, bonusShown);
+    ui.flyingBonus.Construct(audio, ui.flyingBonusWindow, clock, bonusShown);
+    ui.rewardIndicators.Construct(freeGold, player, &ui.hardCurrencyForAds, ui.timers);
 }
 
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
@@ -171,7 +204,9 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     MainUiCanvasHandler& mainUi = ui.mainUi;
     mainUi.Construct(player, ui.timers);
     ui.info.ConstructWindow(mainUi, audio);
-    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, nullptr, nullptr});
+    ui.sideMenu.Construct(
+        mainUi, audio,
+        {&ui.settings, &ui.hardCurrencyForAds, nullptr, nullptr, nullptr, &ui.luckySpin, &ui.freeGold});
     ui.settings.Construct(mainUi, audio, audio,
                           application ? BuildConstants::GetFullVersionString(application->version,
                                                                              application->streamingAssetsPath)
@@ -188,6 +223,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                              runtime.GetService<Engine::ISocialShare>());
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
+    ConstructTimedRewards(runtime, container, ui, adsManager);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player);
@@ -259,6 +295,12 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.sideMenu);
     container.BindInstance(ui.settings);
     container.BindInstance(ui.rateUs);
+    container.BindInstance(ui.freeGold);
+    container.BindInstance(ui.hardCurrencyForAds);
+    container.BindInstance(ui.luckySpin);
+    container.BindInstance(ui.flyingBonusWindow);
+    container.BindInstance(ui.flyingBonus);
+    container.BindInstance(ui.bonusSplash);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
@@ -278,9 +320,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            auto player = std::make_unique<PlayerInfoController>(
-                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
-                runtime.GetClock());
+            auto player =
+                std::make_unique<PlayerInfoController>(c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
+                                                       c.Resolve<TutorialManager>(), runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
                               nullptr, mainUi);
@@ -293,6 +335,22 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                 runtime.GetClock(), persistentDataPath,
                 MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()));
         });
+    // The timed rewards: the free gold's time is saved, the wheel and the bonus pay through the player.
+    container.BindSingle<FreeGoldTimer>(
+        [&runtime](DiContainer& c)
+        {
+            return std::make_unique<FreeGoldTimer>(c.Resolve<SaveManager>(),
+                                                   c.Resolve<PlayerInfoController>(), runtime.GetClock());
+        });
+    container.BindSingle<LuckySpinWheel>(
+        [&runtime, &gridController](DiContainer& c)
+        {
+            return std::make_unique<LuckySpinWheel>(c.Resolve<PlayerInfoController>(), &gridController,
+                                                    &c.Resolve<SaveManager>(), runtime.GetClock());
+        });
+    container.BindSingle<FlyingBonusRewards>(
+        [&gridController](DiContainer& c)
+        { return std::make_unique<FlyingBonusRewards>(c.Resolve<PlayerInfoController>(), &gridController); });
     // QuestsManager and RankingTableManager bind here, then the factories of GameItem and
     // ParkingPlatform from their templates.
     container.BindSingle<GameItemGenerator>(
@@ -312,6 +370,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     LoadingScreenSplashHandler& loadingScreen = container.Resolve<LoadingScreenSplashHandler>();
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    FreeGoldTimer& freeGold = container.Resolve<FreeGoldTimer>();
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
@@ -319,6 +378,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
                           &audioManager,
                           [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
+    gameManager.SetFreeGold(&freeGold);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 

@@ -5,12 +5,12 @@
 //
 // Services arrive through Construct; each later service of the main scene takes its place in
 // that list, in the hand-off and in the frame loop where marked below.
-#include "save/GameSaveDtoV2.h"
-#include "engine/scene/Component.h"
 #include "engine/base/DateTimeOffset.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
+#include "engine/scene/Component.h"
+#include "save/GameSaveDtoV2.h"
 
 #include <functional>
 
@@ -19,6 +19,7 @@ namespace ZembraClicker
 
 class AssetBundlesManager;
 class AudioManager;
+class FreeGoldTimer;
 class ConfigsManager;
 class LoadingScreenSplashHandler;
 class GridController;
@@ -63,6 +64,9 @@ public:
     };
     void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
 
+    // The free gold's timer, loaded in its place in the hand-off; null for none.
+    void SetFreeGold(FreeGoldTimer* freeGold) { _freeGold = freeGold; }
+
     // The hand-off of the loaded document to every service, in order.
     void LoadGameData(GameSaveDtoV2& document);
     // Saves unless the last save through here was less than 3 s ago.
@@ -103,6 +107,7 @@ private:
     Engine::Handle<GridController> _gridController;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
     Engine::Handle<AudioManager> _audioManager;
+    FreeGoldTimer* _freeGold = nullptr;
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;
