@@ -105,7 +105,8 @@ TEST_F(FlyingBonusOffer, BeforeTheTutorialItIsAlwaysTheBoostAfterwardsEachOfTheT
     std::set<FlyingBonusUfoWindowRewardType> seen;
     for (int i = 0; i < 60; ++i)
         seen.insert(rewards.Choose(true));
-    EXPECT_EQ(seen, (std::set{FlyingBonusUfoWindowRewardType::LootBoxes, FlyingBonusUfoWindowRewardType::IncomeBoost,
+    EXPECT_EQ(seen, (std::set{FlyingBonusUfoWindowRewardType::LootBoxes,
+                              FlyingBonusUfoWindowRewardType::IncomeBoost,
                               FlyingBonusUfoWindowRewardType::FreeGold}));
     rewards.ForceNext(FlyingBonusUfoWindowRewardType::FreeGold);
     EXPECT_EQ(rewards.Choose(true), FlyingBonusUfoWindowRewardType::FreeGold);
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GemsCase{"BoostWithThree", FlyingBonusUfoWindowRewardType::IncomeBoost, 3, true, 0, 60},
                       GemsCase{"BoostWithTwo", FlyingBonusUfoWindowRewardType::IncomeBoost, 2, false, 2, 0},
                       GemsCase{"BoxesWithTen", FlyingBonusUfoWindowRewardType::LootBoxes, 10, true, 7, 0},
-                      GemsCase{"UnknownTakesNothing", FlyingBonusUfoWindowRewardType::Unknown, 10, false, 10, 0}),
+                      GemsCase{"UnknownTakesNothing", FlyingBonusUfoWindowRewardType::Unknown, 10, false, 10,
+                               0}),
     CaseName);
 
 TEST_F(FlyingBonusOffer, AnUnknownRewardPaysNothing)
@@ -179,8 +181,8 @@ TEST(FlyingBonusNames, TheAdRewardNameCarriesTheOffer)
 
 TEST(BonusSplash, SmallItemsComeRoundFromTheLeftEdge)
 {
-    const std::pair<float, float> moves[] = {{-1510.0f, 2990.0f}, {-1500.0f, -1500.0f}, {-3100.0f, 2900.0f},
-                                             {200.0f, 200.0f}};
+    const std::pair<float, float> moves[] = {
+        {-1510.0f, 2990.0f}, {-1500.0f, -1500.0f}, {-3100.0f, 2900.0f}, {200.0f, 200.0f}};
     for (const auto& [x, wrapped] : moves)
         EXPECT_FLOAT_EQ(BonusEffectSplashScreenWindowHandler::WrapFlyingItemX(x), wrapped) << x;
 }
@@ -188,9 +190,12 @@ TEST(BonusSplash, SmallItemsComeRoundFromTheLeftEdge)
 TEST(BonusSplash, KindsReadByName)
 {
     const std::pair<const char*, BonusSplashRewardType> names[] = {
-        {"Earnings", BonusSplashRewardType::Earnings},         {"LootBox", BonusSplashRewardType::LootBox},
-        {"FlySpeed", BonusSplashRewardType::FlySpeed},         {"SoftCurrency", BonusSplashRewardType::SoftCurrency},
-        {"HardCurrency", BonusSplashRewardType::HardCurrency}, {"Gems", BonusSplashRewardType::Unknown}};
+        {"Earnings", BonusSplashRewardType::Earnings},
+        {"LootBox", BonusSplashRewardType::LootBox},
+        {"FlySpeed", BonusSplashRewardType::FlySpeed},
+        {"SoftCurrency", BonusSplashRewardType::SoftCurrency},
+        {"HardCurrency", BonusSplashRewardType::HardCurrency},
+        {"Gems", BonusSplashRewardType::Unknown}};
     for (const auto& [name, type] : names)
         EXPECT_EQ(BonusEffectSplashScreenWindowHandler::ParseRewardType(name), type) << name;
 }

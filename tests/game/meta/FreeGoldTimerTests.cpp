@@ -66,7 +66,8 @@ TEST_F(FreeGold, ASavedTimeTooFarAheadIsPutBackToTenMinutes)
     stored.GlobalPlayerInfoSaveEntryDto.NextFreeGoldAvailableTime = clock.UtcNow().AddSeconds(3600);
     log.Clear();
     freeGold->LoadGameData(stored);
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Next free gold reward is further away then 600 seconds"));
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "Next free gold reward is further away then 600 seconds"));
     EXPECT_EQ(freeGold->NextFreeGoldAvailableTime(), clock.UtcNow().AddSeconds(600));
 
     stored.GlobalPlayerInfoSaveEntryDto.NextFreeGoldAvailableTime = clock.UtcNow().AddSeconds(300);

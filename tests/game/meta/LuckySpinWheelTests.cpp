@@ -73,7 +73,8 @@ TEST_F(LuckySpin, ManyDrawsComeUpAsOftenAsTheirWeights)
         EXPECT_LE(start.plan.durationSeconds, 7.0f);
         wheel->SpinFinished();
     }
-    const std::array<double, 6> expected = {6 / 332.0, 110 / 332.0, 22 / 332.0, 110 / 332.0, 2 / 332.0, 82 / 332.0};
+    const std::array<double, 6> expected = {6 / 332.0,   110 / 332.0, 22 / 332.0,
+                                            110 / 332.0, 2 / 332.0,   82 / 332.0};
     for (std::size_t i = 0; i < counts.size(); ++i)
         EXPECT_NEAR(counts[i] / double(Turns), expected[i], 0.03) << "sector " << i;
 }
@@ -125,8 +126,8 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"AdUsesASlot", LuckySpinKind::Ad, false, 0, 0, LuckySpinRefusal::None, 0, 2},
         TurnCase{"AdLastSlot", LuckySpinKind::Ad, false, 2, 0, LuckySpinRefusal::None, 0, 0},
         TurnCase{"GemsWithFive", LuckySpinKind::HardCurrency, false, 0, 5, LuckySpinRefusal::None, 5, 3},
-        TurnCase{"GemsWithFour", LuckySpinKind::HardCurrency, false, 0, 4, LuckySpinRefusal::NotEnoughHardCurrency,
-                 0, 3}),
+        TurnCase{"GemsWithFour", LuckySpinKind::HardCurrency, false, 0, 4,
+                 LuckySpinRefusal::NotEnoughHardCurrency, 0, 3}),
     CaseName);
 
 TEST_F(LuckySpin, WhileTheWheelTurnsEveryTurnIsRefused)
@@ -187,8 +188,9 @@ TEST_F(LuckySpin, AnUnknownSectorPaysNothing)
     {
         log.Clear();
         EXPECT_FALSE(wheel->GiveReward(sector));
-        EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
-                                 "Trying to give unknown reward for spinning lucky wheel: " + std::to_string(sector)));
+        EXPECT_TRUE(
+            log.Contains(Engine::LogLevel::Error, "Trying to give unknown reward for spinning lucky wheel: " +
+                                                      std::to_string(sector)));
     }
     EXPECT_EQ(player->GetCurrentMoney(), BigInt(10000));
 }

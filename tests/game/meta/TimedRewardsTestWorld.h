@@ -25,7 +25,8 @@ protected:
             [this](GameSaveDtoV2& loaded)
             {
                 // The daily bonus would pay gems on the first start; keep the balances plain.
-                loaded.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime = clock.LocalNow().AddSeconds(86400);
+                loaded.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime =
+                    clock.LocalNow().AddSeconds(86400);
                 tutorial->LoadGameData(loaded);
                 player->LoadGameData(loaded);
                 freeGold->LoadGameData(loaded);
