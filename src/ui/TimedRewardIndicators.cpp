@@ -13,10 +13,11 @@ namespace ZembraClicker
 
 namespace
 {
-// Inside an entry, right of its caption.
-constexpr Engine::Vec2 EntryTimerPosition{-20.0f, -50.0f};
-constexpr Engine::Vec2 EntryTimerSize{200.0f, 44.0f};
-constexpr float EntryTimerFontSize = 34.0f;
+// Inside an entry, in its lower right corner under the caption.
+constexpr Engine::Vec2 EntryTimerAnchor{1.0f, 0.0f};
+constexpr Engine::Vec2 EntryTimerPosition{-105.0f, 34.0f};
+constexpr Engine::Vec2 EntryTimerSize{170.0f, 40.0f};
+constexpr float EntryTimerFontSize = 32.0f;
 
 Engine::Handle<Engine::Text> EntryTimer(Engine::GameObject& sideMenu, const std::string& entry,
                                         const std::string& name)
@@ -24,8 +25,9 @@ Engine::Handle<Engine::Text> EntryTimer(Engine::GameObject& sideMenu, const std:
     auto* button = sideMenu.FindChild(entry);
     if (!button)
         return {};
-    auto& label = UiBuilder::Label(*button, name, "", EntryTimerFontSize, {1.0f, 0.5f}, EntryTimerPosition,
-                                   EntryTimerSize, Engine::TextAlignment::MiddleRight, UiBuilder::Gold);
+    auto& label =
+        UiBuilder::Label(*button, name, "", EntryTimerFontSize, EntryTimerAnchor, EntryTimerPosition,
+                         EntryTimerSize, Engine::TextAlignment::MiddleRight, UiBuilder::Gold);
     label.Object().SetActive(false);
     return label.GetHandle<Engine::Text>();
 }
