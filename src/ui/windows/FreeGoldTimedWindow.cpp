@@ -39,7 +39,7 @@ FreeGoldTimedWindow& FreeGoldTimedWindow::Build(const UiBuilder& ui, Engine::Gam
     UiBuilder::Localize(nextIn, "FreeGoldWindow_NextIn");
     auto& timer = UiBuilder::Label(timerGroup.Object(), "TimerText", "10:00", 48.0f, {0.5f, 0.5f},
                                    {0.0f, -24.0f}, {420.0f, 60.0f});
-    window.Init({&collect, &amount, &caption.Object(), &timerGroup.Object(), &timer});
+    window.Init({&collect, &amount, &caption.Object(), &text.Object(), &timerGroup.Object(), &timer});
 
     window._clicks.emplace_back(parts.closeButton.onClick, [&window] { window.CloseWindow(); });
     window._clicks.emplace_back(collect.onClick, [&window] { window.Collect(); });
@@ -60,6 +60,8 @@ void FreeGoldTimedWindow::Init(const Widgets& widgets)
         _goldAmountText = widgets.goldAmountText->GetHandle<Engine::Text>();
     if (widgets.collectText)
         _collectText = widgets.collectText->GetHandle();
+    if (widgets.fullText)
+        _fullText = widgets.fullText->GetHandle();
     if (widgets.timerGroup)
         _timerGroup = widgets.timerGroup->GetHandle();
     if (widgets.timerText)
@@ -88,6 +90,8 @@ void FreeGoldTimedWindow::Update(float)
     }
     if (auto* caption = _collectText.Get())
         caption->SetActive(_canCollect);
+    if (auto* full = _fullText.Get())
+        full->SetActive(_canCollect);
     if (auto* group = _timerGroup.Get())
         group->SetActive(!_canCollect);
     if (!_canCollect)

@@ -24,6 +24,8 @@ public:
         Engine::Text* goldAmountText = nullptr;
         // The caption shown while collectable, and the countdown shown otherwise.
         Engine::GameObject* collectText = nullptr;
+        // "Your piggy bank is full!": only while it is.
+        Engine::GameObject* fullText = nullptr;
         Engine::GameObject* timerGroup = nullptr;
         Engine::Text* timerText = nullptr;
     };
@@ -47,6 +49,7 @@ private:
     Engine::Handle<Engine::Button> _collectButton;
     Engine::Handle<Engine::Text> _goldAmountText;
     Engine::Handle<Engine::GameObject> _collectText;
+    Engine::Handle<Engine::GameObject> _fullText;
     Engine::Handle<Engine::GameObject> _timerGroup;
     Engine::Handle<Engine::Text> _timerText;
     bool _canCollect = false;
