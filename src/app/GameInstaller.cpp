@@ -47,8 +47,20 @@
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
+// Timed rewards.
+#include "foundation/TutorialSteps.h"
+#include "meta/FlyingBonusRewards.h"
+#include "meta/FreeGoldTimer.h"
+#include "meta/LuckySpinWheel.h"
+#include "ui/FlyingBonusUfoHandler.h"
+#include "ui/TimedRewardIndicators.h"
+#include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/FlyingBonusUfoWindow.h"
+#include "ui/windows/FreeGoldTimedWindow.h"
+#include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
+#include "ui/windows/LuckySpinWindow.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
@@ -121,13 +133,14 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
             localization.SetLanguage("en");
         }
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, player, content);
-    // No banner or bonus splash on the board yet; the quests count what arrives on it.
+    // No banner on the board yet; the bonus splash is the main screen's; the quests count what arrives.
     GridController::ItemArrived itemArrived;
     if (auto* quests = container.TryResolve<QuestsManager>())
         itemArrived = [quests](GameItem& item) { quests->NewGameItemCollected(item.Level); };
     gridController.Construct(
         player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(), std::move(sprites),
-        [&bundles] { return bundles.CurrentGameEnvironment(); }, nullptr, nullptr, std::move(itemArrived));
+        [&bundles] { return bundles.CurrentGameEnvironment(); }, nullptr,
+        container.TryResolve<MainUiCanvasHandler>(), std::move(itemArrived));
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
     if (BoardHud* hud = screen.Hud.Get())
         hud->RemoveTopBar();
@@ -145,6 +158,27 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
         targets.BottomRow.push_back(creature->GetHandle());
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
+}
+
+// The free gold, the gems for videos, the lucky spin and the flying bonus, with their buttons.
+void GameInstaller::ConstructTimedRewards(Engine::Runtime& runtime, DiContainer& container,
+                                          MainScreenBuilder::MainScreen& ui, AdsManager& adsManager)
+{
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    TutorialManager& tutorial = container.Resolve<TutorialManager>();
+    FreeGoldTimer& freeGold = container.Resolve<FreeGoldTimer>();
+    AudioManager* audio = container.TryResolve<AudioManager>();
+    MainUiCanvasHandler& mainUi = ui.mainUi;
+    const Engine::Clock& clock = runtime.GetClock();
+    auto bonusShown = [&tutorial] { return tutorial.IsStepFinished(TutorialSteps::UfoWindowFreeButtonTap1); };
+    ui.freeGold.Construct(mainUi, audio, freeGold);
+    ui.hardCurrencyForAds.Construct(mainUi, audio, player, &adsManager, &ui.info, clock);
+    ui.luckySpin.Construct(mainUi, audio, player, container.Resolve<LuckySpinWheel>(), &adsManager, &ui.info,
+                           &ui.bonusSplash);
+    ui.flyingBonusWindow.Construct(mainUi, audio, container.Resolve<FlyingBonusRewards>(), &adsManager,
+                                   &ui.info, bonusShown);
+    ui.flyingBonus.Construct(audio, ui.flyingBonusWindow, clock, bonusShown);
+    ui.rewardIndicators.Construct(freeGold, player, &ui.hardCurrencyForAds, ui.timers);
 }
 
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
@@ -182,8 +216,10 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     PlayerSettings& playerSettings = container.Resolve<PlayerSettings>();
     mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
-    SideMenuWindowHandler::Entries menuEntries{&ui.settings, nullptr, nullptr, nullptr, nullptr};
+    SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, nullptr, nullptr, nullptr};
     menuEntries.Achievements = &ui.achievements;
+    menuEntries.LuckySpin = &ui.luckySpin;
+    menuEntries.FreeGold = &ui.freeGold;
     ui.sideMenu.Construct(mainUi, audio, menuEntries);
     ui.achievements.Construct(mainUi, audio, player, configs, container.Resolve<QuestsManager>());
     SettingsWindowHandler::Services settingsServices;
@@ -214,6 +250,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                              runtime.GetService<Engine::ISocialShare>());
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
+    ConstructTimedRewards(runtime, container, ui, adsManager);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player, &playerSettings.Display());
@@ -286,6 +323,12 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.settings);
     container.BindInstance(ui.rateUs);
     container.BindInstance(ui.achievements);
+    container.BindInstance(ui.freeGold);
+    container.BindInstance(ui.hardCurrencyForAds);
+    container.BindInstance(ui.luckySpin);
+    container.BindInstance(ui.flyingBonusWindow);
+    container.BindInstance(ui.flyingBonus);
+    container.BindInstance(ui.bonusSplash);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
@@ -341,8 +384,24 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
             quests->ListenToRewardedAds(adsManager.OnRewardedAdWatched);
             return quests;
         });
-    // RankingTableManager binds here, then the factories of GameItem and ParkingPlatform from
-    // their templates.
+    // The timed rewards: the free gold's time is saved, the wheel and the bonus pay through the player.
+    container.BindSingle<FreeGoldTimer>(
+        [&runtime](DiContainer& c)
+        {
+            return std::make_unique<FreeGoldTimer>(c.Resolve<SaveManager>(),
+                                                   c.Resolve<PlayerInfoController>(), runtime.GetClock());
+        });
+    container.BindSingle<LuckySpinWheel>(
+        [&runtime, &gridController](DiContainer& c)
+        {
+            return std::make_unique<LuckySpinWheel>(c.Resolve<PlayerInfoController>(), &gridController,
+                                                    &c.Resolve<SaveManager>(), runtime.GetClock());
+        });
+    container.BindSingle<FlyingBonusRewards>(
+        [&gridController](DiContainer& c)
+        { return std::make_unique<FlyingBonusRewards>(c.Resolve<PlayerInfoController>(), &gridController); });
+    // RankingTableManager binds here, then the factories of GameItem and
+    // ParkingPlatform from their templates.
     container.BindSingle<GameItemGenerator>(
         [](DiContainer& c)
         {
@@ -363,6 +422,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     QuestsManager& quests = container.Resolve<QuestsManager>();
+    FreeGoldTimer& freeGold = container.Resolve<FreeGoldTimer>();
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
@@ -372,6 +432,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                           [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
     gameManager.SetQuestsManager(&quests);
     scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
+    gameManager.SetFreeGold(&freeGold);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 

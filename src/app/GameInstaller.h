@@ -4,8 +4,8 @@
 // services. The objects are built here too, and every component is injected before any of
 // them runs its creation-time code.
 #include "app/DiContainer.h"
-#include "save/SaveDefaultsSource.h"
 #include "engine/scene/Scene.h"
+#include "save/SaveDefaultsSource.h"
 #include "ui/MainScreenBuilder.h"
 
 namespace ZembraClicker
@@ -31,6 +31,9 @@ private:
     static void ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
                                     MainScreenBuilder::MainScreen& ui, AdsManager& adsManager,
                                     GameManager& gameManager);
+    // The timed rewards' windows, buttons and flying bonus.
+    static void ConstructTimedRewards(Engine::Runtime& runtime, DiContainer& container,
+                                      MainScreenBuilder::MainScreen& ui, AdsManager& adsManager);
 };
 
 } // namespace ZembraClicker

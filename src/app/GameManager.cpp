@@ -10,11 +10,12 @@
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
+#include "meta/FreeGoldTimer.h"
 #include "save/SaveManager.h"
 #include "services/AudioManager.h"
 #include "tutorial/TutorialManager.h"
-
 #include <algorithm>
+
 
 namespace ZembraClicker
 {
@@ -117,6 +118,8 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
     // speed-boost rewards, rooms, and last the notifications.
     if (AudioManager* audioManager = _audioManager.Get())
         audioManager->LoadGameDate(document);
+    if (_freeGold)
+        _freeGold->LoadGameData(document);
 }
 
 void GameManager::Update(float)

@@ -19,6 +19,7 @@ namespace ZembraClicker
 
 class AssetBundlesManager;
 class AudioManager;
+class FreeGoldTimer;
 class ConfigsManager;
 class LoadingScreenSplashHandler;
 class GridController;
@@ -67,6 +68,8 @@ public:
 
     // The quests' daily step runs first in the frame loop; none while the scene has no quests.
     void SetQuestsManager(QuestsManager* questsManager) { _questsManager = questsManager; }
+    // The free gold's timer, loaded in its place in the hand-off; null for none.
+    void SetFreeGold(FreeGoldTimer* freeGold) { _freeGold = freeGold; }
 
     // The hand-off of the loaded document to every service, in order.
     void LoadGameData(GameSaveDtoV2& document);
@@ -111,6 +114,7 @@ private:
     Engine::Handle<GridController> _gridController;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
     Engine::Handle<AudioManager> _audioManager;
+    FreeGoldTimer* _freeGold = nullptr;
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;

@@ -1,19 +1,50 @@
 #include "app/GameStateDescriber.h"
 
-#include "board/BoardScreenBuilder.h"
-#include "board/GridController.h"
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/render/Text.h"
+#include "meta/FlyingBonusRewards.h"
+#include "meta/FreeGoldTimer.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/PlayerSettings.h"
+#include "ui/FlyingBonusUfoHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/FlyingBonusUfoWindow.h"
+#include "ui/windows/HardCurrencyForAdsWindowHandler.h"
+#include "ui/windows/LuckySpinWindow.h"
 
 namespace ZembraClicker
 {
+
+// The free gold, the gem ladder, the wheel, the flying bonus and the banner.
+void GameStateDescriber::DescribeTimedRewards(DiContainer& scene, nlohmann::json& state)
+{
+    if (auto* freeGold = scene.TryResolve<FreeGoldTimer>())
+        state["freeGoldCollectable"] = freeGold->CanCollect();
+    if (auto* ladder = scene.TryResolve<HardCurrencyForAdsWindowHandler>(); ladder && ladder->Ladder())
+        state["hardForAdsReward"] = ladder->Ladder()->CurrentReward();
+    if (auto* spin = scene.TryResolve<LuckySpinWindow>(); spin && spin->Wheel())
+    {
+        state["freeSpinAvailable"] = spin->Wheel()->CanSpinForFree();
+        state["spinning"] = spin->IsSpinning();
+        if (spin->LastSector())
+            state["spinSector"] = *spin->LastSector();
+    }
+    if (auto* ufo = scene.TryResolve<FlyingBonusUfoHandler>())
+        state["flyingBonus"] = ufo->IsActive();
+    if (auto* window = scene.TryResolve<FlyingBonusUfoWindow>(); window && window->IsOpen())
+        state["flyingBonusReward"] = std::string(FlyingBonusRewards::TypeName(window->CurrentRewardType()));
+    if (auto* splash = scene.TryResolve<BonusEffectSplashScreenWindowHandler>();
+        splash && splash->IsShowing())
+        state["splash"] =
+            std::string(BonusEffectSplashScreenWindowHandler::RewardTypeName(splash->CurrentRewardType()));
+}
 
 nlohmann::json GameStateDescriber::Describe() const
 {
@@ -52,6 +83,8 @@ nlohmann::json GameStateDescriber::Describe() const
                                   {"progress", quest.QuestProgress},
                                   {"claimed", quest.QuestRewardClaimed}});
             state["quests"] = std::move(quests);
+            state["spinAttempts"] = player.SpinAttemptsAvailable();
+            DescribeTimedRewards(*scene, state);
         }
     }
     if (scene->HasBinding<GridController>())

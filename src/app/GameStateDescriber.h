@@ -7,6 +7,7 @@
 namespace ZembraClicker
 {
 
+class DiContainer;
 class ProjectContext;
 
 class GameStateDescriber
@@ -17,6 +18,8 @@ public:
     nlohmann::json Describe() const;
 
 private:
+    static void DescribeTimedRewards(DiContainer& scene, nlohmann::json& state);
+
     ProjectContext& _context;
 };
 

@@ -30,8 +30,6 @@ namespace
 constexpr int FirstBuyTutorialPlatform = 7;
 constexpr int SecondBuyTutorialPlatform = 8;
 constexpr int MergeTutorialPlatform = 4;
-// The splash after bonus loot boxes names that reward by this number.
-constexpr auto BonusLootBoxesSplash = static_cast<GameRewardType>(2);
 
 // "1, 2,3" as numbers; false when a piece is not a number.
 bool ParseIntList(const std::string& text, std::vector<int>& out)
@@ -416,7 +414,7 @@ void GridController::SpawnBonusLootBoxes(int count)
     for (int i = 0; i < count; ++i)
         SpawnNewGameItem(level + 1, LootBoxTier::Tier3, true);
     if (_rewardEffects)
-        _rewardEffects->ShowBonusSplash(BonusLootBoxesSplash);
+        _rewardEffects->ShowBonusEffectSplash(BonusSplashRewardType::LootBox);
 }
 
 // ---- Skins ---------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 // The main screen's reward effects that the economy triggers after hard currency granted for an ad.
+#include "economy/BonusSplashRewardType.h"
 #include "foundation/GameRewardType.h"
 
 namespace ZembraClicker
@@ -13,6 +14,8 @@ public:
     virtual void AnimateFlyingHardCurrencyFromOrigin() = 0;
     // The full-screen bonus banner for the reward type.
     virtual void ShowBonusSplash(GameRewardType rewardType) = 0;
+    // The banner of any kind, loot boxes and boosts included.
+    virtual void ShowBonusEffectSplash(BonusSplashRewardType rewardType) = 0;
 };
 
 } // namespace ZembraClicker

@@ -8,14 +8,21 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/SafeArea.h"
 #include "services/AdsVideoCard.h"
+#include "ui/FlyingBonusUfoHandler.h"
 #include "ui/MainScreenBottomPanel.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/TimedRewardIndicators.h"
 #include "ui/windows/AchievementsWindowHandler.h"
+#include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
+#include "ui/windows/FreeGoldTimedWindow.h"
+#include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
+#include "ui/windows/LuckySpinWindow.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
@@ -143,6 +150,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     MainUiCanvasHandler::Widgets widgets;
     MainScreenTopPanel::Parts top = MainScreenTopPanel::Build(ui, safe, widgets);
     MainScreenBottomPanel::Parts bottom = MainScreenBottomPanel::Build(ui, safe, widgets);
+    // The flying bonus crosses over the board, under every window.
+    auto& flyingBonus = FlyingBonusUfoHandler::Build(ui, safe);
 
     // Effects, popups and the warning banner, in drawing order.
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
@@ -163,10 +172,18 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& rateUs = RateUsWindowHandler::Build(ui, popups);
     auto& settings = SettingsWindowHandler::Build(ui, popups);
     auto& achievements = AchievementsWindowHandler::Build(ui, popups);
+    auto& freeGold = FreeGoldTimedWindow::Build(ui, popups);
+    auto& hardCurrencyForAds = HardCurrencyForAdsWindowHandler::Build(ui, popups);
+    auto& luckySpin = LuckySpinWindow::Build(ui, popups);
+    auto& flyingBonusWindow = FlyingBonusUfoWindow::Build(ui, popups);
     auto& sideMenu = SideMenuWindowHandler::Build(ui, popups);
+    TimedRewardIndicators::Parts rewardIndicators =
+        TimedRewardIndicators::Build(ui, top.menuButton.Object(), sideMenu.Object());
+    widgets.FreeSpinAvailableIndicator = rewardIndicators.spinBadge.GetHandle();
     auto& localization = runtime.Service<Engine::Localization>();
     auto& info = InfoMessageWindowHandler::Build(
         ui, popups, localization.Get(std::string(InfoMessageWindowHandler::DefaultTextTerm)));
+    auto& bonusSplash = BonusEffectSplashScreenWindowHandler::Build(ui, canvas);
     // The banner sits above every window.
     widgets.WarningPopup = WarningPopupHandler::Build(ui, canvas).GetHandle<WarningPopupHandler>();
 
@@ -190,6 +207,13 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             if (auto* s = shopHandle.Get(); s && !s->IsOpen())
                 s->OpenWindow();
         });
+    mainUi.SetBonusSplash(
+        [splash =
+             bonusSplash.GetHandle<BonusEffectSplashScreenWindowHandler>()](const std::string& rewardType)
+        {
+            if (auto* s = splash.Get())
+                s->Show(BonusEffectSplashScreenWindowHandler::ParseRewardType(rewardType));
+        });
     bottom.boostButton.onClick.Subscribe(
         [mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>()]
         {
@@ -208,9 +232,29 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     RegisterShopRows(automation, shopHandle);
     RegisterQuestRows(automation, achievements.GetHandle<AchievementsWindowHandler>());
 
-    return {mainUi,        timers,      info,        spinner,      sideMenu, settings, rateUs,
-            shop,          offline,     newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
-            top.moneyText, achievements};
+    return {mainUi,
+            timers,
+            info,
+            spinner,
+            sideMenu,
+            settings,
+            rateUs,
+            shop,
+            offline,
+            newMaxLevel,
+            upgradeOffer,
+            levelUp,
+            adCard,
+            freeGold,
+            hardCurrencyForAds,
+            luckySpin,
+            flyingBonusWindow,
+            flyingBonus,
+            rewardIndicators.handler,
+            bonusSplash,
+            bottom.boostButtonGate,
+            top.moneyText,
+            achievements};
 }
 
 } // namespace ZembraClicker

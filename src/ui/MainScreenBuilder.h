@@ -17,6 +17,13 @@ namespace ZembraClicker
 
 class AchievementsWindowHandler;
 class AdsVideoCard;
+class BonusEffectSplashScreenWindowHandler;
+class FlyingBonusUfoHandler;
+class FlyingBonusUfoWindow;
+class FreeGoldTimedWindow;
+class HardCurrencyForAdsWindowHandler;
+class LuckySpinWindow;
+class TimedRewardIndicators;
 class FreeGameItemUpgradeWindowHandler;
 class InfoMessageWindowHandler;
 class LevelUpWindowHandler;
@@ -49,6 +56,14 @@ public:
         FreeGameItemUpgradeWindowHandler& upgradeOffer;
         LevelUpWindowHandler& levelUp;
         AdsVideoCard& adCard;
+        // The timed rewards: their windows, their badges and timers, the flying bonus, the banner.
+        FreeGoldTimedWindow& freeGold;
+        HardCurrencyForAdsWindowHandler& hardCurrencyForAds;
+        LuckySpinWindow& luckySpin;
+        FlyingBonusUfoWindow& flyingBonusWindow;
+        FlyingBonusUfoHandler& flyingBonus;
+        TimedRewardIndicators& rewardIndicators;
+        BonusEffectSplashScreenWindowHandler& bonusSplash;
         // Elements shown only from a highest item level on (the boost button).
         ShowOrHideBasedOnMaxGameItemLevel& boostButtonGate;
         // The money label of the top panel (the one that punches on every payment).

@@ -1,16 +1,16 @@
 #include "ui/MainUiCanvasHandler.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/Image.h"
 #include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/motion/RoutineScheduler.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/Slider.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/IGameWindow.h"
 #include "ui/MainScreenTexts.h"
 #include "ui/MainScreenTimersHandler.h"
@@ -91,8 +91,10 @@ void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, 
                                 if (active && !wasActive)
                                     ShowSplashForBonusEffect("FlySpeed");
                             });
-    _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged, [this](int level) { RefreshNewMapIndicator(level); });
-    _permanent.emplace_back(p.OnGameItemMerged, [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
+    _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged,
+                            [this](int level) { RefreshNewMapIndicator(level); });
+    _permanent.emplace_back(p.OnGameItemMerged,
+                            [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
     _permanent.emplace_back(p.OnNewGameItemBought, [this] { UpdateNextGameItemProgress(); });
     if (display)
         _permanent.emplace_back(display->Changed,
@@ -116,7 +118,8 @@ void MainUiCanvasHandler::ChangeWindowState(bool moneyVisible, IGameWindow& wind
     else if (it != _windowsOpened.end())
         _windowsOpened.erase(it);
     else
-        Engine::Log::Error("Window is closed, but it was not opened: " + std::string(window.WindowTypeName()));
+        Engine::Log::Error("Window is closed, but it was not opened: " +
+                           std::string(window.WindowTypeName()));
     if (auto* icon = _widgets.SoftCurrencyIcon.Get())
         _softCurrencyTarget = icon->WorldPosition().XY();
     RefreshGreyBackground();
@@ -275,6 +278,31 @@ void MainUiCanvasHandler::ShowBonusSplash(GameRewardType rewardType)
     ShowSplashForBonusEffect(rewardType == GameRewardType::HardCurrency ? "HardCurrency" : "SoftCurrency");
 }
 
+void MainUiCanvasHandler::ShowBonusEffectSplash(BonusSplashRewardType rewardType)
+{
+    switch (rewardType)
+    {
+    case BonusSplashRewardType::Earnings:
+        ShowSplashForBonusEffect("Earnings");
+        break;
+    case BonusSplashRewardType::LootBox:
+        ShowSplashForBonusEffect("LootBox");
+        break;
+    case BonusSplashRewardType::FlySpeed:
+        ShowSplashForBonusEffect("FlySpeed");
+        break;
+    case BonusSplashRewardType::SoftCurrency:
+        ShowSplashForBonusEffect("SoftCurrency");
+        break;
+    case BonusSplashRewardType::HardCurrency:
+        ShowSplashForBonusEffect("HardCurrency");
+        break;
+    default:
+        ShowSplashForBonusEffect("Unknown");
+        break;
+    }
+}
+
 void MainUiCanvasHandler::ShowSplashForBonusEffect(const std::string& rewardType)
 {
     if (_bonusSplash)
@@ -390,7 +418,8 @@ void MainUiCanvasHandler::RefreshIncomeMultiplier()
     if (!_player)
         return;
     SetText(_widgets.IncomeMultiplierText,
-            MainScreenTexts::Multiplier(_player->IncomeUpgradeMultiplier() + _player->GetIncomeBoostMultiplier() +
+            MainScreenTexts::Multiplier(_player->IncomeUpgradeMultiplier() +
+                                        _player->GetIncomeBoostMultiplier() +
                                         PlayerInfoController::FixedIncomeBonus));
 }
 

@@ -4,16 +4,16 @@
 // indicators, keeping each current from the player-state events and the once-a-second tick.
 // Every popup reports its opening and closing here; the scene is greyed while any is open, and
 // all of them can be closed at once (the tutorial does). Short warnings go through its banner.
-#include "foundation/GameRewardType.h"
 #include "economy/IRewardEffects.h"
 #include "economy/IWarningBanner.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/motion/Routine.h"
 #include "foundation/DisplayOptions.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "foundation/GameRewardType.h"
 
 #include <functional>
 #include <optional>
@@ -103,7 +103,10 @@ public:
     std::vector<std::string> OpenWindowNames() const;
 
     // ---- Main screen ----
-    void ShowWarningMessage(WarningMessages warningMessage) override { ShowWarningMessage(warningMessage, ""); }
+    void ShowWarningMessage(WarningMessages warningMessage) override
+    {
+        ShowWarningMessage(warningMessage, "");
+    }
     void ShowWarningMessage(WarningMessages warningMessage, const std::string& param);
     // from: screen points when !isWorldCoords, otherwise a world position.
     void AnimateFlyingSoftCurrency(Engine::Vec2 from, bool isWorldCoords);
@@ -111,6 +114,7 @@ public:
     void GoldPositionInUiChanged(Engine::Vec2 goldPosition, bool isWorldCoords);
     void AnimateFlyingHardCurrencyFromOrigin() override;
     void ShowBonusSplash(GameRewardType rewardType) override;
+    void ShowBonusEffectSplash(BonusSplashRewardType rewardType) override;
     // The bonus splash of a named effect ("Earnings", "FlySpeed", "SoftCurrency", "HardCurrency").
     void ShowSplashForBonusEffect(const std::string& rewardType);
     void MoveCameraToRoomScreenAndBack();
@@ -122,9 +126,15 @@ public:
 
     // ---- Sources of the parts of the game that feed indicators ----
     // The splash of the bonus effects; nothing is shown without one.
-    void SetBonusSplash(std::function<void(const std::string& rewardType)> splash) { _bonusSplash = std::move(splash); }
+    void SetBonusSplash(std::function<void(const std::string& rewardType)> splash)
+    {
+        _bonusSplash = std::move(splash);
+    }
     // The player's tournament place, nothing while the tournament is not ready.
-    void SetTournamentPlaceSource(std::function<std::optional<int>()> source) { _tourneyPlace = std::move(source); }
+    void SetTournamentPlaceSource(std::function<std::optional<int>()> source)
+    {
+        _tourneyPlace = std::move(source);
+    }
     void SetQuestRewardClaimable(bool available);
 
     // Refreshes every countdown; the tick calls it once a second.

@@ -15,8 +15,8 @@ namespace
 {
 constexpr Engine::Vec2 PanelSize{SideMenuWindowHandler::ClosedOffsetX, 1500.0f};
 constexpr Engine::Vec2 EntrySize{440.0f, 150.0f};
-constexpr float FirstEntryY = 520.0f;
-constexpr float EntrySpacing = 200.0f;
+constexpr float FirstEntryY = 560.0f;
+constexpr float EntrySpacing = 190.0f;
 constexpr Engine::Vec2 EntryIconSize{96.0f, 96.0f};
 
 struct Entry
@@ -37,7 +37,11 @@ constexpr Entry MenuEntries[] = {
     {"SideMenuMoreGamesButton", "IconStar", "SideMenu_MoreGames",
      &SideMenuWindowHandler::OpenCrossPromoWindow},
     {"SideMenuQuestsButton", "IconQuests", "SideMenu_Quests",
-     &SideMenuWindowHandler::OpenAchievementsWindow}};
+     &SideMenuWindowHandler::OpenAchievementsWindow},
+    {"SideMenuLuckySpinButton", "IconLuckySpin", "SideMenu_LuckySpin",
+     &SideMenuWindowHandler::OpenLuckySpinWindow},
+    {"SideMenuFreeGoldButton", "IconFreeGold", "SideMenu_FreeGold",
+     &SideMenuWindowHandler::OpenFreeGoldWindow}};
 } // namespace
 
 SideMenuWindowHandler& SideMenuWindowHandler::Build(const UiBuilder& ui, Engine::GameObject& popupParent)

@@ -1,7 +1,7 @@
 #pragma once
 // The menu that slides in from the right edge: settings, daily rewards, free gems, skins, more
-// games and the quests. Each entry closes the menu first and then opens its window; an entry whose window
-// is not part of this build shows "Coming soon".
+// games, the quests, the lucky spin and the free gold. Each entry closes the menu first and then opens
+// its window; an entry whose window is not part of this build shows "Coming soon".
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Tween.h"
@@ -28,6 +28,8 @@ public:
         IGameWindow* SkinsShop = nullptr;
         IGameWindow* CrossPromo = nullptr;
         IGameWindow* Achievements = nullptr;
+        IGameWindow* LuckySpin = nullptr;
+        IGameWindow* FreeGold = nullptr;
     };
 
     // Builds the menu closed under the popup parent, its entries wired to it.
@@ -46,6 +48,8 @@ public:
     void OpenSkinsShopWindow() { OpenEntry(_entries.SkinsShop); }
     void OpenCrossPromoWindow() { OpenEntry(_entries.CrossPromo); }
     void OpenAchievementsWindow() { OpenEntry(_entries.Achievements); }
+    void OpenLuckySpinWindow() { OpenEntry(_entries.LuckySpin); }
+    void OpenFreeGoldWindow() { OpenEntry(_entries.FreeGold); }
 
 private:
     void OpenEntry(IGameWindow* window);
