@@ -18,6 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "foundation/RoutineRunner.h"
+#include "meta/DailyRewardsCalendar.h"
+#include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
@@ -50,6 +52,9 @@
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/DailyRewardsWindow.h"
+#include "ui/windows/TournamentRewardWindowHandler.h"
+#include "ui/windows/TournamentWindowHandler.h"
 
 namespace ZembraClicker
 {
@@ -171,7 +176,18 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     MainUiCanvasHandler& mainUi = ui.mainUi;
     mainUi.Construct(player, ui.timers);
     ui.info.ConstructWindow(mainUi, audio);
-    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, nullptr, nullptr});
+    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, &ui.dailyRewards, nullptr, nullptr});
+    RankingTableManager& ranking = container.Resolve<RankingTableManager>();
+    ui.tournament.Construct(mainUi, audio, ranking, ui.timers);
+    ui.tournamentReward.Construct(mainUi, audio, ranking);
+    ui.dailyRewards.Construct(mainUi, audio, container.Resolve<DailyRewardsCalendar>(), &adsManager, &ui.info);
+    mainUi.SetTournamentPlaceSource(
+        [&ranking]() -> std::optional<int>
+        {
+            if (!ranking.IsInitialized())
+                return std::nullopt;
+            return ranking.GetUserPlace();
+        });
     ui.settings.Construct(mainUi, audio, audio,
                           application ? BuildConstants::GetFullVersionString(application->version,
                                                                              application->streamingAssetsPath)
@@ -259,6 +275,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.sideMenu);
     container.BindInstance(ui.settings);
     container.BindInstance(ui.rateUs);
+    container.BindInstance(ui.tournament);
+    container.BindInstance(ui.tournamentReward);
+    container.BindInstance(ui.dailyRewards);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
@@ -293,8 +312,26 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                 runtime.GetClock(), persistentDataPath,
                 MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()));
         });
-    // QuestsManager and RankingTableManager bind here, then the factories of GameItem and
+    // QuestsManager binds here, then RankingTableManager, then the factories of GameItem and
     // ParkingPlatform from their templates.
+    container.BindSingle<RankingTableManager>(
+        [&runtime, persistentDataPath, &reward = ui.tournamentReward](DiContainer& c)
+        {
+            // The scripted clock makes a scenario's bots the same on every run.
+            const auto seed = static_cast<unsigned>(runtime.GetClock().UtcNow().UtcTicks() /
+                                                    Engine::DateTimeOffset::TicksPerSecond);
+            return std::make_unique<RankingTableManager>(c.Resolve<PlayerInfoController>(),
+                                                         c.Resolve<ConfigsManager>(), &reward,
+                                                         c.Resolve<SaveManager>(), runtime.GetClock(),
+                                                         persistentDataPath, seed);
+        });
+    // The calendar's state; its window shows it.
+    container.BindSingle<DailyRewardsCalendar>(
+        [&runtime](DiContainer& c)
+        {
+            return std::make_unique<DailyRewardsCalendar>(c.Resolve<PlayerInfoController>(), c.Resolve<SaveManager>(),
+                                                          runtime.GetClock());
+        });
     container.BindSingle<GameItemGenerator>(
         [](DiContainer& c)
         {
@@ -312,13 +349,16 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     LoadingScreenSplashHandler& loadingScreen = container.Resolve<LoadingScreenSplashHandler>();
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    RankingTableManager& ranking = container.Resolve<RankingTableManager>();
+    DailyRewardsCalendar& dailyRewards = container.Resolve<DailyRewardsCalendar>();
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
     gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
                           &audioManager,
-                          [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
+                          [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); },
+                          &ranking, &dailyRewards);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 

@@ -10,6 +10,8 @@
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
+#include "meta/DailyRewardsCalendar.h"
+#include "meta/RankingTableManager.h"
 #include "tutorial/TutorialManager.h"
 #include "services/AudioManager.h"
 
@@ -21,8 +23,11 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
                             LoadingScreenSplashHandler& loadingScreenSplashHandler,
                             TutorialManager* tutorialManager, PlayerInfoController* playerInfoController,
                             GridController* gridController, AudioManager* audioManager,
-                            std::function<bool()> anyKeyOrTouchHeld)
+                            std::function<bool()> anyKeyOrTouchHeld, RankingTableManager* rankingTableManager,
+                            DailyRewardsCalendar* dailyRewardsCalendar)
 {
+    _rankingTableManager = rankingTableManager;
+    _dailyRewardsCalendar = dailyRewardsCalendar;
     _configManager = &configManager;
     _saveManager = &saveManager;
     _assetBundlesManager = &assetBundlesManager;
@@ -109,6 +114,10 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
     // speed-boost rewards, rooms, and last the notifications.
     if (AudioManager* audioManager = _audioManager.Get())
         audioManager->LoadGameDate(document);
+    if (_rankingTableManager)
+        _rankingTableManager->LoadGameData();
+    if (_dailyRewardsCalendar)
+        _dailyRewardsCalendar->LoadGameData(document);
 }
 
 void GameManager::Update(float)

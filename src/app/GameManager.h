@@ -20,9 +20,11 @@ namespace ZembraClicker
 class AssetBundlesManager;
 class AudioManager;
 class ConfigsManager;
+class DailyRewardsCalendar;
 class LoadingScreenSplashHandler;
 class GridController;
 class PlayerInfoController;
+class RankingTableManager;
 class SaveManager;
 class TutorialManager;
 
@@ -46,7 +48,9 @@ public:
                    AssetBundlesManager& assetBundlesManager,
                    LoadingScreenSplashHandler& loadingScreenSplashHandler, TutorialManager* tutorialManager,
                    PlayerInfoController* playerInfoController, GridController* gridController,
-                   AudioManager* audioManager, std::function<bool()> anyKeyOrTouchHeld);
+                   AudioManager* audioManager, std::function<bool()> anyKeyOrTouchHeld,
+                   RankingTableManager* rankingTableManager = nullptr,
+                   DailyRewardsCalendar* dailyRewardsCalendar = nullptr);
     // Whether a popup window is open; hints wait while one is.
     void SetPopupProbe(std::function<bool()> anyPopupWindowActive)
     {
@@ -103,6 +107,8 @@ private:
     Engine::Handle<GridController> _gridController;
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
     Engine::Handle<AudioManager> _audioManager;
+    RankingTableManager* _rankingTableManager = nullptr;
+    DailyRewardsCalendar* _dailyRewardsCalendar = nullptr;
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;

@@ -6,6 +6,8 @@
 #include "app/ProjectContext.h"
 #include "save/SaveManager.h"
 #include "economy/PlayerInfoController.h"
+#include "meta/DailyRewardsCalendar.h"
+#include "meta/RankingTableManager.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 
@@ -45,6 +47,12 @@ nlohmann::json GameStateDescriber::Describe() const
             state["incomeBoostSeconds"] = player.GetIncomeBoostSecondsLeft();
         }
     }
+    if (auto* ranking = scene->TryResolve<RankingTableManager>(); ranking && ranking->IsInitialized())
+        state["tournament"] = {{"place", ranking->GetUserPlace()},
+                               {"score", ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString()},
+                               {"endsInSeconds", static_cast<long long>(ranking->GetTimeUntilTourneyEnd())}};
+    if (auto* calendar = scene->TryResolve<DailyRewardsCalendar>(); calendar && calendar->IsLoaded())
+        state["dailyRewardDay"] = calendar->CurrentDayOfRewards() + 1;
     if (scene->HasBinding<GridController>())
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())

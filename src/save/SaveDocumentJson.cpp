@@ -271,6 +271,7 @@ template <RecordOf<GameSaveDtoV2> R, typename F> void Fields(R& record, F&& fiel
     field("SpeedBoostRewardsSaveEntryDto", record.SpeedBoostRewardsSaveEntryDto);
     field("RoomsSaveEntryDto", record.RoomsSaveEntryDto);
     field("TimeOfFirstLunch", record.TimeOfFirstLunch);
+    field("TournamentRewardPaidFor", record.TournamentRewardPaidFor);
     field("SaveTime", record.SaveTime);
 }
 

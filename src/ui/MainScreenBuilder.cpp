@@ -12,6 +12,7 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
@@ -22,6 +23,8 @@
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TournamentRewardWindowHandler.h"
+#include "ui/windows/TournamentWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
 
 #include <map>
@@ -138,6 +141,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& newMaxLevel = NewMaxLevelGameItemReachedWindowHandler::Build(ui, popups);
     auto& upgradeOffer = FreeGameItemUpgradeWindowHandler::Build(ui, popups);
     auto& offline = OfflineEarningsWindow::Build(ui, popups);
+    auto& tournament = TournamentWindowHandler::Build(ui, popups);
+    auto& dailyRewards = DailyRewardsWindow::Build(ui, popups);
+    auto& tournamentReward = TournamentRewardWindowHandler::Build(ui, popups);
     auto& rateUs = RateUsWindowHandler::Build(ui, popups);
     auto& settings = SettingsWindowHandler::Build(ui, popups);
     auto& sideMenu = SideMenuWindowHandler::Build(ui, popups);
@@ -160,6 +166,12 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
         {
             if (auto* m = menu.Get(); m && !m->IsOpen())
                 m->OpenWindow();
+        });
+    top.tournamentButton.onClick.Subscribe(
+        [handle = tournament.GetHandle<TournamentWindowHandler>()]
+        {
+            if (auto* t = handle.Get(); t && !t->IsOpen())
+                t->OpenWindow();
         });
     bottom.shopButton.onClick.Subscribe(
         [shopHandle]
@@ -186,7 +198,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
 
     return {mainUi,       timers,  info,        spinner,      sideMenu, settings, rateUs,
             shop,         offline, newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
-            top.moneyText};
+            top.moneyText, tournament, tournamentReward, dailyRewards};
 }
 
 } // namespace ZembraClicker

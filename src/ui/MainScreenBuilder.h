@@ -16,6 +16,7 @@ namespace ZembraClicker
 {
 
 class AdsVideoCard;
+class DailyRewardsWindow;
 class FreeGameItemUpgradeWindowHandler;
 class InfoMessageWindowHandler;
 class LevelUpWindowHandler;
@@ -28,6 +29,8 @@ class SettingsWindowHandler;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
 class SpinnerPopupHandler;
+class TournamentRewardWindowHandler;
+class TournamentWindowHandler;
 class ShowOrHideBasedOnMaxGameItemLevel;
 
 class MainScreenBuilder
@@ -52,6 +55,9 @@ public:
         ShowOrHideBasedOnMaxGameItemLevel& boostButtonGate;
         // The money label of the top panel (the one that punches on every payment).
         Engine::Text& moneyText;
+        TournamentWindowHandler& tournament;
+        TournamentRewardWindowHandler& tournamentReward;
+        DailyRewardsWindow& dailyRewards;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -86,11 +86,14 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
         UiBuilder::Label(panel, "HardCurrencyText", "0", 62.0f, TopRight, {-105.0f, BalancesY},
                          {150.0f, 90.0f}, Engine::TextAlignment::MiddleLeft)
             .GetHandle<Engine::Text>();
-    auto& rank = UiBuilder::Rect(panel, "TourneyRank", TopLeft, {130.0f, MultipliersY}, {220.0f, 60.0f});
-    w.PlayerTourneyRankText =
-        IconRow(ui, rank.Object(), "IconTournament", 30.0f, "PlayerTourneyRankText", "", 130.0f)
-            .GetHandle<Engine::Text>();
-    rank.Object().SetActive(false);
+    // The tournament place: a round button (it opens the standings) with the place under its cup.
+    auto& tournament = ui.IconButton(panel, "TournamentButton", "IconTournament", "", TopLeft,
+                                     TournamentCentreFromTopLeft, TournamentDiameter);
+    auto& placeBand = ui.Image(tournament.Object(), "PlaceBand", "PanelInner", {0.5f, 0.0f}, {0.0f, -6.0f},
+                               {150.0f, 54.0f}, ShadeColor);
+    w.PlayerTourneyRankText = UiBuilder::Label(placeBand.Object(), "PlayerTourneyRankText", "", 38.0f,
+                                               {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 50.0f})
+                                  .GetHandle<Engine::Text>();
 
     // Multipliers under the income.
     auto& incomeMultiplier =
@@ -131,7 +134,7 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     w.NewQuestRewardClaimableIndicator = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention").GetHandle();
     w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
     w.NewMapAvailableIndicator = ui.Badge(panel, "NewMapBadge", "BadgeStar").GetHandle();
-    return {menu, money};
+    return {menu, tournament, money};
 }
 
 } // namespace ZembraClicker

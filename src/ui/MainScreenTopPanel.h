@@ -17,9 +17,14 @@ public:
     static constexpr Engine::Vec2 MenuCentreFromTopRight{-95.0f, -212.0f};
     static constexpr float MenuDiameter = 124.0f;
 
+    // The tournament place slot, from the safe area's top-left corner.
+    static constexpr Engine::Vec2 TournamentCentreFromTopLeft{95.0f, -430.0f};
+    static constexpr float TournamentDiameter = 124.0f;
+
     struct Parts
     {
         Engine::Button& menuButton;
+        Engine::Button& tournamentButton;
         // The one that punches on every payment.
         Engine::Text& moneyText;
     };
