@@ -42,6 +42,7 @@
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
+#include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
@@ -52,7 +53,6 @@
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
-#include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/TournamentRewardWindowHandler.h"
 #include "ui/windows/TournamentWindowHandler.h"
 
@@ -180,7 +180,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     RankingTableManager& ranking = container.Resolve<RankingTableManager>();
     ui.tournament.Construct(mainUi, audio, ranking, ui.timers);
     ui.tournamentReward.Construct(mainUi, audio, ranking);
-    ui.dailyRewards.Construct(mainUi, audio, container.Resolve<DailyRewardsCalendar>(), &adsManager, &ui.info);
+    ui.dailyRewards.Construct(mainUi, audio, container.Resolve<DailyRewardsCalendar>(), &adsManager,
+                              &ui.info);
     mainUi.SetTournamentPlaceSource(
         [&ranking]() -> std::optional<int>
         {
@@ -297,9 +298,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            auto player = std::make_unique<PlayerInfoController>(
-                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
-                runtime.GetClock());
+            auto player =
+                std::make_unique<PlayerInfoController>(c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
+                                                       c.Resolve<TutorialManager>(), runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
                               nullptr, mainUi);
@@ -320,17 +321,16 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
             // The scripted clock makes a scenario's bots the same on every run.
             const auto seed = static_cast<unsigned>(runtime.GetClock().UtcNow().UtcTicks() /
                                                     Engine::DateTimeOffset::TicksPerSecond);
-            return std::make_unique<RankingTableManager>(c.Resolve<PlayerInfoController>(),
-                                                         c.Resolve<ConfigsManager>(), &reward,
-                                                         c.Resolve<SaveManager>(), runtime.GetClock(),
-                                                         persistentDataPath, seed);
+            return std::make_unique<RankingTableManager>(
+                c.Resolve<PlayerInfoController>(), c.Resolve<ConfigsManager>(), &reward,
+                c.Resolve<SaveManager>(), runtime.GetClock(), persistentDataPath, seed);
         });
     // The calendar's state; its window shows it.
     container.BindSingle<DailyRewardsCalendar>(
         [&runtime](DiContainer& c)
         {
-            return std::make_unique<DailyRewardsCalendar>(c.Resolve<PlayerInfoController>(), c.Resolve<SaveManager>(),
-                                                          runtime.GetClock());
+            return std::make_unique<DailyRewardsCalendar>(c.Resolve<PlayerInfoController>(),
+                                                          c.Resolve<SaveManager>(), runtime.GetClock());
         });
     container.BindSingle<GameItemGenerator>(
         [](DiContainer& c)
@@ -355,10 +355,10 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
-    gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
-                          &audioManager,
-                          [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); },
-                          &ranking, &dailyRewards);
+    gameManager.Construct(
+        configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController, &audioManager,
+        [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); }, &ranking,
+        &dailyRewards);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
 }
 

@@ -9,8 +9,8 @@
 namespace ZembraClicker
 {
 
-DailyRewardsCalendar::DailyRewardsCalendar(PlayerInfoController& playerInfoController, SaveManager& saveManager,
-                                           const Engine::Clock& clock)
+DailyRewardsCalendar::DailyRewardsCalendar(PlayerInfoController& playerInfoController,
+                                           SaveManager& saveManager, const Engine::Clock& clock)
     : _player(playerInfoController), _saves(saveManager), _clock(clock),
       _saveSubscription(saveManager.OnNeedToSave, [this](GameSaveDtoV2& document) { SavegameData(document); })
 {
@@ -22,15 +22,17 @@ void DailyRewardsCalendar::LoadGameData(GameSaveDtoV2& gameSaveDto)
     _nextDailyRewardAvailableTime = entry.NextDailyRewardAvailableTime;
     if (_nextDailyRewardAvailableTime.SecondsSince(_clock.LocalNow()) / 86400.0 > 1.0)
     {
-        Engine::Log::Error("Next daily reward is further away then 1 day. Should never happen. Set default vaule.");
+        Engine::Log::Error(
+            "Next daily reward is further away then 1 day. Should never happen. Set default vaule.");
         _nextDailyRewardAvailableTime = GetNextDayStartTime();
     }
     _currentDayOfRewards = entry.CurrentDayOfRewards;
     if (_currentDayOfRewards < 0 || _currentDayOfRewards >= DaysRewardedTotal)
     {
-        Engine::Log::Error("_currentDayOfRewards is not wthing the expected bonds ({0}). Should never happen. Set "
-                           "default vaule.",
-                           _currentDayOfRewards);
+        Engine::Log::Error(
+            "_currentDayOfRewards is not wthing the expected bonds ({0}). Should never happen. Set "
+            "default vaule.",
+            _currentDayOfRewards);
         _currentDayOfRewards = 0;
     }
     _loaded = true;
@@ -57,7 +59,8 @@ void DailyRewardsCalendar::CorrectFarFutureTime()
         _nextDailyRewardAvailableTime = GetNextDayStartTime();
 }
 
-std::array<DailyRewardsCalendar::Tile, DailyRewardsCalendar::DaysRewardedTotal> DailyRewardsCalendar::Tiles() const
+std::array<DailyRewardsCalendar::Tile, DailyRewardsCalendar::DaysRewardedTotal>
+DailyRewardsCalendar::Tiles() const
 {
     const int c = _currentDayOfRewards;
     const bool canCollect = CanCollect();
@@ -97,7 +100,8 @@ std::string DailyRewardsCalendar::TimerText() const
 {
     if (CanCollect())
         return "NOW";
-    const long long left = static_cast<long long>(_nextDailyRewardAvailableTime.SecondsSince(_clock.LocalNow()));
+    const long long left =
+        static_cast<long long>(_nextDailyRewardAvailableTime.SecondsSince(_clock.LocalNow()));
     const long long seconds = left < 0 ? 0 : left;
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }

@@ -62,7 +62,8 @@ std::optional<RankingInfoDto> RankingInfoDto::FromJsonText(const std::string& te
                                             bot.at("EarningsGrowthPerDay").get<std::string>()});
         if (auto pending = node.find("PendingRewards"); pending != node.end() && !pending->is_null())
             for (const auto& reward : *pending)
-                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"), reward.at("Place").get<int>(),
+                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"),
+                                              reward.at("Place").get<int>(),
                                               reward.at("HardCurrency").get<int>()});
         return dto;
     }

@@ -27,11 +27,12 @@ std::string FileStamp(const Engine::DateTimeOffset& utcNow)
 } // namespace
 
 RankingTableManager::RankingTableManager(PlayerInfoController& playerInfoController,
-                                         ConfigsManager& configsManager, ITournamentRewardWindow* rewardWindow,
-                                         SaveManager& saveManager, const Engine::Clock& clock,
+                                         ConfigsManager& configsManager,
+                                         ITournamentRewardWindow* rewardWindow, SaveManager& saveManager,
+                                         const Engine::Clock& clock,
                                          const std::filesystem::path& persistentDataPath, unsigned seed)
-    : _player(playerInfoController), _configs(configsManager), _rewardWindow(rewardWindow), _saves(saveManager),
-      _clock(clock),
+    : _player(playerInfoController), _configs(configsManager), _rewardWindow(rewardWindow),
+      _saves(saveManager), _clock(clock),
       _rankingFilePath(std::filesystem::path((persistentDataPath / FolderName / FileName).generic_string())),
       _random(seed)
 {
@@ -70,8 +71,9 @@ bool RankingTableManager::ReadRankingData()
     {
         // Whatever it holds may matter to someone; it is moved aside, never overwritten.
         auto kept = FileManager::MoveAside(_rankingFilePath, "kept-" + FileStamp(_clock.UtcNow()));
-        Engine::Log::Error("Ranking file could not be read ({0}); kept it as {1} and starting a new tournament.",
-                           reason, kept ? kept->generic_string() : std::string("nothing"));
+        Engine::Log::Error(
+            "Ranking file could not be read ({0}); kept it as {1} and starting a new tournament.", reason,
+            kept ? kept->generic_string() : std::string("nothing"));
         return false;
     }
     _tourneyStartTime = dto->TourneyStartDate;
@@ -96,7 +98,8 @@ void RankingTableManager::DropRewardsAlreadyPaid()
     if (!document || !document->TournamentRewardPaidFor || _pendingRewards.empty())
         return;
     const Engine::DateTimeOffset paidFor = *document->TournamentRewardPaidFor;
-    auto paid = [paidFor](const PendingTournamentRewardDto& reward) { return reward.TourneyStartDate <= paidFor; };
+    auto paid = [paidFor](const PendingTournamentRewardDto& reward)
+    { return reward.TourneyStartDate <= paidFor; };
     const auto before = _pendingRewards.size();
     std::erase_if(_pendingRewards, paid);
     // The save holds it but the file was not told: tell it now.
@@ -110,9 +113,9 @@ void RankingTableManager::SettleEndedTourney()
     const Engine::DateTimeOffset end = TournamentScoring::EndOf(_tourneyStartTime);
     UpdateRankingPositions(true, end);
     const int place = GetUserPlace();
-    const bool alreadyPending =
-        std::any_of(_pendingRewards.begin(), _pendingRewards.end(),
-                    [this](const PendingTournamentRewardDto& r) { return r.TourneyStartDate == _tourneyStartTime; });
+    const bool alreadyPending = std::any_of(_pendingRewards.begin(), _pendingRewards.end(),
+                                            [this](const PendingTournamentRewardDto& r)
+                                            { return r.TourneyStartDate == _tourneyStartTime; });
     if (!alreadyPending)
         _pendingRewards.push_back({_tourneyStartTime, place, GetRewardAmountForRank(place)});
     // Written together with the new tournament, so the reward survives until it is paid.
@@ -122,7 +125,8 @@ void RankingTableManager::SettleEndedTourney()
 void RankingTableManager::ShowNextPendingReward()
 {
     if (_rewardWindow && !_pendingRewards.empty())
-        _rewardWindow->OpenWindowWithReward(_pendingRewards.front().Place, _pendingRewards.front().HardCurrency);
+        _rewardWindow->OpenWindowWithReward(_pendingRewards.front().Place,
+                                            _pendingRewards.front().HardCurrency);
 }
 
 int RankingTableManager::PayPendingReward()
@@ -188,8 +192,8 @@ void RankingTableManager::AddBots(const Group& group, int referenceLevel)
         bot.Name.resize(NameLength);
         for (char& c : bot.Name)
             c = alphabet[_random() % alphabet.size()];
-        const float t = std::clamp(static_cast<float>(group.count - k + 1) / static_cast<float>(group.count),
-                                   0.0f, 1.0f);
+        const float t =
+            std::clamp(static_cast<float>(group.count - k + 1) / static_cast<float>(group.count), 0.0f, 1.0f);
         try
         {
             bot.EarningsPerSecond = BigInt::Lerp(min, max, t);
@@ -204,7 +208,8 @@ void RankingTableManager::AddBots(const Group& group, int referenceLevel)
     }
 }
 
-void RankingTableManager::GenerateNewTourneyWithRankingBots(std::optional<Engine::DateTimeOffset> startDateInput)
+void RankingTableManager::GenerateNewTourneyWithRankingBots(
+    std::optional<Engine::DateTimeOffset> startDateInput)
 {
     if (!_rankingTable.empty())
     {
@@ -238,17 +243,18 @@ void RankingTableManager::SaveRankingData()
         dto.MoneyEarnedAtTheStartOfTourney = _moneyEarnedAtTheStartOfTourney.ToDecimalString();
         dto.RankingTableDtos.reserve(_rankingTable.size());
         for (const RankingBot& bot : _rankingTable)
-            dto.RankingTableDtos.push_back(
-                {bot.Name, bot.EarningsPerSecond.ToDecimalString(), bot.EarningsGrowthPerDay.ToDecimalString()});
+            dto.RankingTableDtos.push_back({bot.Name, bot.EarningsPerSecond.ToDecimalString(),
+                                            bot.EarningsGrowthPerDay.ToDecimalString()});
         dto.PendingRewards = _pendingRewards;
         if (!FileManager::SafeWriteToFile(dto.ToJsonText(), _rankingFilePath))
             throw std::runtime_error("the safe write failed");
     }
     catch (const std::exception& e)
     {
-        Engine::Log::Error(std::string("Exception has occured while trying to save ranking table data. Isolated "
-                                       "and continue processing without saving. Exception: ") +
-                           e.what());
+        Engine::Log::Error(
+            std::string("Exception has occured while trying to save ranking table data. Isolated "
+                        "and continue processing without saving. Exception: ") +
+            e.what());
     }
 }
 
@@ -263,14 +269,15 @@ void RankingTableManager::UpdateRankingPositions(bool forced, std::optional<Engi
     for (RankingBot& bot : _rankingTable)
     {
         bool beforeStart = false;
-        bot.LastCalculatedMoney = TournamentScoring::BotScoreAt(bot.EarningsPerSecond, bot.EarningsGrowthPerDay,
-                                                                _tourneyStartTime, at, beforeStart);
+        bot.LastCalculatedMoney = TournamentScoring::BotScoreAt(
+            bot.EarningsPerSecond, bot.EarningsGrowthPerDay, _tourneyStartTime, at, beforeStart);
         anyBeforeStart = anyBeforeStart || beforeStart;
     }
     // Once for the table, not once a bot.
     if (anyBeforeStart)
         Engine::Log::Error("nowTime < startingTime when trying to calculate tournament.");
-    std::sort(_rankingTable.begin(), _rankingTable.end(), [](const RankingBot& a, const RankingBot& b)
+    std::sort(_rankingTable.begin(), _rankingTable.end(),
+              [](const RankingBot& a, const RankingBot& b)
               { return a.LastCalculatedMoney > b.LastCalculatedMoney; });
 }
 
@@ -280,9 +287,10 @@ BigInt RankingTableManager::GetUserMoneyFromTheStartOfTourney() const
     auto score = now.TrySubstract(_moneyEarnedAtTheStartOfTourney);
     if (!score)
     {
-        Engine::Log::Error("Money now({0}) are less than user had at the start of tourney({1}). Should not be "
-                           "possible.",
-                           now.ToDecimalString(), _moneyEarnedAtTheStartOfTourney.ToDecimalString());
+        Engine::Log::Error(
+            "Money now({0}) are less than user had at the start of tourney({1}). Should not be "
+            "possible.",
+            now.ToDecimalString(), _moneyEarnedAtTheStartOfTourney.ToDecimalString());
         return BigInt();
     }
     return std::move(*score);
@@ -308,9 +316,9 @@ int RankingTableManager::GetRewardAmountForRank(int rank)
     return TournamentScoring::RewardForRank(rank);
 }
 
-void RankingTableManager::SetRankingSettings(int gameItemLevelUpperLimitBonus, int gameItemLevelLowerLimitBonus,
-                                             int gameItemLevelLowestBot, int daysIntoTheTourney,
-                                             int overpoweredBotsCount,
+void RankingTableManager::SetRankingSettings(int gameItemLevelUpperLimitBonus,
+                                             int gameItemLevelLowerLimitBonus, int gameItemLevelLowestBot,
+                                             int daysIntoTheTourney, int overpoweredBotsCount,
                                              int overpoweredBotsGameItemLevelUpperLimitBonus,
                                              int overpoweredBotsGameItemLevelLowerLimitBonus)
 {
@@ -320,8 +328,8 @@ void RankingTableManager::SetRankingSettings(int gameItemLevelUpperLimitBonus, i
     _overpoweredBotsCount = overpoweredBotsCount;
     _overpoweredBotsGameItemLevelUpperLimitBonus = overpoweredBotsGameItemLevelUpperLimitBonus;
     _overpoweredBotsGameItemLevelLowerLimitBonus = overpoweredBotsGameItemLevelLowerLimitBonus;
-    GenerateNewTourneyWithRankingBots(
-        _clock.UtcNow().AddSeconds(-static_cast<double>(daysIntoTheTourney) * TournamentScoring::SecondsPerDay));
+    GenerateNewTourneyWithRankingBots(_clock.UtcNow().AddSeconds(-static_cast<double>(daysIntoTheTourney) *
+                                                                 TournamentScoring::SecondsPerDay));
     UpdateRankingPositions(true);
 }
 

@@ -59,7 +59,8 @@ public:
     // new one when needed, ranks, and shows a pending reward.
     void LoadGameData();
     // startDateInput: the tournament's day (at 00:00:01 in its own offset); none for this week.
-    void GenerateNewTourneyWithRankingBots(std::optional<Engine::DateTimeOffset> startDateInput = std::nullopt);
+    void
+    GenerateNewTourneyWithRankingBots(std::optional<Engine::DateTimeOffset> startDateInput = std::nullopt);
     // Unless forced, at most every 120 s of game time and only once loaded. moment: now (UTC) by default.
     void UpdateRankingPositions(bool forced, std::optional<Engine::DateTimeOffset> moment = std::nullopt);
 

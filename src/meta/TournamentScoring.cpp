@@ -78,8 +78,8 @@ int TournamentScoring::RewardForRank(int rank)
         int upTo;
         int reward;
     };
-    static constexpr Bracket Brackets[] = {{1, 450},   {2, 350},    {3, 250},  {10, 100}, {50, 50},
-                                           {100, 30},  {1000, 20},  {5000, 15}, {10000, 10}};
+    static constexpr Bracket Brackets[] = {{1, 450},  {2, 350},   {3, 250},   {10, 100},  {50, 50},
+                                           {100, 30}, {1000, 20}, {5000, 15}, {10000, 10}};
     if (rank <= 0)
         return 1;
     for (const Bracket& bracket : Brackets)

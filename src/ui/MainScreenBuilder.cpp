@@ -196,9 +196,24 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                });
     RegisterShopRows(automation, shopHandle);
 
-    return {mainUi,       timers,  info,        spinner,      sideMenu, settings, rateUs,
-            shop,         offline, newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
-            top.moneyText, tournament, tournamentReward, dailyRewards};
+    return {mainUi,
+            timers,
+            info,
+            spinner,
+            sideMenu,
+            settings,
+            rateUs,
+            shop,
+            offline,
+            newMaxLevel,
+            upgradeOffer,
+            levelUp,
+            adCard,
+            bottom.boostButtonGate,
+            top.moneyText,
+            tournament,
+            tournamentReward,
+            dailyRewards};
 }
 
 } // namespace ZembraClicker

@@ -21,7 +21,7 @@ constexpr float MultipliersY = -240.0f;
 constexpr float NextLevelY = -320.0f;
 constexpr Vec2 MultiplierSize{200.0f, 60.0f};
 constexpr float MultiplierX = 110.0f;
-constexpr float NextLevelBadgeX = 380.0f;
+constexpr float NextLevelBadgeX = 360.0f;
 constexpr Vec2 RowIconSize{56.0f, 56.0f};
 constexpr Color ShadeColor = Color::FromRgb(0x1c1030).WithAlpha(0.55f);
 constexpr Color ExperienceColor = Color::FromRgb(0x8ee86b);
@@ -71,12 +71,12 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
                        .GetHandle<Engine::Text>();
 
     // The plain star: the experience icon carries a plus that would run through the number.
-    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {110.0f, -90.0f}, {150.0f, 150.0f});
+    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {100.0f, -82.0f}, {136.0f, 136.0f});
     w.PlayerLevelText = UiBuilder::Label(star.Object(), "PlayerLevelText", "1", 58.0f, {0.5f, 0.5f},
                                          {0.0f, -4.0f}, {110.0f, 80.0f})
                             .GetHandle<Engine::Text>();
     w.PlayerExperience =
-        Bar(ui, panel, "PlayerExperience", TopLeft, {110.0f, -185.0f}, {180.0f, 36.0f}, ExperienceColor)
+        Bar(ui, panel, "PlayerExperience", TopLeft, {100.0f, -170.0f}, {168.0f, 32.0f}, ExperienceColor)
             .GetHandle<Engine::Slider>();
 
     auto& gem =
@@ -90,9 +90,9 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     auto& tournament = ui.IconButton(panel, "TournamentButton", "IconTournament", "", TopLeft,
                                      TournamentCentreFromTopLeft, TournamentDiameter);
     auto& placeBand = ui.Image(tournament.Object(), "PlaceBand", "PanelInner", {0.5f, 0.0f}, {0.0f, -6.0f},
-                               {150.0f, 54.0f}, ShadeColor);
+                               {124.0f, 54.0f}, ShadeColor);
     w.PlayerTourneyRankText = UiBuilder::Label(placeBand.Object(), "PlayerTourneyRankText", "", 38.0f,
-                                               {0.5f, 0.5f}, {0.0f, 0.0f}, {140.0f, 50.0f})
+                                               {0.5f, 0.5f}, {0.0f, 0.0f}, {116.0f, 50.0f})
                                   .GetHandle<Engine::Text>();
 
     // Multipliers under the income.
@@ -112,7 +112,7 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
             .GetHandle<Engine::Text>();
 
     // Progress toward the next creature level, between the two levels' badges.
-    auto& next = Bar(ui, panel, "NextGameItemProgressBar", TopCentre, {0.0f, NextLevelY}, {640.0f, 60.0f},
+    auto& next = Bar(ui, panel, "NextGameItemProgressBar", TopCentre, {0.0f, NextLevelY}, {600.0f, 60.0f},
                      NextLevelColor);
     w.NextGameItemProgressBar = next.GetHandle<Engine::Slider>();
     w.NextGameItemProgressBarPercentageText =

@@ -20,8 +20,8 @@ constexpr float ClaimPunchSeconds = 0.35f;
 DailyRewardPanelHandler& DailyRewardPanelHandler::Build(const UiBuilder& ui, Engine::GameObject& parent,
                                                         int dayNumber, Engine::Vec2 position)
 {
-    auto& rect = UiBuilder::Rect(parent, "DailyRewardPanel" + std::to_string(dayNumber), {0.5f, 1.0f}, position,
-                                 Size);
+    auto& rect =
+        UiBuilder::Rect(parent, "DailyRewardPanel" + std::to_string(dayNumber), {0.5f, 1.0f}, position, Size);
     Engine::GameObject& tile = rect.Object();
     auto& panel = tile.AddComponent<DailyRewardPanelHandler>();
     panel._canvasGroup = tile.AddComponent<Engine::CanvasGroup>().GetHandle<Engine::CanvasGroup>();
@@ -31,16 +31,20 @@ DailyRewardPanelHandler& DailyRewardPanelHandler::Build(const UiBuilder& ui, Eng
                           UiBuilder::Gold.WithAlpha(0.5f));
     auto& today = ui.Image(tile, "TodayBackground", "PanelRow", {0.5f, 0.5f}, {0.0f, 0.0f}, Size, TodayTint);
     auto& day = UiBuilder::Label(tile, "DayText", "", 38.0f, {0.5f, 1.0f}, {0.0f, -38.0f}, {180.0f, 56.0f});
-    panel._dayTextLocalizedParam = UiBuilder::Localize(day, "DailyRewards_Day").GetHandle<Engine::LocalizedText>();
+    panel._dayTextLocalizedParam =
+        UiBuilder::Localize(day, "DailyRewards_Day").GetHandle<Engine::LocalizedText>();
     ui.Image(tile, "Gem", "IconGem", {0.5f, 0.5f}, {0.0f, 0.0f}, {104.0f, 104.0f});
-    auto& reward = UiBuilder::Label(tile, "RewardText", "", 44.0f, {0.5f, 0.0f}, {0.0f, 42.0f}, {180.0f, 60.0f});
-    auto& rewardToday = UiBuilder::Label(tile, "RewardTextToday", "", 50.0f, {0.5f, 0.0f}, {0.0f, 42.0f},
-                                         {180.0f, 64.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
-    auto& tick = ui.Image(tile, "MarkIcon", "IconTick", {1.0f, 1.0f}, {-34.0f, -34.0f}, {84.0f, 84.0f});
+    auto& reward =
+        UiBuilder::Label(tile, "RewardText", "", 44.0f, {0.5f, 0.0f}, {0.0f, 42.0f}, {180.0f, 60.0f});
+    auto& rewardToday =
+        UiBuilder::Label(tile, "RewardTextToday", "", 50.0f, {0.5f, 0.0f}, {0.0f, 42.0f}, {180.0f, 64.0f},
+                         Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
+    auto& tick = ui.Image(tile, "MarkIcon", "IconTick", {0.5f, 0.5f}, {46.0f, -30.0f}, {84.0f, 84.0f});
     panel._rewardText = reward.GetHandle<Engine::Text>();
     panel._rewardTextToday = rewardToday.GetHandle<Engine::Text>();
     panel._deafultDayObjects = {plain.Object().GetHandle(), reward.Object().GetHandle()};
-    panel._todayObjects = {glow.Object().GetHandle(), today.Object().GetHandle(), rewardToday.Object().GetHandle()};
+    panel._todayObjects = {glow.Object().GetHandle(), today.Object().GetHandle(),
+                           rewardToday.Object().GetHandle()};
     panel._markIcon = tick.Object().GetHandle();
     // The glow spills over the neighbours; it must sit behind this tile's own panel only.
     glow.Object().SetSiblingIndex(0);

@@ -1,6 +1,7 @@
 #include "ui/windows/DailyRewardsWindow.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -29,22 +30,24 @@ DailyRewardsWindow& DailyRewardsWindow::Build(const UiBuilder& ui, Engine::GameO
                            "DailyRewardsCloseButton");
     auto& window = parts.root.AddComponent<DailyRewardsWindow>();
     Engine::GameObject& content = parts.content;
-    auto& text = UiBuilder::Label(content, "Text", "", 44.0f, {0.5f, 1.0f}, {0.0f, -110.0f}, {820.0f, 110.0f});
+    auto& text =
+        UiBuilder::Label(content, "Text", "", 44.0f, {0.5f, 1.0f}, {0.0f, -110.0f}, {820.0f, 110.0f});
     text.SetWrap(true);
     UiBuilder::Localize(text, "DailyRewardsWindow_Text");
     // Four days on the first row, three on the second.
     for (int i = 0; i < DailyRewardsCalendar::DaysRewardedTotal; ++i)
     {
         const bool first = i < 4;
-        const float x = first ? (static_cast<float>(i) - 1.5f) * TileStep : (static_cast<float>(i - 4) - 1.0f) * TileStep;
+        const float x =
+            first ? (static_cast<float>(i) - 1.5f) * TileStep : (static_cast<float>(i - 4) - 1.0f) * TileStep;
         auto& tile = DailyRewardPanelHandler::Build(ui, content, i + 1, {x, first ? FirstRowY : SecondRowY});
         window._dailyRewardPanels.push_back(tile.GetHandle<DailyRewardPanelHandler>());
     }
-    auto& nextIn = UiBuilder::Label(content, "NextIn", "", 42.0f, {0.5f, 0.0f}, {-110.0f, 250.0f}, {400.0f, 60.0f},
-                                    Engine::TextAlignment::MiddleRight);
+    auto& nextIn = UiBuilder::Label(content, "NextIn", "", 42.0f, {0.5f, 0.0f}, {-150.0f, 250.0f},
+                                    {440.0f, 60.0f}, Engine::TextAlignment::MiddleRight);
     UiBuilder::Localize(nextIn, "DailyRewards_NextIn");
-    window._timerText = UiBuilder::Label(content, "TimerText", "NOW", 50.0f, {0.5f, 0.0f}, {160.0f, 250.0f},
-                                         {260.0f, 64.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
+    window._timerText = UiBuilder::Label(content, "TimerText", "NOW", 50.0f, {0.5f, 0.0f}, {200.0f, 250.0f},
+                                         {240.0f, 64.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
                             .GetHandle<Engine::Text>();
     auto& collect = ui.TermButton(content, "DailyRewardsCollectButton", "ButtonGreen", "DailyRewards_Claim",
                                   {0.5f, 0.0f}, {-ButtonX, ButtonsY}, ButtonSize);
@@ -52,6 +55,9 @@ DailyRewardsWindow& DailyRewardsWindow::Build(const UiBuilder& ui, Engine::GameO
                              {ButtonX, ButtonsY}, ButtonSize);
     ui.Image(forAds.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {70.0f, 4.0f}, {90.0f, 90.0f});
     window._collectButton = collect.GetHandle<Engine::Button>();
+    window._collectSprite = ui.Sprite("ButtonGreen");
+    window._collectForAdsSprite = ui.Sprite("ButtonOrange");
+    window._disabledSprite = ui.Sprite("ButtonGrey");
     window._collectForAdsButton = forAds.GetHandle<Engine::Button>();
     window._clicks.emplace_back(parts.closeButton.onClick, [&window] { window.CloseWindow(); });
     window._clicks.emplace_back(collect.onClick, [&window] { window.Collect(); });
@@ -59,8 +65,9 @@ DailyRewardsWindow& DailyRewardsWindow::Build(const UiBuilder& ui, Engine::GameO
     return window;
 }
 
-void DailyRewardsWindow::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, DailyRewardsCalendar& calendar,
-                                   AdsManager* adsManager, InfoMessageWindowHandler* infoMessageWindowHandler)
+void DailyRewardsWindow::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                   DailyRewardsCalendar& calendar, AdsManager* adsManager,
+                                   InfoMessageWindowHandler* infoMessageWindowHandler)
 {
     ConstructWindow(mainUi, sounds);
     _calendar = &calendar;
@@ -95,10 +102,17 @@ void DailyRewardsWindow::FillPanels()
 void DailyRewardsWindow::RefreshButtons()
 {
     const bool canCollect = _calendar && _calendar->CanCollect();
-    if (auto* button = _collectButton.Get())
+    // Greyed while nothing can be collected, so the buttons never look usable when they are not.
+    auto refresh = [this, canCollect](Engine::Button* button, const Engine::Sprite& usable)
+    {
+        if (!button)
+            return;
         button->SetInteractable(canCollect);
-    if (auto* button = _collectForAdsButton.Get())
-        button->SetInteractable(canCollect);
+        if (auto* image = button->Object().GetComponent<Engine::Image>())
+            image->SetSprite(canCollect ? usable : _disabledSprite);
+    };
+    refresh(_collectButton.Get(), _collectSprite);
+    refresh(_collectForAdsButton.Get(), _collectForAdsSprite);
     if (_calendar)
         _calendar->CanCollectUpdate.Raise();
 }
@@ -122,7 +136,8 @@ void DailyRewardsWindow::ClaimReward(bool isDoubleReward)
     if (panel)
         panel->ClaimAnimation();
     if (auto* mainUi = MainUi())
-        mainUi->AnimateFlyingHardCurrency(panel ? panel->Object().WorldPosition().XY() : Engine::Vec2{}, false);
+        mainUi->AnimateFlyingHardCurrency(panel ? panel->Object().WorldPosition().XY() : Engine::Vec2{},
+                                          false);
 }
 
 void DailyRewardsWindow::Collect()

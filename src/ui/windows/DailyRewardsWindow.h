@@ -4,6 +4,7 @@
 // DailyRewardsCalendar; this shows them and collects.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/render/Sprite.h"
 #include "ui/GameWindow.h"
 #include "ui/UiBuilder.h"
 #include "ui/windows/DailyRewardPanelHandler.h"
@@ -56,6 +57,9 @@ private:
     Engine::Handle<Engine::Button> _collectButton;
     Engine::Handle<Engine::Button> _collectForAdsButton;
     Engine::Handle<Engine::Text> _timerText;
+    Engine::Sprite _collectSprite;
+    Engine::Sprite _collectForAdsSprite;
+    Engine::Sprite _disabledSprite;
     std::vector<Engine::Subscription> _clicks;
 };
 

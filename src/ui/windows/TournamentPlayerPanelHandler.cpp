@@ -14,33 +14,35 @@ constexpr Engine::Color SelfGold = Engine::Color::FromRgb(0xffe08a);
 constexpr Engine::Color OpponentMoneyShade = Engine::Color::FromRgb(0x3b2a5c).WithAlpha(0.55f);
 constexpr Engine::Color SelfMoneyShade = Engine::Color::FromRgb(0x7a3d12).WithAlpha(0.7f);
 constexpr Engine::Color SelfRowTint = Engine::Color::FromRgb(0xffc45c);
-constexpr float PlaceX = 70.0f;
+constexpr float PlaceX = 72.0f;
 constexpr float AvatarX = 185.0f;
 constexpr float NameX = 250.0f;
-constexpr float MoneyX = -150.0f;
+constexpr float MoneyX = -145.0f;
 } // namespace
 
-TournamentPlayerPanelHandler& TournamentPlayerPanelHandler::Build(const UiBuilder& ui, Engine::GameObject& parent,
-                                                                  const std::string& name, Engine::Vec2 anchor,
-                                                                  Engine::Vec2 position)
+TournamentPlayerPanelHandler& TournamentPlayerPanelHandler::Build(const UiBuilder& ui,
+                                                                  Engine::GameObject& parent,
+                                                                  const std::string& name,
+                                                                  Engine::Vec2 anchor, Engine::Vec2 position)
 {
     auto& background = ui.Image(parent, name, "PanelRow", anchor, position, Size);
     auto& row = background.Object().AddComponent<TournamentPlayerPanelHandler>();
     row._backgroundImage = background.GetHandle<Engine::Image>();
     Engine::GameObject& o = background.Object();
-    row._placeText = UiBuilder::Label(o, "Place", "", 44.0f, {0.0f, 0.5f}, {PlaceX, 0.0f}, {120.0f, 70.0f})
+    row._placeText = UiBuilder::Label(o, "Place", "", 40.0f, {0.0f, 0.5f}, {PlaceX, 0.0f}, {116.0f, 64.0f})
                          .GetHandle<Engine::Text>();
     auto& medal = ui.Image(o, "PlaceImage", "MedalGold", {0.0f, 0.5f}, {PlaceX, 0.0f}, {92.0f, 92.0f});
     row._placeImage = medal.GetHandle<Engine::Image>();
     row._placeIcons = {ui.Sprite("MedalGold"), ui.Sprite("MedalSilver"), ui.Sprite("MedalBronze")};
-    auto& avatar = ui.Image(o, "AvatarBackground", "ButtonRound", {0.0f, 0.5f}, {AvatarX, 0.0f}, {88.0f, 88.0f});
+    auto& avatar =
+        ui.Image(o, "AvatarBackground", "ButtonRound", {0.0f, 0.5f}, {AvatarX, 0.0f}, {88.0f, 88.0f});
     row._avatarBackgroundImage = avatar.GetHandle<Engine::Image>();
     ui.Image(avatar.Object(), "Avatar", "IconTournament", {0.5f, 0.5f}, {0.0f, 2.0f}, {58.0f, 58.0f});
     row._playerName = UiBuilder::Label(o, "PlayerName", "", 42.0f, {0.0f, 0.5f}, {NameX + 150.0f, 0.0f},
                                        {300.0f, 70.0f}, Engine::TextAlignment::MiddleLeft)
                           .GetHandle<Engine::Text>();
-    auto& moneyBackground = ui.Image(o, "MoneyBackground", "PanelInner", {1.0f, 0.5f}, {MoneyX, 0.0f},
-                                     {270.0f, 80.0f});
+    auto& moneyBackground =
+        ui.Image(o, "MoneyBackground", "PanelInner", {1.0f, 0.5f}, {MoneyX, 0.0f}, {270.0f, 80.0f});
     row._moneyBackgroundImage = moneyBackground.GetHandle<Engine::Image>();
     row._money = UiBuilder::Label(moneyBackground.Object(), "Money", "", 40.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
                                   {250.0f, 66.0f})

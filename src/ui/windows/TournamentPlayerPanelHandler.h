@@ -28,7 +28,7 @@ enum class TournamentPlayerPanelState
 class TournamentPlayerPanelHandler : public Engine::Component
 {
 public:
-    static constexpr Engine::Vec2 Size{880.0f, 116.0f};
+    static constexpr Engine::Vec2 Size{850.0f, 116.0f};
 
     // A row under the parent, centred at the anchor point; call Init to fill it.
     static TournamentPlayerPanelHandler& Build(const UiBuilder& ui, Engine::GameObject& parent,

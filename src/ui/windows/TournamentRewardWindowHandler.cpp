@@ -26,22 +26,26 @@ TournamentRewardWindowHandler& TournamentRewardWindowHandler::Build(const UiBuil
     Engine::GameObject& content = parts.content;
     ui.Image(content, "Rays", "EffectRays", {0.5f, 1.0f}, {0.0f, -260.0f}, {520.0f, 520.0f},
              UiBuilder::Gold.WithAlpha(0.55f));
-    auto& medal = ui.Image(content, "Medal", "IconTournament", {0.5f, 1.0f}, {0.0f, -260.0f}, {300.0f, 300.0f});
+    auto& medal =
+        ui.Image(content, "Medal", "IconTournament", {0.5f, 1.0f}, {0.0f, -260.0f}, {300.0f, 300.0f});
     window._medal = medal.Object().GetHandle();
     window.RankText = UiBuilder::Label(content, "RankText", "", 130.0f, {0.5f, 1.0f}, {0.0f, -520.0f},
                                        {600.0f, 150.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
                           .GetHandle<Engine::Text>();
     auto& text = UiBuilder::Label(content, "Text", "", 46.0f, {0.5f, 1.0f}, {0.0f, -640.0f}, {760.0f, 80.0f});
-    window._placeLine = UiBuilder::Localize(text, "TournamentRewardWindow_Text").GetHandle<Engine::LocalizedText>();
-    auto& reward = UiBuilder::Rect(content, "HardCurrencyRewardRoot", {0.5f, 0.0f}, {0.0f, 270.0f}, {500.0f, 120.0f});
+    window._placeLine =
+        UiBuilder::Localize(text, "TournamentRewardWindow_Text").GetHandle<Engine::LocalizedText>();
+    auto& reward =
+        UiBuilder::Rect(content, "HardCurrencyRewardRoot", {0.5f, 0.0f}, {0.0f, 270.0f}, {500.0f, 120.0f});
     ui.Image(reward.Object(), "Gem", "IconGem", {0.5f, 0.5f}, {-140.0f, 0.0f}, {110.0f, 110.0f});
     window.HardCurrencyRewardText =
         UiBuilder::Label(reward.Object(), "HardCurrencyRewardText", "+0", 90.0f, {0.5f, 0.5f}, {60.0f, 0.0f},
                          {280.0f, 110.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
             .GetHandle<Engine::Text>();
     window.HardCurrencyRewardRoot = reward.Object().GetHandle();
-    auto& collect = ui.TermButton(content, "TournamentRewardCollectButton", "ButtonGreen",
-                                  "OfflineEarningsWindow_Collect", {0.5f, 0.0f}, {0.0f, 90.0f}, {440.0f, 140.0f});
+    auto& collect =
+        ui.TermButton(content, "TournamentRewardCollectButton", "ButtonGreen",
+                      "OfflineEarningsWindow_Collect", {0.5f, 0.0f}, {0.0f, 90.0f}, {440.0f, 140.0f});
     window._clicks.emplace_back(parts.closeButton.onClick, [&window] { window.CloseWindow(); });
     window._clicks.emplace_back(collect.onClick, [&window] { window.CloseWindow(); });
     return window;

@@ -26,7 +26,8 @@ public:
     static constexpr std::string_view TypeName = "TournamentRewardWindowHandler";
 
     static TournamentRewardWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
-    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, RankingTableManager& rankingTableManager);
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                   RankingTableManager& rankingTableManager);
 
     void OpenWindowWithReward(int rank, int tournamentHardCurrencyReward) override;
     void Init(int rank, int tournamentHardCurrencyReward);

@@ -33,9 +33,9 @@ struct RewardLine
     const char* places;
     int reward;
 };
-constexpr RewardLine RewardLines[] = {{"1", 450},          {"2", 350},          {"3", 250},
-                                      {"4 - 10", 100},     {"11 - 50", 50},     {"51 - 100", 30},
-                                      {"101 - 1000", 20},  {"1001 - 5000", 15}, {"5001 - 10000", 10}};
+constexpr RewardLine RewardLines[] = {{"1", 450},         {"2", 350},          {"3", 250},
+                                      {"4 - 10", 100},    {"11 - 50", 50},     {"51 - 100", 30},
+                                      {"101 - 1000", 20}, {"1001 - 5000", 15}, {"5001 - 10000", 10}};
 constexpr float RewardLineStep = 104.0f;
 } // namespace
 
@@ -50,22 +50,22 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
     window._topImage = top.GetHandle<Engine::Image>();
     window._defaultSprite = ui.Sprite("IconTournament");
     window._rewardsInfoSprite = ui.Sprite("MedalGold");
-    UiBuilder::Localize(UiBuilder::Label(content, "PlaceCaption", "", 44.0f, TopCentre, {40.0f, -50.0f},
-                                         {420.0f, 60.0f}),
-                        "TournamentWindow_Place");
-    window._currentuserPlace = UiBuilder::Label(content, "CurrentUserPlace", "", 92.0f, TopCentre,
-                                                {40.0f, -125.0f}, {420.0f, 100.0f},
-                                                Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
-                                   .GetHandle<Engine::Text>();
-    auto& info = ui.IconButton(content, "TournamentInfoButton", "MedalGold", "", TopRight, {-80.0f, -100.0f},
-                               130.0f);
-    auto& endsIn = UiBuilder::Label(content, "EndsIn", "", 42.0f, TopCentre, {-120.0f, -222.0f},
+    UiBuilder::Localize(
+        UiBuilder::Label(content, "PlaceCaption", "", 44.0f, TopCentre, {40.0f, -50.0f}, {420.0f, 60.0f}),
+        "TournamentWindow_Place");
+    window._currentuserPlace =
+        UiBuilder::Label(content, "CurrentUserPlace", "", 92.0f, TopCentre, {40.0f, -125.0f},
+                         {420.0f, 100.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+            .GetHandle<Engine::Text>();
+    auto& info =
+        ui.IconButton(content, "TournamentInfoButton", "MedalGold", "", TopRight, {-80.0f, -100.0f}, 130.0f);
+    auto& endsIn = UiBuilder::Label(content, "EndsIn", "", 42.0f, TopCentre, {-190.0f, -222.0f},
                                     {360.0f, 60.0f}, Engine::TextAlignment::MiddleRight);
     UiBuilder::Localize(endsIn, "TournamentWindow_EndsIn");
-    window._timerTournamentEnd = UiBuilder::Label(content, "TimerTournamentEnd", "00:00:00", 46.0f, TopCentre,
-                                                  {150.0f, -222.0f}, {300.0f, 60.0f},
-                                                  Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
-                                     .GetHandle<Engine::Text>();
+    window._timerTournamentEnd =
+        UiBuilder::Label(content, "TimerTournamentEnd", "00:00:00", 46.0f, TopCentre, {160.0f, -222.0f},
+                         {300.0f, 60.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
+            .GetHandle<Engine::Text>();
 
     // The standings: a clipped viewport whose content is as tall as the hundred rows; a pool of
     // rows is moved over the part in view.
@@ -87,15 +87,16 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
     window._scroll = scroll.GetHandle<Engine::ScrollRect>();
     for (int i = 0; i < PoolSize; ++i)
     {
-        auto& row = TournamentPlayerPanelHandler::Build(ui, rows.Object(), "PlayerStatsPanel" + std::to_string(i),
-                                                        TopCentre, {0.0f, 0.0f});
+        auto& row = TournamentPlayerPanelHandler::Build(
+            ui, rows.Object(), "PlayerStatsPanel" + std::to_string(i), TopCentre, {0.0f, 0.0f});
         window._pool.push_back(row.GetHandle<TournamentPlayerPanelHandler>());
         window._poolIndex.push_back(-1);
     }
-    window._scrolled = Engine::Subscription(scroll.onValueChanged, [&window](Engine::Vec2) { window.LayoutVisibleRows(); });
+    window._scrolled =
+        Engine::Subscription(scroll.onValueChanged, [&window](Engine::Vec2) { window.LayoutVisibleRows(); });
 
-    auto& self = TournamentPlayerPanelHandler::Build(ui, content, "CurrentPlayerPanel", {0.5f, 0.0f},
-                                                     {0.0f, 80.0f});
+    auto& self =
+        TournamentPlayerPanelHandler::Build(ui, content, "CurrentPlayerPanel", {0.5f, 0.0f}, {0.0f, 80.0f});
     window.CurrentPlayerPanel = self.GetHandle<TournamentPlayerPanelHandler>();
     window._defaultViewObjects = {list.Object().GetHandle(), self.Object().GetHandle()};
 
@@ -106,7 +107,8 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
     rewards.SetOffsetMin({0.0f, 40.0f});
     rewards.Object().AddComponent<Engine::Image>().SetSprite(ui.Sprite("PanelInner"));
     UiBuilder::Localize(UiBuilder::Label(rewards.Object(), "Caption", "", 50.0f, TopCentre, {0.0f, -55.0f},
-                                         {700.0f, 70.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold),
+                                         {700.0f, 70.0f}, Engine::TextAlignment::MiddleCenter,
+                                         UiBuilder::Gold),
                         "TournamentWindow_Rewards");
     float y = -150.0f;
     for (const RewardLine& line : RewardLines)
@@ -117,7 +119,8 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
                          {380.0f, 64.0f}, Engine::TextAlignment::MiddleLeft);
         ui.Image(row.Object(), "Gem", "IconGem", {1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f});
         UiBuilder::Label(row.Object(), "Reward", std::to_string(line.reward), 44.0f, {1.0f, 0.5f},
-                         {-200.0f, 0.0f}, {180.0f, 64.0f}, Engine::TextAlignment::MiddleRight, UiBuilder::Gold);
+                         {-200.0f, 0.0f}, {180.0f, 64.0f}, Engine::TextAlignment::MiddleRight,
+                         UiBuilder::Gold);
         y -= RewardLineStep;
     }
     rewards.Object().SetActive(false);
@@ -129,7 +132,8 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
 }
 
 void TournamentWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
-                                        RankingTableManager& rankingTableManager, MainScreenTimersHandler& timers)
+                                        RankingTableManager& rankingTableManager,
+                                        MainScreenTimersHandler& timers)
 {
     ConstructWindow(mainUi, sounds);
     _rankingTableManager = &rankingTableManager;

@@ -43,8 +43,8 @@ public:
 
     // Builds the window closed under the popup parent, its buttons wired to it.
     static TournamentWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
-    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, RankingTableManager& rankingTableManager,
-                   MainScreenTimersHandler& timers);
+    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                   RankingTableManager& rankingTableManager, MainScreenTimersHandler& timers);
 
     // Recalculates (at most every 120 s) and fills the list, the player's row and the place.
     void Init();
