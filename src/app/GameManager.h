@@ -5,12 +5,12 @@
 //
 // Services arrive through Construct; each later service of the main scene takes its place in
 // that list, in the hand-off and in the frame loop where marked below.
+#include "save/GameSaveDtoV2.h"
+#include "engine/scene/Component.h"
 #include "engine/base/DateTimeOffset.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
-#include "engine/scene/Component.h"
-#include "save/GameSaveDtoV2.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 #include "app/GameStateDescriber.h"
 
-#include "app/GameManager.h"
-#include "app/ProjectContext.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/GridController.h"
+#include "app/GameManager.h"
+#include "app/ProjectContext.h"
+#include "save/SaveManager.h"
 #include "economy/PlayerInfoController.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/RankingTableManager.h"
-#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 

@@ -50,7 +50,8 @@ void DailyRewardsCalendar::SavegameData(GameSaveDtoV2& gameSaveDto) const
 
 bool DailyRewardsCalendar::CanCollect() const
 {
-    return _loaded && _nextDailyRewardAvailableTime < _clock.LocalNow();
+    // From the moment itself: midnight opens the next day, and a new record (stamped "now") is due at once.
+    return _loaded && _nextDailyRewardAvailableTime <= _clock.LocalNow();
 }
 
 void DailyRewardsCalendar::CorrectFarFutureTime()

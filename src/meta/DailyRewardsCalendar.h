@@ -46,7 +46,7 @@ public:
     void LoadGameData(GameSaveDtoV2& gameSaveDto);
     void SavegameData(GameSaveDtoV2& gameSaveDto) const;
 
-    // The next reward's moment has passed (local time).
+    // The next reward's moment has come (local time).
     bool CanCollect() const;
     // A next moment more than a day ahead (the clock was moved back) becomes the next midnight,
     // so a player is never locked out for longer than a day.

@@ -1,13 +1,13 @@
 #pragma once
 // The save document: the player's whole progress in every world, as one JSON object in
 // SaveFile.bin. Every service that keeps state owns a slice of it (see docs/save-format.md).
-#include "engine/base/DateTimeOffset.h"
 #include "save/DailyRewardsSaveEntryDto.h"
 #include "save/GlobalPlayerInfoSaveEntryDto.h"
 #include "save/OptionsSaveEntryDto.h"
 #include "save/RoomsSaveEntryDto.h"
 #include "save/SpeedBoostRewardsSaveEntryDto.h"
 #include "save/TutorialStepSaveEntryDto.h"
+#include "engine/base/DateTimeOffset.h"
 
 #include <optional>
 #include <vector>

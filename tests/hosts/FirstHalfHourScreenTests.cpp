@@ -2,18 +2,19 @@
 // the bottom row, the menu and the board is inside the safe area, at least 120 design pixels
 // across, clear of every other, and is what a finger at its centre actually touches.
 #include "app/GameLauncher.h"
-#include "engine/input/BoxCollider2D.h"
-#include "engine/input/EventSystem.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Automation.h"
-#include "engine/scene/Screen.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/scene/Screen.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unistd.h>
@@ -30,10 +31,7 @@ struct ScreenShape
     Engine::Rect safeArea;
 };
 
-void PrintTo(const ScreenShape& shape, std::ostream* out)
-{
-    *out << shape.name;
-}
+void PrintTo(const ScreenShape& shape, std::ostream* out) { *out << shape.name; }
 
 struct Target
 {
@@ -109,9 +107,8 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
     entry["MaxGameItemLevelReached"] = 3;
     nlohmann::json platforms = nlohmann::json::array();
     for (int i = 0; i < 12; ++i)
-        platforms.push_back(i == 0 || i == 2 || i == 9 || i == 11
-                                ? nlohmann::json{{"ParkedItem", {{"Level", 3}}}}
-                                : nlohmann::json{{"ParkedItem", nullptr}});
+        platforms.push_back(i == 0 || i == 2 || i == 9 || i == 11 ? nlohmann::json{{"ParkedItem", {{"Level", 3}}}}
+                                                                  : nlohmann::json{{"ParkedItem", nullptr}});
     entry["PlatformInfoDtos"] = platforms;
     std::ofstream(savePath) << save.dump();
     session.Restart();
@@ -120,8 +117,7 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
     Engine::Runtime& runtime = session.GetRuntime();
     auto& automation = runtime.Service<Engine::Automation>();
 
-    std::vector<std::string> controls = {
-        "ui:ShopButton", "ui:BoostButton", "ui:MenuButton", "ui:TournamentButton", "buy", "trash"};
+    std::vector<std::string> controls = {"ui:ShopButton", "ui:BoostButton", "ui:MenuButton", "ui:TournamentButton", "buy", "trash"};
     for (int i = 0; i < 12; ++i)
         controls.push_back("platform:" + std::to_string(i));
     std::vector<Target> targets;
@@ -157,8 +153,8 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
     for (std::size_t i = 0; i < targets.size(); ++i)
         for (std::size_t j = i + 1; j < targets.size(); ++j)
         {
-            const bool bothPlatforms = targets[i].control.rfind("platform:", 0) == 0 &&
-                                       targets[j].control.rfind("platform:", 0) == 0;
+            const bool bothPlatforms =
+                targets[i].control.rfind("platform:", 0) == 0 && targets[j].control.rfind("platform:", 0) == 0;
             if (!bothPlatforms)
             {
                 EXPECT_FALSE(Overlap(targets[i].screenRect, targets[j].screenRect))
@@ -168,13 +164,12 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
     session.Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PhoneShapes, FirstHalfHourScreen,
-    ::testing::Values(ScreenShape{"Tall916", {1080.0f, 1920.0f}, {0.0f, 0.0f, 1080.0f, 1920.0f}},
-                      ScreenShape{"Small916", {540.0f, 960.0f}, {0.0f, 0.0f, 540.0f, 960.0f}},
-                      ScreenShape{"Tall921", {1080.0f, 2520.0f}, {0.0f, 0.0f, 1080.0f, 2520.0f}},
-                      // A notch on top and a gesture bar below.
-                      ScreenShape{"Notched921", {1080.0f, 2520.0f}, {0.0f, 130.0f, 1080.0f, 2300.0f}}),
-    [](const ::testing::TestParamInfo<ScreenShape>& shape) { return std::string(shape.param.name); });
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, FirstHalfHourScreen,
+                         ::testing::Values(ScreenShape{"Tall916", {1080.0f, 1920.0f}, {0.0f, 0.0f, 1080.0f, 1920.0f}},
+                                           ScreenShape{"Small916", {540.0f, 960.0f}, {0.0f, 0.0f, 540.0f, 960.0f}},
+                                           ScreenShape{"Tall921", {1080.0f, 2520.0f}, {0.0f, 0.0f, 1080.0f, 2520.0f}},
+                                           // A notch on top and a gesture bar below.
+                                           ScreenShape{"Notched921", {1080.0f, 2520.0f}, {0.0f, 130.0f, 1080.0f, 2300.0f}}),
+                         [](const ::testing::TestParamInfo<ScreenShape>& shape) { return std::string(shape.param.name); });
 
 } // namespace
