@@ -71,12 +71,12 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
                        .GetHandle<Engine::Text>();
 
     // The plain star: the experience icon carries a plus that would run through the number.
-    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {100.0f, -82.0f}, {136.0f, 136.0f});
+    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {90.0f, -72.0f}, {130.0f, 130.0f});
     w.PlayerLevelText = UiBuilder::Label(star.Object(), "PlayerLevelText", "1", 58.0f, {0.5f, 0.5f},
                                          {0.0f, -4.0f}, {110.0f, 80.0f})
                             .GetHandle<Engine::Text>();
     w.PlayerExperience =
-        Bar(ui, panel, "PlayerExperience", TopLeft, {100.0f, -170.0f}, {168.0f, 32.0f}, ExperienceColor)
+        Bar(ui, panel, "PlayerExperience", TopLeft, {90.0f, -152.0f}, {150.0f, 26.0f}, ExperienceColor)
             .GetHandle<Engine::Slider>();
 
     auto& gem =
@@ -89,8 +89,9 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     // The tournament place: a round button (it opens the standings) with the place under its cup.
     auto& tournament = ui.IconButton(panel, "TournamentButton", "IconTournament", "", TopLeft,
                                      TournamentCentreFromTopLeft, TournamentDiameter);
-    auto& placeBand = ui.Image(tournament.Object(), "PlaceBand", "PanelInner", {0.5f, 0.0f}, {0.0f, -6.0f},
-                               {124.0f, 54.0f}, ShadeColor);
+    // The place reads beside the cup: under it would run into the board's first creature.
+    auto& placeBand = ui.Image(tournament.Object(), "PlaceBand", "PanelInner", {1.0f, 0.5f}, {54.0f, 0.0f},
+                               {116.0f, 54.0f}, ShadeColor);
     w.PlayerTourneyRankText = UiBuilder::Label(placeBand.Object(), "PlayerTourneyRankText", "", 38.0f,
                                                {0.5f, 0.5f}, {0.0f, 0.0f}, {116.0f, 50.0f})
                                   .GetHandle<Engine::Text>();

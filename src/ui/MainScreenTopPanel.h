@@ -19,7 +19,7 @@ public:
 
     // The tournament place slot, from the safe area's top-left corner: under the level and its
     // experience bar, beside the next-level bar, the board's first row just below.
-    static constexpr Engine::Vec2 TournamentCentreFromTopLeft{70.0f, -252.0f};
+    static constexpr Engine::Vec2 TournamentCentreFromTopLeft{70.0f, -231.0f};
     static constexpr float TournamentDiameter = 120.0f;
 
     struct Parts
