@@ -7,7 +7,8 @@ namespace ZembraClicker
 
 namespace
 {
-constexpr long long GroupFactor = 1'000'000'000;
+// The largest factor BigInt multiplies by without complaint.
+constexpr long long GroupFactor = 1'000'000;
 
 // An exact product by a count that may pass the int range (days squared times a day's seconds).
 BigInt Times(const BigInt& value, long long factor)

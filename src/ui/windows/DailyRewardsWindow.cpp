@@ -5,6 +5,7 @@
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
@@ -22,6 +23,7 @@ constexpr float SecondRowY = -620.0f;
 constexpr Engine::Vec2 ButtonSize{380.0f, 140.0f};
 constexpr float ButtonX = 205.0f;
 constexpr float ButtonsY = 90.0f;
+constexpr float TimerX = 190.0f;
 } // namespace
 
 DailyRewardsWindow& DailyRewardsWindow::Build(const UiBuilder& ui, Engine::GameObject& popupParent)
@@ -46,9 +48,11 @@ DailyRewardsWindow& DailyRewardsWindow::Build(const UiBuilder& ui, Engine::GameO
     auto& nextIn = UiBuilder::Label(content, "NextIn", "", 42.0f, {0.5f, 0.0f}, {-150.0f, 250.0f},
                                     {440.0f, 60.0f}, Engine::TextAlignment::MiddleRight);
     UiBuilder::Localize(nextIn, "DailyRewards_NextIn");
-    window._timerText = UiBuilder::Label(content, "TimerText", "NOW", 50.0f, {0.5f, 0.0f}, {200.0f, 250.0f},
-                                         {240.0f, 64.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
-                            .GetHandle<Engine::Text>();
+    window._nextInCaption = nextIn.Object().GetHandle();
+    window._timerText =
+        UiBuilder::Label(content, "TimerText", "NOW", 50.0f, {0.5f, 0.0f}, {TimerX, 250.0f}, {240.0f, 64.0f},
+                         Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+            .GetHandle<Engine::Text>();
     auto& collect = ui.TermButton(content, "DailyRewardsCollectButton", "ButtonGreen", "DailyRewards_Claim",
                                   {0.5f, 0.0f}, {-ButtonX, ButtonsY}, ButtonSize);
     auto& forAds = ui.Button(content, "DailyRewardsDoubleButton", "ButtonOrange", "x2", {0.5f, 0.0f},
@@ -119,8 +123,16 @@ void DailyRewardsWindow::RefreshButtons()
 
 void DailyRewardsWindow::Update(float)
 {
-    if (auto* text = _timerText.Get(); text && _calendar)
-        text->SetText(_calendar->TimerText());
+    auto* text = _timerText.Get();
+    if (!text || !_calendar)
+        return;
+    text->SetText(_calendar->TimerText());
+    // "NOW" stands alone in the middle; a countdown follows its caption.
+    const bool now = _calendar->CanCollect();
+    if (auto* caption = _nextInCaption.Get())
+        caption->SetActive(!now);
+    auto& rect = Engine::RectTransform::Of(text->Object());
+    rect.SetAnchoredPosition({now ? 0.0f : TimerX, rect.AnchoredPosition().y});
 }
 
 void DailyRewardsWindow::ClaimReward(bool isDoubleReward)

@@ -57,6 +57,7 @@ private:
     Engine::Handle<Engine::Button> _collectButton;
     Engine::Handle<Engine::Button> _collectForAdsButton;
     Engine::Handle<Engine::Text> _timerText;
+    Engine::Handle<Engine::GameObject> _nextInCaption;
     Engine::Sprite _collectSprite;
     Engine::Sprite _collectForAdsSprite;
     Engine::Sprite _disabledSprite;

@@ -24,19 +24,19 @@ TournamentRewardWindowHandler& TournamentRewardWindowHandler::Build(const UiBuil
                            "TournamentRewardCloseButton");
     auto& window = parts.root.AddComponent<TournamentRewardWindowHandler>();
     Engine::GameObject& content = parts.content;
-    ui.Image(content, "Rays", "EffectRays", {0.5f, 1.0f}, {0.0f, -260.0f}, {520.0f, 520.0f},
+    ui.Image(content, "Rays", "EffectRays", {0.5f, 1.0f}, {0.0f, -200.0f}, {460.0f, 460.0f},
              UiBuilder::Gold.WithAlpha(0.55f));
     auto& medal =
-        ui.Image(content, "Medal", "IconTournament", {0.5f, 1.0f}, {0.0f, -260.0f}, {300.0f, 300.0f});
+        ui.Image(content, "Medal", "IconTournament", {0.5f, 1.0f}, {0.0f, -200.0f}, {260.0f, 260.0f});
     window._medal = medal.Object().GetHandle();
-    window.RankText = UiBuilder::Label(content, "RankText", "", 130.0f, {0.5f, 1.0f}, {0.0f, -520.0f},
-                                       {600.0f, 150.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+    window.RankText = UiBuilder::Label(content, "RankText", "", 120.0f, {0.5f, 1.0f}, {0.0f, -410.0f},
+                                       {600.0f, 130.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
                           .GetHandle<Engine::Text>();
-    auto& text = UiBuilder::Label(content, "Text", "", 46.0f, {0.5f, 1.0f}, {0.0f, -640.0f}, {760.0f, 80.0f});
+    auto& text = UiBuilder::Label(content, "Text", "", 46.0f, {0.5f, 1.0f}, {0.0f, -520.0f}, {760.0f, 80.0f});
     window._placeLine =
         UiBuilder::Localize(text, "TournamentRewardWindow_Text").GetHandle<Engine::LocalizedText>();
     auto& reward =
-        UiBuilder::Rect(content, "HardCurrencyRewardRoot", {0.5f, 0.0f}, {0.0f, 270.0f}, {500.0f, 120.0f});
+        UiBuilder::Rect(content, "HardCurrencyRewardRoot", {0.5f, 0.0f}, {0.0f, 300.0f}, {500.0f, 120.0f});
     ui.Image(reward.Object(), "Gem", "IconGem", {0.5f, 0.5f}, {-140.0f, 0.0f}, {110.0f, 110.0f});
     window.HardCurrencyRewardText =
         UiBuilder::Label(reward.Object(), "HardCurrencyRewardText", "+0", 90.0f, {0.5f, 0.5f}, {60.0f, 0.0f},

@@ -246,6 +246,11 @@ void TournamentWindowHandler::OnOpened()
     OnWindowOpened.Raise();
 }
 
+void TournamentWindowHandler::Update(float)
+{
+    LayoutVisibleRows();
+}
+
 void TournamentWindowHandler::OnClosed()
 {
     _tick = Engine::Subscription();

@@ -63,6 +63,8 @@ protected:
     void OnOpening() override;
     void OnOpened() override;
     void OnClosed() override;
+    // The list glides on after a release without telling anyone; the pool follows it here.
+    void Update(float dt) override;
 
 private:
     void RefreshTimer();

@@ -1,5 +1,6 @@
 // The tournament's arithmetic: week starts across time zones, bot scores over days and minutes,
 // places with ties, rewards by place and the texts of the timer and the place.
+#include "engine/base/Log.h"
 #include "meta/TournamentScoring.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,7 @@ class TournamentBotScore : public ::testing::TestWithParam<ScoreCase>
 
 TEST_P(TournamentBotScore, CountsWholeDaysAndMinutes)
 {
+    Engine::LogCapture log;
     const DateTimeOffset start = DateTimeOffset::FromCivil(2024, 3, 4, 0, 0, 1);
     bool beforeStart = true;
     const BigInt score =
@@ -79,6 +81,9 @@ TEST_P(TournamentBotScore, CountsWholeDaysAndMinutes)
                                       start.AddSeconds(GetParam().secondsAfterStart), beforeStart);
     EXPECT_FALSE(beforeStart);
     EXPECT_EQ(score.ToDecimalString(), GetParam().expected);
+    // Large day counts are multiplied in steps the money type accepts, not with a complaint.
+    for (const auto& entry : log.Entries())
+        EXPECT_NE(entry.level, Engine::LogLevel::Error) << entry.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TournamentBotScore,
