@@ -316,13 +316,20 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     // QuestsManager binds here, then RankingTableManager, then the factories of GameItem and
     // ParkingPlatform from their templates.
     container.BindSingle<RankingTableManager>(
-        [&runtime, persistentDataPath, &reward = ui.tournamentReward](DiContainer& c)
+        [&runtime, persistentDataPath,
+         reward = ui.tournamentReward.GetHandle<TournamentRewardWindowHandler>()](DiContainer& c)
         {
             // The scripted clock makes a scenario's bots the same on every run.
             const auto seed = static_cast<unsigned>(runtime.GetClock().UtcNow().UtcTicks() /
                                                     Engine::DateTimeOffset::TicksPerSecond);
             return std::make_unique<RankingTableManager>(
-                c.Resolve<PlayerInfoController>(), c.Resolve<ConfigsManager>(), &reward,
+                c.Resolve<PlayerInfoController>(), c.Resolve<ConfigsManager>(),
+                // The window may be gone before the service: it is reached through a handle.
+                [reward](int rank, int gems)
+                {
+                    if (auto* window = reward.Get())
+                        window->OpenWindowWithReward(rank, gems);
+                },
                 c.Resolve<SaveManager>(), runtime.GetClock(), persistentDataPath, seed);
         });
     // The calendar's state; its window shows it.

@@ -3,7 +3,6 @@
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
-#include "meta/ITournamentRewardWindow.h"
 #include "meta/TournamentScoring.h"
 #include "save/FileManager.h"
 #include "save/SaveManager.h"
@@ -27,11 +26,10 @@ std::string FileStamp(const Engine::DateTimeOffset& utcNow)
 } // namespace
 
 RankingTableManager::RankingTableManager(PlayerInfoController& playerInfoController,
-                                         ConfigsManager& configsManager,
-                                         ITournamentRewardWindow* rewardWindow, SaveManager& saveManager,
-                                         const Engine::Clock& clock,
+                                         ConfigsManager& configsManager, RewardWindowOpener rewardWindow,
+                                         SaveManager& saveManager, const Engine::Clock& clock,
                                          const std::filesystem::path& persistentDataPath, unsigned seed)
-    : _player(playerInfoController), _configs(configsManager), _rewardWindow(rewardWindow),
+    : _player(playerInfoController), _configs(configsManager), _rewardWindow(std::move(rewardWindow)),
       _saves(saveManager), _clock(clock),
       _rankingFilePath(std::filesystem::path((persistentDataPath / FolderName / FileName).generic_string())),
       _random(seed)
@@ -125,8 +123,7 @@ void RankingTableManager::SettleEndedTourney()
 void RankingTableManager::ShowNextPendingReward()
 {
     if (_rewardWindow && !_pendingRewards.empty())
-        _rewardWindow->OpenWindowWithReward(_pendingRewards.front().Place,
-                                            _pendingRewards.front().HardCurrency);
+        _rewardWindow(_pendingRewards.front().Place, _pendingRewards.front().HardCurrency);
 }
 
 int RankingTableManager::PayPendingReward()

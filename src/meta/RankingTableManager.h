@@ -12,6 +12,7 @@
 #include "meta/RankingInfoDto.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -21,7 +22,6 @@ namespace ZembraClicker
 {
 
 class ConfigsManager;
-class ITournamentRewardWindow;
 class PlayerInfoController;
 class SaveManager;
 
@@ -47,11 +47,14 @@ public:
     static constexpr const char* NameAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     static constexpr int NameLength = 10;
 
-    // rewardWindow may be null (nothing is shown; rewards stay pending). seed fixes the bots.
+    // Shows the end-of-tournament window with a place and its reward (the window pays through
+    // PayPendingReward when collected).
+    using RewardWindowOpener = std::function<void(int rank, int tournamentHardCurrencyReward)>;
+
+    // An empty opener shows nothing (rewards stay pending). seed fixes the bots.
     RankingTableManager(PlayerInfoController& playerInfoController, ConfigsManager& configsManager,
-                        ITournamentRewardWindow* rewardWindow, SaveManager& saveManager,
-                        const Engine::Clock& clock, const std::filesystem::path& persistentDataPath,
-                        unsigned seed);
+                        RewardWindowOpener rewardWindow, SaveManager& saveManager, const Engine::Clock& clock,
+                        const std::filesystem::path& persistentDataPath, unsigned seed);
     RankingTableManager(const RankingTableManager&) = delete;
     RankingTableManager& operator=(const RankingTableManager&) = delete;
 
@@ -109,7 +112,7 @@ private:
 
     PlayerInfoController& _player;
     ConfigsManager& _configs;
-    ITournamentRewardWindow* _rewardWindow;
+    RewardWindowOpener _rewardWindow;
     SaveManager& _saves;
     const Engine::Clock& _clock;
     std::filesystem::path _rankingFilePath;

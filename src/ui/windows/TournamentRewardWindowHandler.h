@@ -3,7 +3,6 @@
 // pays through the tournament service, which keeps the reward on disk until the save holds it.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
-#include "meta/ITournamentRewardWindow.h"
 #include "ui/GameWindow.h"
 #include "ui/UiBuilder.h"
 
@@ -20,7 +19,7 @@ namespace ZembraClicker
 
 class RankingTableManager;
 
-class TournamentRewardWindowHandler : public GameWindow, public ITournamentRewardWindow
+class TournamentRewardWindowHandler : public GameWindow
 {
 public:
     static constexpr std::string_view TypeName = "TournamentRewardWindowHandler";
@@ -29,7 +28,7 @@ public:
     void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
                    RankingTableManager& rankingTableManager);
 
-    void OpenWindowWithReward(int rank, int tournamentHardCurrencyReward) override;
+    void OpenWindowWithReward(int rank, int tournamentHardCurrencyReward);
     void Init(int rank, int tournamentHardCurrencyReward);
     void OpenWindow() override;
     // Pays the reward shown.

@@ -4,7 +4,6 @@
 // word (nothing saved), so a second Start is the next launch.
 #include "../economy/EconomyTestWorld.h"
 #include "meta/DailyRewardsCalendar.h"
-#include "meta/ITournamentRewardWindow.h"
 #include "meta/RankingTableManager.h"
 
 #include <memory>
@@ -13,7 +12,7 @@
 namespace ZembraClicker::Testing
 {
 
-class RecordingRewardWindow final : public ITournamentRewardWindow
+class RecordingRewardWindow
 {
 public:
     struct Shown
@@ -22,7 +21,6 @@ public:
         int Reward;
     };
     std::vector<Shown> Opened;
-    void OpenWindowWithReward(int rank, int reward) override { Opened.push_back({rank, reward}); }
 };
 
 class MetaTest : public ::testing::Test
@@ -59,8 +57,12 @@ protected:
         player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, clock);
         player->Construct(&board, &banner, &sounds, &windows, &skins, nullptr);
         rewardWindow = RecordingRewardWindow();
-        ranking = std::make_unique<RankingTableManager>(*player, *configs, &rewardWindow, *saves, clock,
-                                                        folder.Path(), seed);
+        ranking = std::make_unique<RankingTableManager>(
+            *player, *configs,
+            [this](int rank, int reward) {
+                rewardWindow.Opened.push_back({rank, reward});
+            },
+            *saves, clock, folder.Path(), seed);
         calendar = std::make_unique<DailyRewardsCalendar>(*player, *saves, clock);
         saves->LoadNow(
             [this](GameSaveDtoV2& document)
