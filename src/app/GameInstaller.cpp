@@ -20,7 +20,9 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "foundation/RoutineRunner.h"
+#include "meta/DailyRewardsCalendar.h"
 #include "meta/QuestsManager.h"
+#include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
@@ -46,6 +48,7 @@
 #include "ui/MilestoneWindowsRouter.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/windows/AchievementsWindowHandler.h"
+#include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 // Timed rewards.
 #include "foundation/TutorialSteps.h"
@@ -68,6 +71,8 @@
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TournamentRewardWindowHandler.h"
+#include "ui/windows/TournamentWindowHandler.h"
 
 namespace ZembraClicker
 {
@@ -216,7 +221,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     PlayerSettings& playerSettings = container.Resolve<PlayerSettings>();
     mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
-    SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, nullptr, nullptr, nullptr};
+    SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, &ui.dailyRewards, nullptr,
+                                                nullptr};
     menuEntries.Achievements = &ui.achievements;
     menuEntries.LuckySpin = &ui.luckySpin;
     menuEntries.FreeGold = &ui.freeGold;
@@ -238,6 +244,18 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
             ? BuildConstants::Of(runtime).GetFullVersionString(application->version, application->streamingAssetsPath)
             : std::string();
     ui.settings.Construct(mainUi, audio, std::move(settingsServices));
+    RankingTableManager& ranking = container.Resolve<RankingTableManager>();
+    ui.tournament.Construct(mainUi, audio, ranking, ui.timers);
+    ui.tournamentReward.Construct(mainUi, audio, ranking);
+    ui.dailyRewards.Construct(mainUi, audio, container.Resolve<DailyRewardsCalendar>(), &adsManager,
+                              &ui.info);
+    mainUi.SetTournamentPlaceSource(
+        [&ranking]() -> std::optional<int>
+        {
+            if (!ranking.IsInitialized())
+                return std::nullopt;
+            return ranking.GetUserPlace();
+        });
     ui.rateUs.Construct(mainUi, audio, player,
                         "https://play.google.com/store/apps/details?id=" +
                             (application ? application->identifier : std::string()),
@@ -329,6 +347,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.flyingBonusWindow);
     container.BindInstance(ui.flyingBonus);
     container.BindInstance(ui.bonusSplash);
+    container.BindInstance(ui.tournament);
+    container.BindInstance(ui.tournamentReward);
+    container.BindInstance(ui.dailyRewards);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
@@ -400,8 +421,31 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<FlyingBonusRewards>(
         [&gridController](DiContainer& c)
         { return std::make_unique<FlyingBonusRewards>(c.Resolve<PlayerInfoController>(), &gridController); });
-    // RankingTableManager binds here, then the factories of GameItem and
-    // ParkingPlatform from their templates.
+    // The tournament, then the factories of GameItem and ParkingPlatform from their templates.
+    container.BindSingle<RankingTableManager>(
+        [&runtime, persistentDataPath,
+         reward = ui.tournamentReward.GetHandle<TournamentRewardWindowHandler>()](DiContainer& c)
+        {
+            // The scripted clock makes a scenario's bots the same on every run.
+            const auto seed = static_cast<unsigned>(runtime.GetClock().UtcNow().UtcTicks() /
+                                                    Engine::DateTimeOffset::TicksPerSecond);
+            return std::make_unique<RankingTableManager>(
+                c.Resolve<PlayerInfoController>(), c.Resolve<ConfigsManager>(),
+                // The window may be gone before the service: it is reached through a handle.
+                [reward](int rank, int gems)
+                {
+                    if (auto* window = reward.Get())
+                        window->OpenWindowWithReward(rank, gems);
+                },
+                c.Resolve<SaveManager>(), runtime.GetClock(), persistentDataPath, seed);
+        });
+    // The calendar's state; its window shows it.
+    container.BindSingle<DailyRewardsCalendar>(
+        [&runtime](DiContainer& c)
+        {
+            return std::make_unique<DailyRewardsCalendar>(c.Resolve<PlayerInfoController>(),
+                                                          c.Resolve<SaveManager>(), runtime.GetClock());
+        });
     container.BindSingle<GameItemGenerator>(
         [](DiContainer& c)
         {
@@ -423,13 +467,16 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     QuestsManager& quests = container.Resolve<QuestsManager>();
     FreeGoldTimer& freeGold = container.Resolve<FreeGoldTimer>();
+    RankingTableManager& ranking = container.Resolve<RankingTableManager>();
+    DailyRewardsCalendar& dailyRewards = container.Resolve<DailyRewardsCalendar>();
     InstallBoard(scene, container, gridController, gameManager);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
-    gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
-                          &audioManager,
-                          [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
+    gameManager.Construct(
+        configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController, &audioManager,
+        [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); }, &ranking,
+        &dailyRewards);
     gameManager.SetQuestsManager(&quests);
     scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
     gameManager.SetFreeGold(&freeGold);

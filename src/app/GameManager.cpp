@@ -10,8 +10,11 @@
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
+#include "meta/DailyRewardsCalendar.h"
 #include "meta/FreeGoldTimer.h"
+#include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
+#include "tutorial/TutorialManager.h"
 #include "services/AudioManager.h"
 #include "tutorial/TutorialManager.h"
 #include <algorithm>
@@ -25,8 +28,11 @@ void GameManager::Construct(ConfigsManager& configManager, SaveManager& saveMana
                             LoadingScreenSplashHandler& loadingScreenSplashHandler,
                             TutorialManager* tutorialManager, PlayerInfoController* playerInfoController,
                             GridController* gridController, AudioManager* audioManager,
-                            std::function<bool()> anyKeyOrTouchHeld)
+                            std::function<bool()> anyKeyOrTouchHeld, RankingTableManager* rankingTableManager,
+                            DailyRewardsCalendar* dailyRewardsCalendar)
 {
+    _rankingTableManager = rankingTableManager;
+    _dailyRewardsCalendar = dailyRewardsCalendar;
     _configManager = &configManager;
     _saveManager = &saveManager;
     _assetBundlesManager = &assetBundlesManager;
@@ -118,6 +124,10 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
     // speed-boost rewards, rooms, and last the notifications.
     if (AudioManager* audioManager = _audioManager.Get())
         audioManager->LoadGameDate(document);
+    if (_rankingTableManager)
+        _rankingTableManager->LoadGameData();
+    if (_dailyRewardsCalendar)
+        _dailyRewardsCalendar->LoadGameData(document);
     if (_freeGold)
         _freeGold->LoadGameData(document);
 }

@@ -21,10 +21,12 @@ class AssetBundlesManager;
 class AudioManager;
 class FreeGoldTimer;
 class ConfigsManager;
+class DailyRewardsCalendar;
 class LoadingScreenSplashHandler;
 class GridController;
 class PlayerInfoController;
 class QuestsManager;
+class RankingTableManager;
 class SaveManager;
 class TutorialManager;
 
@@ -49,7 +51,9 @@ public:
                    AssetBundlesManager& assetBundlesManager,
                    LoadingScreenSplashHandler& loadingScreenSplashHandler, TutorialManager* tutorialManager,
                    PlayerInfoController* playerInfoController, GridController* gridController,
-                   AudioManager* audioManager, std::function<bool()> anyKeyOrTouchHeld);
+                   AudioManager* audioManager, std::function<bool()> anyKeyOrTouchHeld,
+                   RankingTableManager* rankingTableManager = nullptr,
+                   DailyRewardsCalendar* dailyRewardsCalendar = nullptr);
     // Whether a popup window is open; hints wait while one is.
     void SetPopupProbe(std::function<bool()> anyPopupWindowActive)
     {
@@ -115,6 +119,8 @@ private:
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
     Engine::Handle<AudioManager> _audioManager;
     FreeGoldTimer* _freeGold = nullptr;
+    RankingTableManager* _rankingTableManager = nullptr;
+    DailyRewardsCalendar* _dailyRewardsCalendar = nullptr;
 
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;

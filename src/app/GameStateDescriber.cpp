@@ -6,8 +6,10 @@
 #include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/render/Text.h"
+#include "meta/DailyRewardsCalendar.h"
 #include "meta/FlyingBonusRewards.h"
 #include "meta/FreeGoldTimer.h"
+#include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/PlayerSettings.h"
@@ -87,6 +89,12 @@ nlohmann::json GameStateDescriber::Describe() const
             DescribeTimedRewards(*scene, state);
         }
     }
+    if (auto* ranking = scene->TryResolve<RankingTableManager>(); ranking && ranking->IsInitialized())
+        state["tournament"] = {{"place", ranking->GetUserPlace()},
+                               {"score", ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString()},
+                               {"endsInSeconds", static_cast<long long>(ranking->GetTimeUntilTourneyEnd())}};
+    if (auto* calendar = scene->TryResolve<DailyRewardsCalendar>(); calendar && calendar->IsLoaded())
+        state["dailyRewardDay"] = calendar->CurrentDayOfRewards() + 1;
     if (scene->HasBinding<GridController>())
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())

@@ -36,6 +36,9 @@ struct GameSaveDtoV2 : GameSaveVersionedDto
     // Nothing until the player first opens the rooms.
     std::optional<ZembraClicker::RoomsSaveEntryDto> RoomsSaveEntryDto;
     std::optional<Engine::DateTimeOffset> TimeOfFirstLunch;
+    // The start of the last tournament whose place reward reached this document, so a reward
+    // still pending in the tournament file after a kill is paid once and only once.
+    std::optional<Engine::DateTimeOffset> TournamentRewardPaidFor;
     Engine::DateTimeOffset SaveTime = Engine::DateTimeOffset::MinValue();
 
     template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
@@ -48,6 +51,7 @@ struct GameSaveDtoV2 : GameSaveVersionedDto
         field("SpeedBoostRewardsSaveEntryDto", self.SpeedBoostRewardsSaveEntryDto);
         field("RoomsSaveEntryDto", self.RoomsSaveEntryDto);
         field("TimeOfFirstLunch", self.TimeOfFirstLunch);
+        field("TournamentRewardPaidFor", self.TournamentRewardPaidFor);
         field("SaveTime", self.SaveTime);
     }
 };

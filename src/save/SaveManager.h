@@ -87,6 +87,8 @@ public:
 
     // Absolute, with "/" separators.
     const std::filesystem::path& GetSaveFilePath() const { return _saveFilePath; }
+    // The game's other documents (the tournament file) go through the same safe write.
+    PlixEngine::FileManager& Files() { return _files; }
 
     GameSaveDtoV2 GenerateDefaultSaveFileV2() const;
     // Only the current world's entry gets prices: another world's prices come from its own

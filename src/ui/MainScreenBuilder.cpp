@@ -16,6 +16,7 @@
 #include "ui/TimedRewardIndicators.h"
 #include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/FreeGoldTimedWindow.h"
@@ -30,6 +31,8 @@
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TournamentRewardWindowHandler.h"
+#include "ui/windows/TournamentWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
 
 #include <map>
@@ -169,6 +172,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& newMaxLevel = NewMaxLevelGameItemReachedWindowHandler::Build(ui, popups);
     auto& upgradeOffer = FreeGameItemUpgradeWindowHandler::Build(ui, popups);
     auto& offline = OfflineEarningsWindow::Build(ui, popups);
+    auto& tournament = TournamentWindowHandler::Build(ui, popups);
+    auto& dailyRewards = DailyRewardsWindow::Build(ui, popups);
+    auto& tournamentReward = TournamentRewardWindowHandler::Build(ui, popups);
     auto& rateUs = RateUsWindowHandler::Build(ui, popups);
     auto& settings = SettingsWindowHandler::Build(ui, popups);
     auto& achievements = AchievementsWindowHandler::Build(ui, popups);
@@ -200,6 +206,12 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
         {
             if (auto* m = menu.Get(); m && !m->IsOpen())
                 m->OpenWindow();
+        });
+    top.tournamentButton.onClick.Subscribe(
+        [handle = tournament.GetHandle<TournamentWindowHandler>()]
+        {
+            if (auto* t = handle.Get(); t && !t->IsOpen())
+                t->OpenWindow();
         });
     bottom.shopButton.onClick.Subscribe(
         [shopHandle]
@@ -254,7 +266,10 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             bonusSplash,
             bottom.boostButtonGate,
             top.moneyText,
-            achievements};
+            achievements,
+            tournament,
+            tournamentReward,
+            dailyRewards};
 }
 
 } // namespace ZembraClicker

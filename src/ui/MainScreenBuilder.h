@@ -24,6 +24,7 @@ class FreeGoldTimedWindow;
 class HardCurrencyForAdsWindowHandler;
 class LuckySpinWindow;
 class TimedRewardIndicators;
+class DailyRewardsWindow;
 class FreeGameItemUpgradeWindowHandler;
 class InfoMessageWindowHandler;
 class LevelUpWindowHandler;
@@ -36,6 +37,8 @@ class SettingsWindowHandler;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
 class SpinnerPopupHandler;
+class TournamentRewardWindowHandler;
+class TournamentWindowHandler;
 class ShowOrHideBasedOnMaxGameItemLevel;
 
 class MainScreenBuilder
@@ -69,6 +72,9 @@ public:
         // The money label of the top panel (the one that punches on every payment).
         Engine::Text& moneyText;
         AchievementsWindowHandler& achievements;
+        TournamentWindowHandler& tournament;
+        TournamentRewardWindowHandler& tournamentReward;
+        DailyRewardsWindow& dailyRewards;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -21,7 +21,7 @@ constexpr float MultipliersY = -240.0f;
 constexpr float NextLevelY = -320.0f;
 constexpr Vec2 MultiplierSize{200.0f, 60.0f};
 constexpr float MultiplierX = 110.0f;
-constexpr float NextLevelBadgeX = 380.0f;
+constexpr float NextLevelBadgeX = 360.0f;
 constexpr Vec2 RowIconSize{56.0f, 56.0f};
 constexpr Color ShadeColor = Color::FromRgb(0x1c1030).WithAlpha(0.55f);
 constexpr Color ExperienceColor = Color::FromRgb(0x8ee86b);
@@ -71,12 +71,12 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
                        .GetHandle<Engine::Text>();
 
     // The plain star: the experience icon carries a plus that would run through the number.
-    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {110.0f, -90.0f}, {150.0f, 150.0f});
+    auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {90.0f, -72.0f}, {130.0f, 130.0f});
     w.PlayerLevelText = UiBuilder::Label(star.Object(), "PlayerLevelText", "1", 58.0f, {0.5f, 0.5f},
                                          {0.0f, -4.0f}, {110.0f, 80.0f})
                             .GetHandle<Engine::Text>();
     w.PlayerExperience =
-        Bar(ui, panel, "PlayerExperience", TopLeft, {110.0f, -185.0f}, {180.0f, 36.0f}, ExperienceColor)
+        Bar(ui, panel, "PlayerExperience", TopLeft, {90.0f, -152.0f}, {150.0f, 26.0f}, ExperienceColor)
             .GetHandle<Engine::Slider>();
 
     auto& gem =
@@ -86,11 +86,15 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
         UiBuilder::Label(panel, "HardCurrencyText", "0", 62.0f, TopRight, {-105.0f, BalancesY},
                          {150.0f, 90.0f}, Engine::TextAlignment::MiddleLeft)
             .GetHandle<Engine::Text>();
-    auto& rank = UiBuilder::Rect(panel, "TourneyRank", TopLeft, {130.0f, MultipliersY}, {220.0f, 60.0f});
-    w.PlayerTourneyRankText =
-        IconRow(ui, rank.Object(), "IconTournament", 30.0f, "PlayerTourneyRankText", "", 130.0f)
-            .GetHandle<Engine::Text>();
-    rank.Object().SetActive(false);
+    // The tournament place: a round button (it opens the standings) with the place under its cup.
+    auto& tournament = ui.IconButton(panel, "TournamentButton", "IconTournament", "", TopLeft,
+                                     TournamentCentreFromTopLeft, TournamentDiameter);
+    // The place reads beside the cup: under it would run into the board's first creature.
+    auto& placeBand = ui.Image(tournament.Object(), "PlaceBand", "PanelInner", {1.0f, 0.5f}, {54.0f, 0.0f},
+                               {116.0f, 54.0f}, ShadeColor);
+    w.PlayerTourneyRankText = UiBuilder::Label(placeBand.Object(), "PlayerTourneyRankText", "", 38.0f,
+                                               {0.5f, 0.5f}, {0.0f, 0.0f}, {116.0f, 50.0f})
+                                  .GetHandle<Engine::Text>();
 
     // Multipliers under the income.
     auto& incomeMultiplier =
@@ -109,7 +113,7 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
             .GetHandle<Engine::Text>();
 
     // Progress toward the next creature level, between the two levels' badges.
-    auto& next = Bar(ui, panel, "NextGameItemProgressBar", TopCentre, {0.0f, NextLevelY}, {640.0f, 60.0f},
+    auto& next = Bar(ui, panel, "NextGameItemProgressBar", TopCentre, {0.0f, NextLevelY}, {600.0f, 60.0f},
                      NextLevelColor);
     w.NextGameItemProgressBar = next.GetHandle<Engine::Slider>();
     w.NextGameItemProgressBarPercentageText =
@@ -134,7 +138,7 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     w.NewQuestRewardClaimableIndicator = questBadge.GetHandle();
     w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
     w.NewMapAvailableIndicator = ui.Badge(panel, "NewMapBadge", "BadgeStar").GetHandle();
-    return {menu, money};
+    return {menu, tournament, money};
 }
 
 } // namespace ZembraClicker

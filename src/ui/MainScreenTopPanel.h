@@ -17,9 +17,15 @@ public:
     static constexpr Engine::Vec2 MenuCentreFromTopRight{-95.0f, -212.0f};
     static constexpr float MenuDiameter = 124.0f;
 
+    // The tournament place slot, from the safe area's top-left corner: under the level and its
+    // experience bar, beside the next-level bar, the board's first row just below.
+    static constexpr Engine::Vec2 TournamentCentreFromTopLeft{70.0f, -231.0f};
+    static constexpr float TournamentDiameter = 120.0f;
+
     struct Parts
     {
         Engine::Button& menuButton;
+        Engine::Button& tournamentButton;
         // The one that punches on every payment.
         Engine::Text& moneyText;
     };

@@ -89,6 +89,7 @@ GameSaveDtoV2 FullDocument()
     document.RoomsSaveEntryDto = std::move(rooms);
 
     document.TimeOfFirstLunch = At(1, 18, 30, 120);
+    document.TournamentRewardPaidFor = At(4, 0, 0, 0).AddSeconds(1);
     document.SaveTime = At(2, 10, 0);
     return document;
 }
@@ -126,6 +127,8 @@ TEST(SaveDocumentJson, ReadValuesMatchTheRecordThatWasWritten)
     EXPECT_EQ(world.SpeedTimedBonusFinishTime.LocalTicks(), At(2, 11, 5).LocalTicks() + 1234567);
     EXPECT_EQ(world.TimeWhenGameItemUpgradeAvailable.OffsetMinutes(), -300);
     EXPECT_EQ(read->TimeOfFirstLunch->OffsetMinutes(), 120);
+    ASSERT_TRUE(read->TournamentRewardPaidFor);
+    EXPECT_EQ(*read->TournamentRewardPaidFor, At(4, 0, 0, 0).AddSeconds(1));
     EXPECT_EQ(read->RoomsSaveEntryDto->RoomsInfo.at(0)
                   .RoomItemsInfoList.at(0)
                   .RoomItemSkinsList.at(0)
@@ -139,10 +142,11 @@ TEST(SaveDocumentJson, ReadValuesMatchTheRecordThatWasWritten)
 TEST(SaveDocumentJson, WritesExactlyTheDocumentedMembers)
 {
     json root = json::parse(JsonSerializerPlix::SerializeNoFormatting(FullDocument()));
-    EXPECT_EQ(Keys(root), (std::set<std::string>{"SaveDataVersion", "GlobalPlayerInfoSaveEntryDto",
-                                                 "TutorialV2StepsList", "OptionsSaveEntryDto",
-                                                 "DailyRewardsSaveEntryDto", "SpeedBoostRewardsSaveEntryDto",
-                                                 "RoomsSaveEntryDto", "TimeOfFirstLunch", "SaveTime"}));
+    EXPECT_EQ(Keys(root),
+              (std::set<std::string>{"SaveDataVersion", "GlobalPlayerInfoSaveEntryDto", "TutorialV2StepsList",
+                                     "OptionsSaveEntryDto", "DailyRewardsSaveEntryDto",
+                                     "SpeedBoostRewardsSaveEntryDto", "RoomsSaveEntryDto", "TimeOfFirstLunch",
+                                     "TournamentRewardPaidFor", "SaveTime"}));
     const json& global = root["GlobalPlayerInfoSaveEntryDto"];
     EXPECT_EQ(Keys(global),
               (std::set<std::string>{"HardCurrency", "MoneyEarnedAllTimeGlobal", "RateUsCompleted",

@@ -1,0 +1,77 @@
+#include "meta/RankingInfoDto.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ZembraClicker
+{
+
+namespace
+{
+using ordered = nlohmann::ordered_json;
+
+Engine::DateTimeOffset ReadDate(const nlohmann::json& node, const char* key)
+{
+    auto parsed = Engine::DateTimeOffset::Parse(node.at(key).get<std::string>());
+    if (!parsed)
+        throw std::invalid_argument(std::string(key) + " is not a date-time");
+    return *parsed;
+}
+} // namespace
+
+std::string RankingInfoDto::ToJsonText() const
+{
+    ordered bots = ordered::array();
+    for (const auto& bot : RankingTableDtos)
+        bots.push_back(ordered{{"Name", bot.Name},
+                               {"EarningsPerSecond", bot.EarningsPerSecond},
+                               {"EarningsGrowthPerDay", bot.EarningsGrowthPerDay}});
+    ordered root;
+    root["TourneyStartDate"] = TourneyStartDate.ToString();
+    root["TourneyStartGameItemLevel"] = TourneyStartGameItemLevel;
+    root["MoneyEarnedAtTheStartOfTourney"] = MoneyEarnedAtTheStartOfTourney;
+    root["RankingTableDtos"] = std::move(bots);
+    if (!PendingRewards.empty())
+    {
+        ordered pending = ordered::array();
+        for (const auto& reward : PendingRewards)
+            pending.push_back(ordered{{"TourneyStartDate", reward.TourneyStartDate.ToString()},
+                                      {"Place", reward.Place},
+                                      {"HardCurrency", reward.HardCurrency}});
+        root["PendingRewards"] = std::move(pending);
+    }
+    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::optional<RankingInfoDto> RankingInfoDto::FromJsonText(const std::string& text, std::string& error)
+{
+    nlohmann::json node = nlohmann::json::parse(text, nullptr, false);
+    if (node.is_discarded() || !node.is_object())
+    {
+        error = "not a JSON object";
+        return std::nullopt;
+    }
+    try
+    {
+        RankingInfoDto dto;
+        dto.TourneyStartDate = ReadDate(node, "TourneyStartDate");
+        dto.TourneyStartGameItemLevel = node.value("TourneyStartGameItemLevel", 1);
+        dto.MoneyEarnedAtTheStartOfTourney = node.value("MoneyEarnedAtTheStartOfTourney", std::string("0"));
+        for (const auto& bot : node.at("RankingTableDtos"))
+            dto.RankingTableDtos.push_back({bot.at("Name").get<std::string>(),
+                                            bot.at("EarningsPerSecond").get<std::string>(),
+                                            bot.at("EarningsGrowthPerDay").get<std::string>()});
+        if (auto pending = node.find("PendingRewards"); pending != node.end() && !pending->is_null())
+            for (const auto& reward : *pending)
+                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"),
+                                              reward.at("Place").get<int>(),
+                                              reward.at("HardCurrency").get<int>()});
+        return dto;
+    }
+    catch (const std::exception& e)
+    {
+        error = e.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace ZembraClicker

@@ -1,0 +1,414 @@
+// The tournament service against its file and the save: the first week, bots reproducible from a
+// seed and shaped by the player's best level, weeks ending across clock moves and time zones
+// (paid once, never lost), an unreadable file kept aside, and the place reward surviving a kill
+// at every step between the end of a week and the save that holds the gems.
+#include "MetaTestWorld.h"
+#include "meta/RankingInfoDto.h"
+#include "meta/TournamentScoring.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ZembraClicker::Testing
+{
+namespace
+{
+
+using Engine::DateTimeOffset;
+constexpr double Day = 86400.0;
+
+class RankingTableManagerTest : public MetaTest
+{
+protected:
+    nlohmann::json StoredFile() const
+    {
+        return nlohmann::json::parse(SaveTestSupport::ReadText(RankingFile()), nullptr, false);
+    }
+    // Earnings that put the player ahead of every bot of this world.
+    void EarnAFortune() { player->AddMoneyNoMultipliers(BigInt("1000000000000000000000000")); }
+};
+
+TEST_F(RankingTableManagerTest, FirstStartGeneratesAWeekOfBotsAndWritesTheFile)
+{
+    Start();
+    ASSERT_TRUE(ranking->IsInitialized());
+    EXPECT_EQ(ranking->RankingTable().size(), 9999u);
+    // Wednesday 2024-03-06: the week began on Monday.
+    EXPECT_EQ(ranking->TourneyStartTime().ToString(), "2024-03-04T00:00:01+00:00");
+    EXPECT_EQ(ranking->TourneyStartGameItemLevel(), 12);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "No Ranking Info Available. Generate new one."));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "Ranking info loaded."));
+
+    const nlohmann::json file = StoredFile();
+    ASSERT_TRUE(file.is_object());
+    // Members in the file's order, the bots in generation order.
+    std::vector<std::string> keys;
+    for (auto it = file.begin(); it != file.end(); ++it)
+        keys.push_back(it.key());
+    const auto text = SaveTestSupport::ReadText(RankingFile());
+    EXPECT_LT(text.find("TourneyStartDate"), text.find("TourneyStartGameItemLevel"));
+    EXPECT_LT(text.find("TourneyStartGameItemLevel"), text.find("MoneyEarnedAtTheStartOfTourney"));
+    EXPECT_LT(text.find("MoneyEarnedAtTheStartOfTourney"), text.find("RankingTableDtos"));
+    EXPECT_EQ(text.find('\n'), std::string::npos);
+    EXPECT_EQ(file["TourneyStartDate"], "2024-03-04T00:00:01+00:00");
+    EXPECT_EQ(file["TourneyStartGameItemLevel"], 12);
+    EXPECT_EQ(file["RankingTableDtos"].size(), 9999u);
+    EXPECT_FALSE(file.contains("PendingRewards"));
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+}
+
+TEST_F(RankingTableManagerTest, BotsComeFromTheSeedAndTheBestCreatureLevel)
+{
+    Start(7);
+    // The world's first income and speed levels multiply income by 1.5.
+    ASSERT_FLOAT_EQ(player->GetFinalIncomeMultiplierWithoutBoosts(), 1.5f);
+    const nlohmann::json first = StoredFile();
+    const auto& bots = first["RankingTableDtos"];
+    // The world's level L earns 20 × L a lap at speed 0.5 (× 1.5): the first overpowered bot runs
+    // at the rate of level 12 + 4, the second group's first at 12 + 3, the first of the rest at
+    // level 12 and their last at just above level 7.
+    EXPECT_EQ(bots[0]["EarningsPerSecond"], "240");
+    EXPECT_EQ(bots[6]["EarningsPerSecond"], "225");
+    EXPECT_EQ(bots[18]["EarningsPerSecond"], "180");
+    const BigInt lastRate = BigInt::Parse(bots[9998]["EarningsPerSecond"].get<std::string>());
+    EXPECT_GE(lastRate, BigInt(105));
+    EXPECT_LE(lastRate, BigInt(106));
+    for (const auto& bot : bots)
+    {
+        const std::string name = bot["Name"];
+        ASSERT_EQ(name.size(), 10u);
+        EXPECT_EQ(name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"), std::string::npos) << name;
+    }
+    // Growth is at most half of the group's top rate.
+    EXPECT_LE(BigInt::Parse(bots[0]["EarningsGrowthPerDay"].get<std::string>()), BigInt(120));
+
+    // The same seed gives the same bots; another seed other names.
+    Kill();
+    std::filesystem::remove(RankingFile());
+    Start(7);
+    EXPECT_EQ(StoredFile()["RankingTableDtos"], bots);
+    Kill();
+    std::filesystem::remove(RankingFile());
+    Start(8);
+    EXPECT_NE(StoredFile()["RankingTableDtos"][0]["Name"], bots[0]["Name"]);
+}
+
+TEST_F(RankingTableManagerTest, ReferenceLevelIsTheBestOfAllWorldsAboveTwelve)
+{
+    Start();
+    saves->GetLatestSaveFile()
+        ->GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[2]
+        .MaxGameItemLevelReached = 15;
+    ranking->GenerateNewTourneyWithRankingBots();
+    EXPECT_EQ(ranking->TourneyStartGameItemLevel(), 15);
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Warning, "Regenerating Ranking list although it is not empty!"));
+    // Level 15 + 4 = 19, the last configured level (20) minus one: 190 × 1.5.
+    EXPECT_EQ(StoredFile()["RankingTableDtos"][0]["EarningsPerSecond"], "285");
+}
+
+TEST_F(RankingTableManagerTest, ScoresThePlayerByMoneyEarnedSinceTheStart)
+{
+    Start();
+    player->AddMoneyNoMultipliers(BigInt(12345));
+    EXPECT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), "12345");
+    // Behind every bot two days in.
+    EXPECT_EQ(ranking->GetUserPlace(), 0);
+    EarnAFortune();
+    EXPECT_EQ(ranking->GetUserPlace(), 1);
+}
+
+TEST_F(RankingTableManagerTest, AStartValueAboveTheEarningsScoresZeroWithAnError)
+{
+    Start();
+    player->AddMoneyNoMultipliers(BigInt(1000));
+    Quit();
+    // A save from before those earnings comes back (restored by hand).
+    Start();
+    EXPECT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), "1000");
+    auto stored = StoredFile();
+    stored["MoneyEarnedAtTheStartOfTourney"] = "999999";
+    Kill();
+    SaveTestSupport::WriteText(RankingFile(), stored.dump());
+    Start();
+    EXPECT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), "0");
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "are less than user had at the start of tourney(999999)"));
+}
+
+struct WeekEndCase
+{
+    const char* name;
+    double secondsAfterStart;
+    int localOffsetMinutes;
+    bool paid;
+};
+
+class RankingWeekEnd : public RankingTableManagerTest, public ::testing::WithParamInterface<WeekEndCase>
+{
+};
+
+TEST_P(RankingWeekEnd, PaysOnlyOnceTheWeekHasPassedInUtc)
+{
+    Start();
+    Quit();
+    const DateTimeOffset start = DateTimeOffset::FromCivil(2024, 3, 4, 0, 0, 1);
+    clock.SetUtcNow(start.AddSeconds(GetParam().secondsAfterStart));
+    clock.SetLocalOffsetMinutes(GetParam().localOffsetMinutes);
+    Start();
+    if (GetParam().paid)
+    {
+        ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+        EXPECT_EQ(rewardWindow.Opened[0].Rank, 0);
+        EXPECT_EQ(rewardWindow.Opened[0].Reward, 1);
+        EXPECT_NE(ranking->TourneyStartTime(), start);
+        EXPECT_EQ(ranking->TourneyStartTime().DayOfWeek(), 1);
+    }
+    else
+    {
+        EXPECT_TRUE(rewardWindow.Opened.empty());
+        EXPECT_EQ(ranking->TourneyStartTime(), start);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RankingWeekEnd,
+                         ::testing::Values(WeekEndCase{"SixDays23HoursUtc", 6 * Day + 23 * 3600, 0, false},
+                                           WeekEndCase{"OneSecondShortFarEast", 7 * Day - 1, 14 * 60, false},
+                                           WeekEndCase{"OneSecondShortFarWest", 7 * Day - 1, -11 * 60, false},
+                                           WeekEndCase{"ExactlySevenDays", 7 * Day, 0, true},
+                                           WeekEndCase{"SevenDaysFarEast", 7 * Day, 14 * 60, true},
+                                           WeekEndCase{"SevenDaysHalfHourZone", 7 * Day + 60, 330, true},
+                                           WeekEndCase{"ThreeWeeksLater", 21 * Day + 5 * 3600, -300, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(RankingTableManagerTest, AWeekEndedLongAgoIsPaidOnceAndTheNewWeekIsThisOne)
+{
+    Start();
+    EarnAFortune();
+    Quit();
+    // Five weeks and a bit later, on a Thursday.
+    clock.SetUtcNow(DateTimeOffset::FromCivil(2024, 4, 11, 15, 0, 0));
+    Start();
+    ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+    EXPECT_EQ(rewardWindow.Opened[0].Rank, 1);
+    EXPECT_EQ(rewardWindow.Opened[0].Reward, 450);
+    EXPECT_EQ(ranking->TourneyStartTime().ToString(), "2024-04-08T00:00:01+00:00");
+    const int before = player->HardCurrency();
+    EXPECT_EQ(ranking->PayPendingReward(), 450);
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+    EXPECT_EQ(ranking->PayPendingReward(), 0);
+    Quit();
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+}
+
+TEST_F(RankingTableManagerTest, AClockMovedBackNeitherPaysNorRegenerates)
+{
+    Start();
+    const DateTimeOffset start = ranking->TourneyStartTime();
+    Quit();
+    clock.SetUtcNow(start.AddSeconds(-10 * Day));
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(ranking->TourneyStartTime(), start);
+    EXPECT_TRUE(
+        log.Contains(Engine::LogLevel::Error, "nowTime < startingTime when trying to calculate tournament."));
+    EXPECT_GT(ranking->GetTimeUntilTourneyEnd(), 7 * Day);
+    Quit();
+    // Back to normal time and on to the end: one reward.
+    clock.SetUtcNow(start.AddSeconds(7 * Day + 60));
+    Start();
+    EXPECT_EQ(rewardWindow.Opened.size(), 1u);
+}
+
+TEST_F(RankingTableManagerTest, AClockMovedForwardAndBackGivesNoSecondReward)
+{
+    Start();
+    const DateTimeOffset realNow = clock.UtcNow();
+    Quit();
+    // Forward past the end: the week is paid and the next one starts on the future Monday.
+    clock.SetUtcNow(realNow.AddSeconds(8 * Day));
+    Start();
+    ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+    ranking->PayPendingReward();
+    const int afterFirst = player->HardCurrency();
+    const DateTimeOffset future = ranking->TourneyStartTime();
+    Quit();
+    // Back to the real time: the future week stands, nothing more is paid.
+    clock.SetUtcNow(realNow);
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(ranking->TourneyStartTime(), future);
+    EXPECT_EQ(player->HardCurrency(), afterFirst);
+    // Forward again, still inside the future week: nothing.
+    Quit();
+    clock.SetUtcNow(realNow.AddSeconds(9 * Day));
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(player->HardCurrency(), afterFirst);
+}
+
+TEST_F(RankingTableManagerTest, FinalPlaceUsesTheBotsAtTheEndOfTheWeek)
+{
+    Start();
+    // The bots' scores at the end of the week, as the service ranks them then.
+    ranking->UpdateRankingPositions(true, TournamentScoring::EndOf(ranking->TourneyStartTime()));
+    const auto& table = ranking->RankingTable();
+    // Earn exactly the 60th bot's final score: every bot with that score or more stays ahead.
+    const BigInt& target = table[59].LastCalculatedMoney;
+    int ahead = 0;
+    for (const auto& bot : table)
+        ahead += bot.LastCalculatedMoney >= target ? 1 : 0;
+    ASSERT_GE(ahead, 60);
+    ASSERT_LE(ahead, 99);
+    player->AddMoneyNoMultipliers(target);
+    Quit();
+    // Long after the end: the bots stop counting at the end, the player keeps the score earned.
+    Advance(30 * Day);
+    Start();
+    ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+    EXPECT_EQ(rewardWindow.Opened[0].Rank, ahead + 1);
+    EXPECT_EQ(rewardWindow.Opened[0].Reward, 30);
+}
+
+TEST_F(RankingTableManagerTest, AnUnreadableFileIsKeptAsideAndANewWeekStarts)
+{
+    Start();
+    Quit();
+    SaveTestSupport::WriteText(RankingFile(), "{\"TourneyStartDate\": 12, \"RankingTableDtos\": [");
+    Start();
+    EXPECT_EQ(ranking->RankingTable().size(), 9999u);
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Ranking file could not be read"));
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(RankingFile().parent_path()))
+        if (entry.path().filename().string().rfind("RankingInfo.bin.kept-", 0) == 0)
+        {
+            ++kept;
+            EXPECT_EQ(SaveTestSupport::ReadText(entry.path()),
+                      "{\"TourneyStartDate\": 12, \"RankingTableDtos\": [");
+        }
+    EXPECT_EQ(kept, 1);
+    EXPECT_TRUE(StoredFile().is_object());
+}
+
+TEST_F(RankingTableManagerTest, AWriteCutShortBeforeTheRenameIsFinishedAtTheNextLoad)
+{
+    Start();
+    const std::string whole = SaveTestSupport::ReadText(RankingFile());
+    Kill();
+    // The old file was removed and the new one is complete under its temporary name.
+    std::filesystem::remove(RankingFile());
+    SaveTestSupport::WriteText(RankingFile().string() + "tmp", whole);
+    log.Clear();
+    Start();
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "No Ranking Info Available."));
+    EXPECT_EQ(SaveTestSupport::ReadText(RankingFile()), whole);
+}
+
+// The end of a week, the reward worked out and written, then the process killed at each step.
+class RankingRewardKill : public RankingTableManagerTest
+{
+protected:
+    // A week that ended with the player first; returns the hard currency before any reward.
+    int EndAWeekInFirstPlace()
+    {
+        Start();
+        EarnAFortune();
+        Quit();
+        Advance(7 * Day);
+        Start();
+        return player->HardCurrency();
+    }
+};
+
+TEST_F(RankingRewardKill, KilledBeforeCollectingShowsTheWindowAgainAndPaysOnce)
+{
+    const int before = EndAWeekInFirstPlace();
+    ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+    // The new week is already written, with the reward still owed.
+    const nlohmann::json file = StoredFile();
+    ASSERT_EQ(file["PendingRewards"].size(), 1u);
+    EXPECT_EQ(file["PendingRewards"][0]["Place"], 1);
+    EXPECT_EQ(file["PendingRewards"][0]["HardCurrency"], 450);
+    EXPECT_EQ(file["TourneyStartDate"], "2024-03-11T00:00:01+00:00");
+    Kill();
+
+    Start();
+    ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+    EXPECT_EQ(rewardWindow.Opened[0].Reward, 450);
+    EXPECT_EQ(ranking->PayPendingReward(), 450);
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+    EXPECT_FALSE(StoredFile().contains("PendingRewards"));
+    Kill();
+
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+}
+
+TEST_F(RankingRewardKill, KilledAfterTheSaveButBeforeTheFileWasToldPaysNothingMore)
+{
+    const int before = EndAWeekInFirstPlace();
+    const std::string owed = SaveTestSupport::ReadText(RankingFile());
+    ranking->PayPendingReward();
+    Kill();
+    // As if the process died between the save and the tournament file's rewrite.
+    SaveTestSupport::WriteText(RankingFile(), owed);
+
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+    // The file is told at once, so the reward never shows again.
+    EXPECT_FALSE(StoredFile().contains("PendingRewards"));
+}
+
+TEST_F(RankingRewardKill, AnOwedRewardAndASecondEndedWeekAreBothPaid)
+{
+    const int before = EndAWeekInFirstPlace();
+    Kill();
+    // Two weeks later, with the first reward still owed: the second week is settled as well.
+    Advance(14 * Day);
+    Start();
+    ASSERT_EQ(rewardWindow.Opened.size(), 1u);
+    EXPECT_EQ(StoredFile()["PendingRewards"].size(), 2u);
+    EXPECT_EQ(ranking->PayPendingReward(), 450);
+    // Paying the first shows the second: nothing earned that week, behind every bot.
+    ASSERT_EQ(rewardWindow.Opened.size(), 2u);
+    EXPECT_EQ(rewardWindow.Opened[1].Rank, 0);
+    EXPECT_EQ(ranking->PayPendingReward(), 1);
+    EXPECT_EQ(player->HardCurrency(), before + 451);
+    Kill();
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(player->HardCurrency(), before + 451);
+}
+
+TEST(RankingInfoDto, ReadsWhatItWritesAndRefusesWrongKinds)
+{
+    RankingInfoDto dto;
+    dto.TourneyStartDate = DateTimeOffset::FromCivil(2024, 3, 4, 0, 0, 1, 120);
+    dto.TourneyStartGameItemLevel = 14;
+    dto.MoneyEarnedAtTheStartOfTourney = "123456789012345678901234567890";
+    dto.RankingTableDtos = {{"ABCDEFGHIJ", "10", "2"}, {"0123456789", "7", "1"}};
+    dto.PendingRewards = {{DateTimeOffset::FromCivil(2024, 2, 26, 0, 0, 1), 57, 30}};
+    std::string error;
+    auto back = RankingInfoDto::FromJsonText(dto.ToJsonText(), error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_EQ(back->TourneyStartDate.ToString(), "2024-03-04T00:00:01+02:00");
+    EXPECT_EQ(back->TourneyStartGameItemLevel, 14);
+    EXPECT_EQ(back->MoneyEarnedAtTheStartOfTourney, "123456789012345678901234567890");
+    ASSERT_EQ(back->RankingTableDtos.size(), 2u);
+    EXPECT_EQ(back->RankingTableDtos[1].Name, "0123456789");
+    EXPECT_EQ(back->RankingTableDtos[1].EarningsPerSecond, "7");
+    ASSERT_EQ(back->PendingRewards.size(), 1u);
+    EXPECT_EQ(back->PendingRewards[0].Place, 57);
+    EXPECT_EQ(back->PendingRewards[0].HardCurrency, 30);
+
+    for (const char* bad :
+         {"[]", "{\"RankingTableDtos\": []}", "{\"TourneyStartDate\": \"soon\", \"RankingTableDtos\": []}",
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [{\"Name\": 1}]}"})
+        EXPECT_FALSE(RankingInfoDto::FromJsonText(bad, error)) << bad;
+}
+
+} // namespace
+} // namespace ZembraClicker::Testing
