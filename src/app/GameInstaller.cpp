@@ -6,6 +6,7 @@
 #include "app/MainGameLoader.h"
 #include "board/BoardHud.h"
 #include "board/BoardScreenBuilder.h"
+#include "board/BoardSkinTables.h"
 #include "board/GameItemGenerator.h"
 #include "board/GridController.h"
 #include "board/MainScreenBuyGameItemButtonHandler.h"
@@ -31,6 +32,7 @@
 #include "engine/platform/ISocialShare.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
+#include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/AdsVideoCard.h"
 #include "services/AtlasManager.h"
@@ -39,7 +41,9 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
+#include "ui/OpenedWindowAttentionHandler.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
+#include "ui/UiTipsHandler.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
@@ -49,7 +53,10 @@
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
+#include "ui/windows/SkinsShopWindowHandler.h"
+#include "ui/windows/SpeedBoostWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TimewarpBoostWindowHandler.h"
 
 namespace ZembraClicker
 {
@@ -83,7 +90,7 @@ SaveDefaultsSource GameInstaller::MakeSaveDefaults(AssetBundlesManager& assetBun
 // panel shows the balances, so the board's own top bar goes; the fitter lines the board's world
 // up with the overlay on every screen shape.
 static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridController& gridController,
-                         GameManager& gameManager)
+                         GameManager& gameManager, IWarningBanner* warningBanner)
 {
     AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
     AtlasManager* atlases = container.TryResolve<AtlasManager>();
@@ -114,10 +121,10 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
             localization.SetLanguage("en");
         }
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, player, content);
-    // No banner, bonus splash or quests on the board yet.
+    // The main screen's banner tells of a full board; no bonus splash or quests on the board yet.
     gridController.Construct(player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(),
                              std::move(sprites), [&bundles] { return bundles.CurrentGameEnvironment(); },
-                             nullptr, nullptr, {});
+                             warningBanner, nullptr, {});
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
     if (BoardHud* hud = screen.Hud.Get())
         hud->RemoveTopBar();
@@ -135,6 +142,33 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
         targets.BottomRow.push_back(creature->GetHandle());
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
+}
+
+// The idle hint looks at the board, the buy button and the trash can; it waits while a window is up.
+static void ConstructTips(Engine::Runtime& runtime, DiContainer& container, MainScreenBuilder::MainScreen& ui,
+                          GameManager& gameManager)
+{
+    UiTipsHandler::Parts parts;
+    parts.Grid = container.TryResolve<GridController>();
+    parts.Tutorial = container.TryResolve<TutorialManager>();
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    parts.ConfiguredItemCount = [&configs] { return int(configs.GetGameItemsDto().GameItems.size()); };
+    if (Engine::GameObject* cursor = ui.tips.Object().FindChild("HintCursor"))
+        if (auto* image = cursor->GetComponent<Engine::Image>())
+            parts.Cursor = image->GetHandle<Engine::Image>();
+    if (Engine::GameObject* buy = runtime.Find("BuyButton"))
+    {
+        parts.BuyButton = buy->GetHandle();
+        Engine::Handle<Engine::Button> button;
+        if (auto* b = buy->GetComponent<Engine::Button>())
+            button = b->GetHandle<Engine::Button>();
+        parts.BuyButtonInteractable = [button] { return button && button->IsInteractable(); };
+    }
+    if (Engine::GameObject* trash = runtime.Find("TrashCan"))
+        parts.TrashBin = trash->GetHandle();
+    Engine::Handle<MainUiCanvasHandler> mainUi = ui.mainUi.GetHandle<MainUiCanvasHandler>();
+    parts.AnyPopupWindowActive = [mainUi] { return mainUi && mainUi->IsAnyPopupWindowsActive(); };
+    ui.tips.Construct(std::move(parts), gameManager.OnShowTipsStart, gameManager.OnShowTipsStop);
 }
 
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
@@ -171,7 +205,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     MainUiCanvasHandler& mainUi = ui.mainUi;
     mainUi.Construct(player, ui.timers);
     ui.info.ConstructWindow(mainUi, audio);
-    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, nullptr, nullptr});
+    ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, &ui.skinsShop, nullptr});
     ui.settings.Construct(mainUi, audio, audio,
                           application ? BuildConstants::GetFullVersionString(application->version,
                                                                              application->streamingAssetsPath)
@@ -188,6 +222,15 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                              runtime.GetService<Engine::ISocialShare>());
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
+    if (GridController* grid = container.TryResolve<GridController>())
+        ui.skinsShop.Construct(mainUi, audio, player, *grid, &adsManager, &ui.info,
+                               [&bundles] { return bundles.CurrentGameEnvironment(); });
+    ui.speedBoost.Construct(mainUi, audio, player, container.Resolve<SaveManager>(), &adsManager, &ui.info,
+                            &ui.timeWarps);
+    ui.timeWarps.Construct(mainUi, audio, player);
+    for (OpenedWindowAttentionHandler* badge : ui.badges)
+        badge->Construct(player);
+    ConstructTips(runtime, container, ui, gameManager);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player);
@@ -259,9 +302,14 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.sideMenu);
     container.BindInstance(ui.settings);
     container.BindInstance(ui.rateUs);
+    container.BindInstance(ui.skinsShop);
+    container.BindInstance(ui.speedBoost);
+    container.BindInstance(ui.timeWarps);
+    container.BindInstance(ui.tips);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
+    container.BindSingle<BoardSkinTables>([](DiContainer&) { return std::make_unique<BoardSkinTables>(); });
     container.BindSingle<TutorialManager>(
         [](DiContainer& c) { return std::make_unique<TutorialManager>(c.Resolve<SaveManager>()); });
 
@@ -278,12 +326,12 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            auto player = std::make_unique<PlayerInfoController>(
-                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
-                runtime.GetClock());
+            auto player =
+                std::make_unique<PlayerInfoController>(c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
+                                                       c.Resolve<TutorialManager>(), runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
-                              nullptr, mainUi);
+                              &c.Resolve<BoardSkinTables>(), mainUi);
             return player;
         });
     container.BindSingle<SaveManager>(
@@ -312,7 +360,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     LoadingScreenSplashHandler& loadingScreen = container.Resolve<LoadingScreenSplashHandler>();
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
-    InstallBoard(scene, container, gridController, gameManager);
+    InstallBoard(scene, container, gridController, gameManager, &ui.mainUi);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.

@@ -1,5 +1,7 @@
 #include "economy/Wallet.h"
 
+#include <limits>
+
 namespace ZembraClicker
 {
 
@@ -23,6 +25,9 @@ bool Wallet::TryRemoveMoney(const BigInt& amount)
 
 void Wallet::AddHardCurrency(int amount, const std::string& source)
 {
+    // A balance at the top of the int range stays there rather than wrapping to a debt.
+    if (amount > 0 && _hardCurrency > std::numeric_limits<int>::max() - amount)
+        amount = std::numeric_limits<int>::max() - _hardCurrency;
     _hardCurrency += amount;
     if (!source.empty())
         OnHardCurrencyReceived.Raise(amount, source);

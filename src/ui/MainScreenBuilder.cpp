@@ -12,6 +12,9 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/SkinsShopAttentionHandler.h"
+#include "ui/TimeWarpAttentionHandler.h"
+#include "ui/UiTipsHandler.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
@@ -21,12 +24,17 @@
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
+#include "ui/windows/SkinsShopWindowHandler.h"
+#include "ui/windows/SpeedBoostWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TimewarpBoostWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
 
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace ZembraClicker
 {
@@ -122,7 +130,15 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     MainScreenTopPanel::Parts top = MainScreenTopPanel::Build(ui, safe, widgets);
     MainScreenBottomPanel::Parts bottom = MainScreenBottomPanel::Build(ui, safe, widgets);
 
-    // Effects, popups and the warning banner, in drawing order.
+    // The idle hint's hand, then effects, popups and the warning banner, in drawing order.
+    auto& hintLayer = UiBuilder::Fill(canvas, "HintLayer");
+    auto& tips = hintLayer.Object().AddComponent<UiTipsHandler>();
+    auto& cursor = ui.Image(hintLayer.Object(), "HintCursor", "HandCursor", {0.5f, 0.5f}, {0.0f, 0.0f},
+                            {170.0f, 170.0f});
+    // The fingertip is the picture's top-left part: it lands on what the hint points at.
+    Engine::RectTransform::Of(cursor.Object()).SetPivot({0.3f, 0.85f});
+    cursor.SetRaycastTarget(false);
+    cursor.Object().SetActive(false);
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
     GameObject& popups = UiBuilder::Fill(canvas, "PopupWindowsParent").Object();
     widgets.PopupWindowsParent = popups.GetHandle();
@@ -134,6 +150,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
 
     // Windows, back to front.
     auto& shop = ShopWindowHandler::Build(ui, popups);
+    auto& skinsShop = SkinsShopWindowHandler::Build(ui, popups);
+    auto& speedBoost = SpeedBoostWindowHandler::Build(ui, popups);
+    auto& timeWarps = TimewarpBoostWindowHandler::Build(ui, popups);
     auto& levelUp = LevelUpWindowHandler::Build(ui, popups);
     auto& newMaxLevel = NewMaxLevelGameItemReachedWindowHandler::Build(ui, popups);
     auto& upgradeOffer = FreeGameItemUpgradeWindowHandler::Build(ui, popups);
@@ -168,11 +187,31 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                 s->OpenWindow();
         });
     bottom.boostButton.onClick.Subscribe(
-        [mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>()]
+        [boost = speedBoost.GetHandle<SpeedBoostWindowHandler>()]
         {
-            if (auto* m = mainUiHandle.Get())
-                m->ShowWarningMessage(WarningMessages::ComingSoon);
+            if (auto* b = boost.Get(); b && !b->IsOpen())
+                b->OpenWindow();
         });
+
+    // Badges for windows never opened: the skins shop behind the menu, the time warps behind
+    // the boost. Each shows from the start and hides for good once its window has been seen.
+    std::vector<OpenedWindowAttentionHandler*> badges;
+    auto badge = [&]<typename T>(Engine::GameObject* button, const std::string& name, T*)
+    {
+        if (!button)
+            return;
+        Engine::GameObject& mark = ui.Badge(*button, name, "BadgeAttention");
+        mark.SetActive(true);
+        badges.push_back(&mark.AddComponent<T>());
+        if constexpr (std::is_same_v<T, SkinsShopAttentionHandler>)
+            skinsShop.AddAttentionMarker(mark);
+    };
+    badge(&top.menuButton.Object(), "SkinsShopAttention", static_cast<SkinsShopAttentionHandler*>(nullptr));
+    badge(sideMenu.Object().FindInDescendants("SideMenuSkinsButton"), "SkinsShopAttention",
+          static_cast<SkinsShopAttentionHandler*>(nullptr));
+    badge(&bottom.boostButton.Object(), "TimeWarpAttention", static_cast<TimeWarpAttentionHandler*>(nullptr));
+    badge(speedBoost.Object().FindInDescendants("SpeedBoostTimeWarpsButton"), "TimeWarpAttention",
+          static_cast<TimeWarpAttentionHandler*>(nullptr));
 
     // Control names for scripted sessions.
     auto& automation = runtime.Service<Engine::Automation>();
@@ -184,9 +223,16 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                });
     RegisterShopRows(automation, shopHandle);
 
-    return {mainUi,       timers,  info,        spinner,      sideMenu, settings, rateUs,
-            shop,         offline, newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
-            top.moneyText};
+    return {mainUi,        timers,
+            info,          spinner,
+            sideMenu,      settings,
+            rateUs,        shop,
+            offline,       newMaxLevel,
+            upgradeOffer,  levelUp,
+            adCard,        bottom.boostButtonGate,
+            top.moneyText, skinsShop,
+            speedBoost,    timeWarps,
+            tips,          std::move(badges)};
 }
 
 } // namespace ZembraClicker

@@ -6,6 +6,8 @@
 // gets a stable name that scenarios tap as "ui:NAME"; shop rows are "shop:LEVEL".
 #include "ui/UiBuilder.h"
 
+#include <vector>
+
 namespace Engine
 {
 class Runtime;
@@ -25,6 +27,11 @@ class NewMaxLevelGameItemReachedWindowHandler;
 class OfflineEarningsWindow;
 class RateUsWindowHandler;
 class SettingsWindowHandler;
+class SkinsShopWindowHandler;
+class SpeedBoostWindowHandler;
+class TimewarpBoostWindowHandler;
+class UiTipsHandler;
+class OpenedWindowAttentionHandler;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
 class SpinnerPopupHandler;
@@ -52,6 +59,13 @@ public:
         ShowOrHideBasedOnMaxGameItemLevel& boostButtonGate;
         // The money label of the top panel (the one that punches on every payment).
         Engine::Text& moneyText;
+        SkinsShopWindowHandler& skinsShop;
+        SpeedBoostWindowHandler& speedBoost;
+        TimewarpBoostWindowHandler& timeWarps;
+        // The idle hint and its hand, above the board and below every window.
+        UiTipsHandler& tips;
+        // The never-opened-window badges, to be given the player state.
+        std::vector<OpenedWindowAttentionHandler*> badges;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.
