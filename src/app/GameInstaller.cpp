@@ -1,6 +1,7 @@
 #include "app/GameInstaller.h"
 
 #include "app/DebugManager.h"
+#include "app/DebugPanel.h"
 #include "app/GameManager.h"
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/MainGameLoader.h"
@@ -361,13 +362,20 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     InstallBoard(scene, container, gridController, gameManager, &ui.mainUi);
-    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
+    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>(), &saves);
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
     gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,
                           &audioManager,
                           [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); });
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
+    // Only a run that asked for them (--developer) gets the developer panel and its log.
+    if (application && application->developerTools)
+    {
+        UiBuilder devUi([&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); },
+                        ui.registerControl);
+        DebugPanel::Build(devUi, scene, debugManager);
+    }
 }
 
 } // namespace ZembraClicker

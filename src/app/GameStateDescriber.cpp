@@ -8,6 +8,7 @@
 #include "economy/PlayerInfoController.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/UiTipsHandler.h"
 
 namespace ZembraClicker
 {
@@ -46,7 +47,28 @@ nlohmann::json GameStateDescriber::Describe() const
         }
     }
     if (scene->HasBinding<GridController>())
+    {
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
+        if (auto* grid = scene->TryResolve<GridController>())
+            state["skins"] = {{"platform", grid->CurrentPlatformSkinId()},
+                              {"background", grid->CurrentBackgroundSkinId()}};
+    }
+    if (scene->HasBinding<UiTipsHandler>())
+    {
+        auto* tips = scene->TryResolve<UiTipsHandler>();
+        const auto* tip = tips ? &tips->ActiveTip() : nullptr;
+        if (!tip || !*tip)
+            state["hint"] = nullptr;
+        else
+        {
+            static constexpr const char* Kinds[] = {"merge", "buy", "discard"};
+            nlohmann::json platforms = nlohmann::json::array();
+            for (int index : {(*tip)->From, (*tip)->To})
+                if (index >= 0)
+                    platforms.push_back(index);
+            state["hint"] = {{"kind", Kinds[int((*tip)->Kind)]}, {"platforms", platforms}};
+        }
+    }
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
         state["windows"] = mainUi->OpenWindowNames();
     return state;

@@ -232,7 +232,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             adCard,        bottom.boostButtonGate,
             top.moneyText, skinsShop,
             speedBoost,    timeWarps,
-            tips,          std::move(badges)};
+            tips, std::move(badges),
+            [controls](const std::string& name, GameObject& control) { (*controls)[name] = control.GetHandle(); }};
 }
 
 } // namespace ZembraClicker

@@ -66,6 +66,8 @@ public:
         UiTipsHandler& tips;
         // The never-opened-window badges, to be given the player state.
         std::vector<OpenedWindowAttentionHandler*> badges;
+        // Adds a control of a part built later (the developer panel) to the "ui:" names.
+        UiBuilder::ControlListener registerControl;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

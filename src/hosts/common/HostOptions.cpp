@@ -65,6 +65,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
         }
         else if (arg == "--showcase")
             options.showcase = true;
+        else if (arg == "--developer")
+            options.developer = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
@@ -79,10 +81,11 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
 std::string HostOptions::Usage(const std::string& program)
 {
     return "usage: " + program +
-           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--content-dir DIR] [--size WxH]\n"
+           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--developer] [--content-dir DIR] [--size WxH]\n"
            "  --data-dir DIR     persistent data folder (saves, logs); also ZEMBRA_DATA_DIR\n"
            "  --scenario FILE    run a scenario of JSON lines (docs/scenario.md); - for stdin\n"
            "  --showcase         open the engine showcase instead of the game\n"
+           "  --developer        show the developer panel and on-screen log\n"
            "  --content-dir DIR  shipped content folder (default: the build's content/)\n"
            "  --size WxH         window size in pixels (SDL host)\n";
 }

@@ -14,6 +14,8 @@ struct HostOptions
     std::optional<std::filesystem::path> scenario; // "-" reads standard input
     std::filesystem::path contentDir;
     bool showcase = false;
+    // The main scene's developer panel and on-screen log.
+    bool developer = false;
     bool help = false;
     int windowWidth = 540;
     int windowHeight = 960;

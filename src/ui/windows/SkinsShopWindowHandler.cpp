@@ -7,6 +7,8 @@
 #include "engine/content/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "services/AdsManager.h"
+
+#include <algorithm>
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
@@ -82,11 +84,17 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
                               [&shop] { shop.ShowBackgroundsTab(); });
 
     // The platforms: a grid of tiles, one per skin of the world (the surplus stays hidden).
+    // A world with few skins says more are coming rather than leaving an empty sheet.
     auto& grid = Engine::RectTransform::Of(content.CreateChild("ParentForPlatformSkinsList"));
     grid.Stretch();
     grid.SetOffsetMax({0.0f, -TabsHeight});
     grid.Object().AddComponent<Engine::Image>().SetSprite(ui.Sprite("PanelInner"));
     shop._platformsTab = grid.Object().GetHandle();
+    auto& moreComing = UiBuilder::Label(grid.Object(), "MoreSkinsComing", "", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
+                                        {760.0f, 140.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Ink);
+    moreComing.SetWrap(true);
+    UiBuilder::Localize(moreComing, "SkinsShop_MoreComing");
+    shop._moreComing = moreComing.Object().GetHandle();
     for (int i = 0; i < MaxPlatformTiles; ++i)
     {
         const float x = float(i % Columns - 1) * TileSpacingX;
@@ -116,7 +124,7 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
         w.PriceHardCurrency = price->GetHandle<Engine::Text>();
         auto& ad = ui.TermButton(tile.Object(), "SkinsPlatformAd" + suffix, "ButtonOrange",
                                  "SkinsShop_WatchVideo", {0.5f, 0.0f}, {0.0f, 62.0f}, TileButtonSize);
-        ui.Image(ad.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {44.0f, 4.0f}, {70.0f, 70.0f});
+        ui.Image(ad.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {38.0f, 4.0f}, {62.0f, 62.0f});
         w.BuyFreeAdsButton = ad.GetHandle<Engine::Button>();
         panel.SetWidgets(std::move(w));
         shop._tiles.push_back(panel.GetHandle<PlatformSkinPanelHandler>());
@@ -149,8 +157,10 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
     carousel.SetOffsetMax({0.0f, -TabsHeight});
     carousel.Object().AddComponent<Engine::Image>().SetSprite(ui.Sprite("PanelInner"));
     shop._backgroundsTab = carousel.Object().GetHandle();
-    auto& frame = ui.Image(carousel.Object(), "BackgroundFrame", "PanelRow", {0.5f, 1.0f},
-                           {0.0f, BackgroundPreviewY}, BackgroundPreviewSize + Vec2{28.0f, 28.0f});
+    // A plain dark mount: the picture is the world's whole screen, it needs no decoration.
+    auto& frame = UiBuilder::Rect(carousel.Object(), "BackgroundFrame", {0.5f, 1.0f}, {0.0f, BackgroundPreviewY},
+                                  BackgroundPreviewSize + Vec2{16.0f, 16.0f});
+    frame.Object().AddComponent<Engine::Image>().SetColor(UiBuilder::Ink);
     auto& picture = ui.Image(frame.Object(), "BackgroundSkinImage", "", {0.5f, 0.5f}, {0.0f, 0.0f},
                              BackgroundPreviewSize);
     shop.BackgroundSkinImage = picture.GetHandle<Engine::Image>();
@@ -272,6 +282,7 @@ void SkinsShopWindowHandler::GeneratePlatformSkinsPanels()
     GridController* grid = _grid.Get();
     const auto& skins = BoardSkinTables::PlatformSkins(World());
     _tileSkinIds.clear();
+    ShowMoreComingNote(int(skins.size()));
     for (int i = 0; i < int(_tiles.size()); ++i)
     {
         PlatformSkinPanelHandler* tile = _tiles[std::size_t(i)].Get();
@@ -285,11 +296,23 @@ void SkinsShopWindowHandler::GeneratePlatformSkinsPanels()
         const PlatformSkin& skin = skins[std::size_t(i)];
         _tileSkinIds.push_back(skin.SkinId);
         tile->Object().SetActive(true);
+        // A short last row is centred.
+        const int rowStart = i / Columns * Columns;
+        const int inRow = std::min(Columns, int(skins.size()) - rowStart);
+        auto& rect = Engine::RectTransform::Of(tile->Object());
+        rect.SetAnchoredPosition({(float(i - rowStart) - float(inRow - 1) / 2.0f) * TileSpacingX,
+                                  rect.AnchoredPosition().y});
         const bool owned = grid && grid->IsPlatofrmSkinOwned(skin.SkinId);
         const bool selected = grid && grid->IsPlatofrmSkinSelected(skin.SkinId);
         tile->Init(skin, PlatformSkinPanelHandler::StateFor(owned, selected, skin.HardCurrencyPrice),
                    _ui ? _ui->Sprite(skin.SpriteName) : Engine::Sprite());
     }
+}
+
+void SkinsShopWindowHandler::ShowMoreComingNote(int skinCount)
+{
+    if (auto* note = _moreComing.Get())
+        note->SetActive(skinCount <= Columns);
 }
 
 void SkinsShopWindowHandler::SelectPlatformSkinClicked(int id)

@@ -66,6 +66,7 @@ private:
     GameEnvironment World() const;
     void GeneratePlatformSkinsPanels();
     void UpdateDisplayedBackgroundSkin();
+    void ShowMoreComingNote(int skinCount);
     // The ad's answer for a skin; an owned skin is never unlocked twice.
     void PlatformSkinAdResult(int id, bool finished, bool failed);
 
@@ -80,6 +81,7 @@ private:
     std::vector<int> _tileSkinIds;
     Engine::Handle<Engine::GameObject> _platformsTab;
     Engine::Handle<Engine::GameObject> _backgroundsTab;
+    Engine::Handle<Engine::GameObject> _moreComing;
     Engine::Handle<Engine::Image> _platformsTabButton;
     Engine::Handle<Engine::Image> _backgroundsTabButton;
     Engine::Handle<Engine::Image> BackgroundSkinImage;

@@ -83,9 +83,10 @@ SpeedBoostWindowHandler& SpeedBoostWindowHandler::Build(const UiBuilder& ui, Eng
     ui.Image(ad.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {60.0f, 4.0f}, {90.0f, 90.0f});
     auto& gems = ui.Button(content, "SpeedBoostGemsButton", "ButtonPurple", "+2:30", {0.5f, 0.0f},
                            {BuyButtonX, BuyButtonsY}, BuyButtonSize);
-    auto& price = ui.Image(gems.Object(), "Price", "IconGem", {0.5f, 0.0f}, {0.0f, -10.0f}, {76.0f, 76.0f});
-    UiBuilder::Label(price.Object(), "Amount", std::to_string(HardCurrencyBoostPrice), 34.0f, {0.5f, 0.5f},
-                     {0.0f, 0.0f}, {70.0f, 50.0f});
+    // The price sits where the video icon sits on its twin: a gem with its count under it.
+    ui.Image(gems.Object(), "Price", "IconGem", {0.0f, 0.5f}, {60.0f, 16.0f}, {76.0f, 76.0f});
+    UiBuilder::Label(gems.Object(), "Amount", std::to_string(HardCurrencyBoostPrice), 34.0f, {0.0f, 0.5f},
+                     {60.0f, -38.0f}, {80.0f, 44.0f});
     auto& warps = ui.TermButton(content, "SpeedBoostTimeWarpsButton", "ButtonBlue", "MainScreen_TimeWarps",
                                 {0.5f, 0.0f}, {0.0f, TimeWarpsButtonY}, TimeWarpsButtonSize);
     ui.Image(warps.Object(), "Icon", "IconTimeWarp", {0.0f, 0.5f}, {60.0f, 4.0f}, {96.0f, 96.0f});

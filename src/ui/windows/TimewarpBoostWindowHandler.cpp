@@ -15,7 +15,7 @@ constexpr Vec2 PanelSize{940.0f, 1260.0f};
 constexpr Vec2 RowSize{840.0f, 270.0f};
 constexpr float FirstRowY = -330.0f;
 constexpr float RowSpacing = 300.0f;
-constexpr Vec2 BuyButtonSize{250.0f, 130.0f};
+constexpr Vec2 BuyButtonSize{240.0f, 130.0f};
 } // namespace
 
 TimewarpBoostWindowHandler& TimewarpBoostWindowHandler::Build(const UiBuilder& ui,
@@ -36,20 +36,20 @@ TimewarpBoostWindowHandler& TimewarpBoostWindowHandler::Build(const UiBuilder& u
         auto& row = ui.Image(content, "TimeWarp" + n, "PanelRow", {0.5f, 1.0f},
                              {0.0f, FirstRowY - float(i) * RowSpacing}, RowSize);
         // The clock grows with the jump, so the three read apart at a glance.
-        const float iconSize = 120.0f + 20.0f * float(i);
-        ui.Image(row.Object(), "Clock", "IconTimeWarp", {0.0f, 0.5f}, {100.0f, 20.0f}, {iconSize, iconSize});
-        UiBuilder::Localize(UiBuilder::Label(row.Object(), "Hours", "", 40.0f, {0.0f, 0.5f}, {100.0f, -90.0f},
+        const float iconSize = 96.0f + 14.0f * float(i);
+        ui.Image(row.Object(), "Clock", "IconTimeWarp", {0.0f, 0.5f}, {100.0f, 28.0f}, {iconSize, iconSize});
+        UiBuilder::Localize(UiBuilder::Label(row.Object(), "Hours", "", 40.0f, {0.0f, 0.5f}, {100.0f, -72.0f},
                                              {200.0f, 56.0f}),
                             warp.Term);
         auto& coin =
-            ui.Image(row.Object(), "CoinIcon" + n, "IconCoin", {0.5f, 0.5f}, {-120.0f, 0.0f}, {90.0f, 90.0f});
+            ui.Image(row.Object(), "CoinIcon" + n, "IconCoin", {0.5f, 0.5f}, {-175.0f, 0.0f}, {86.0f, 86.0f});
         window.CoinIcon[std::size_t(i)] = coin.Object().GetHandle();
         window.MoneyText[std::size_t(i)] =
-            UiBuilder::Label(row.Object(), "MoneyText" + n, "+0", 54.0f, {0.5f, 0.5f}, {60.0f, 0.0f},
-                             {260.0f, 80.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
+            UiBuilder::Label(row.Object(), "MoneyText" + n, "+0", 46.0f, {0.5f, 0.5f}, {-15.0f, 0.0f},
+                             {230.0f, 70.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
                 .GetHandle<Engine::Text>();
         auto& buy = ui.Button(row.Object(), "TimeWarp" + n + "Button", "ButtonPurple", "", {1.0f, 0.5f},
-                              {-150.0f, 0.0f}, BuyButtonSize);
+                              {-140.0f, 0.0f}, BuyButtonSize);
         ui.Image(buy.Object(), "Gem", "IconGem", {0.5f, 0.5f}, {-70.0f, 4.0f}, {70.0f, 70.0f});
         UiBuilder::Label(buy.Object(), "Price", std::to_string(warp.HardCurrencyPrice), 46.0f, {0.5f, 0.5f},
                          {30.0f, 4.0f}, {140.0f, 70.0f});
