@@ -1,28 +1,28 @@
 #include "app/DebugManager.h"
 
-#include "foundation/BigInt.h"
-#include "foundation/GameEnvironment.h"
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Automation.h"
+#include "engine/scene/Runtime.h"
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include "engine/scene/Automation.h"
-#include "engine/scene/Runtime.h"
 
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
-                                              "incomeBoost", "timeWarp", "switchWorld", "resetSave",
-                                              "adOutcome", "regenerateTournament", "screenshot"};
+const char* const DebugManager::Commands[] = {
+    "grantMoney",  "grantHardCurrency", "grantExperience", "speedBoost",           "incomeBoost", "timeWarp",
+    "switchWorld", "resetSave",         "adOutcome",       "regenerateTournament", "screenshot"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
-                            SaveManager* saveManager)
+                             SaveManager* saveManager)
 {
     _playerInfoController = &playerInfoController;
     _mainGameLoader = mainGameLoader;
@@ -34,11 +34,13 @@ void DebugManager::Awake()
     auto& automation = GetRuntime().Service<Engine::Automation>();
     Engine::Handle<DebugManager> self = GetHandle<DebugManager>();
     for (const char* command : Commands)
-        automation.RegisterCommand(command, [self, name = std::string(command)](const nlohmann::json& arguments) {
-            if (!self)
-                return std::optional<std::string>("the main scene is not loaded");
-            return self->Run(name, arguments);
-        });
+        automation.RegisterCommand(command,
+                                   [self, name = std::string(command)](const nlohmann::json& arguments)
+                                   {
+                                       if (!self)
+                                           return std::optional<std::string>("the main scene is not loaded");
+                                       return self->Run(name, arguments);
+                                   });
 }
 
 void DebugManager::OnDestroy()
@@ -52,13 +54,15 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
 {
     if (!_playerInfoController)
         return "the developer tools are not set up";
-    auto number = [&](const char* member) -> std::optional<double> {
+    auto number = [&](const char* member) -> std::optional<double>
+    {
         if (!arguments.contains(member) || !arguments[member].is_number())
             return std::nullopt;
         return arguments[member].get<double>();
     };
     // Counts the game keeps in an int: a whole number that fits, or nothing.
-    auto wholeInt = [&](const char* member) -> std::optional<int> {
+    auto wholeInt = [&](const char* member) -> std::optional<int>
+    {
         auto value = number(member);
         if (!value || std::floor(*value) != *value || *value < 0 ||
             *value > double(std::numeric_limits<int>::max()))
@@ -70,7 +74,8 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
         if (!arguments.contains("amount") || !arguments["amount"].is_string())
             return "grantMoney needs \"amount\" as decimal digits in a string";
         const std::string digits = arguments["amount"].get<std::string>();
-        if (digits.empty() || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        if (digits.empty() ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return "grantMoney needs \"amount\" as decimal digits in a string";
         _playerInfoController->AddMoneyNoMultipliers(BigInt::Parse(arguments["amount"].get<std::string>()));
         return std::nullopt;
@@ -163,8 +168,8 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
         std::string path = arguments.value("path", std::string());
         if (path.empty())
             path = (application->persistentDataPath /
-                    ("screenshot-" + std::to_string(std::int64_t(GetRuntime().GetClock().UtcNow().ToUnixSeconds())) +
-                     ".png"))
+                    ("screenshot-" +
+                     std::to_string(std::int64_t(GetRuntime().GetClock().UtcNow().ToUnixSeconds())) + ".png"))
                        .string();
         application->CaptureScreenshot(path);
         return std::nullopt;

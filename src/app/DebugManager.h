@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 

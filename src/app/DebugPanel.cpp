@@ -66,8 +66,8 @@ DebugPanel& DebugPanel::Build(const UiBuilder& ui, Engine::Scene& scene, DebugMa
     auto& panel = canvas.AddComponent<DebugPanel>();
     panel._debugManager = debugManager.GetHandle<DebugManager>();
 
-    auto& open = ui.Button(safe.Object(), "DevPanelButton", "ButtonGrey", "DEV", {0.0f, 0.5f}, {80.0f, 120.0f},
-                           {130.0f, 120.0f});
+    auto& open = ui.Button(safe.Object(), "DevPanelButton", "ButtonGrey", "DEV", {0.0f, 0.5f},
+                           {80.0f, 120.0f}, {130.0f, 120.0f});
     panel._clicks.emplace_back(open.onClick, [&panel] { panel.Toggle(); });
 
     auto& sheet = UiBuilder::Rect(safe.Object(), "DevSheet", {0.5f, 0.5f}, {0.0f, 0.0f}, SheetSize);
@@ -75,7 +75,8 @@ DebugPanel& DebugPanel::Build(const UiBuilder& ui, Engine::Scene& scene, DebugMa
     background.SetColor(SheetColor);
     background.SetRaycastTarget(true);
     panel._sheet = sheet.Object().GetHandle();
-    UiBuilder::Label(sheet.Object(), "Title", "Developer", 56.0f, {0.5f, 1.0f}, {0.0f, -50.0f}, {600.0f, 80.0f});
+    UiBuilder::Label(sheet.Object(), "Title", "Developer", 56.0f, {0.5f, 1.0f}, {0.0f, -50.0f},
+                     {600.0f, 80.0f});
     auto& close = ui.Button(sheet.Object(), "DevPanelCloseButton", "ButtonClose", "", {1.0f, 1.0f},
                             {-60.0f, -55.0f}, {100.0f, 100.0f});
     panel._clicks.emplace_back(close.onClick, [&panel] { panel.Toggle(); });
@@ -89,8 +90,9 @@ DebugPanel& DebugPanel::Build(const UiBuilder& ui, Engine::Scene& scene, DebugMa
         UiBuilder::Label(button.Object(), "Caption", entry.label, 36.0f, {0.5f, 0.5f}, {0.0f, 4.0f},
                          ButtonSize - Vec2{30.0f, 20.0f});
         if (entry.command)
-            panel._clicks.emplace_back(button.onClick, [&panel, &entry]
-                                       { panel.RunCommand(entry.command, nlohmann::json::parse(entry.arguments)); });
+            panel._clicks.emplace_back(
+                button.onClick, [&panel, &entry]
+                { panel.RunCommand(entry.command, nlohmann::json::parse(entry.arguments)); });
         else
             button.SetInteractable(false);
         ++index;
@@ -98,7 +100,8 @@ DebugPanel& DebugPanel::Build(const UiBuilder& ui, Engine::Scene& scene, DebugMa
     const float logTop = FirstButtonY - 60.0f - float((index + 1) / 2) * ButtonSpacingY + 40.0f;
     auto& logFrame = UiBuilder::Rect(sheet.Object(), "DevLog", {0.5f, 1.0f}, {0.0f, logTop - 190.0f},
                                      {SheetSize.x - 60.0f, 360.0f});
-    logFrame.Object().AddComponent<Engine::Image>().SetColor(Engine::Color::FromRgb(0x000000).WithAlpha(0.5f));
+    logFrame.Object().AddComponent<Engine::Image>().SetColor(
+        Engine::Color::FromRgb(0x000000).WithAlpha(0.5f));
     auto& log = UiBuilder::Label(logFrame.Object(), "DevLogText", "", LogFontSize, {0.5f, 0.5f}, {0.0f, 0.0f},
                                  {SheetSize.x - 90.0f, 340.0f}, Engine::TextAlignment::UpperLeft);
     log.SetWrap(true);

@@ -4,13 +4,12 @@
 // messages. Built only in a run started with --developer; players never see it. Every button
 // goes through the same developer commands a scenario runs, so both are validated alike.
 #include "app/DebugLogBuffer.h"
-#include "engine/base/Math.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 #include <nlohmann/json.hpp>
-
 #include <vector>
 
 namespace Engine

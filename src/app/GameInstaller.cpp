@@ -362,7 +362,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     InstallBoard(scene, container, gridController, gameManager, &ui.mainUi);
-    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>(), &saves);
+    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>(),
+                           &saves);
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
     gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,

@@ -1,11 +1,12 @@
 #include "app/GameStateDescriber.h"
 
-#include "board/BoardScreenBuilder.h"
-#include "board/GridController.h"
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/BoardSkinTables.h"
+#include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/UiTipsHandler.h"
@@ -50,8 +51,25 @@ nlohmann::json GameStateDescriber::Describe() const
     {
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
         if (auto* grid = scene->TryResolve<GridController>())
+        {
+            // The selected ids, and the owned ones in the shop's order.
+            const GameEnvironment world =
+                scene->HasBinding<PlayerInfoController>()
+                    ? scene->Resolve<PlayerInfoController>().GetCurrentGameEnvironment()
+                    : GameEnvironment::Dragons;
+            nlohmann::json platforms = nlohmann::json::array();
+            for (const PlatformSkin& skin : BoardSkinTables::PlatformSkins(world))
+                if (grid->IsPlatofrmSkinOwned(skin.SkinId))
+                    platforms.push_back(skin.SkinId);
+            nlohmann::json backgrounds = nlohmann::json::array();
+            for (const BackgroundSkin& skin : BoardSkinTables::BackgroundSkins(world))
+                if (grid->IsBackgroundSkinOwned(skin.SkinId))
+                    backgrounds.push_back(skin.SkinId);
             state["skins"] = {{"platform", grid->CurrentPlatformSkinId()},
-                              {"background", grid->CurrentBackgroundSkinId()}};
+                              {"background", grid->CurrentBackgroundSkinId()},
+                              {"ownedPlatforms", platforms},
+                              {"ownedBackgrounds", backgrounds}};
+        }
     }
     if (scene->HasBinding<UiTipsHandler>())
     {

@@ -223,17 +223,28 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                });
     RegisterShopRows(automation, shopHandle);
 
-    return {mainUi,        timers,
-            info,          spinner,
-            sideMenu,      settings,
-            rateUs,        shop,
-            offline,       newMaxLevel,
-            upgradeOffer,  levelUp,
-            adCard,        bottom.boostButtonGate,
-            top.moneyText, skinsShop,
-            speedBoost,    timeWarps,
-            tips, std::move(badges),
-            [controls](const std::string& name, GameObject& control) { (*controls)[name] = control.GetHandle(); }};
+    return {mainUi,
+            timers,
+            info,
+            spinner,
+            sideMenu,
+            settings,
+            rateUs,
+            shop,
+            offline,
+            newMaxLevel,
+            upgradeOffer,
+            levelUp,
+            adCard,
+            bottom.boostButtonGate,
+            top.moneyText,
+            skinsShop,
+            speedBoost,
+            timeWarps,
+            tips,
+            std::move(badges),
+            [controls](const std::string& name, GameObject& control)
+            { (*controls)[name] = control.GetHandle(); }};
 }
 
 } // namespace ZembraClicker

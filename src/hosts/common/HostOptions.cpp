@@ -20,7 +20,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
     for (std::size_t i = 1; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
+        auto value = [&](const char* name) -> std::optional<std::string>
+        {
             if (i + 1 >= args.size())
             {
                 error = std::string(name) + " needs a value";
@@ -81,7 +82,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
 std::string HostOptions::Usage(const std::string& program)
 {
     return "usage: " + program +
-           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--developer] [--content-dir DIR] [--size WxH]\n"
+           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--developer] [--content-dir DIR] [--size "
+           "WxH]\n"
            "  --data-dir DIR     persistent data folder (saves, logs); also ZEMBRA_DATA_DIR\n"
            "  --scenario FILE    run a scenario of JSON lines (docs/scenario.md); - for stdin\n"
            "  --showcase         open the engine showcase instead of the game\n"

@@ -3,9 +3,9 @@
 // the game (or the showcase) launched into it, and the app lifecycle a phone would send. A
 // restart tears the runtime down and builds a fresh one on the same data folder and clock, as
 // a player closing and reopening the app.
-#include "engine/scene/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 
 #include <filesystem>

@@ -7,10 +7,10 @@
 #include "engine/content/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "services/AdsManager.h"
-
-#include <algorithm>
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+
+#include <algorithm>
 
 namespace ZembraClicker
 {
@@ -90,8 +90,9 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
     grid.SetOffsetMax({0.0f, -TabsHeight});
     grid.Object().AddComponent<Engine::Image>().SetSprite(ui.Sprite("PanelInner"));
     shop._platformsTab = grid.Object().GetHandle();
-    auto& moreComing = UiBuilder::Label(grid.Object(), "MoreSkinsComing", "", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                        {760.0f, 140.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Ink);
+    auto& moreComing =
+        UiBuilder::Label(grid.Object(), "MoreSkinsComing", "", 44.0f, {0.5f, 0.5f}, {0.0f, 0.0f},
+                         {760.0f, 140.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Ink);
     moreComing.SetWrap(true);
     UiBuilder::Localize(moreComing, "SkinsShop_MoreComing");
     shop._moreComing = moreComing.Object().GetHandle();
@@ -158,8 +159,8 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
     carousel.Object().AddComponent<Engine::Image>().SetSprite(ui.Sprite("PanelInner"));
     shop._backgroundsTab = carousel.Object().GetHandle();
     // A plain dark mount: the picture is the world's whole screen, it needs no decoration.
-    auto& frame = UiBuilder::Rect(carousel.Object(), "BackgroundFrame", {0.5f, 1.0f}, {0.0f, BackgroundPreviewY},
-                                  BackgroundPreviewSize + Vec2{16.0f, 16.0f});
+    auto& frame = UiBuilder::Rect(carousel.Object(), "BackgroundFrame", {0.5f, 1.0f},
+                                  {0.0f, BackgroundPreviewY}, BackgroundPreviewSize + Vec2{16.0f, 16.0f});
     frame.Object().AddComponent<Engine::Image>().SetColor(UiBuilder::Ink);
     auto& picture = ui.Image(frame.Object(), "BackgroundSkinImage", "", {0.5f, 0.5f}, {0.0f, 0.0f},
                              BackgroundPreviewSize);
@@ -300,8 +301,8 @@ void SkinsShopWindowHandler::GeneratePlatformSkinsPanels()
         const int rowStart = i / Columns * Columns;
         const int inRow = std::min(Columns, int(skins.size()) - rowStart);
         auto& rect = Engine::RectTransform::Of(tile->Object());
-        rect.SetAnchoredPosition({(float(i - rowStart) - float(inRow - 1) / 2.0f) * TileSpacingX,
-                                  rect.AnchoredPosition().y});
+        rect.SetAnchoredPosition(
+            {(float(i - rowStart) - float(inRow - 1) / 2.0f) * TileSpacingX, rect.AnchoredPosition().y});
         const bool owned = grid && grid->IsPlatofrmSkinOwned(skin.SkinId);
         const bool selected = grid && grid->IsPlatofrmSkinSelected(skin.SkinId);
         tile->Init(skin, PlatformSkinPanelHandler::StateFor(owned, selected, skin.HardCurrencyPrice),

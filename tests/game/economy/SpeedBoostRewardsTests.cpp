@@ -57,9 +57,9 @@ TEST_F(SpeedBoostRewardsTest, EachRewardWaitsOutItsOwnCooldown)
         double secondsLater;
         bool reward1, reward2, reward3;
     };
-    for (const Case& c : {Case{899, false, false, false}, Case{900, true, false, false},
-                          Case{1800, true, true, false}, Case{7199, true, true, false},
-                          Case{7200, true, true, true}})
+    for (const Case& c :
+         {Case{899, false, false, false}, Case{900, true, false, false}, Case{1800, true, true, false},
+          Case{7199, true, true, false}, Case{7200, true, true, true}})
     {
         const auto at = start.AddSeconds(c.secondsLater);
         EXPECT_EQ(rewards.IsDue(1, at), c.reward1) << c.secondsLater;

@@ -40,9 +40,15 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, HintChoice,
     ::testing::Values(
         // Level 3 on 2 and 7 comes before level 1 on 5 and 9: swipe 7 onto 2.
-        TipCase{"FirstLevelInBoardOrderWins", {0, 0, 3, 0, 0, 1, 0, 3, 0, 1, 0, 0}, true, true,
+        TipCase{"FirstLevelInBoardOrderWins",
+                {0, 0, 3, 0, 0, 1, 0, 3, 0, 1, 0, 0},
+                true,
+                true,
                 Tip{Kind::Merge, 7, 2}},
-        TipCase{"PairOnAFullBoardBeatsDiscard", {5, 3, 7, 2, 9, 4, 6, 8, 11, 10, 3, 13}, true, true,
+        TipCase{"PairOnAFullBoardBeatsDiscard",
+                {5, 3, 7, 2, 9, 4, 6, 8, 11, 10, 3, 13},
+                true,
+                true,
                 Tip{Kind::Merge, 10, 1}},
         // The world's top level cannot merge: no merge hint for it.
         TipCase{"TopLevelPairsDoNotMerge", {20, 20, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, true, std::nullopt},
@@ -50,10 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         TipCase{"LowestPairIsAMergeNotASale", FullLowestTwice, true, true, Tip{Kind::Merge, 8, 3}},
         // Only top-level creatures can tie without making a pair: the first of them goes.
         TipCase{"TopLevelTieSellsTheFirst", std::vector<int>(12, 20), true, true, Tip{Kind::Discard, 0, -1}},
-        TipCase{"TutorialRunningPointsAtBuy", {4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, true,
+        TipCase{"TutorialRunningPointsAtBuy",
+                {4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                false,
+                true,
                 Tip{Kind::Buy, -1, -1}},
-        TipCase{"BuyButtonGreyedGivesNoHint", {4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, false, std::nullopt},
-        TipCase{"FinishedTutorialRoomAndNoPairGivesNoHint", {4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true, true,
+        TipCase{
+            "BuyButtonGreyedGivesNoHint", {4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false, false, std::nullopt},
+        TipCase{"FinishedTutorialRoomAndNoPairGivesNoHint",
+                {4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                true,
+                true,
                 std::nullopt},
         TipCase{"EmptyBoardAfterTheTutorialGivesNoHint", std::vector<int>(12, 0), true, true, std::nullopt}),
     CaseName);
