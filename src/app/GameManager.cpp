@@ -1,17 +1,17 @@
 #include "app/GameManager.h"
 
-#include "app/BuildConstants.h"
-#include "app/LoadingScreenSplashHandler.h"
 #include "board/GridController.h"
+#include "app/BuildConstants.h"
 #include "config/ConfigsManager.h"
+#include "app/LoadingScreenSplashHandler.h"
+#include "save/SaveManager.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/scene/Application.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
-#include "save/SaveManager.h"
-#include "services/AudioManager.h"
 #include "tutorial/TutorialManager.h"
+#include "services/AudioManager.h"
 
 namespace ZembraClicker
 {

@@ -1,11 +1,11 @@
 #include "ui/windows/GameItemShopPanelHandler.h"
 
-#include "engine/base/Log.h"
-#include "engine/content/LocalizedText.h"
-#include "engine/render/Text.h"
-#include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/scene/GameObject.h"
+#include "engine/content/LocalizedText.h"
+#include "engine/base/Log.h"
 #include "engine/ui/Slider.h"
+#include "engine/render/Text.h"
 #include "ui/SkeletonGraphic.h"
 
 #include <cmath>
