@@ -10,6 +10,7 @@
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/UiTipsHandler.h"
+#include "ui/windows/WarningPopupHandler.h"
 
 namespace ZembraClicker
 {
@@ -88,7 +89,15 @@ nlohmann::json GameStateDescriber::Describe() const
         }
     }
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+    {
         state["windows"] = mainUi->OpenWindowNames();
+        // The banner's term while it is on screen.
+        const WarningPopupHandler* banner = mainUi->GetWidgets().WarningPopup.Get();
+        if (banner && banner->Object().ActiveInHierarchy())
+            state["warning"] = banner->CurrentMessage();
+        else
+            state["warning"] = nullptr;
+    }
     return state;
 }
 
