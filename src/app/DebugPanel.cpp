@@ -66,8 +66,9 @@ DebugPanel& DebugPanel::Build(const UiBuilder& ui, Engine::Scene& scene, DebugMa
     auto& panel = canvas.AddComponent<DebugPanel>();
     panel._debugManager = debugManager.GetHandle<DebugManager>();
 
-    auto& open = ui.Button(safe.Object(), "DevPanelButton", "ButtonGrey", "DEV", {0.0f, 0.5f},
-                           {80.0f, 120.0f}, {130.0f, 120.0f});
+    // Small, at the left edge between the first two rows of platforms, where no drag starts.
+    auto& open = ui.Button(safe.Object(), "DevPanelButton", "ButtonGrey", "DEV", {0.0f, 1.0f},
+                           {56.0f, -660.0f}, {104.0f, 84.0f});
     panel._clicks.emplace_back(open.onClick, [&panel] { panel.Toggle(); });
 
     auto& sheet = UiBuilder::Rect(safe.Object(), "DevSheet", {0.5f, 0.5f}, {0.0f, 0.0f}, SheetSize);
