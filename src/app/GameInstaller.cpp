@@ -39,6 +39,7 @@
 #include "services/AtlasManager.h"
 #include "ui/BoardViewFitter.h"
 #include "ui/MainScreenBuilder.h"
+#include "ui/MainScreenSpeedBoostRewardIndicator.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
@@ -224,13 +225,15 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     if (GridController* grid = container.TryResolve<GridController>())
-        ui.skinsShop.Construct(mainUi, audio, player, *grid, &adsManager, &ui.info,
-                               [&bundles] { return bundles.CurrentGameEnvironment(); });
+        ui.skinsShop.Construct(
+            mainUi, audio, player, *grid, &adsManager, &ui.info,
+            [&bundles] { return bundles.CurrentGameEnvironment(); }, &container.Resolve<SaveManager>());
     ui.speedBoost.Construct(mainUi, audio, player, container.Resolve<SaveManager>(), &adsManager, &ui.info,
                             &ui.timeWarps);
     ui.timeWarps.Construct(mainUi, audio, player);
     for (OpenedWindowAttentionHandler* badge : ui.badges)
         badge->Construct(player);
+    ui.boostRewardIndicator.Construct(ui.timers, container.Resolve<SaveManager>());
     ConstructTips(runtime, container, ui, gameManager);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();

@@ -9,6 +9,7 @@
 #include "engine/ui/SafeArea.h"
 #include "services/AdsVideoCard.h"
 #include "ui/MainScreenBottomPanel.h"
+#include "ui/MainScreenSpeedBoostRewardIndicator.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
@@ -210,6 +211,11 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     badge(sideMenu.Object().FindInDescendants("SideMenuSkinsButton"), "SkinsShopAttention",
           static_cast<SkinsShopAttentionHandler*>(nullptr));
     badge(&bottom.boostButton.Object(), "TimeWarpAttention", static_cast<TimeWarpAttentionHandler*>(nullptr));
+    // The gem reward's marker sits on the other corner of the boost button.
+    auto& rewardMark = ui.Image(bottom.boostButton.Object(), "SpeedBoostRewardIndicator", "BadgeReady",
+                                {0.0f, 1.0f}, {18.0f, -18.0f}, {66.0f, 66.0f});
+    auto& boostRewardIndicator = rewardMark.Object().AddComponent<MainScreenSpeedBoostRewardIndicator>();
+    rewardMark.Object().SetActive(false);
     badge(speedBoost.Object().FindInDescendants("SpeedBoostTimeWarpsButton"), "TimeWarpAttention",
           static_cast<TimeWarpAttentionHandler*>(nullptr));
 
@@ -243,6 +249,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             timeWarps,
             tips,
             std::move(badges),
+            boostRewardIndicator,
             [controls](const std::string& name, GameObject& control)
             { (*controls)[name] = control.GetHandle(); }};
 }

@@ -31,6 +31,7 @@ class SkinsShopWindowHandler;
 class SpeedBoostWindowHandler;
 class TimewarpBoostWindowHandler;
 class UiTipsHandler;
+class MainScreenSpeedBoostRewardIndicator;
 class OpenedWindowAttentionHandler;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
@@ -66,6 +67,8 @@ public:
         UiTipsHandler& tips;
         // The never-opened-window badges, to be given the player state.
         std::vector<OpenedWindowAttentionHandler*> badges;
+        // Lit on the boost button while the boost window's gem reward can be won.
+        MainScreenSpeedBoostRewardIndicator& boostRewardIndicator;
         // Adds a control of a part built later (the developer panel) to the "ui:" names.
         UiBuilder::ControlListener registerControl;
     };

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/content/LocalizedText.h"
 #include "engine/scene/GameObject.h"
+#include "save/SaveManager.h"
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
@@ -102,7 +103,7 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
         const float y = FirstTileY - float(i / Columns) * TileSpacingY;
         const std::string suffix = std::to_string(i);
         auto& tile = ui.Image(grid.Object(), std::string(PanelTransformName) + suffix, "PanelRow",
-                              {0.5f, 1.0f}, {x, y + 30.0f}, TileSize);
+                              {0.5f, 1.0f}, {x, y + 8.0f}, TileSize);
         auto& panel = tile.Object().AddComponent<PlatformSkinPanelHandler>();
         PlatformSkinPanelHandler::Widgets w;
         auto& preview =
@@ -211,10 +212,11 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
 void SkinsShopWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
                                        PlayerInfoController& player, GridController& grid,
                                        AdsManager* adsManager, InfoMessageWindowHandler* info,
-                                       std::function<GameEnvironment()> currentWorld)
+                                       std::function<GameEnvironment()> currentWorld, SaveManager* saves)
 {
     ConstructWindow(mainUi, sounds);
     _player = &player;
+    _saves = saves;
     _grid = grid.GetHandle<GridController>();
     if (adsManager)
         _ads = adsManager->GetHandle<AdsManager>();
@@ -326,8 +328,8 @@ void SkinsShopWindowHandler::SelectPlatformSkinClicked(int id)
 
 void SkinsShopWindowHandler::BuyPlatformSkinForHardCurrencyClicked(int id)
 {
-    if (_player)
-        _player->BuyPlatformSkinForHardCurrency(id);
+    if (_player && _player->BuyPlatformSkinForHardCurrency(id) && _saves)
+        _saves->SaveNow();
     PlaySound(SoundId::Purchase);
     GeneratePlatformSkinsPanels();
 }
@@ -364,6 +366,8 @@ void SkinsShopWindowHandler::PlatformSkinAdResult(int id, bool finished, bool fa
     if (!finished || !grid || grid->IsPlatofrmSkinOwned(id))
         return;
     grid->AddPlatformSkinToBoughtList(id);
+    if (_saves)
+        _saves->SaveNow();
     PlaySound(SoundId::Purchase);
     GeneratePlatformSkinsPanels();
 }
@@ -453,9 +457,9 @@ void SkinsShopWindowHandler::BuyBackgroundSkinForHardCurrencyClicked()
     const auto& backgrounds = BoardSkinTables::BackgroundSkins(World());
     if (_currentBackgroundSkinIndexDisplayed >= int(backgrounds.size()))
         return;
-    if (_player)
-        _player->BuyBackgroundSkinForHardCurrency(
-            backgrounds[std::size_t(_currentBackgroundSkinIndexDisplayed)].SkinId);
+    const int id = backgrounds[std::size_t(_currentBackgroundSkinIndexDisplayed)].SkinId;
+    if (_player && _player->BuyBackgroundSkinForHardCurrency(id) && _saves)
+        _saves->SaveNow();
     PlaySound(SoundId::Purchase);
     UpdateDisplayedBackgroundSkin();
 }

@@ -21,6 +21,7 @@ class AdsManager;
 class GridController;
 class InfoMessageWindowHandler;
 class PlayerInfoController;
+class SaveManager;
 
 class SkinsShopWindowHandler : public GameWindow
 {
@@ -34,7 +35,7 @@ public:
     static SkinsShopWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
     void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, PlayerInfoController& player,
                    GridController& grid, AdsManager* adsManager, InfoMessageWindowHandler* info,
-                   std::function<GameEnvironment()> currentWorld);
+                   std::function<GameEnvironment()> currentWorld, SaveManager* saves = nullptr);
     // Badges that go when the shop is first opened.
     void AddAttentionMarker(Engine::GameObject& marker) { _attentionMarkers.push_back(marker.GetHandle()); }
 
@@ -72,6 +73,8 @@ private:
 
     std::optional<UiBuilder> _ui;
     PlayerInfoController* _player = nullptr;
+    // A skin paid for with gems or a video is written at once: a kill must not take it back.
+    SaveManager* _saves = nullptr;
     Engine::Handle<GridController> _grid;
     Engine::Handle<AdsManager> _ads;
     Engine::Handle<InfoMessageWindowHandler> _info;

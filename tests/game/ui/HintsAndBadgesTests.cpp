@@ -1,5 +1,6 @@
 // Which hint an idle player gets for a board, and the never-opened-window badges.
 #include "MainUiTestWorld.h"
+#include "ui/MainScreenSpeedBoostRewardIndicator.h"
 #include "ui/SkinsShopAttentionHandler.h"
 #include "ui/TimeWarpAttentionHandler.h"
 #include "ui/UiTipsHandler.h"
@@ -118,6 +119,30 @@ TEST_F(Badges, AWindowAlreadyOpenedInAnEarlierRunShowsNoBadge)
     Engine::GameObject& badge = Badge<SkinsShopAttentionHandler>();
     Frames(1);
     EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(Badges, TheBoostRewardMarkerLightsWhileTheSavedGemRewardIsDue)
+{
+    Engine::Runtime::BuildScope scope(runtime);
+    Engine::GameObject& object = runtime.CreateObject("SpeedBoostRewardIndicator");
+    auto& indicator = object.AddComponent<MainScreenSpeedBoostRewardIndicator>();
+    // No document saved or loaded yet: nothing to promise.
+    indicator.Construct(*timers, *saves);
+    EXPECT_FALSE(object.ActiveSelf());
+    saves->LoadNow([](GameSaveDtoV2&) {});
+    GameSaveDtoV2& saved = *saves->GetLatestSaveFile();
+    struct Case
+    {
+        double secondsFromNow;
+        bool lit;
+    };
+    for (const Case& c : {Case{-3600, true}, Case{0, true}, Case{1, false}, Case{7200, false}})
+    {
+        saved.SpeedBoostRewardsSaveEntryDto.Reward3NextAvailableTime =
+            runtime.GetClock().LocalNow().AddSeconds(c.secondsFromNow);
+        timers->TimersUpdated.Raise();
+        EXPECT_EQ(object.ActiveSelf(), c.lit) << c.secondsFromNow;
+    }
 }
 
 } // namespace
