@@ -24,12 +24,12 @@ constexpr Vec2 PanelSize{980.0f, 1580.0f};
 constexpr Vec2 TabSize{400.0f, 116.0f};
 constexpr float TabsHeight = 130.0f;
 constexpr int Columns = 3;
-constexpr Vec2 TileSize{280.0f, 300.0f};
+constexpr Vec2 TileSize{280.0f, 290.0f};
 constexpr float TileSpacingX = 292.0f;
-constexpr float TileSpacingY = 312.0f;
+constexpr float TileSpacingY = 302.0f;
 constexpr float FirstTileY = -170.0f;
-constexpr Vec2 PreviewBox{230.0f, 130.0f};
-constexpr Vec2 TileButtonSize{240.0f, 96.0f};
+constexpr Vec2 PreviewBox{210.0f, 118.0f};
+constexpr Vec2 TileButtonSize{240.0f, 92.0f};
 constexpr Vec2 BackgroundPreviewSize{450.0f, 800.0f};
 constexpr float BackgroundPreviewY = -560.0f;
 constexpr float ArrowX = 360.0f;
@@ -107,26 +107,32 @@ SkinsShopWindowHandler& SkinsShopWindowHandler::Build(const UiBuilder& ui, Engin
         auto& panel = tile.Object().AddComponent<PlatformSkinPanelHandler>();
         PlatformSkinPanelHandler::Widgets w;
         auto& preview =
-            ui.Image(tile.Object(), "PlatformSkinPreview", "", {0.5f, 1.0f}, {0.0f, -85.0f}, PreviewBox);
+            ui.Image(tile.Object(), "PlatformSkinPreview", "", {0.5f, 1.0f}, {0.0f, -78.0f}, PreviewBox);
         preview.SetPreserveAspect(true);
         w.PlatformSkinPreview = preview.GetHandle<Engine::Image>();
-        w.PlatformSkinNameText = UiBuilder::Label(tile.Object(), "PlatformSkinName", "", 40.0f, {0.5f, 0.5f},
-                                                  {0.0f, -22.0f}, {250.0f, 56.0f})
+        w.PlatformSkinNameText = UiBuilder::Label(tile.Object(), "PlatformSkinName", "", 38.0f, {0.5f, 0.5f},
+                                                  {0.0f, -14.0f}, {250.0f, 44.0f})
                                      .GetHandle<Engine::Text>();
         auto& select = ui.TermButton(tile.Object(), "SkinsPlatformSelect" + suffix, "ButtonGreen",
-                                     "SkinsShop_Select", {0.5f, 0.0f}, {0.0f, 62.0f}, TileButtonSize);
+                                     "SkinsShop_Select", {0.5f, 0.0f}, {0.0f, 54.0f}, TileButtonSize);
         w.SelectButton = select.GetHandle<Engine::Button>();
         if (auto* label = select.Object().FindChild("Label"))
             if (auto* localize = label->GetComponent<Engine::LocalizedText>())
                 w.SelectButtonTextLocalize = localize->GetHandle<Engine::LocalizedText>();
         Engine::Text* price = nullptr;
-        auto& buy = GemButton(ui, tile.Object(), "SkinsPlatformBuy" + suffix, {0.5f, 0.0f}, {0.0f, 62.0f},
+        auto& buy = GemButton(ui, tile.Object(), "SkinsPlatformBuy" + suffix, {0.5f, 0.0f}, {0.0f, 54.0f},
                               TileButtonSize, price);
         w.BuyHardCurrencyButton = buy.GetHandle<Engine::Button>();
         w.PriceHardCurrency = price->GetHandle<Engine::Text>();
         auto& ad = ui.TermButton(tile.Object(), "SkinsPlatformAd" + suffix, "ButtonOrange",
-                                 "SkinsShop_WatchVideo", {0.5f, 0.0f}, {0.0f, 62.0f}, TileButtonSize);
+                                 "SkinsShop_WatchVideo", {0.5f, 0.0f}, {0.0f, 54.0f}, TileButtonSize);
         ui.Image(ad.Object(), "Icon", "IconAd", {0.0f, 0.5f}, {38.0f, 4.0f}, {62.0f, 62.0f});
+        // The label moves over to leave the video icon its own room.
+        if (auto* label = ad.Object().FindChild("Label"))
+        {
+            auto& rect = Engine::RectTransform::Of(*label);
+            rect.SetAnchoredPosition({26.0f, rect.AnchoredPosition().y});
+        }
         w.BuyFreeAdsButton = ad.GetHandle<Engine::Button>();
         panel.SetWidgets(std::move(w));
         shop._tiles.push_back(panel.GetHandle<PlatformSkinPanelHandler>());
