@@ -2,11 +2,14 @@
 
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/BigInt.h"
 #include "foundation/GameEnvironment.h"
+#include "save/SaveManager.h"
+#include <algorithm>
 
 #include <cmath>
 #include <limits>
@@ -14,13 +17,17 @@
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
-                                              "incomeBoost", "timeWarp", "switchWorld", "setClipboard"};
+const char* const DebugManager::Commands[] = {
+    "grantMoney",  "grantHardCurrency", "grantExperience", "speedBoost",           "incomeBoost", "timeWarp",
+    "switchWorld", "resetSave",         "adOutcome",       "regenerateTournament", "screenshot",
+    "setClipboard"};
 
-void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader)
+void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
+                             SaveManager* saveManager)
 {
     _playerInfoController = &playerInfoController;
     _mainGameLoader = mainGameLoader;
+    _saveManager = saveManager;
 }
 
 void DebugManager::Awake()
@@ -48,7 +55,6 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
 {
     if (!_playerInfoController)
         return "the developer tools are not set up";
-    // Only amounts the game's counters can hold: a larger one would wrap round when converted.
     auto number = [&](const char* member) -> std::optional<double>
     {
         if (!arguments.contains(member) || !arguments[member].is_number())
@@ -58,22 +64,35 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
             return std::nullopt;
         return value;
     };
+    // Counts the game keeps in an int: a whole number that fits, or nothing.
+    auto wholeInt = [&](const char* member) -> std::optional<int>
+    {
+        auto value = number(member);
+        if (!value || std::floor(*value) != *value || *value < 0 ||
+            *value > double(std::numeric_limits<int>::max()))
+            return std::nullopt;
+        return int(*value);
+    };
     if (command == "grantMoney")
     {
         if (!arguments.contains("amount") || !arguments["amount"].is_string())
+            return "grantMoney needs \"amount\" as decimal digits in a string";
+        const std::string digits = arguments["amount"].get<std::string>();
+        if (digits.empty() ||
+            !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return "grantMoney needs \"amount\" as decimal digits in a string";
         _playerInfoController->AddMoneyNoMultipliers(BigInt::Parse(arguments["amount"].get<std::string>()));
         return std::nullopt;
     }
     if (command == "grantHardCurrency" || command == "grantExperience")
     {
-        auto amount = number("amount");
-        if (!amount || *amount < 0)
+        auto amount = wholeInt("amount");
+        if (!amount)
             return command + " needs a non-negative \"amount\" of at most 2147483647";
         if (command == "grantHardCurrency")
-            _playerInfoController->AddHardCurrency(int(*amount), "debug");
+            _playerInfoController->AddHardCurrency(*amount, "debug");
         else
-            _playerInfoController->AddExperience(int(*amount));
+            _playerInfoController->AddExperience(*amount);
         return std::nullopt;
     }
     if (command == "speedBoost" || command == "incomeBoost")
@@ -116,6 +135,58 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
         if (!_mainGameLoader)
             return "no world loader";
         _mainGameLoader->LoadEnvironment(*world);
+        return std::nullopt;
+    }
+    if (command == "resetSave")
+    {
+        if (!_saveManager)
+            return "no save service";
+        // Nothing is written after this until the game starts again, so the old progress cannot come back.
+        _saveManager->ClearSaveFile();
+        Engine::Log::Warning("The save file was cleared; restart the game to begin again.");
+        return std::nullopt;
+    }
+    if (command == "adOutcome")
+    {
+        auto* network = GetRuntime().GetService<Engine::LocalRewardedAdNetwork>();
+        if (!network)
+            if (auto* any = GetRuntime().GetService<Engine::IRewardedAdNetwork>())
+                network = dynamic_cast<Engine::LocalRewardedAdNetwork*>(any);
+        if (!network)
+            return "no local ad network";
+        const std::string result = arguments.value("result", std::string());
+        if (result == "NoFill")
+        {
+            network->SetNoFill(true);
+            return std::nullopt;
+        }
+        static constexpr std::pair<const char*, Engine::RewardedAdResult> Results[] = {
+            {"Finished", Engine::RewardedAdResult::Finished},
+            {"Skipped", Engine::RewardedAdResult::Skipped},
+            {"Failed", Engine::RewardedAdResult::Failed}};
+        for (const auto& [name, value] : Results)
+            if (result == name)
+            {
+                network->SetNoFill(false);
+                network->SetNextResult(value);
+                return std::nullopt;
+            }
+        return "adOutcome needs \"result\": Finished, Skipped, Failed or NoFill";
+    }
+    if (command == "regenerateTournament")
+        return "the tournament is not in this build";
+    if (command == "screenshot")
+    {
+        auto* application = GetRuntime().GetService<Engine::Application>();
+        if (!application)
+            return "no application";
+        std::string path = arguments.value("path", std::string());
+        if (path.empty())
+            path = (application->persistentDataPath /
+                    ("screenshot-" +
+                     std::to_string(std::int64_t(GetRuntime().GetClock().UtcNow().ToUnixSeconds())) + ".png"))
+                       .string();
+        application->CaptureScreenshot(path);
         return std::nullopt;
     }
     return "no developer command \"" + command + "\"";

@@ -1,12 +1,14 @@
 #include "app/GameInstaller.h"
 
 #include "app/DebugManager.h"
+#include "app/DebugPanel.h"
 #include "app/GameManager.h"
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/MainGameLoader.h"
 #include "app/QuestsDebugCommands.h"
 #include "board/BoardHud.h"
 #include "board/BoardScreenBuilder.h"
+#include "board/BoardSkinTables.h"
 #include "board/GameItem.h"
 #include "board/GameItemGenerator.h"
 #include "board/GridController.h"
@@ -38,15 +40,19 @@
 #include "engine/platform/ISocialShare.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
+#include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/AdsVideoCard.h"
 #include "services/AtlasManager.h"
 #include "ui/BoardViewFitter.h"
 #include "ui/MainScreenBuilder.h"
+#include "ui/MainScreenSpeedBoostRewardIndicator.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
+#include "ui/OpenedWindowAttentionHandler.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
+#include "ui/UiTipsHandler.h"
 #include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
@@ -70,7 +76,10 @@
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
+#include "ui/windows/SkinsShopWindowHandler.h"
+#include "ui/windows/SpeedBoostWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TimewarpBoostWindowHandler.h"
 #include "ui/windows/TournamentRewardWindowHandler.h"
 #include "ui/windows/TournamentWindowHandler.h"
 
@@ -106,7 +115,7 @@ SaveDefaultsSource GameInstaller::MakeSaveDefaults(AssetBundlesManager& assetBun
 // panel shows the balances, so the board's own top bar goes; the fitter lines the board's world
 // up with the overlay on every screen shape.
 static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridController& gridController,
-                         GameManager& gameManager)
+                         GameManager& gameManager, IWarningBanner* warningBanner)
 {
     AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
     AtlasManager* atlases = container.TryResolve<AtlasManager>();
@@ -138,13 +147,14 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
             localization.SetLanguage("en");
         }
     BoardScreen screen = BoardScreenBuilder::Build(scene, gridController, player, content);
-    // No banner on the board yet; the bonus splash is the main screen's; the quests count what arrives.
+    // The main screen's banner tells of a full board and its splash shows bonuses; the quests count
+    // what arrives.
     GridController::ItemArrived itemArrived;
     if (auto* quests = container.TryResolve<QuestsManager>())
         itemArrived = [quests](GameItem& item) { quests->NewGameItemCollected(item.Level); };
     gridController.Construct(
         player, saves, configs, tutorial, items, audio, *screen.IncomeFx.Get(), std::move(sprites),
-        [&bundles] { return bundles.CurrentGameEnvironment(); }, nullptr,
+        [&bundles] { return bundles.CurrentGameEnvironment(); }, warningBanner,
         container.TryResolve<MainUiCanvasHandler>(), std::move(itemArrived));
     BoardScreenBuilder::RegisterControls(scene.GetRuntime(), screen);
     if (BoardHud* hud = screen.Hud.Get())
@@ -186,6 +196,33 @@ void GameInstaller::ConstructTimedRewards(Engine::Runtime& runtime, DiContainer&
     ui.rewardIndicators.Construct(freeGold, player, &ui.hardCurrencyForAds, ui.timers);
 }
 
+// The idle hint looks at the board, the buy button and the trash can; it waits while a window is up.
+static void ConstructTips(Engine::Runtime& runtime, DiContainer& container, MainScreenBuilder::MainScreen& ui,
+                          GameManager& gameManager)
+{
+    UiTipsHandler::Parts parts;
+    parts.Grid = container.TryResolve<GridController>();
+    parts.Tutorial = container.TryResolve<TutorialManager>();
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    parts.ConfiguredItemCount = [&configs] { return int(configs.GetGameItemsDto().GameItems.size()); };
+    if (Engine::GameObject* cursor = ui.tips.Object().FindChild("HintCursor"))
+        if (auto* image = cursor->GetComponent<Engine::Image>())
+            parts.Cursor = image->GetHandle<Engine::Image>();
+    if (Engine::GameObject* buy = runtime.Find("BuyButton"))
+    {
+        parts.BuyButton = buy->GetHandle();
+        Engine::Handle<Engine::Button> button;
+        if (auto* b = buy->GetComponent<Engine::Button>())
+            button = b->GetHandle<Engine::Button>();
+        parts.BuyButtonInteractable = [button] { return button && button->IsInteractable(); };
+    }
+    if (Engine::GameObject* trash = runtime.Find("TrashCan"))
+        parts.TrashBin = trash->GetHandle();
+    Engine::Handle<MainUiCanvasHandler> mainUi = ui.mainUi.GetHandle<MainUiCanvasHandler>();
+    parts.AnyPopupWindowActive = [mainUi] { return mainUi && mainUi->IsAnyPopupWindowsActive(); };
+    ui.tips.Construct(std::move(parts), gameManager.OnShowTipsStart, gameManager.OnShowTipsStop);
+}
+
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
                                         MainScreenBuilder::MainScreen& ui, AdsManager& adsManager,
                                         GameManager& gameManager)
@@ -221,8 +258,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     PlayerSettings& playerSettings = container.Resolve<PlayerSettings>();
     mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
-    SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, &ui.dailyRewards, nullptr,
-                                                nullptr};
+    SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, &ui.dailyRewards,
+                                                &ui.skinsShop, nullptr};
     menuEntries.Achievements = &ui.achievements;
     menuEntries.LuckySpin = &ui.luckySpin;
     menuEntries.FreeGold = &ui.freeGold;
@@ -269,6 +306,17 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     ConstructTimedRewards(runtime, container, ui, adsManager);
+    if (GridController* grid = container.TryResolve<GridController>())
+        ui.skinsShop.Construct(
+            mainUi, audio, player, *grid, &adsManager, &ui.info,
+            [&bundles] { return bundles.CurrentGameEnvironment(); }, &container.Resolve<SaveManager>());
+    ui.speedBoost.Construct(mainUi, audio, player, container.Resolve<SaveManager>(), &adsManager, &ui.info,
+                            &ui.timeWarps);
+    ui.timeWarps.Construct(mainUi, audio, player);
+    for (OpenedWindowAttentionHandler* badge : ui.badges)
+        badge->Construct(player);
+    ui.boostRewardIndicator.Construct(ui.timers, container.Resolve<SaveManager>());
+    ConstructTips(runtime, container, ui, gameManager);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player, &playerSettings.Display());
@@ -350,9 +398,14 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.tournament);
     container.BindInstance(ui.tournamentReward);
     container.BindInstance(ui.dailyRewards);
+    container.BindInstance(ui.skinsShop);
+    container.BindInstance(ui.speedBoost);
+    container.BindInstance(ui.timeWarps);
+    container.BindInstance(ui.tips);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
+    container.BindSingle<BoardSkinTables>([](DiContainer&) { return std::make_unique<BoardSkinTables>(); });
     container.BindSingle<TutorialManager>(
         [](DiContainer& c) { return std::make_unique<TutorialManager>(c.Resolve<SaveManager>()); });
 
@@ -374,7 +427,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                                                        c.Resolve<TutorialManager>(), runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
-                              nullptr, mainUi);
+                              &c.Resolve<BoardSkinTables>(), mainUi);
             return player;
         });
     container.BindSingle<DisplayOptions>([](DiContainer&) { return std::make_unique<DisplayOptions>(); });
@@ -469,8 +522,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     FreeGoldTimer& freeGold = container.Resolve<FreeGoldTimer>();
     RankingTableManager& ranking = container.Resolve<RankingTableManager>();
     DailyRewardsCalendar& dailyRewards = container.Resolve<DailyRewardsCalendar>();
-    InstallBoard(scene, container, gridController, gameManager);
-    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
+    InstallBoard(scene, container, gridController, gameManager, &ui.mainUi);
+    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>(),
+                           &saves);
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
     gameManager.Construct(
@@ -481,6 +535,13 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
     gameManager.SetFreeGold(&freeGold);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
+    // Only a run that asked for them (--developer) gets the developer panel and its log.
+    if (application && application->developerTools)
+    {
+        UiBuilder devUi([&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); },
+                        ui.registerControl);
+        DebugPanel::Build(devUi, scene, debugManager);
+    }
 }
 
 } // namespace ZembraClicker

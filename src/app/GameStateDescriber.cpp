@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
 #include "board/BoardScreenBuilder.h"
+#include "board/BoardSkinTables.h"
 #include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/render/Text.h"
@@ -16,10 +17,12 @@
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/UiTipsHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
+#include "ui/windows/WarningPopupHandler.h"
 
 namespace ZembraClicker
 {
@@ -96,9 +99,55 @@ nlohmann::json GameStateDescriber::Describe() const
     if (auto* calendar = scene->TryResolve<DailyRewardsCalendar>(); calendar && calendar->IsLoaded())
         state["dailyRewardDay"] = calendar->CurrentDayOfRewards() + 1;
     if (scene->HasBinding<GridController>())
+    {
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
+        if (auto* grid = scene->TryResolve<GridController>())
+        {
+            // The selected ids, and the owned ones in the shop's order.
+            const GameEnvironment world =
+                scene->HasBinding<PlayerInfoController>()
+                    ? scene->Resolve<PlayerInfoController>().GetCurrentGameEnvironment()
+                    : GameEnvironment::Dragons;
+            nlohmann::json platforms = nlohmann::json::array();
+            for (const PlatformSkin& skin : BoardSkinTables::PlatformSkins(world))
+                if (grid->IsPlatofrmSkinOwned(skin.SkinId))
+                    platforms.push_back(skin.SkinId);
+            nlohmann::json backgrounds = nlohmann::json::array();
+            for (const BackgroundSkin& skin : BoardSkinTables::BackgroundSkins(world))
+                if (grid->IsBackgroundSkinOwned(skin.SkinId))
+                    backgrounds.push_back(skin.SkinId);
+            state["skins"] = {{"platform", grid->CurrentPlatformSkinId()},
+                              {"background", grid->CurrentBackgroundSkinId()},
+                              {"ownedPlatforms", platforms},
+                              {"ownedBackgrounds", backgrounds}};
+        }
+    }
+    if (scene->HasBinding<UiTipsHandler>())
+    {
+        auto* tips = scene->TryResolve<UiTipsHandler>();
+        const auto* tip = tips ? &tips->ActiveTip() : nullptr;
+        if (!tip || !*tip)
+            state["hint"] = nullptr;
+        else
+        {
+            static constexpr const char* Kinds[] = {"merge", "buy", "discard"};
+            nlohmann::json platforms = nlohmann::json::array();
+            for (int index : {(*tip)->From, (*tip)->To})
+                if (index >= 0)
+                    platforms.push_back(index);
+            state["hint"] = {{"kind", Kinds[int((*tip)->Kind)]}, {"platforms", platforms}};
+        }
+    }
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+    {
         state["windows"] = mainUi->OpenWindowNames();
+        // The banner's term while it is on screen.
+        const WarningPopupHandler* banner = mainUi->GetWidgets().WarningPopup.Get();
+        if (banner && banner->Object().ActiveInHierarchy())
+            state["warning"] = banner->CurrentMessage();
+        else
+            state["warning"] = nullptr;
+    }
     if (scene->HasBinding<PlayerSettings>())
     {
         const PlayerSettings& settings = scene->Resolve<PlayerSettings>();

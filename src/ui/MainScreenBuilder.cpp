@@ -10,10 +10,14 @@
 #include "services/AdsVideoCard.h"
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/MainScreenBottomPanel.h"
+#include "ui/MainScreenSpeedBoostRewardIndicator.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/SkinsShopAttentionHandler.h"
+#include "ui/TimeWarpAttentionHandler.h"
 #include "ui/TimedRewardIndicators.h"
+#include "ui/UiTipsHandler.h"
 #include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
 #include "ui/windows/DailyRewardsWindow.h"
@@ -30,7 +34,10 @@
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
+#include "ui/windows/SkinsShopWindowHandler.h"
+#include "ui/windows/SpeedBoostWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "ui/windows/TimewarpBoostWindowHandler.h"
 #include "ui/windows/TournamentRewardWindowHandler.h"
 #include "ui/windows/TournamentWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
@@ -38,6 +45,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace ZembraClicker
 {
@@ -156,7 +165,15 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     // The flying bonus crosses over the board, under every window.
     auto& flyingBonus = FlyingBonusUfoHandler::Build(ui, safe);
 
-    // Effects, popups and the warning banner, in drawing order.
+    // The idle hint's hand, then effects, popups and the warning banner, in drawing order.
+    auto& hintLayer = UiBuilder::Fill(canvas, "HintLayer");
+    auto& tips = hintLayer.Object().AddComponent<UiTipsHandler>();
+    auto& cursor = ui.Image(hintLayer.Object(), "HintCursor", "HandCursor", {0.5f, 0.5f}, {0.0f, 0.0f},
+                            {170.0f, 170.0f});
+    // The fingertip is the picture's top-left part: it lands on what the hint points at.
+    Engine::RectTransform::Of(cursor.Object()).SetPivot({0.3f, 0.85f});
+    cursor.SetRaycastTarget(false);
+    cursor.Object().SetActive(false);
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
     GameObject& popups = UiBuilder::Fill(canvas, "PopupWindowsParent").Object();
     widgets.PopupWindowsParent = popups.GetHandle();
@@ -168,6 +185,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
 
     // Windows, back to front.
     auto& shop = ShopWindowHandler::Build(ui, popups);
+    auto& skinsShop = SkinsShopWindowHandler::Build(ui, popups);
+    auto& speedBoost = SpeedBoostWindowHandler::Build(ui, popups);
+    auto& timeWarps = TimewarpBoostWindowHandler::Build(ui, popups);
     auto& levelUp = LevelUpWindowHandler::Build(ui, popups);
     auto& newMaxLevel = NewMaxLevelGameItemReachedWindowHandler::Build(ui, popups);
     auto& upgradeOffer = FreeGameItemUpgradeWindowHandler::Build(ui, popups);
@@ -227,11 +247,36 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                 s->Show(BonusEffectSplashScreenWindowHandler::ParseRewardType(rewardType));
         });
     bottom.boostButton.onClick.Subscribe(
-        [mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>()]
+        [boost = speedBoost.GetHandle<SpeedBoostWindowHandler>()]
         {
-            if (auto* m = mainUiHandle.Get())
-                m->ShowWarningMessage(WarningMessages::ComingSoon);
+            if (auto* b = boost.Get(); b && !b->IsOpen())
+                b->OpenWindow();
         });
+
+    // Badges for windows never opened: the skins shop behind the menu, the time warps behind
+    // the boost. Each shows from the start and hides for good once its window has been seen.
+    std::vector<OpenedWindowAttentionHandler*> badges;
+    auto badge = [&]<typename T>(Engine::GameObject* button, const std::string& name, T*)
+    {
+        if (!button)
+            return;
+        Engine::GameObject& mark = ui.Badge(*button, name, "BadgeAttention");
+        mark.SetActive(true);
+        badges.push_back(&mark.AddComponent<T>());
+        if constexpr (std::is_same_v<T, SkinsShopAttentionHandler>)
+            skinsShop.AddAttentionMarker(mark);
+    };
+    badge(&top.menuButton.Object(), "SkinsShopAttention", static_cast<SkinsShopAttentionHandler*>(nullptr));
+    badge(sideMenu.Object().FindInDescendants("SideMenuSkinsButton"), "SkinsShopAttention",
+          static_cast<SkinsShopAttentionHandler*>(nullptr));
+    badge(&bottom.boostButton.Object(), "TimeWarpAttention", static_cast<TimeWarpAttentionHandler*>(nullptr));
+    // The gem reward's marker sits on the other corner of the boost button.
+    auto& rewardMark = ui.Image(bottom.boostButton.Object(), "SpeedBoostRewardIndicator", "BadgeReady",
+                                {0.0f, 1.0f}, {18.0f, -18.0f}, {66.0f, 66.0f});
+    auto& boostRewardIndicator = rewardMark.Object().AddComponent<MainScreenSpeedBoostRewardIndicator>();
+    rewardMark.Object().SetActive(false);
+    badge(speedBoost.Object().FindInDescendants("SpeedBoostTimeWarpsButton"), "TimeWarpAttention",
+          static_cast<TimeWarpAttentionHandler*>(nullptr));
 
     // Control names for scripted sessions.
     auto& automation = runtime.Service<Engine::Automation>();
@@ -269,7 +314,15 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             achievements,
             tournament,
             tournamentReward,
-            dailyRewards};
+            dailyRewards,
+            skinsShop,
+            speedBoost,
+            timeWarps,
+            tips,
+            std::move(badges),
+            boostRewardIndicator,
+            [controls](const std::string& name, GameObject& control)
+            { (*controls)[name] = control.GetHandle(); }};
 }
 
 } // namespace ZembraClicker

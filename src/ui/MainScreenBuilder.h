@@ -6,6 +6,8 @@
 // gets a stable name that scenarios tap as "ui:NAME"; shop rows are "shop:LEVEL".
 #include "ui/UiBuilder.h"
 
+#include <vector>
+
 namespace Engine
 {
 class Runtime;
@@ -34,6 +36,12 @@ class NewMaxLevelGameItemReachedWindowHandler;
 class OfflineEarningsWindow;
 class RateUsWindowHandler;
 class SettingsWindowHandler;
+class SkinsShopWindowHandler;
+class SpeedBoostWindowHandler;
+class TimewarpBoostWindowHandler;
+class UiTipsHandler;
+class MainScreenSpeedBoostRewardIndicator;
+class OpenedWindowAttentionHandler;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
 class SpinnerPopupHandler;
@@ -75,6 +83,17 @@ public:
         TournamentWindowHandler& tournament;
         TournamentRewardWindowHandler& tournamentReward;
         DailyRewardsWindow& dailyRewards;
+        SkinsShopWindowHandler& skinsShop;
+        SpeedBoostWindowHandler& speedBoost;
+        TimewarpBoostWindowHandler& timeWarps;
+        // The idle hint and its hand, above the board and below every window.
+        UiTipsHandler& tips;
+        // The never-opened-window badges, to be given the player state.
+        std::vector<OpenedWindowAttentionHandler*> badges;
+        // Lit on the boost button while the boost window's gem reward can be won.
+        MainScreenSpeedBoostRewardIndicator& boostRewardIndicator;
+        // Adds a control of a part built later (the developer panel) to the "ui:" names.
+        UiBuilder::ControlListener registerControl;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -62,6 +62,8 @@ public:
     }
     void Quit() { quitRequested = true; }
     bool quitRequested = false;
+    // Set by the host when the run asked for the developer tools (never in a player's run).
+    bool developerTools = false;
 };
 
 } // namespace Engine

@@ -81,6 +81,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
             options.showcase = true;
         else if (arg == "--reduced-motion")
             options.reducedMotion = true;
+        else if (arg == "--developer")
+            options.developer = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else
@@ -95,11 +97,12 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
 std::string HostOptions::Usage(const std::string& program)
 {
     return "usage: " + program +
-           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--content-dir DIR] [--size WxH]"
+           " [--data-dir DIR] [--scenario FILE|-] [--showcase] [--developer] [--content-dir DIR] [--size WxH]"
            " [--reduced-motion]\n"
            "  --data-dir DIR     persistent data folder (saves, logs); also ZEMBRA_DATA_DIR\n"
            "  --scenario FILE    run a scenario of JSON lines (docs/scenario.md); - for stdin\n"
            "  --showcase         open the engine showcase instead of the game\n"
+           "  --developer        show the developer panel and on-screen log\n"
            "  --content-dir DIR  shipped content folder (default: the build's content/)\n"
            "  --size WxH         window size in pixels (SDL host)\n"
            "  --reduced-motion   no shaking, punching or turning effects, short fades (SDL host)\n";

@@ -15,6 +15,8 @@ struct HostOptions
     std::filesystem::path contentDir;
     bool showcase = false;
     bool reducedMotion = false;
+    // The main scene's developer panel and on-screen log.
+    bool developer = false;
     bool help = false;
     int windowWidth = 540;
     int windowHeight = 960;

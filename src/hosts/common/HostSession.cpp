@@ -49,6 +49,7 @@ void HostSession::CreateRuntime()
     auto application = std::make_unique<Engine::Application>();
     application->persistentDataPath = _config.dataDir;
     application->streamingAssetsPath = _config.contentDir;
+    application->developerTools = _config.developerTools;
     if (_config.configureApplication)
         _config.configureApplication(*application);
     _application = &_runtime->AddService(std::move(application));

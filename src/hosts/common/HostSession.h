@@ -33,6 +33,8 @@ public:
         std::function<void(Engine::Application&)> configureApplication;
         // Real time (SDL play) or a scripted clock (scenarios).
         bool scriptedClock = true;
+        // The developer panel of the main scene (--developer).
+        bool developerTools = false;
     };
 
     explicit HostSession(Config config);

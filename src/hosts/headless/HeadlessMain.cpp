@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     config.dataDir = dataDir;
     config.contentDir = options->contentDir;
     config.scriptedClock = true;
+    config.developerTools = options->developer;
     config.textMeasurerFactory = [] { return std::make_unique<HeadlessTextMeasurer>(); };
     bool showcase = options->showcase;
     config.launcher = [showcase](Engine::Runtime& runtime) {

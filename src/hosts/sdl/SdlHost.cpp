@@ -345,6 +345,7 @@ int SdlHost::Run()
     config.dataDir = _dataDir;
     config.contentDir = _options.contentDir;
     config.scriptedClock = _options.scenario.has_value();
+    config.developerTools = _options.developer;
     config.audioDeviceFactory = [] { return std::make_unique<SdlAudioDevice>(); };
     config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
     config.configureApplication = [this](Engine::Application& application) {
