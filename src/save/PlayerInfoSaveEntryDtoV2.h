@@ -4,6 +4,7 @@
 #include "foundation/BigInt.h"
 #include "foundation/GameEnvironment.h"
 #include "engine/base/DateTimeOffset.h"
+#include "save/RoomsSaveEntryDto.h"
 
 #include <optional>
 #include <set>
@@ -95,6 +96,8 @@ struct PlayerInfoSaveEntryDtoV2
     std::vector<ParkingPlatformSaveEntryDto> PlatformInfoDtos;
     // Oldest grant first.
     std::vector<GameItemSpawnQueueSaveEntryDto> GameItemsSpawnQueue;
+    // This world's rooms; nothing until its room screen first loads (see RoomsSaveSlot).
+    std::optional<ZembraClicker::RoomsSaveEntryDto> RoomsSaveEntryDto;
     Engine::DateTimeOffset SaveTime = Engine::DateTimeOffset::MinValue();
 };
 

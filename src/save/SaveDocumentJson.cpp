@@ -192,6 +192,7 @@ template <RecordOf<PlayerInfoSaveEntryDtoV2> R, typename F> void Fields(R& recor
     field("GameEnvironmentOptions", record.GameEnvironmentOptions);
     field("PlatformInfoDtos", record.PlatformInfoDtos);
     field("GameItemsSpawnQueue", record.GameItemsSpawnQueue);
+    field("RoomsSaveEntryDto", record.RoomsSaveEntryDto);
     field("SaveTime", record.SaveTime);
 }
 
