@@ -1,20 +1,24 @@
 #include "app/DebugManager.h"
 
-#include "foundation/BigInt.h"
-#include "foundation/GameEnvironment.h"
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/BigInt.h"
+#include "foundation/GameEnvironment.h"
+#include "save/SaveManager.h"
 
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience", "speedBoost",
-                                              "incomeBoost", "timeWarp", "switchWorld"};
+const char* const DebugManager::Commands[] = {"grantMoney", "grantHardCurrency", "grantExperience",
+                                              "speedBoost", "incomeBoost",       "timeWarp",
+                                              "switchWorld"};
 
-void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader)
+void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
+                             SaveManager* saveManager)
 {
+    _saveManager = saveManager;
     _playerInfoController = &playerInfoController;
     _mainGameLoader = mainGameLoader;
 }
@@ -24,11 +28,13 @@ void DebugManager::Awake()
     auto& automation = GetRuntime().Service<Engine::Automation>();
     Engine::Handle<DebugManager> self = GetHandle<DebugManager>();
     for (const char* command : Commands)
-        automation.RegisterCommand(command, [self, name = std::string(command)](const nlohmann::json& arguments) {
-            if (!self)
-                return std::optional<std::string>("the main scene is not loaded");
-            return self->Run(name, arguments);
-        });
+        automation.RegisterCommand(command,
+                                   [self, name = std::string(command)](const nlohmann::json& arguments)
+                                   {
+                                       if (!self)
+                                           return std::optional<std::string>("the main scene is not loaded");
+                                       return self->Run(name, arguments);
+                                   });
 }
 
 void DebugManager::OnDestroy()
@@ -42,7 +48,8 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
 {
     if (!_playerInfoController)
         return "the developer tools are not set up";
-    auto number = [&](const char* member) -> std::optional<double> {
+    auto number = [&](const char* member) -> std::optional<double>
+    {
         if (!arguments.contains(member) || !arguments[member].is_number())
             return std::nullopt;
         return arguments[member].get<double>();
@@ -93,6 +100,10 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
             return "unknown world " + arguments["world"].get<std::string>();
         if (!_mainGameLoader)
             return "no world loader";
+        // The main scene goes with the switch; whatever happened since the last auto-save goes with
+        // it unless it is written now.
+        if (_saveManager)
+            _saveManager->SaveNow();
         _mainGameLoader->LoadEnvironment(*world);
         return std::nullopt;
     }

@@ -6,7 +6,6 @@
 #include "engine/scene/Component.h"
 
 #include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 
@@ -15,11 +14,14 @@ namespace ZembraClicker
 
 class MainGameLoader;
 class PlayerInfoController;
+class SaveManager;
 
 class DebugManager : public Engine::Component
 {
 public:
-    void Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader);
+    // saveManager: saved before a world switch, so the switch never loses the session.
+    void Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
+                   SaveManager* saveManager = nullptr);
 
     // Runs one command; returns an error message, or nothing on success.
     std::optional<std::string> Run(const std::string& command, const nlohmann::json& arguments);
@@ -33,6 +35,7 @@ protected:
 private:
     PlayerInfoController* _playerInfoController = nullptr;
     MainGameLoader* _mainGameLoader = nullptr;
+    SaveManager* _saveManager = nullptr;
 };
 
 } // namespace ZembraClicker

@@ -50,6 +50,12 @@
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+// Rooms and the map.
+#include "meta/RoomItemPriceTag.h"
+#include "meta/RoomScreenController.h"
+#include "ui/windows/MapWindowHandler.h"
+#include "ui/windows/RoomItemSelectorWindowHandler.h"
+#include "ui/windows/RoomQuestsWindowHandler.h"
 
 namespace ZembraClicker
 {
@@ -137,6 +143,56 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
 }
 
+// The room screen, its windows and the map, once the main screen and the player state exist.
+static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
+                           MainScreenBuilder::MainScreen& ui, GameManager& gameManager,
+                           Engine::IAnalytics* analytics)
+{
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    SaveManager& saves = container.Resolve<SaveManager>();
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    AudioManager* audio = container.TryResolve<AudioManager>();
+    MainUiCanvasHandler& mainUi = ui.mainUi;
+    RoomScreenController& rooms = ui.rooms.controller;
+    RoomScreenController::Services services;
+    services.Resources = &container.Resolve<ResourcesManager>();
+    services.Bundles = &bundles;
+    services.Configs = &configs;
+    services.Saves = &saves;
+    services.Analytics = analytics;
+    services.Player = &player;
+    services.CameraMovedToRoomScreen = &mainUi.CameraMovedToRoomScreen;
+    services.CameraMovedToMainScreen = &mainUi.CameraMovedToMainScreen;
+    Engine::Handle<RoomItemSelectorWindowHandler> selector =
+        ui.roomItemSelector.GetHandle<RoomItemSelectorWindowHandler>();
+    rooms.Construct(services, bundles.CurrentGameEnvironment(),
+                    [selector](RoomItemInfoSaveEntryDto& item, Engine::SpriteRenderer& picture)
+                    {
+                        if (auto* s = selector.Get(); s && !s->IsOpen())
+                            s->OpenWindow(item, picture);
+                    });
+    for (const auto& handle : rooms.PriceTags())
+        if (auto* tag = handle.Get())
+            tag->Construct(
+                [roomsHandle = rooms.GetHandle<RoomScreenController>()](int itemId)
+                {
+                    if (auto* r = roomsHandle.Get())
+                        r->OnRoomItemClicked(itemId);
+                });
+    ui.roomItemSelector.Construct(mainUi, audio, player, rooms);
+    ui.roomQuests.Construct(mainUi, audio, player, configs, rooms);
+    MainGameLoader* loader = container.TryResolve<MainGameLoader>();
+    ui.map.Construct(mainUi, audio, saves, player, bundles.CurrentGameEnvironment(),
+                     [loader](GameEnvironment world)
+                     {
+                         if (loader)
+                             loader->LoadEnvironment(world);
+                     });
+    gameManager.SetRoomScreenController(rooms);
+    (void)runtime;
+}
+
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
                                         MainScreenBuilder::MainScreen& ui, AdsManager& adsManager,
                                         GameManager& gameManager)
@@ -195,6 +251,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     if (auto* boost = ui.boostButtonGate.Object().FindChild("BoostButton"))
         ui.boostButtonGate.Construct(
             player, [manager] { return manager && manager->IsGameLoaded(); }, &tutorial, *boost);
+
+    ConstructRooms(runtime, container, ui, gameManager, analytics);
 
     Engine::Handle<MainUiCanvasHandler> mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>();
     gameManager.SetPopupProbe([mainUiHandle]
@@ -259,6 +317,10 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.sideMenu);
     container.BindInstance(ui.settings);
     container.BindInstance(ui.rateUs);
+    container.BindInstance(ui.rooms.controller);
+    container.BindInstance(ui.roomItemSelector);
+    container.BindInstance(ui.roomQuests);
+    container.BindInstance(ui.map);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });
@@ -278,9 +340,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<PlayerInfoController>(
         [&runtime, &gridController, &audioManager](DiContainer& c)
         {
-            auto player = std::make_unique<PlayerInfoController>(
-                c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(), c.Resolve<TutorialManager>(),
-                runtime.GetClock());
+            auto player =
+                std::make_unique<PlayerInfoController>(c.Resolve<SaveManager>(), c.Resolve<ConfigsManager>(),
+                                                       c.Resolve<TutorialManager>(), runtime.GetClock());
             MainUiCanvasHandler* mainUi = c.TryResolve<MainUiCanvasHandler>();
             player->Construct(&gridController, mainUi, &audioManager, c.TryResolve<MilestoneWindowsRouter>(),
                               nullptr, mainUi);
@@ -313,7 +375,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     TutorialManager& tutorial = container.Resolve<TutorialManager>();
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     InstallBoard(scene, container, gridController, gameManager);
-    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>());
+    debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>(),
+                           &saves);
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
     gameManager.Construct(configs, saves, bundles, loadingScreen, &tutorial, &player, &gridController,

@@ -1,17 +1,18 @@
 #include "app/GameManager.h"
 
-#include "board/GridController.h"
 #include "app/BuildConstants.h"
-#include "config/ConfigsManager.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "save/SaveManager.h"
+#include "board/GridController.h"
+#include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/Application.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
-#include "tutorial/TutorialManager.h"
+#include "meta/RoomScreenController.h"
+#include "save/SaveManager.h"
 #include "services/AudioManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace ZembraClicker
 {
@@ -109,6 +110,13 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
     // speed-boost rewards, rooms, and last the notifications.
     if (AudioManager* audioManager = _audioManager.Get())
         audioManager->LoadGameDate(document);
+    if (RoomScreenController* rooms = _roomScreenController.Get())
+        rooms->LoadGameData(document);
+}
+
+void GameManager::SetRoomScreenController(RoomScreenController& roomScreenController)
+{
+    _roomScreenController = roomScreenController.GetHandle<RoomScreenController>();
 }
 
 void GameManager::Update(float)

@@ -5,12 +5,12 @@
 //
 // Services arrive through Construct; each later service of the main scene takes its place in
 // that list, in the hand-off and in the frame loop where marked below.
-#include "save/GameSaveDtoV2.h"
-#include "engine/scene/Component.h"
 #include "engine/base/DateTimeOffset.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
+#include "engine/scene/Component.h"
+#include "save/GameSaveDtoV2.h"
 
 #include <functional>
 
@@ -23,6 +23,7 @@ class ConfigsManager;
 class LoadingScreenSplashHandler;
 class GridController;
 class PlayerInfoController;
+class RoomScreenController;
 class SaveManager;
 class TutorialManager;
 
@@ -62,6 +63,8 @@ public:
         std::function<void()> end;
     };
     void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
+    // The rooms take their slice of the document after the other services.
+    void SetRoomScreenController(RoomScreenController& roomScreenController);
 
     // The hand-off of the loaded document to every service, in order.
     void LoadGameData(GameSaveDtoV2& document);
@@ -97,6 +100,7 @@ private:
 
     ConfigsManager* _configManager = nullptr;
     SaveManager* _saveManager = nullptr;
+    Engine::Handle<RoomScreenController> _roomScreenController;
     AssetBundlesManager* _assetBundlesManager = nullptr;
     TutorialManager* _tutorialManager = nullptr;
     PlayerInfoController* _playerInfoController = nullptr;

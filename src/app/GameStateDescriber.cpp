@@ -1,11 +1,12 @@
 #include "app/GameStateDescriber.h"
 
-#include "board/BoardScreenBuilder.h"
-#include "board/GridController.h"
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
+#include "meta/RoomScreenController.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
 
@@ -47,6 +48,17 @@ nlohmann::json GameStateDescriber::Describe() const
     }
     if (scene->HasBinding<GridController>())
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
+    if (auto* rooms = scene->TryResolve<RoomScreenController>())
+        if (const RoomsSaveEntryDto* record = rooms->GetRoomsInfo())
+        {
+            state["room"] = rooms->CurrentRoomId();
+            state["roomRewardsClaimed"] = record->RoomRewardsClaimed;
+        }
+    if (scene->HasBinding<PlayerInfoController>())
+        if (PlayerInfoController& player = scene->Resolve<PlayerInfoController>(); player.IsInitialized())
+            state["upgrades"] = {{"income", player.IncomeUpgradeLevel()},
+                                 {"speed", player.SpeedUpgradeLevel()},
+                                 {"discount", player.ShopDiscountUpgradeLevel()}};
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
         state["windows"] = mainUi->OpenWindowNames();
     return state;

@@ -315,6 +315,8 @@ void RoomScreenController::OnRoomItemClicked(int roomItemId)
 
 void RoomScreenController::Update(float)
 {
+    if (auto* money = _widgets.RoomMoneyText.Get(); money && _cameraIsInRoomScreen && _services.Player)
+        money->SetText(_services.Player->GetCurrentMoney().ToString());
     UpdatePriceTags();
     UpdateMainScreenMarker();
 }

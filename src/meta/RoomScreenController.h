@@ -55,6 +55,8 @@ public:
         Engine::Handle<Engine::GameObject> RoomButtonAttentionNewGo;
         Engine::Handle<Engine::GameObject> RoomButtonAttentionGo;
         Engine::Handle<Engine::Text> RoomTitleText;
+        // The top panel hides on the room screen, so the room shows the money itself.
+        Engine::Handle<Engine::Text> RoomMoneyText;
         // Room art is drawn at this many pixels a unit of the item positions.
         float ItemPixelsPerUnit = 100.0f;
         float CreatureUnitsPerPixel = 0.01f;
@@ -98,6 +100,10 @@ public:
     Engine::SpriteRenderer* RoomItemSprite(int roomItemId) const;
     // The tag standing over that item now, if any.
     RoomItemPriceTag* PriceTagForItem(int roomItemId) const;
+    const std::vector<Engine::Handle<RoomItemPriceTag>>& PriceTags() const
+    {
+        return _widgets.RoomItemPriceTags;
+    }
 
     Engine::Event<int, int> RoomItemBought;
     Engine::Event<> RoomQuestRewardClaimed;

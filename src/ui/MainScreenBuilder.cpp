@@ -1,5 +1,6 @@
 #include "ui/MainScreenBuilder.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Localization.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Automation.h"
@@ -12,12 +13,16 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
+#include "ui/windows/MapWindowHandler.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
+#include "ui/windows/RoomItemSelectorWindowHandler.h"
+#include "ui/windows/RoomQuestsWindowHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
@@ -121,6 +126,12 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     MainUiCanvasHandler::Widgets widgets;
     MainScreenTopPanel::Parts top = MainScreenTopPanel::Build(ui, safe, widgets);
     MainScreenBottomPanel::Parts bottom = MainScreenBottomPanel::Build(ui, safe, widgets);
+    RoomScreenBuilder::Parts rooms = RoomScreenBuilder::Build(ui, scene, safe);
+    widgets.RoomUiCanvas = rooms.roomUiCanvas.GetHandle();
+    widgets.ObjectsToDisableWhenInRoom = {rooms.roomsButton.Object().GetHandle(), rooms.mapButton.Object().GetHandle()};
+    if (GameObject* bottomPanel = bottom.shopButton.Object().Parent())
+        widgets.ObjectsToDisableWhenInRoom.push_back(bottomPanel->GetHandle());
+    widgets.NewMapAvailableIndicator = rooms.newMapIndicator.GetHandle();
 
     // Effects, popups and the warning banner, in drawing order.
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
@@ -142,6 +153,10 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& settings = SettingsWindowHandler::Build(ui, popups);
     auto& sideMenu = SideMenuWindowHandler::Build(ui, popups);
     auto& localization = runtime.Service<Engine::Localization>();
+    auto& roomItemSelector = RoomItemSelectorWindowHandler::Build(ui, popups);
+    auto& roomQuests = RoomQuestsWindowHandler::Build(ui, popups);
+    auto& map = MapWindowHandler::Build(ui, popups);
+    map.SetAttention(rooms.mapAttention);
     auto& info = InfoMessageWindowHandler::Build(
         ui, popups, localization.Get(std::string(InfoMessageWindowHandler::DefaultTextTerm)));
     // The banner sits above every window.
@@ -174,6 +189,26 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                 m->ShowWarningMessage(WarningMessages::ComingSoon);
         });
 
+    auto toggleRoom = [mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>()]
+    {
+        if (auto* m = mainUiHandle.Get())
+            m->MoveCameraToRoomScreenAndBack();
+    };
+    rooms.roomsButton.onClick.Subscribe(toggleRoom);
+    rooms.backButton.onClick.Subscribe(toggleRoom);
+    rooms.questsButton.onClick.Subscribe(
+        [quests = roomQuests.GetHandle<RoomQuestsWindowHandler>()]
+        {
+            if (auto* q = quests.Get(); q && !q->IsOpen())
+                q->OpenWindow();
+        });
+    rooms.mapButton.onClick.Subscribe(
+        [mapHandle = map.GetHandle<MapWindowHandler>()]
+        {
+            if (auto* m = mapHandle.Get(); m && !m->IsOpen())
+                m->OpenWindow();
+        });
+
     // Control names for scripted sessions.
     auto& automation = runtime.Service<Engine::Automation>();
     automation.RegisterControl("ui",
@@ -183,10 +218,27 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                    return it == controls->end() ? nullptr : it->second.Get();
                                });
     RegisterShopRows(automation, shopHandle);
+    RoomScreenBuilder::RegisterControls(runtime, rooms.controller.GetHandle<RoomScreenController>());
 
-    return {mainUi,       timers,  info,        spinner,      sideMenu, settings, rateUs,
-            shop,         offline, newMaxLevel, upgradeOffer, levelUp,  adCard,   bottom.boostButtonGate,
-            top.moneyText};
+    return {mainUi,
+            timers,
+            info,
+            spinner,
+            sideMenu,
+            settings,
+            rateUs,
+            shop,
+            offline,
+            newMaxLevel,
+            upgradeOffer,
+            levelUp,
+            adCard,
+            bottom.boostButtonGate,
+            top.moneyText,
+            rooms,
+            roomItemSelector,
+            roomQuests,
+            map};
 }
 
 } // namespace ZembraClicker

@@ -4,6 +4,7 @@
 // window, the warning banner, the spinner and the local video card. Each part lays itself out and
 // wires its own buttons; here only the buttons that open another part are wired. Every button
 // gets a stable name that scenarios tap as "ui:NAME"; shop rows are "shop:LEVEL".
+#include "ui/RoomScreenBuilder.h"
 #include "ui/UiBuilder.h"
 
 namespace Engine
@@ -16,6 +17,9 @@ namespace ZembraClicker
 {
 
 class AdsVideoCard;
+class MapWindowHandler;
+class RoomItemSelectorWindowHandler;
+class RoomQuestsWindowHandler;
 class FreeGameItemUpgradeWindowHandler;
 class InfoMessageWindowHandler;
 class LevelUpWindowHandler;
@@ -52,6 +56,11 @@ public:
         ShowOrHideBasedOnMaxGameItemLevel& boostButtonGate;
         // The money label of the top panel (the one that punches on every payment).
         Engine::Text& moneyText;
+        // The room screen, its two windows and the map.
+        RoomScreenBuilder::Parts rooms;
+        RoomItemSelectorWindowHandler& roomItemSelector;
+        RoomQuestsWindowHandler& roomQuests;
+        MapWindowHandler& map;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -130,7 +130,6 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
                                MenuDiameter);
     w.NewQuestRewardClaimableIndicator = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention").GetHandle();
     w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
-    w.NewMapAvailableIndicator = ui.Badge(panel, "NewMapBadge", "BadgeStar").GetHandle();
     return {menu, money};
 }
 
