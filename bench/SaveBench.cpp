@@ -1,5 +1,6 @@
 // A full save and load of a player deep into the game: three worlds with full boards, quests,
 // long price lists and rooms, written through the safe write and read back.
+#include "engine/platform/PosixFileStore.h"
 #include "foundation/JsonSerializerPlix.h"
 #include "save/SaveDocumentJson.h"
 #include "save/SaveManager.h"
@@ -99,14 +100,15 @@ void BM_SaveAndLoadFullDocument(benchmark::State& state)
 {
     BenchFolder folder;
     Engine::Clock clock;
-    SaveManager writer(clock, folder.Path(), Defaults());
+    Engine::PosixFileStore files;
+    SaveManager writer(clock, files, folder.Path(), Defaults());
     writer.LoadNow([&clock](GameSaveDtoV2& document) { FillLatePlayer(document, clock.UtcNow()); });
     writer.SaveNow();
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(writer.GetSaveFilePath()));
     for (auto _ : state)
     {
         writer.SaveNow();
-        SaveManager reader(clock, folder.Path(), Defaults());
+        SaveManager reader(clock, files, folder.Path(), Defaults());
         int coins = 0;
         reader.LoadNow([&coins](GameSaveDtoV2& document)
                        { coins = document.GlobalPlayerInfoSaveEntryDto.HardCurrency; });
@@ -120,7 +122,8 @@ void BM_SerializeAndParseFullDocument(benchmark::State& state)
 {
     BenchFolder folder;
     Engine::Clock clock;
-    SaveManager manager(clock, folder.Path(), Defaults());
+    Engine::PosixFileStore files;
+    SaveManager manager(clock, files, folder.Path(), Defaults());
     GameSaveDtoV2 document = manager.GenerateDefaultSaveFileV2();
     FillLatePlayer(document, clock.UtcNow());
     for (auto _ : state)

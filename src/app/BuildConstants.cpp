@@ -1,13 +1,14 @@
 #include "app/BuildConstants.h"
 
+#include "engine/scene/Runtime.h"
+
 #include <fmt/format.h>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace ZembraClicker
 {
-
-std::optional<std::string> BuildConstants::_buildDate;
 
 namespace
 {
@@ -30,6 +31,14 @@ std::string Trimmed(const std::string& text)
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 } // namespace
+
+BuildConstants& BuildConstants::Of(Engine::Runtime& runtime)
+{
+    // A game object, so it is registered by hand: the runtime only makes engine systems itself.
+    if (auto* existing = runtime.GetService<BuildConstants>())
+        return *existing;
+    return runtime.AddService(std::make_unique<BuildConstants>());
+}
 
 std::string BuildConstants::ReadBuildDate(const std::filesystem::path& resourcesRoot)
 {

@@ -26,6 +26,7 @@
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
 #include "app/BuildConstants.h"
+#include "engine/platform/IFileStore.h"
 #include "engine/content/Localization.h"
 #include "engine/platform/IAnalytics.h"
 #include "engine/platform/ISocialShare.h"
@@ -229,7 +230,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.info.ConstructWindow(mainUi, audio);
     ui.sideMenu.Construct(mainUi, audio, {&ui.settings, nullptr, nullptr, nullptr, nullptr});
     ui.settings.Construct(mainUi, audio, audio,
-                          application ? BuildConstants::GetFullVersionString(application->version,
+                          application ? BuildConstants::Of(runtime).GetFullVersionString(application->version,
                                                                              application->streamingAssetsPath)
                                       : std::string());
     ui.rateUs.Construct(mainUi, audio, player,
@@ -351,8 +352,11 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindSingle<SaveManager>(
         [&runtime, persistentDataPath](DiContainer& c)
         {
+            Engine::IFileStore* files = runtime.GetService<Engine::IFileStore>();
+            if (!files)
+                throw DiError("SaveManager needs the host's Engine::IFileStore on the runtime");
             return std::make_unique<SaveManager>(
-                runtime.GetClock(), persistentDataPath,
+                runtime.GetClock(), *files, persistentDataPath,
                 MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()));
         });
     // QuestsManager and RankingTableManager bind here, then the factories of GameItem and

@@ -16,7 +16,10 @@ namespace ZembraClicker
 
 void LaunchGame(Engine::Runtime& runtime)
 {
-    ProjectContext& context = runtime.Service<ProjectContext>();
+    // The game's containers are the game's own: the runtime only holds them, it never makes them.
+    ProjectContext* existing = runtime.GetService<ProjectContext>();
+    ProjectContext& context =
+        existing ? *existing : runtime.AddService(std::make_unique<ProjectContext>(runtime));
     using Scenes = GlobalConstants::Scenes;
 
     runtime.RegisterScene(Scenes::Initialization, "Initialization",

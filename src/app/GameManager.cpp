@@ -195,8 +195,8 @@ void GameManager::TestInfo() const
     const auto* application = GetRuntime().GetService<Engine::Application>();
     if (!application)
         return;
-    Engine::Log::Info(
-        BuildConstants::GetFullVersionString(application->version, application->streamingAssetsPath));
+    Engine::Log::Info(BuildConstants::Of(GetRuntime())
+                          .GetFullVersionString(application->version, application->streamingAssetsPath));
 }
 
 void GameManager::OnPause(bool paused)

@@ -35,7 +35,8 @@ void MainGameLoader::Start()
     std::string version = application ? application->version : std::string();
     std::filesystem::path resources =
         application ? application->streamingAssetsPath : std::filesystem::path();
-    Engine::Log::Info("Game version: " + BuildConstants::GetFullVersionString(version, resources));
+    Engine::Log::Info("Game version: " +
+                      BuildConstants::Of(GetRuntime()).GetFullVersionString(version, resources));
 }
 
 void MainGameLoader::LoadDeafultEnvironmentIfFirstTime()

@@ -1,9 +1,10 @@
 #pragma once
 // The records of Balance.json: upgrade curves, player levels, offline-earnings brackets, random
 // item generation, quests and the boost and price-growth factors.
-#include "foundation/BigInt.h"
 #include "config/GameReward.h"
 #include "config/LogicCriteria.h"
+#include "foundation/BigInt.h"
+#include "foundation/JsonEnumMember.h"
 #include "foundation/QuestType.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -17,19 +18,31 @@ namespace ZembraClicker
 struct IncomeUpgradeConfigEntryDto
 {
     float Multiplier = 0.0f;
-    static IncomeUpgradeConfigEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Multiplier", self.Multiplier);
+    }
 };
 
 struct ShopDiscountUpgradeConfigEntryDto
 {
     float Multiplier = 0.0f;
-    static ShopDiscountUpgradeConfigEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Multiplier", self.Multiplier);
+    }
 };
 
 struct SpeedUpgradeConfigEntryDto
 {
     float Multiplier = 0.0f;
-    static SpeedUpgradeConfigEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Multiplier", self.Multiplier);
+    }
 };
 
 struct UserLevelsInfoEntryDto
@@ -48,7 +61,13 @@ struct UserLevelsInfoEntryDto
     UserLevelsInfoEntryDto& operator=(UserLevelsInfoEntryDto&&) noexcept = default;
     ~UserLevelsInfoEntryDto() = default;
 
-    static UserLevelsInfoEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Level", self.Level);
+        field("Experience", self.Experience);
+        field("MoneyReward", self.MoneyReward);
+        field("HardCurrencyReward", self.HardCurrencyReward);
+    }
 };
 
 struct OfflineRewardConfigEntryDto
@@ -57,7 +76,12 @@ struct OfflineRewardConfigEntryDto
     int HourUpperLimit = 0;
     // Share of the full hourly income paid for each hour in this bracket.
     float RewardMultiplier = 0.01f;
-    static OfflineRewardConfigEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("HourUpperLimit", self.HourUpperLimit);
+        field("RewardMultiplier", self.RewardMultiplier);
+    }
 };
 
 struct RandomGameItemGenerationEntryDto
@@ -67,7 +91,13 @@ struct RandomGameItemGenerationEntryDto
     std::string LevelsToGenerate;
     // Integer weights in the same order, separated by ",".
     std::string Weights;
-    static RandomGameItemGenerationEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("MaxGameItemLevelReached", self.MaxGameItemLevelReached);
+        field("LevelsToGenerate", self.LevelsToGenerate);
+        field("Weights", self.Weights);
+    }
 };
 
 struct QuestInfoEntryDto
@@ -80,7 +110,16 @@ struct QuestInfoEntryDto
     int UnlockedAtLevel = 0;
     LogicCriteria CompleteCriteria;
     GameReward QuestReward;
-    static QuestInfoEntryDto FromJson(const nlohmann::json& node, const std::string& path);
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Id", self.Id);
+        field("Text", self.Text);
+        field("QuestType", EnumMember(self.QuestType, &ParseQuestType, &QuestTypeName));
+        field("UnlockedAtLevel", self.UnlockedAtLevel);
+        field("CompleteCriteria", self.CompleteCriteria);
+        field("QuestReward", self.QuestReward);
+    }
 };
 
 struct BalanceConfigDto
@@ -99,17 +138,24 @@ struct BalanceConfigDto
     float IncomeTimedBonusMultiplier = 5.0f;
     float GameItemPricesMultiplierOnPurchase = 1.175f;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("IncomeUpgradeMultipliersByLevel", self.IncomeUpgradeMultipliersByLevel);
+        field("ShopDiscountUpgradeMultipliersByLevel", self.ShopDiscountUpgradeMultipliersByLevel);
+        field("SpeedUpgradeMultipliersByLevel", self.SpeedUpgradeMultipliersByLevel);
+        field("UserLevelsInfo", self.UserLevelsInfo);
+        field("OfflineEarningsRewards", self.OfflineEarningsRewards);
+        field("RandomGameItemGenerationInfo", self.RandomGameItemGenerationInfo);
+        field("QuestsInfo", self.QuestsInfo);
+        field("SpeedTimedBonusMultiplier", self.SpeedTimedBonusMultiplier);
+        field("IncomeTimedBonusMultiplier", self.IncomeTimedBonusMultiplier);
+        field("GameItemPricesMultiplierOnPurchase", self.GameItemPricesMultiplierOnPurchase);
+    }
+
+    // Throws ConfigFormatError naming the member at fault.
     static BalanceConfigDto FromJson(const nlohmann::json& node, const std::string& path);
 };
 
-void from_json(const nlohmann::json& node, BalanceConfigDto& value);
 void to_json(nlohmann::json& node, const BalanceConfigDto& value);
-void to_json(nlohmann::json& node, const IncomeUpgradeConfigEntryDto& value);
-void to_json(nlohmann::json& node, const ShopDiscountUpgradeConfigEntryDto& value);
-void to_json(nlohmann::json& node, const SpeedUpgradeConfigEntryDto& value);
-void to_json(nlohmann::json& node, const UserLevelsInfoEntryDto& value);
-void to_json(nlohmann::json& node, const OfflineRewardConfigEntryDto& value);
-void to_json(nlohmann::json& node, const RandomGameItemGenerationEntryDto& value);
-void to_json(nlohmann::json& node, const QuestInfoEntryDto& value);
 
 } // namespace ZembraClicker

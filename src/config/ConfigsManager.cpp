@@ -12,6 +12,13 @@ namespace ZembraClicker
 
 namespace
 {
+// What a lookup outside a curve answers: income stays unboosted, a discount or speed curve adds
+// nothing.
+constexpr float IncomeMultiplierOutsideCurve = 1.0f;
+constexpr float MultiplierOutsideCurve = 0.0f;
+// Experience needed when the document has no level entry: never zero, so progress stays a fraction.
+constexpr int ExperienceWithoutLevelEntry = 1;
+
 bool IsBlank(const std::optional<std::string>& text)
 {
     return !text ||
@@ -145,17 +152,20 @@ const GameItemDto* ConfigsManager::GetGameItemConfigByLevel(int level) const
 
 float ConfigsManager::GetIncomeMultiplierFromUpgradeLevel(int level) const
 {
-    return MultiplierAt(_balanceConfigDto.IncomeUpgradeMultipliersByLevel, level, 1.0f, "income");
+    return MultiplierAt(_balanceConfigDto.IncomeUpgradeMultipliersByLevel, level,
+                        IncomeMultiplierOutsideCurve, "income");
 }
 
 float ConfigsManager::GetShopDiscountMultiplierFromUpgradeLevel(int level) const
 {
-    return MultiplierAt(_balanceConfigDto.ShopDiscountUpgradeMultipliersByLevel, level, 0.0f, "discount");
+    return MultiplierAt(_balanceConfigDto.ShopDiscountUpgradeMultipliersByLevel, level,
+                        MultiplierOutsideCurve, "discount");
 }
 
 float ConfigsManager::GetSpeedMultiplierFromUpgradeLevel(int level) const
 {
-    return MultiplierAt(_balanceConfigDto.SpeedUpgradeMultipliersByLevel, level, 0.0f, "speed");
+    return MultiplierAt(_balanceConfigDto.SpeedUpgradeMultipliersByLevel, level, MultiplierOutsideCurve,
+                        "speed");
 }
 
 const QuestInfoEntryDto* ConfigsManager::GetQuestInfoById(int questId) const
@@ -186,7 +196,7 @@ int ConfigsManager::GetPlayerMaxLevel() const
 int ConfigsManager::GetMaxPlayerExperience() const
 {
     const auto& levels = _balanceConfigDto.UserLevelsInfo;
-    return levels.empty() ? 1 : levels.back().Experience;
+    return levels.empty() ? ExperienceWithoutLevelEntry : levels.back().Experience;
 }
 
 const UserLevelsInfoEntryDto* ConfigsManager::GetPlayerLevelsInfoForLevel(int level) const
@@ -212,7 +222,7 @@ const UserLevelsInfoEntryDto* ConfigsManager::GetPlayerLevelsInfoForLevel(int le
 int ConfigsManager::GetPlayerExpRequiredForLevelUp(int level) const
 {
     const UserLevelsInfoEntryDto* entry = GetPlayerLevelsInfoForLevel(level);
-    return entry == nullptr ? 1 : entry->Experience;
+    return entry == nullptr ? ExperienceWithoutLevelEntry : entry->Experience;
 }
 
 std::vector<const UserLevelsInfoEntryDto*> ConfigsManager::GetLevelsWithRewards() const

@@ -31,19 +31,32 @@ struct GameItemDto
     GameItemDto& operator=(GameItemDto&&) noexcept = default;
     ~GameItemDto() = default;
 
-    static GameItemDto FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Name", self.Name);
+        field("Level", self.Level);
+        field("Speed", self.Speed);
+        field("Earnings", self.Earnings);
+        field("AnimationName", self.AnimationName);
+        field("Price", self.Price);
+        field("PriceHardCurrency", self.PriceHardCurrency);
+        field("ExperienceForMerging", self.ExperienceForMerging);
+    }
 };
 
 struct GameItemsDto
 {
     std::vector<GameItemDto> GameItems;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("GameItems", self.GameItems);
+    }
+
+    // Throws ConfigFormatError naming the member at fault.
     static GameItemsDto FromJson(const nlohmann::json& node, const std::string& path);
 };
 
-void from_json(const nlohmann::json& node, GameItemDto& value);
-void to_json(nlohmann::json& node, const GameItemDto& value);
-void from_json(const nlohmann::json& node, GameItemsDto& value);
 void to_json(nlohmann::json& node, const GameItemsDto& value);
 
 } // namespace ZembraClicker

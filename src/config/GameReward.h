@@ -1,9 +1,7 @@
 #pragma once
 // A reward of a quest: what it pays and how much.
 #include "foundation/GameRewardType.h"
-
-#include <nlohmann/json_fwd.hpp>
-#include <string>
+#include "foundation/JsonEnumMember.h"
 
 namespace ZembraClicker
 {
@@ -13,11 +11,13 @@ struct GameReward
     ZembraClicker::GameRewardType GameRewardType = ZembraClicker::GameRewardType::Unknown;
     int GameRewardValue = 0;
 
-    static GameReward FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("GameRewardType", EnumMember(self.GameRewardType, &ParseGameRewardType, &GameRewardTypeName));
+        field("GameRewardValue", self.GameRewardValue);
+    }
+
     friend bool operator==(const GameReward&, const GameReward&) = default;
 };
-
-void from_json(const nlohmann::json& node, GameReward& value);
-void to_json(nlohmann::json& node, const GameReward& value);
 
 } // namespace ZembraClicker

@@ -25,7 +25,13 @@ struct RoomItemSkinInfoConfigDto
     RoomItemSkinInfoConfigDto& operator=(RoomItemSkinInfoConfigDto&&) noexcept = default;
     ~RoomItemSkinInfoConfigDto() = default;
 
-    static RoomItemSkinInfoConfigDto FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("SkinId", self.SkinId);
+        field("Price", self.Price);
+        field("Owned", self.Owned);
+        field("Selected", self.Selected);
+    }
 };
 
 struct RoomItemInfoConfigDto
@@ -35,7 +41,12 @@ struct RoomItemInfoConfigDto
     std::vector<float> Position;
     std::vector<RoomItemSkinInfoConfigDto> RoomItemSkinsList;
 
-    static RoomItemInfoConfigDto FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("RoomItemId", self.RoomItemId);
+        field("Position", self.Position);
+        field("RoomItemSkinsList", self.RoomItemSkinsList);
+    }
 };
 
 struct RoomGameItemInfoConfigDto
@@ -47,7 +58,12 @@ struct RoomGameItemInfoConfigDto
     // Local scale (x, y, z).
     std::vector<float> Scale;
 
-    static RoomGameItemInfoConfigDto FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("GameItemLevel", self.GameItemLevel);
+        field("Position", self.Position);
+        field("Scale", self.Scale);
+    }
 };
 
 struct RoomInfoConfigDto
@@ -56,7 +72,12 @@ struct RoomInfoConfigDto
     std::vector<RoomItemInfoConfigDto> RoomItemsInfoList;
     std::vector<RoomGameItemInfoConfigDto> RoomGameItemsInfoList;
 
-    static RoomInfoConfigDto FromJson(const nlohmann::json& node, const std::string& path);
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("RoomId", self.RoomId);
+        field("RoomItemsInfoList", self.RoomItemsInfoList);
+        field("RoomGameItemsInfoList", self.RoomGameItemsInfoList);
+    }
 };
 
 struct RoomsConfigDto
@@ -64,15 +85,16 @@ struct RoomsConfigDto
     int StartingRoomId = 1;
     std::vector<RoomInfoConfigDto> RoomsInfo;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("StartingRoomId", self.StartingRoomId);
+        field("RoomsInfo", self.RoomsInfo);
+    }
+
+    // Throws ConfigFormatError naming the member at fault.
     static RoomsConfigDto FromJson(const nlohmann::json& node, const std::string& path);
 };
 
-void from_json(const nlohmann::json& node, RoomItemSkinInfoConfigDto& value);
-void to_json(nlohmann::json& node, const RoomItemSkinInfoConfigDto& value);
-void to_json(nlohmann::json& node, const RoomItemInfoConfigDto& value);
-void to_json(nlohmann::json& node, const RoomGameItemInfoConfigDto& value);
-void to_json(nlohmann::json& node, const RoomInfoConfigDto& value);
-void from_json(const nlohmann::json& node, RoomsConfigDto& value);
 void to_json(nlohmann::json& node, const RoomsConfigDto& value);
 
 } // namespace ZembraClicker

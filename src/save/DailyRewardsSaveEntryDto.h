@@ -16,6 +16,12 @@ struct DailyRewardsSaveEntryDto
 
     int CurrentDayOfRewards = 0;
     Engine::DateTimeOffset NextDailyRewardAvailableTime = Engine::DateTimeOffset::MinValue();
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("CurrentDayOfRewards", self.CurrentDayOfRewards);
+        field("NextDailyRewardAvailableTime", self.NextDailyRewardAvailableTime);
+    }
 };
 
 } // namespace ZembraClicker

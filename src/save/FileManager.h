@@ -2,7 +2,9 @@
 // File helpers for the game's own documents. Writes go through a temporary file that is flushed
 // to disk and then renamed over the target, so at every instant the target is either the old
 // document or the new one, whole; a write cut short before the rename is finished at the next
-// load when the temporary file is complete.
+// load when the temporary file is complete. Every file operation goes through the host's
+// file store.
+#include "engine/platform/IFileStore.h"
 #include "foundation/JsonSerializerPlix.h"
 
 #include <filesystem>
@@ -16,11 +18,13 @@ namespace PlixEngine
 class FileManager
 {
 public:
+    explicit FileManager(Engine::IFileStore& files) : _files(files) {}
+
     // The file's text, or nothing with the warning "File not found: " + path.
-    static std::optional<std::string> LoadFileAsString(const std::filesystem::path& path);
+    std::optional<std::string> LoadFileAsString(const std::filesystem::path& path) const;
 
     // Nothing when the file is missing, empty or not a T (the last with a warning).
-    template <typename T> static std::optional<T> LoadFromStorageJson(const std::filesystem::path& path)
+    template <typename T> std::optional<T> LoadFromStorageJson(const std::filesystem::path& path)
     {
         RecoverInterruptedWrite(path);
         auto text = LoadFileAsString(path);
@@ -35,7 +39,7 @@ public:
 
     // False (with an error logged) when the file could not be written; the old file is then intact.
     template <typename T>
-    static bool SaveToStorageAsJson(const T& item, const std::filesystem::path& path, bool withFormating)
+    bool SaveToStorageAsJson(const T& item, const std::filesystem::path& path, bool withFormating)
     {
         std::string text = withFormating ? JsonSerializerPlix::SerializeWithFormatting(item)
                                          : JsonSerializerPlix::SerializeNoFormatting(item);
@@ -43,7 +47,7 @@ public:
     }
 
     // Creates the folder, writes path + "tmp", flushes it to disk and renames it over path.
-    static bool SafeWriteToFile(std::string_view text, const std::filesystem::path& path);
+    bool SafeWriteToFile(std::string_view text, const std::filesystem::path& path);
 
     // path + "tmp": SaveFile.bin is written as SaveFile.bintmp first.
     static std::filesystem::path TemporaryPathFor(const std::filesystem::path& path);
@@ -51,17 +55,22 @@ public:
     // When the target is missing and its temporary file holds one whole JSON document, the
     // write that was cut short is finished by moving the temporary file into place. True when
     // it did so.
-    static bool RecoverInterruptedWrite(const std::filesystem::path& path);
+    bool RecoverInterruptedWrite(const std::filesystem::path& path);
 
     // Renames the file to path + "." + tag (with "-1", "-2"... when taken) so that nothing
     // replaces it. The new path, or nothing with an error when it could not be moved.
-    static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path,
-                                                          std::string_view tag);
+    std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path, std::string_view tag);
+
+    bool Exists(const std::filesystem::path& path) const { return _files.Exists(path); }
+    // False when there was nothing to delete.
+    bool Delete(const std::filesystem::path& path) { return _files.Remove(path); }
 
     static bool IsBlank(std::string_view text);
 
 private:
     static void WarnUnreadable(const std::filesystem::path& path, std::string_view reason);
+
+    Engine::IFileStore& _files;
 };
 
 } // namespace PlixEngine

@@ -1,13 +1,13 @@
 #pragma once
 // The save document: the player's whole progress in every world, as one JSON object in
 // SaveFile.bin. Every service that keeps state owns a slice of it (see docs/save-format.md).
+#include "engine/base/DateTimeOffset.h"
 #include "save/DailyRewardsSaveEntryDto.h"
 #include "save/GlobalPlayerInfoSaveEntryDto.h"
 #include "save/OptionsSaveEntryDto.h"
 #include "save/RoomsSaveEntryDto.h"
 #include "save/SpeedBoostRewardsSaveEntryDto.h"
 #include "save/TutorialStepSaveEntryDto.h"
-#include "engine/base/DateTimeOffset.h"
 
 #include <optional>
 #include <vector>
@@ -19,6 +19,11 @@ namespace ZembraClicker
 struct GameSaveVersionedDto
 {
     int SaveDataVersion = 0;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("SaveDataVersion", self.SaveDataVersion);
+    }
 };
 
 struct GameSaveDtoV2 : GameSaveVersionedDto
@@ -32,6 +37,19 @@ struct GameSaveDtoV2 : GameSaveVersionedDto
     std::optional<ZembraClicker::RoomsSaveEntryDto> RoomsSaveEntryDto;
     std::optional<Engine::DateTimeOffset> TimeOfFirstLunch;
     Engine::DateTimeOffset SaveTime = Engine::DateTimeOffset::MinValue();
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("SaveDataVersion", self.SaveDataVersion);
+        field("GlobalPlayerInfoSaveEntryDto", self.GlobalPlayerInfoSaveEntryDto);
+        field("TutorialV2StepsList", self.TutorialV2StepsList);
+        field("OptionsSaveEntryDto", self.OptionsSaveEntryDto);
+        field("DailyRewardsSaveEntryDto", self.DailyRewardsSaveEntryDto);
+        field("SpeedBoostRewardsSaveEntryDto", self.SpeedBoostRewardsSaveEntryDto);
+        field("RoomsSaveEntryDto", self.RoomsSaveEntryDto);
+        field("TimeOfFirstLunch", self.TimeOfFirstLunch);
+        field("SaveTime", self.SaveTime);
+    }
 };
 
 } // namespace ZembraClicker

@@ -1,8 +1,8 @@
 #pragma once
 // The part of the player's progress that all worlds share, with one entry per world inside.
+#include "engine/base/DateTimeOffset.h"
 #include "foundation/BigInt.h"
 #include "save/PlayerInfoSaveEntryDtoV2.h"
-#include "engine/base/DateTimeOffset.h"
 
 #include <optional>
 #include <vector>
@@ -21,6 +21,17 @@ struct NotificationsStatus
     bool OpenedMapWindow = false;
     bool OpenedRoomWindow = false;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("OpenedAchievementsWindow", self.OpenedAchievementsWindow);
+        field("OpenedLuckySpinWindow", self.OpenedLuckySpinWindow);
+        field("OpenedTimeWarpsWindow", self.OpenedTimeWarpsWindow);
+        field("OpenedCrossPromoWindow", self.OpenedCrossPromoWindow);
+        field("OpenedSkinsWindow", self.OpenedSkinsWindow);
+        field("OpenedMapWindow", self.OpenedMapWindow);
+        field("OpenedRoomWindow", self.OpenedRoomWindow);
+    }
+
     bool operator==(const NotificationsStatus&) const = default;
 };
 
@@ -34,6 +45,17 @@ struct GlobalPlayerInfoSaveEntryDto
     Engine::DateTimeOffset NextFreeGoldAvailableTime = Engine::DateTimeOffset::MinValue();
     NotificationsStatus NotificationsStatuses;
     std::vector<PlayerInfoSaveEntryDtoV2> PlayerInfoSaveEntrysList;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("HardCurrency", self.HardCurrency);
+        field("MoneyEarnedAllTimeGlobal", self.MoneyEarnedAllTimeGlobal);
+        field("RateUsCompleted", self.RateUsCompleted);
+        field("NextDailyBonusAvailableTime", self.NextDailyBonusAvailableTime);
+        field("NextFreeGoldAvailableTime", self.NextFreeGoldAvailableTime);
+        field("NotificationsStatuses", self.NotificationsStatuses);
+        field("PlayerInfoSaveEntrysList", self.PlayerInfoSaveEntrysList);
+    }
 };
 
 } // namespace ZembraClicker

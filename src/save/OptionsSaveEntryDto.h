@@ -9,6 +9,12 @@ struct OptionsSaveEntryDto
     bool MusicOn = true;
     bool SfxOn = true;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("MusicOn", self.MusicOn);
+        field("SfxOn", self.SfxOn);
+    }
+
     bool operator==(const OptionsSaveEntryDto&) const = default;
 };
 

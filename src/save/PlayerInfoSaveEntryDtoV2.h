@@ -1,9 +1,10 @@
 #pragma once
 // One world's progress in the save document: balances, upgrades, timers, prices, quests and the
 // board. The document holds one entry per world.
+#include "engine/base/DateTimeOffset.h"
 #include "foundation/BigInt.h"
 #include "foundation/GameEnvironment.h"
-#include "engine/base/DateTimeOffset.h"
+#include "foundation/JsonEnumMember.h"
 #include "save/RoomsSaveEntryDto.h"
 
 #include <optional>
@@ -25,13 +26,27 @@ struct GameEnvironmentOptionsV2
     {
     }
 
-    // A world nobody has decorated: skin 1 selected and the only one owned.
-    static GameEnvironmentOptionsV2 Starting() { return GameEnvironmentOptionsV2(1, {1}, 1, {1}); }
+    // Every world ships this skin for its platforms and its background.
+    static constexpr int StartingSkinId = 1;
+
+    // A world nobody has decorated: the starting skin selected and the only one owned.
+    static GameEnvironmentOptionsV2 Starting()
+    {
+        return GameEnvironmentOptionsV2(StartingSkinId, {StartingSkinId}, StartingSkinId, {StartingSkinId});
+    }
 
     int PlatformSkinId = 0;
     std::set<int> PlatformSkinsBought;
     int BackgroundSkinId = 0;
     std::set<int> BackgroundSkinsBought;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("PlatformSkinId", self.PlatformSkinId);
+        field("PlatformSkinsBought", self.PlatformSkinsBought);
+        field("BackgroundSkinId", self.BackgroundSkinId);
+        field("BackgroundSkinsBought", self.BackgroundSkinsBought);
+    }
 
     bool operator==(const GameEnvironmentOptionsV2&) const = default;
 };
@@ -40,6 +55,11 @@ struct GameItemSaveEntryDto
 {
     int Level = 0;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Level", self.Level);
+    }
+
     bool operator==(const GameItemSaveEntryDto&) const = default;
 };
 
@@ -47,6 +67,11 @@ struct ParkingPlatformSaveEntryDto
 {
     // Nothing for an empty platform.
     std::optional<GameItemSaveEntryDto> ParkedItem;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("ParkedItem", self.ParkedItem);
+    }
 
     bool operator==(const ParkingPlatformSaveEntryDto&) const = default;
 };
@@ -58,6 +83,12 @@ struct GameItemSpawnQueueSaveEntryDto
     int Level = 0;
     int Tier = 0;
 
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("Level", self.Level);
+        field("Tier", self.Tier);
+    }
+
     bool operator==(const GameItemSpawnQueueSaveEntryDto&) const = default;
 };
 
@@ -67,6 +98,14 @@ struct PlayerQuestInfo
     int QuestProgress = 0;
     bool QuestRewardClaimed = false;
     std::optional<Engine::DateTimeOffset> NextQuestAvailableTime;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("QuestId", self.QuestId);
+        field("QuestProgress", self.QuestProgress);
+        field("QuestRewardClaimed", self.QuestRewardClaimed);
+        field("NextQuestAvailableTime", self.NextQuestAvailableTime);
+    }
 };
 
 struct PlayerInfoSaveEntryDtoV2
@@ -99,6 +138,40 @@ struct PlayerInfoSaveEntryDtoV2
     // This world's rooms; nothing until its room screen first loads (see RoomsSaveSlot).
     std::optional<ZembraClicker::RoomsSaveEntryDto> RoomsSaveEntryDto;
     Engine::DateTimeOffset SaveTime = Engine::DateTimeOffset::MinValue();
+
+    // A world that does not exist would leave the player with no board at all.
+    static bool IsStoredWorldNumber(int number)
+    {
+        return number >= 0 && number < static_cast<int>(AllGameEnvironments.size());
+    }
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("GameEnvironment", EnumMember(self.GameEnvironment, &ParseGameEnvironment, &GameEnvironmentName,
+                                            &IsStoredWorldNumber));
+        field("Level", self.Level);
+        field("Experience", self.Experience);
+        field("MaxGameItemLevelReached", self.MaxGameItemLevelReached);
+        field("Money", self.Money);
+        field("MoneyEarnedAllTime", self.MoneyEarnedAllTime);
+        field("Income", self.Income);
+        field("IncomeUpgradeLevel", self.IncomeUpgradeLevel);
+        field("ShopDiscountUpgradeLevel", self.ShopDiscountUpgradeLevel);
+        field("SpeedUpgradeLevel", self.SpeedUpgradeLevel);
+        field("IncomeTimedBonusFinishTime", self.IncomeTimedBonusFinishTime);
+        field("SpeedTimedBonusFinishTime", self.SpeedTimedBonusFinishTime);
+        field("TimeWhenGameItemForAdsAvailable", self.TimeWhenGameItemForAdsAvailable);
+        field("TimeWhenGameItemUpgradeAvailable", self.TimeWhenGameItemUpgradeAvailable);
+        field("CurrentGameItemsPrices", self.CurrentGameItemsPrices);
+        field("SpinAttemptsAvailabilityTimes", self.SpinAttemptsAvailabilityTimes);
+        field("FreeLuckySpinAvailabilityTime", self.FreeLuckySpinAvailabilityTime);
+        field("QuestsProgress", self.QuestsProgress);
+        field("GameEnvironmentOptions", self.GameEnvironmentOptions);
+        field("PlatformInfoDtos", self.PlatformInfoDtos);
+        field("GameItemsSpawnQueue", self.GameItemsSpawnQueue);
+        field("RoomsSaveEntryDto", self.RoomsSaveEntryDto);
+        field("SaveTime", self.SaveTime);
+    }
 };
 
 } // namespace ZembraClicker

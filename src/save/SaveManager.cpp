@@ -83,9 +83,10 @@ constexpr UpgradeStep UpgradeSteps[] = {
 
 } // namespace
 
-SaveManager::SaveManager(const Engine::Clock& clock, const fs::path& persistentDataPath,
-                         SaveDefaultsSource defaults)
-    : _clock(clock), _defaults(std::move(defaults)), _saveFilePath(MakeSaveFilePath(persistentDataPath))
+SaveManager::SaveManager(const Engine::Clock& clock, Engine::IFileStore& files,
+                         const fs::path& persistentDataPath, SaveDefaultsSource defaults)
+    : _clock(clock), _files(files), _defaults(std::move(defaults)),
+      _saveFilePath(MakeSaveFilePath(persistentDataPath))
 {
 }
 
@@ -106,16 +107,15 @@ void SaveManager::LoadNow(const std::function<void(GameSaveDtoV2&)>& callback)
 
 std::unique_ptr<GameSaveDtoV2> SaveManager::ReadStoredDocument()
 {
-    FileManager::RecoverInterruptedWrite(_saveFilePath);
-    std::error_code error;
-    if (!fs::exists(_saveFilePath, error))
+    _files.RecoverInterruptedWrite(_saveFilePath);
+    if (!_files.Exists(_saveFilePath))
     {
         Engine::Log::Warning("Save file not found.");
         // Logs the missing path as well.
-        FileManager::LoadFileAsString(_saveFilePath);
+        _files.LoadFileAsString(_saveFilePath);
         return nullptr;
     }
-    auto text = FileManager::LoadFileAsString(_saveFilePath);
+    auto text = _files.LoadFileAsString(_saveFilePath);
     // An empty file holds no progress to keep: it is simply replaced.
     if (!text || FileManager::IsBlank(*text))
         return nullptr;
@@ -184,7 +184,7 @@ std::unique_ptr<GameSaveDtoV2> SaveManager::RunUpgradeChain(int storedVersion, c
 
 void SaveManager::KeepAside(std::string_view reason)
 {
-    auto kept = FileManager::MoveAside(_saveFilePath, "kept-" + FileStamp(_clock.UtcNow()));
+    auto kept = _files.MoveAside(_saveFilePath, "kept-" + FileStamp(_clock.UtcNow()));
     if (!kept)
     {
         // Overwriting the only copy of the player's progress is worse than not saving.
@@ -212,7 +212,7 @@ void SaveManager::SaveNow()
         entry->SaveTime = now;
     document.SaveDataVersion = SaveDataVersion;
     if (!_doNotSaveProgress)
-        FileManager::SaveToStorageAsJson(document, _saveFilePath, false);
+        _files.SaveToStorageAsJson(document, _saveFilePath, false);
 }
 
 GameEnvironment SaveManager::GetCurrentGameEnvironment() const
@@ -231,15 +231,14 @@ PlayerInfoSaveEntryDtoV2* SaveManager::GetCurrentGameEnvironmentDtoFromSaveFile(
 
 void SaveManager::ClearSaveFile()
 {
-    std::error_code error;
-    if (!fs::exists(_saveFilePath, error))
+    if (!_files.Exists(_saveFilePath))
     {
         Engine::Log::Warning("Save file not found.");
         return;
     }
-    fs::remove(_saveFilePath, error);
+    _files.Delete(_saveFilePath);
     // A leftover temporary file would otherwise be taken for an interrupted write at the next start.
-    fs::remove(FileManager::TemporaryPathFor(_saveFilePath), error);
+    _files.Delete(FileManager::TemporaryPathFor(_saveFilePath));
     Engine::Log::Warning("SaveFile deleted.");
     _doNotSaveProgress = true;
 }

@@ -7,6 +7,7 @@
 #include "save/SaveDefaultsSource.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Event.h"
+#include "save/FileManager.h"
 
 #include <filesystem>
 #include <functional>
@@ -26,8 +27,9 @@ public:
     static constexpr int SpinAttemptsCount = 3;
     static constexpr const char* StartingMoney = "10000";
 
-    SaveManager(const Engine::Clock& clock, const std::filesystem::path& persistentDataPath,
-                SaveDefaultsSource defaults);
+    // The document lives in files (the host's file store) under the persistent data folder.
+    SaveManager(const Engine::Clock& clock, Engine::IFileStore& files,
+                const std::filesystem::path& persistentDataPath, SaveDefaultsSource defaults);
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
@@ -70,6 +72,7 @@ private:
     void KeepAside(std::string_view reason);
 
     const Engine::Clock& _clock;
+    PlixEngine::FileManager _files;
     SaveDefaultsSource _defaults;
     std::filesystem::path _saveFilePath;
     std::unique_ptr<GameSaveDtoV2> _lastSaveFileDto;

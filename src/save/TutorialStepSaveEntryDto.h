@@ -1,8 +1,10 @@
 #pragma once
 // One completed tutorial step as the save document keeps it. The list of these is global: the
 // tutorial is played once, whichever world the player starts in.
+#include "foundation/JsonEnumMember.h"
 #include "foundation/TutorialSteps.h"
 
+#include <string_view>
 #include <vector>
 
 namespace ZembraClicker
@@ -14,6 +16,20 @@ struct TutorialStepSaveEntryDto
     int StepOrder = 0;
     TutorialSteps TutorialStep = TutorialSteps::Unknown;
     bool Completed = false;
+
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field)
+    {
+        field("StepOrder", self.StepOrder);
+        field("TutorialStep", EnumMember(self.TutorialStep, &ParseTutorialStep, &StoredStepName));
+        field("Completed", self.Completed);
+    }
+
+    // Steps are stored by name; a retired number is kept as it is (it never matches a step) and
+    // written back as the number.
+    static std::string_view StoredStepName(TutorialSteps step)
+    {
+        return TutorialStepName(step).value_or(std::string_view());
+    }
 
     bool operator==(const TutorialStepSaveEntryDto&) const = default;
 };

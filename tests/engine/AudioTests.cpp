@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Runtime.h"
@@ -81,7 +82,9 @@ INSTANTIATE_TEST_SUITE_P(Levels, DecibelMapping,
                          ::testing::Values(DecibelCase{0.0f, 1.0f}, DecibelCase{-6.0206f, 0.5f},
                                            DecibelCase{-7.0f, 0.44668f}, DecibelCase{-20.0f, 0.1f},
                                            DecibelCase{-60.0f, 0.001f}, DecibelCase{-80.0f, 0.0f},
-                                           DecibelCase{-120.0f, 0.0f}));
+                                           DecibelCase{-120.0f, 0.0f}),
+                         [](const ::testing::TestParamInfo<DecibelCase>& row)
+                         { return TestNames::CaseName(std::to_string(row.param.decibels) + "dB"); });
 
 TEST_F(AudioTest, MixerLevelsAddUpAndSilenceSendsNothing)
 {

@@ -1,5 +1,6 @@
-#include "engine/content/ContentBundle.h"
+#include "CaseName.h"
 #include "engine/base/Log.h"
+#include "engine/content/ContentBundle.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -96,7 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         SvgCase{R"(<svg width="10" height="20" data-border="1 2 3"></svg>)", false, {}, 0},
         SvgCase{R"(<svg width="0" height="20"></svg>)", false, {}, 0},
         SvgCase{R"(<svg><rect width="5" height="5"/></svg>)", false, {}, 0},
-        SvgCase{R"(<html></html>)", false, {}, 0}));
+        SvgCase{R"(<html></html>)", false, {}, 0}),
+    [](const ::testing::TestParamInfo<SvgCase>& row)
+    { return TestNames::CaseName(row, row.param.ok ? "Reads" : "Rejects"); });
 
 TEST_F(ContentBundleTest, SkeletonsLoadOnceAndBrokenOnesAreLoggedOnce)
 {

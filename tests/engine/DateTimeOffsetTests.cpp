@@ -1,3 +1,4 @@
+#include "CaseName.h"
 #include "engine/base/DateTimeOffset.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IsoCase{"2024-02-29T12:30:00.1234567-05:30", "2024-02-29T12:30:00.1234567-05:30", -330},
                       IsoCase{"2024-03-04T10:00:00.123456789+01:00", "2024-03-04T10:00:00.1234567+01:00", 60},
                       IsoCase{"2024-03-04T10:00", "2024-03-04T10:00:00+00:00", 0},
-                      IsoCase{"0001-01-01T00:00:00+00:00", "0001-01-01T00:00:00+00:00", 0}));
+                      IsoCase{"0001-01-01T00:00:00+00:00", "0001-01-01T00:00:00+00:00", 0}),
+    [](const ::testing::TestParamInfo<IsoCase>& row) { return TestNames::CaseName(row.param.text); });
 
 TEST(DateTimeOffset, RefusesMalformedTexts)
 {

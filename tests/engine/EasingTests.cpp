@@ -47,7 +47,9 @@ INSTANTIATE_TEST_SUITE_P(
                       EaseCase{Ease::InOutBack, -0.043849f}, EaseCase{Ease::InElastic, -0.005524f},
                       EaseCase{Ease::OutElastic, 0.91161f}, EaseCase{Ease::InOutElastic, -0.0078125f},
                       EaseCase{Ease::InBounce, 0.02734f}, EaseCase{Ease::OutBounce, 0.47266f},
-                      EaseCase{Ease::InOutBounce, 0.11719f}));
+                      EaseCase{Ease::InOutBounce, 0.11719f}),
+    [](const ::testing::TestParamInfo<EaseCase>& row)
+    { return std::string(Engine::Easing::Name(row.param.ease)); });
 
 TEST(Easing, NamesRoundTripAndUnknownNamesAreRefused)
 {

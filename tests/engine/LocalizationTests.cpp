@@ -1,7 +1,8 @@
-#include "engine/scene/Application.h"
+#include "CaseName.h"
+#include "engine/base/Log.h"
 #include "engine/content/Localization.h"
 #include "engine/content/LocalizedText.h"
-#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 
 #include <filesystem>
@@ -53,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"reward", {{"AMOUNT", "5"}, {"SOURCE", "{LEVEL}"}}, "+5 gems from {LEVEL}"},
                       FormatCase{"reward", {{"AMOUNT", "5"}}, "+5 gems from {SOURCE}"},
                       FormatCase{"braces", {{"NAME", "x"}}, "{x} and {UNKNOWN}"},
-                      FormatCase{"plain", {{"LEVEL", "7"}}, "Merge!"}));
+                      FormatCase{"plain", {{"LEVEL", "7"}}, "Merge!"}),
+    [](const ::testing::TestParamInfo<FormatCase>& row) { return TestNames::CaseName(row, row.param.term); });
 
 TEST_F(LocalizationTest, MissingTermShowsItselfAndIsLoggedOnce)
 {

@@ -1,4 +1,5 @@
 #include "engine/base/ConsoleLog.h"
+#include "engine/base/Log.h"
 #include "engine/base/LogFile.h"
 
 #include <filesystem>
@@ -27,6 +28,7 @@ protected:
                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder);
     }
+    LogSinks sinks;
     std::filesystem::path folder;
     DateTimeOffset now = DateTimeOffset::FromCivil(2025, 3, 4, 5, 6, 7, 120);
 };
@@ -35,7 +37,7 @@ protected:
 TEST_F(LogFileTest, WritesTimeLevelAndMessageLines)
 {
     {
-        LogFile file(LogFile::DefaultPath(folder), [this] { return now; });
+        LogFile file(sinks, LogFile::DefaultPath(folder), [this] { return now; });
         ASSERT_TRUE(file.IsOpen());
         Log::Warning("Can't find a sound: {0}", "Merge");
         Log::Info("second");
@@ -51,7 +53,7 @@ TEST_F(LogFileTest, RotatesAtTheLimitKeepingThreeOldFiles)
     std::filesystem::path path = folder / "zembra.log";
     {
         LogFile file(
-            path, [this] { return now; }, 300, 3);
+            sinks, path, [this] { return now; }, 300, 3);
         // Each line is 100 bytes: three fit in a file.
         std::string message(100 - std::string("[2025-03-04T05:06:07+02:00] Info: \n").size(), 'x');
         for (int i = 0; i < 16; ++i)
@@ -69,11 +71,11 @@ TEST_F(LogFileTest, AppendsToTheFileOfAnEarlierRun)
 {
     std::filesystem::path path = folder / "zembra.log";
     {
-        LogFile first(path, [this] { return now; });
+        LogFile first(sinks, path, [this] { return now; });
         Log::Error("one");
     }
     {
-        LogFile second(path, [this] { return now; });
+        LogFile second(sinks, path, [this] { return now; });
         Log::Error("two");
     }
     std::string text = ReadAll(path);
@@ -83,9 +85,10 @@ TEST_F(LogFileTest, AppendsToTheFileOfAnEarlierRun)
 
 TEST(ConsoleLog, EchoesLevelAndMessageWhileAlive)
 {
+    LogSinks sinks;
     std::ostringstream stream;
     {
-        ConsoleLog console(stream);
+        ConsoleLog console(sinks, stream);
         Log::Error("broken {0}", 7);
     }
     Log::Error("not echoed");

@@ -1,9 +1,10 @@
 #include "engine/base/Log.h"
+#include "engine/base/TimeScale.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
-#include "engine/base/TimeScale.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -215,7 +216,13 @@ TEST_P(RoutineEndings, EndingDestroysTheFrameAndNothingResumes)
 INSTANTIATE_TEST_SUITE_P(Ways, RoutineEndings,
                          ::testing::Values(Ending::DestroyOwnerObject, Ending::DestroyOwnerComponent,
                                            Ending::DeactivateOwner, Ending::StopRoutine,
-                                           Ending::StopAllOfOwner));
+                                           Ending::StopAllOfOwner),
+                         [](const ::testing::TestParamInfo<Ending>& row)
+                         {
+                             return std::string(std::array{
+                                 "DestroyOwnerObject", "DestroyOwnerComponent", "DeactivateOwner",
+                                 "StopRoutine", "StopAllOfOwner"}[static_cast<std::size_t>(row.param)]);
+                         });
 
 TEST_F(RoutineTest, StoppingOneOwnerLeavesOtherRoutinesRunning)
 {

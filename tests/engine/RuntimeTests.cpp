@@ -1,7 +1,6 @@
 #include "engine/scene/Runtime.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -61,7 +60,8 @@ TEST_F(RuntimeTest, HooksRunInOrderAndAwakeWaitsForTheBuildScope)
     EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
     runtime.Step(0.016f);
     runtime.Step(0.016f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
 }
 
 TEST_F(RuntimeTest, InactiveObjectsAreAwokenWhenFirstActivated)
@@ -103,12 +103,14 @@ TEST_F(RuntimeTest, DestroyImmediateFromOwnUpdateIsSafeAndSkipsLaterComponents)
     runtime.Step(0.016f);
     journal.clear();
 
-    a.onUpdate = [&] {
+    a.onUpdate = [&]
+    {
         runtime.DestroyImmediate(second);
         runtime.DestroyImmediate(first); // destroys the object whose component is running
     };
     runtime.Step(0.016f);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "b:OnDisable", "b:OnDestroy", "a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:Update", "b:OnDisable", "b:OnDestroy", "a:OnDisable",
+                                                 "a:OnDestroy"}));
     EXPECT_EQ(runtime.ActiveScene()->RootCount(), 1u); // only FirstRoot from the scene builder
 }
 
@@ -132,7 +134,8 @@ TEST_F(RuntimeTest, SceneLoadInsideFrameWaitsForTheEndOfTheFrame)
     auto& object = runtime.CreateObject("Loader");
     auto& recorder = object.AddComponent<Recorder>(journal, "l");
     bool sawSecondDuringFrame = false;
-    recorder.onUpdate = [&] {
+    recorder.onUpdate = [&]
+    {
         runtime.LoadScene(1);
         sawSecondDuringFrame = runtime.Find("SecondRoot") != nullptr;
     };
@@ -275,4 +278,37 @@ TEST_F(RuntimeTest, OnDestroyThatDestroysItsOwnObjectRunsOnce)
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(owner.IsAlive());
     EXPECT_EQ(journal.back(), "other:OnDestroy");
+}
+
+namespace
+{
+// Something of the game's that a runtime may hold but must not make.
+struct GameOwnedThing
+{
+    explicit GameOwnedThing(Engine::Runtime&) {}
+};
+
+struct EngineOwnedThing : Engine::EngineService
+{
+    explicit EngineOwnedThing(Engine::Runtime&) {}
+};
+
+template <typename T>
+concept MadeOnRequest = requires(Engine::Runtime& runtime)
+{
+    runtime.Service<T>();
+};
+} // namespace
+
+TEST(RuntimeServices, OnlyEngineSystemsAreMadeOnRequestOthersAreRegisteredByHand)
+{
+    static_assert(MadeOnRequest<EngineOwnedThing>);
+    static_assert(!MadeOnRequest<GameOwnedThing>, "the game's containers make the game's services");
+
+    Engine::Runtime runtime;
+    EngineOwnedThing& made = runtime.Service<EngineOwnedThing>();
+    EXPECT_EQ(&runtime.Service<EngineOwnedThing>(), &made) << "one per runtime";
+    EXPECT_EQ(runtime.GetService<GameOwnedThing>(), nullptr);
+    GameOwnedThing& registered = runtime.AddService(std::make_unique<GameOwnedThing>(runtime));
+    EXPECT_EQ(runtime.GetService<GameOwnedThing>(), &registered);
 }

@@ -1,10 +1,11 @@
-#include "engine/scene/Application.h"
-#include "engine/scene/Automation.h"
+#include "CaseName.h"
+#include "engine/base/Log.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/platform/LocalSocialShare.h"
-#include "engine/base/Log.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
 
 #include <filesystem>
@@ -123,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(
                "Skipped",
                RewardedAdResult::Skipped,
                {"opened", "started", "closed"}},
-        AdCase{"scripted no fill", std::nullopt, false, "NoFill", RewardedAdResult::Failed, {"failed"}}));
+        AdCase{"scripted no fill", std::nullopt, false, "NoFill", RewardedAdResult::Failed, {"failed"}}),
+    [](const ::testing::TestParamInfo<AdCase>& row) { return TestNames::CaseName(row.param.name); });
 
 TEST_F(AdNetworkTest, ScriptedOutcomesAreTakenInOrderThenTheSettingApplies)
 {

@@ -1,8 +1,8 @@
 #include "UiTestScene.h"
 #include "engine/content/LocalizedText.h"
+#include "engine/render/Text.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/render/Text.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -78,6 +78,20 @@ TEST_F(SkeletonGraphicTest, PlaysItsTracksEachFrame)
     ASSERT_NE(graphic->Pose(), nullptr);
     EXPECT_NEAR(graphic->Pose()->Bones()[1].rotation, 5.0f, 1e-4f);
     EXPECT_FALSE(graphic->Pose()->Slots()[1].attachment.has_value()) << "the eye blinks at 0.5 s";
+}
+
+TEST_F(SkeletonGraphicTest, PlayingLoopingKeepsTheTimeScaleAndReportsUnknownNames)
+{
+    graphic->SetTimeScale(0.0f); // a locked picture: frozen on its first frame
+    EXPECT_TRUE(graphic->PlayLooping("idle"));
+    EXPECT_EQ(graphic->TimeScale(), 0.0f);
+    scene.runtime.Step(0.5f);
+    EXPECT_TRUE(graphic->Pose()->Slots()[1].attachment.has_value()) << "no time passed, the eye is open";
+    ASSERT_NE(graphic->State()->GetCurrent(0), nullptr);
+    EXPECT_TRUE(graphic->State()->GetCurrent(0)->Loop());
+
+    Engine::LogCapture log;
+    EXPECT_FALSE(graphic->PlayLooping("fly"));
 }
 
 TEST(LocalizedTextOnText, WritesIntoTheTextOfItsObject)

@@ -1,10 +1,11 @@
-#include "engine/skeleton/AnimationState.h"
+#include "CaseName.h"
 #include "engine/base/Log.h"
+#include "engine/content/SpriteAtlas.h"
 #include "engine/scene/Runtime.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
-#include "engine/content/SpriteAtlas.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -95,7 +96,9 @@ const BadSkeleton BadSkeletons[] = {
         R"({"name":"A","bones":[{"name":"root"}],"slots":[{"name":"s","bone":"root"}],"animations":{"idle":{"duration":1,"slots":{"s":{"attachment":[{"time":0}]}}}}})",
         "slot \"s\" attachment key 0 has no \"name\""}};
 
-INSTANTIATE_TEST_SUITE_P(Cases, SkeletonErrors, ::testing::ValuesIn(BadSkeletons));
+INSTANTIATE_TEST_SUITE_P(Cases, SkeletonErrors, ::testing::ValuesIn(BadSkeletons),
+                         [](const ::testing::TestParamInfo<BadSkeleton>& row)
+                         { return TestNames::CaseName(row.param.what); });
 
 TEST(SkeletonData, LoadsTheFileAndNamesTheFileInErrors)
 {
@@ -163,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PoseCase{0.5f, 5.0f, {0, 100}, {1.5f, 2.0f}, 140.0f, false, 0.5f},
                       PoseCase{0.74f, 7.4f, {0, 100}, {1.86003f, 2.72006f}, 174.2274f, false, 0.26f},
                       PoseCase{0.9f, 9.0f, {8, 96}, {1.98028f, 2.96056f}, 187.5528f, true, 0.1f},
-                      PoseCase{2.0f, 10.0f, {8, 96}, {2, 3}, 190.0f, true, 0.0f}));
+                      PoseCase{2.0f, 10.0f, {8, 96}, {2, 3}, 190.0f, true, 0.0f}),
+    [](const ::testing::TestParamInfo<PoseCase>& row)
+    { return TestNames::CaseName("At" + std::to_string(row.param.time) + "s"); });
 
 TEST(SkeletonCurve, BezierFollowsTheCssDefinition)
 {

@@ -1,6 +1,8 @@
+#include "CaseName.h"
 #include "engine/base/TimeScale.h"
 #include "engine/motion/Tweens.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -112,7 +114,12 @@ TEST_P(TweenLoops, TwoLoopsOfOneSecond)
 INSTANTIATE_TEST_SUITE_P(Types, TweenLoops,
                          ::testing::Values(LoopCase{LoopType::Restart, 2.5f, 2.5f, 10.0f},
                                            LoopCase{LoopType::Yoyo, 2.5f, 7.5f, 0.0f},
-                                           LoopCase{LoopType::Incremental, 2.5f, 12.5f, 20.0f}));
+                                           LoopCase{LoopType::Incremental, 2.5f, 12.5f, 20.0f}),
+                         [](const ::testing::TestParamInfo<LoopCase>& row)
+                         {
+                             return std::string(std::array{
+                                 "Restart", "Yoyo", "Incremental"}[static_cast<std::size_t>(row.param.type)]);
+                         });
 
 TEST_F(TweenTest, InfiniteLoopsNeverCompleteUntilKilledWithCompletion)
 {
@@ -307,7 +314,12 @@ TEST_P(PunchShape, BackswingsFollowElasticityAndTheCurveEndsAtZero)
 INSTANTIATE_TEST_SUITE_P(Settings, PunchShape,
                          ::testing::Values(PunchCase{0, 1.0f, 0.0f}, PunchCase{5, 0.0f, 0.0f},
                                            PunchCase{5, 1.0f, -5.0f / 6.0f},
-                                           PunchCase{10, 0.5f, -0.5f * 10.0f / 11.0f}));
+                                           PunchCase{10, 0.5f, -0.5f * 10.0f / 11.0f}),
+                         [](const ::testing::TestParamInfo<PunchCase>& row)
+                         {
+                             return TestNames::CaseName("Vibrato" + std::to_string(row.param.vibrato) +
+                                                        "Elasticity" + std::to_string(row.param.elasticity));
+                         });
 
 TEST_F(TweenTest, SequencePlacesAppendJoinInsertIntervalAndCallbacksInOrder)
 {
@@ -381,7 +393,12 @@ TEST_P(SequenceLoops, LoopsReplayChildrenAndCallbacks)
 // at the start and backward at the end of each return.
 INSTANTIATE_TEST_SUITE_P(Types, SequenceLoops,
                          ::testing::Values(SequenceLoopCase{LoopType::Restart, 3, 5.0f, 10.0f, 3},
-                                           SequenceLoopCase{LoopType::Yoyo, 2, 5.0f, 0.0f, 2}));
+                                           SequenceLoopCase{LoopType::Yoyo, 2, 5.0f, 0.0f, 2}),
+                         [](const ::testing::TestParamInfo<SequenceLoopCase>& row)
+                         {
+                             return std::string(std::array{
+                                 "Restart", "Yoyo", "Incremental"}[static_cast<std::size_t>(row.param.type)]);
+                         });
 
 TEST_F(TweenTest, KilledSequenceStopsItsChildrenAndRestartRewindsThem)
 {

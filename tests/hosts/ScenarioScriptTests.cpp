@@ -1,22 +1,62 @@
+// The scenario reader: every op of the runner is accepted, and each bad line of
+// tests/scenarios/script/rejected-lines.jsonl is rejected with its line number and the problem.
 #include "hosts/common/ScenarioScript.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sstream>
 
 using ZembraHost::ScenarioError;
 using ZembraHost::ScenarioScript;
 
 namespace
 {
+
+std::string ReadScriptFile(const std::string& name)
+{
+    std::ifstream file(std::filesystem::path(ZEMBRA_SCENARIO_DIR) / "script" / name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 struct BadLine
 {
-    const char* line;
-    const char* expectedFragment;
+    std::string name;
+    std::string line;
+    std::string expectedFragment;
 };
+
+void PrintTo(const BadLine& bad, std::ostream* out)
+{
+    *out << bad.name;
+}
+
+std::vector<BadLine> RejectedLines()
+{
+    std::vector<BadLine> rows;
+    std::istringstream lines(ReadScriptFile("rejected-lines.jsonl"));
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (line.empty() || line.front() == '#')
+            continue;
+        const nlohmann::json row = nlohmann::json::parse(line);
+        rows.push_back({row.at("name"), row.at("line"), row.at("error")});
+    }
+    return rows;
+}
 
 class ScenarioScriptRejects : public ::testing::TestWithParam<BadLine>
 {
 };
-} // namespace
+
+// A table that failed to load would leave the parametrised test below with nothing to run.
+TEST(ScenarioScript, ReadsItsTableOfRejectedLines)
+{
+    EXPECT_FALSE(RejectedLines().empty());
+}
 
 TEST_P(ScenarioScriptRejects, NamesTheLineAndTheProblem)
 {
@@ -30,45 +70,18 @@ TEST_P(ScenarioScriptRejects, NamesTheLineAndTheProblem)
     EXPECT_EQ(script.Ops().size(), 1u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BadLines, ScenarioScriptRejects,
-    ::testing::Values(BadLine{"{\"op\":\"fly\"}", "unknown op \"fly\""}, BadLine{"{op:frames}", "not valid JSON"},
-                      BadLine{"[1,2]", "one JSON object"}, BadLine{"{\"count\":3}", "missing member \"op\""},
-                      BadLine{"{\"op\":\"frames\",\"count\":-1}", "at least 0"},
-                      BadLine{"{\"op\":\"frames\",\"dt\":0}", "greater than"},
-                      BadLine{"{\"op\":\"advance\"}", "missing member \"seconds\""},
-                      BadLine{"{\"op\":\"tap\"}", "missing member \"target\""},
-                      BadLine{"{\"op\":\"drag\",\"from\":\"platform:1\"}", "missing member \"to\""},
-                      BadLine{"{\"op\":\"focus\",\"value\":1}", "true or false"},
-                      BadLine{"{\"op\":\"ad\",\"result\":\"Maybe\"}", "Finished, Skipped"},
-                      BadLine{"{\"op\":\"screenshot\",\"path\":\"\"}", "non-empty string"},
-                      BadLine{"{\"op\":\"dev\"}", "missing member \"command\""}));
+INSTANTIATE_TEST_SUITE_P(BadLines, ScenarioScriptRejects, ::testing::ValuesIn(RejectedLines()),
+                         [](const ::testing::TestParamInfo<BadLine>& row) { return row.param.name; });
 
 TEST(ScenarioScript, AcceptsEveryOpOfTheRunner)
 {
-    const char* text = R"({"op":"frames","count":60,"dt":0.0166}
-{"op":"advance","seconds":3600}
-{"op":"tap","target":"BuyButton"}
-{"op":"drag","from":"platform:3","to":"trash"}
-{"op":"pause"}
-{"op":"resume"}
-{"op":"focus","value":false}
-{"op":"quit"}
-{"op":"restart"}
-{"op":"kill"}
-{"op":"ad","result":"Skipped"}
-{"op":"state"}
-{"op":"screenshot","path":"shot.png"}
-{"op":"clock","utc":"2025-03-04T10:00:00+00:00","offsetMinutes":120}
-// a comment in the other style
-{"op":"log","message":"done"}
-{"op":"dev","command":"grantMoney","amount":"1000"}
-)";
     std::vector<ScenarioError> errors;
-    ScenarioScript script = ScenarioScript::ParseText(text, errors);
+    ScenarioScript script = ScenarioScript::ParseText(ReadScriptFile("every-op.jsonl"), errors);
     EXPECT_TRUE(errors.empty()) << errors.front().ToString();
     ASSERT_EQ(script.Ops().size(), 16u);
     EXPECT_EQ(script.Ops()[3].op, "drag");
     EXPECT_EQ(script.Ops()[3].line, 4);
     EXPECT_EQ(script.Ops().back().line, 17);
 }
+
+} // namespace

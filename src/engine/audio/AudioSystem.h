@@ -4,6 +4,7 @@
 // between tracks, one-shot effects, and a mixer of named levels in decibels — "MasterVolume",
 // "MusicVolume", "SfxVolume" — that tweens can fade. -80 dB (or less) is silence.
 #include "engine/audio/AudioDevice.h"
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
 #include "engine/motion/Tween.h"
 
@@ -17,7 +18,7 @@ namespace Engine
 
 class Runtime;
 
-class AudioSystem
+class AudioSystem : public EngineService
 {
 public:
     static constexpr float SilentDecibels = -80.0f;

@@ -3,15 +3,15 @@
 namespace Engine
 {
 
-ConsoleLog::ConsoleLog(std::ostream& stream) : _stream(stream)
+ConsoleLog::ConsoleLog(LogSinks& sinks, std::ostream& stream) : _sinks(sinks), _stream(stream)
 {
-    _sink = Log::AddSink([this](LogLevel level, std::string_view message)
-                         { _stream << LogLevelName(level) << ": " << message << '\n'; });
+    _sink = _sinks.Add([this](LogLevel level, std::string_view message)
+                       { _stream << LogLevelName(level) << ": " << message << '\n'; });
 }
 
 ConsoleLog::~ConsoleLog()
 {
-    Log::RemoveSink(_sink);
+    _sinks.Remove(_sink);
 }
 
 } // namespace Engine

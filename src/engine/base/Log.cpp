@@ -1,24 +1,9 @@
 #include "engine/base/Log.h"
 
-#include <map>
+#include <iostream>
 
 namespace Engine
 {
-namespace
-{
-struct SinkRegistry
-{
-    std::map<int, Log::Sink> sinks;
-    int nextToken = 1;
-    bool writing = false;
-};
-
-SinkRegistry& Registry()
-{
-    static SinkRegistry registry;
-    return registry;
-}
-} // namespace
 
 std::string_view LogLevelName(LogLevel level)
 {
@@ -34,37 +19,25 @@ std::string_view LogLevelName(LogLevel level)
     return "Info";
 }
 
-int Log::AddSink(Sink sink)
-{
-    auto& registry = Registry();
-    int token = registry.nextToken++;
-    registry.sinks.emplace(token, std::move(sink));
-    return token;
-}
-
-void Log::RemoveSink(int token) { Registry().sinks.erase(token); }
-
 void Log::Write(LogLevel level, std::string_view message)
 {
-    auto& registry = Registry();
-    // A sink that logs would recurse forever; drop such nested messages.
-    if (registry.writing)
+    if (LogSinks* sinks = LogSinks::Current())
+    {
+        sinks->Write(level, message);
         return;
-    registry.writing = true;
-    auto snapshot = registry.sinks;
-    for (auto& [token, sink] : snapshot)
-        sink(level, message);
-    registry.writing = false;
+    }
+    // Nobody routes the log (a tool, or code running before its host set up logging): a message
+    // is still worth more on the console than lost.
+    std::cerr << LogLevelName(level) << ": " << message << '\n';
 }
 
 LogCapture::LogCapture()
-    : _token(Log::AddSink([this](LogLevel level, std::string_view message) {
-          _entries.push_back({level, std::string(message)});
-      }))
 {
+    _sinks.Add(
+        [this](LogLevel level, std::string_view message) {
+            _entries.push_back({level, std::string(message)});
+        });
 }
-
-LogCapture::~LogCapture() { Log::RemoveSink(_token); }
 
 bool LogCapture::Contains(LogLevel level, std::string_view fragment) const
 {

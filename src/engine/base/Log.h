@@ -1,10 +1,12 @@
 #pragma once
-// The engine's three-level log. Messages go to every registered sink (the console and the
-// rotating log file in a host, a capture in tests). Game code formats with fmt's {0}/{1}
-// placeholders, which is how the game's fixed messages are written.
-#include <fmt/format.h>
+// The engine's three-level log. Messages go to the sinks of the current LogSinks (the runtime's,
+// stacked on the host's console and log file; a capture in tests), or to standard error when
+// nobody routes the log. Game code formats with fmt's {0}/{1} placeholders, which is how the
+// game's fixed messages are written.
+#include "engine/base/LogLevel.h"
+#include "engine/base/LogSinks.h"
 
-#include <functional>
+#include <fmt/format.h>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,42 +14,24 @@
 namespace Engine
 {
 
-enum class LogLevel
-{
-    Info,
-    Warning,
-    Error
-};
-
-std::string_view LogLevelName(LogLevel level);
-
 class Log
 {
 public:
-    using Sink = std::function<void(LogLevel, std::string_view)>;
-
-    // Returns a token for RemoveSink.
-    static int AddSink(Sink sink);
-    static void RemoveSink(int token);
-
     static void Write(LogLevel level, std::string_view message);
 
     static void Info(std::string_view message) { Write(LogLevel::Info, message); }
     static void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
     static void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-    template <typename... Args>
-    static void Info(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Info(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Warning(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Warning(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
     }
-    template <typename... Args>
-    static void Error(fmt::format_string<Args...> format, Args&&... args)
+    template <typename... Args> static void Error(fmt::format_string<Args...> format, Args&&... args)
     {
         Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
     }
@@ -64,7 +48,6 @@ public:
     };
 
     LogCapture();
-    ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
@@ -74,7 +57,7 @@ public:
 
 private:
     std::vector<Entry> _entries;
-    int _token;
+    LogSinks _sinks;
 };
 
 } // namespace Engine

@@ -5,10 +5,10 @@
 namespace Engine
 {
 
-LogFile::LogFile(std::filesystem::path file, std::function<DateTimeOffset()> now, std::uintmax_t maxBytes,
-                 int keptFiles)
-    : _path(std::move(file)), _now(std::move(now)), _maxBytes(std::max<std::uintmax_t>(maxBytes, 256)),
-      _keptFiles(std::max(0, keptFiles))
+LogFile::LogFile(LogSinks& sinks, std::filesystem::path file, std::function<DateTimeOffset()> now,
+                 std::uintmax_t maxBytes, int keptFiles)
+    : _sinks(sinks), _path(std::move(file)), _now(std::move(now)),
+      _maxBytes(std::max(maxBytes, SmallestMaxBytes)), _keptFiles(std::max(0, keptFiles))
 {
     std::error_code ec;
     if (_path.has_parent_path())
@@ -17,12 +17,12 @@ LogFile::LogFile(std::filesystem::path file, std::function<DateTimeOffset()> now
     if (ec)
         _size = 0;
     _stream.open(_path, std::ios::app | std::ios::binary);
-    _sink = Log::AddSink([this](LogLevel level, std::string_view message) { Write(level, message); });
+    _sink = _sinks.Add([this](LogLevel level, std::string_view message) { Write(level, message); });
 }
 
 LogFile::~LogFile()
 {
-    Log::RemoveSink(_sink);
+    _sinks.Remove(_sink);
 }
 
 std::filesystem::path LogFile::DefaultPath(const std::filesystem::path& dataFolder)

@@ -4,7 +4,7 @@
 // is rotated — zembra.log becomes zembra.log.1, .1 becomes .2, … and the oldest beyond the
 // kept count is deleted — so logs never fill the phone.
 #include "engine/base/DateTimeOffset.h"
-#include "engine/base/Log.h"
+#include "engine/base/LogSinks.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -20,9 +20,12 @@ class LogFile
 public:
     static constexpr std::uintmax_t DefaultMaxBytes = 1024 * 1024;
     static constexpr int DefaultKeptFiles = 3;
+    // A smaller limit would rotate at nearly every line.
+    static constexpr std::uintmax_t SmallestMaxBytes = 256;
 
-    // The file's folder is created; now gives the time stamp of each line.
-    LogFile(std::filesystem::path file, std::function<DateTimeOffset()> now,
+    // The file's folder is created; now gives the time stamp of each line. Writes every message
+    // of the set of sinks while alive.
+    LogFile(LogSinks& sinks, std::filesystem::path file, std::function<DateTimeOffset()> now,
             std::uintmax_t maxBytes = DefaultMaxBytes, int keptFiles = DefaultKeptFiles);
     ~LogFile();
     LogFile(const LogFile&) = delete;
@@ -38,6 +41,7 @@ public:
 private:
     void Rotate();
 
+    LogSinks& _sinks;
     std::filesystem::path _path;
     std::function<DateTimeOffset()> _now;
     std::uintmax_t _maxBytes;

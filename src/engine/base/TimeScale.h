@@ -1,6 +1,8 @@
 #pragma once
 // How fast game time runs for tweens and routines (1 = normal, 0 = frozen). Tweens and waits
 // marked real-time ignore it, so a pause screen can still animate.
+#include "engine/base/EngineService.h"
+
 #include <algorithm>
 
 namespace Engine
@@ -8,7 +10,7 @@ namespace Engine
 
 class Runtime;
 
-class TimeScale
+class TimeScale : public EngineService
 {
 public:
     explicit TimeScale(Runtime&) {}

@@ -3,6 +3,7 @@
 // content/Localization/<language>.json, an object mapping each term to its text. Texts name
 // parameters as {NAME}. A term missing from the table shows as the term itself (logged once),
 // so a gap is visible on screen without breaking anything.
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
 
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace Engine
 
 class Runtime;
 
-class Localization
+class Localization : public EngineService
 {
 public:
     using Parameters = std::map<std::string, std::string, std::less<>>;

@@ -5,6 +5,7 @@
 // press, release, click (release on the object pressed, with no drag), drag begin (after the
 // pointer moved DragThresholdDesign design pixels), drag, drop and drag end to the handler
 // interfaces. Handlers are held by handle: one destroyed during a gesture is not called again.
+#include "engine/base/EngineService.h"
 #include "engine/input/PointerEventData.h"
 
 #include <set>
@@ -15,7 +16,7 @@ namespace Engine
 
 class Runtime;
 
-class EventSystem
+class EventSystem : public EngineService
 {
 public:
     static constexpr float DragThresholdDesign = 10.0f;

@@ -3,6 +3,7 @@
 // component or an object; none for runtime-wide ones): when the owner is destroyed or its
 // object is deactivated, the routine ends on the spot — its frame is destroyed and nothing of
 // it runs again.
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
@@ -20,7 +21,7 @@ class GameObject;
 
 using RoutineId = unsigned long long;
 
-class RoutineScheduler
+class RoutineScheduler : public EngineService
 {
 public:
     explicit RoutineScheduler(Runtime& runtime);

@@ -2,6 +2,7 @@
 // Runs every tween of a runtime: each frame, after the components' updates, it advances the
 // tweens that play on their own (sequence children are moved by their sequence) and forgets
 // the killed ones. Tweens created during that pass start at the next frame's pass.
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
 #include "engine/motion/TweenCore.h"
 
@@ -15,7 +16,7 @@ namespace Engine
 class Runtime;
 class GameObject;
 
-class TweenManager
+class TweenManager : public EngineService
 {
 public:
     explicit TweenManager(Runtime& runtime);

@@ -4,6 +4,7 @@
 // otherwise the outcome set here (Finished by default) — after a short play time. "No fill"
 // makes no video available and every show fail. A presenter, when installed, takes over the
 // showing (the full-screen card with its countdown) and reports the outcome itself.
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
 #include "engine/platform/IRewardedAdNetwork.h"
 
@@ -17,7 +18,7 @@ namespace Engine
 
 class Runtime;
 
-class LocalRewardedAdNetwork final : public IRewardedAdNetwork
+class LocalRewardedAdNetwork final : public IRewardedAdNetwork, public EngineService
 {
 public:
     using Presenter =

@@ -4,8 +4,9 @@
 // children); then screen-overlay canvases by sorting order, each drawn in hierarchy order.
 // Inactive objects, disabled or hidden renderers and anything under a zero alpha draw
 // nothing. It also keeps the list of cameras, so the main camera is found without a search.
-#include "engine/render/DrawList.h"
+#include "engine/base/EngineService.h"
 #include "engine/base/Handle.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
 #include <vector>
@@ -18,7 +19,7 @@ class Canvas;
 class GameObject;
 class Runtime;
 
-class RenderSystem
+class RenderSystem : public EngineService
 {
 public:
     explicit RenderSystem(Runtime& runtime);

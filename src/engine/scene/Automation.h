@@ -2,13 +2,13 @@
 // Hooks through which a scripted session (the scenario runner, tests) drives and observes the
 // game the way a player would: named controls to tap and drag, the outcome of the next rewarded
 // ad, and a snapshot of the game's state. The game registers what it knows; hosts ask.
+#include "engine/base/EngineService.h"
 #include "engine/scene/GameObject.h"
-
-#include <nlohmann/json.hpp>
 
 #include <deque>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,14 +18,17 @@ namespace Engine
 
 class Runtime;
 
-class Automation
+class Automation : public EngineService
 {
 public:
     explicit Automation(Runtime&) {}
 
     // A resolver turns the rest of a control name ("3" in "platform:3") into an object.
     using ControlResolver = std::function<GameObject*(std::string_view argument)>;
-    void RegisterControl(std::string prefix, ControlResolver resolver) { _resolvers[std::move(prefix)] = std::move(resolver); }
+    void RegisterControl(std::string prefix, ControlResolver resolver)
+    {
+        _resolvers[std::move(prefix)] = std::move(resolver);
+    }
     void UnregisterControl(const std::string& prefix) { _resolvers.erase(prefix); }
     // "prefix:argument" through a registered resolver; nullptr when none matches.
     GameObject* ResolveControl(std::string_view name) const
@@ -41,7 +44,10 @@ public:
     // Developer commands a scripted session may run ({"op":"dev","command":NAME,...}); the
     // handler gets the whole line and returns an error message, or nothing on success.
     using Command = std::function<std::optional<std::string>(const nlohmann::json& arguments)>;
-    void RegisterCommand(std::string name, Command command) { _commands[std::move(name)] = std::move(command); }
+    void RegisterCommand(std::string name, Command command)
+    {
+        _commands[std::move(name)] = std::move(command);
+    }
     void UnregisterCommand(const std::string& name) { _commands.erase(name); }
     std::optional<std::string> RunCommand(const std::string& name, const nlohmann::json& arguments) const
     {
@@ -53,7 +59,10 @@ public:
 
     // The game's state as one JSON object (the scenario "state" line).
     std::function<nlohmann::json()> stateProvider;
-    nlohmann::json DescribeState() const { return stateProvider ? stateProvider() : nlohmann::json::object(); }
+    nlohmann::json DescribeState() const
+    {
+        return stateProvider ? stateProvider() : nlohmann::json::object();
+    }
 
     // Outcomes for the next rewarded ads, oldest first ("Finished", "Skipped", "Failed",
     // "NoFill"); the local ad network takes one per request when any are queued.

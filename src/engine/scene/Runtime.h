@@ -4,9 +4,12 @@
 // (tweens, routines, input, layout, animation) hang off its phase events and live in its
 // service registry, so two runtimes in one process never share state.
 #include "engine/base/Clock.h"
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
+#include "engine/base/LogSinks.h"
 #include "engine/scene/Scene.h"
 
+#include <concepts>
 #include <functional>
 #include <map>
 #include <memory>
@@ -26,6 +29,10 @@ public:
     ~Runtime();
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
+
+    // The log of this runtime: current while it lives (see LogSinks), so whatever the game logs
+    // reaches these sinks and those of the host below them.
+    LogSinks& Logs() { return _logSinks; }
 
     Clock& GetClock() { return _clock; }
     const Clock& GetClock() const { return _clock; }
@@ -88,23 +95,23 @@ public:
     Event<GameObject&> ObjectDestroying;
 
     // Services ------------------------------------------------------------------------------
-    template <typename T>
-    T& AddService(std::unique_ptr<T> service)
+    template <typename T> T& AddService(std::unique_ptr<T> service)
     {
         T& ref = *service;
         _services[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
         _serviceOrder.push_back(std::type_index(typeid(T)));
         return ref;
     }
-    template <typename T>
-    T* GetService() const
+    template <typename T> T* GetService() const
     {
         auto it = _services.find(std::type_index(typeid(T)));
         return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
     }
-    // The service, created with (Runtime&) on first request.
+    // An engine system, created with (Runtime&) on first request. Only engine systems qualify
+    // (see EngineService); game services come from the game's containers and are registered
+    // here with AddService when the game needs them on the runtime.
     template <typename T>
-    T& Service()
+    requires std::derived_from<T, EngineService> T& Service()
     {
         if (auto* existing = GetService<T>())
             return *existing;
@@ -131,6 +138,8 @@ private:
         SceneBuilder builder;
     };
 
+    // First, so that it outlives the teardown of everything else and still hears its messages.
+    LogSinks _logSinks;
     Clock _clock;
     std::map<int, SceneEntry> _sceneBuilders;
     std::unique_ptr<Scene> _persistentScene;

@@ -2,7 +2,7 @@
 // A skeleton drawn by a canvas, the UI twin of SkeletonAnimation: same data, tracks and time
 // scale, drawn with the graphic's colour and tint and the alpha of the groups above. The root
 // sits at the element's pivot; with fitting on, the skeleton's nominal box is scaled to fit
-// inside the element's rect and centred on it (creature pictures in windows).
+// inside the element's rect and centred on it (creature pictures in shop rows and windows).
 #include "engine/render/Graphic.h"
 #include "engine/skeleton/SkeletonPlayer.h"
 
@@ -29,6 +29,9 @@ public:
     {
         return _player.SetAnimation(track, name, loop);
     }
+    // Loops the animation on the first track from its start; false when the skeleton has none.
+    bool PlayLooping(std::string_view name) { return SetAnimation(0, name, true) != nullptr; }
+    float TimeScale() const { return _player.TimeScale(); }
     void SetTimeScale(float scale) { _player.SetTimeScale(scale); }
 
     // Design pixels of the skeleton per unit of the element's space (1 by default).

@@ -3,6 +3,7 @@
 // element is laid out against its parent, with layout controllers (safe area, layout groups)
 // driving rects on the way. The render and input systems resolve before they look at rects,
 // and once per frame before the updates, so game code sees current rects.
+#include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
 #include "engine/base/Math.h"
 
@@ -12,7 +13,7 @@ namespace Engine
 class GameObject;
 class Runtime;
 
-class LayoutSystem
+class LayoutSystem : public EngineService
 {
 public:
     explicit LayoutSystem(Runtime& runtime);

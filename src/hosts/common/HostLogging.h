@@ -1,6 +1,9 @@
 #pragma once
-// Routes the engine log for a host's lifetime: to the log file in the data folder and, when
-// asked, to the console (standard error, so scenario output on standard out stays clean).
+// Routes the engine log for a host's lifetime through its own set of sinks, which every runtime
+// of the host stacks on: to the log file in the data folder and, when asked, to the console (standard error,
+// so scenario output on standard out stays clean).
+#include "engine/base/LogSinks.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -22,6 +25,7 @@ public:
     HostLogging& operator=(const HostLogging&) = delete;
 
 private:
+    Engine::LogSinks _sinks;
     std::unique_ptr<Engine::LogFile> _file;
     std::unique_ptr<Engine::ConsoleLog> _console;
 };

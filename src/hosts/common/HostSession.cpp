@@ -1,11 +1,12 @@
 #include "hosts/common/HostSession.h"
 
-#include "engine/scene/Automation.h"
+#include "engine/base/Log.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/platform/LocalSocialShare.h"
-#include "engine/base/Log.h"
+#include "engine/platform/PosixFileStore.h"
+#include "engine/scene/Automation.h"
 
 #include <chrono>
 #include <ctime>
@@ -52,6 +53,7 @@ void HostSession::CreateRuntime()
         _config.configureApplication(*application);
     _application = &_runtime->AddService(std::move(application));
     _runtime->Service<Engine::Automation>();
+    _runtime->AddService<Engine::IFileStore>(std::make_unique<Engine::PosixFileStore>());
     if (_config.audioDeviceFactory)
         _runtime->AddService<Engine::IAudioDevice>(_config.audioDeviceFactory());
     else
@@ -59,9 +61,11 @@ void HostSession::CreateRuntime()
     if (_config.textMeasurerFactory)
         _runtime->AddService<Engine::ITextMeasurer>(_config.textMeasurerFactory());
     // The outside services a phone would have, in their local forms (scripted in scenarios).
-    _runtime->AddService<Engine::IRewardedAdNetwork>(std::make_unique<Engine::LocalRewardedAdNetwork>(*_runtime));
+    _runtime->AddService<Engine::IRewardedAdNetwork>(
+        std::make_unique<Engine::LocalRewardedAdNetwork>(*_runtime));
     _runtime->AddService<Engine::IAnalytics>(std::make_unique<Engine::LocalAnalytics>(*_runtime));
-    _runtime->AddService<Engine::ILocalNotifications>(std::make_unique<Engine::LocalNotifications>(*_runtime));
+    _runtime->AddService<Engine::ILocalNotifications>(
+        std::make_unique<Engine::LocalNotifications>(*_runtime));
     _runtime->AddService<Engine::ISocialShare>(std::make_unique<Engine::LocalSocialShare>(*_runtime));
 
     Engine::Clock& clock = _runtime->GetClock();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace ZembraHost
 {
@@ -128,6 +129,10 @@ bool SdlDrawListRenderer::SavePng(const std::string& path, std::string& error)
         error = SDL_GetError();
         return false;
     }
+    // A scripted session names its pictures' folder; it need not exist yet on a fresh machine.
+    std::error_code ignored;
+    if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
+        std::filesystem::create_directories(folder, ignored);
     bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
               IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok)

@@ -11,6 +11,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <string_view>
 #include <fstream>
 #include <functional>
 #include <iostream>
@@ -72,6 +73,16 @@ SdlHost::~SdlHost()
     SDL_Quit();
 }
 
+// With no display SDL falls back to a driver that shows nothing; a player would wait for a window
+// that never comes. Asking for such a driver on purpose (screenshots, tests) is fine.
+bool SdlHost::ShowsAWindow()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool invisible = !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return !invisible || (asked && *asked);
+}
+
 bool SdlHost::Init(std::string& error)
 {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -80,6 +91,12 @@ bool SdlHost::Init(std::string& error)
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     {
         error = std::string("SDL could not start: ") + SDL_GetError();
+        return false;
+    }
+    if (!ShowsAWindow())
+    {
+        error = "no display was found: play in a desktop session, or in a virtual one with "
+                "xvfb-run ./build/release/src/hosts/zembra";
         return false;
     }
     IMG_Init(IMG_INIT_PNG);

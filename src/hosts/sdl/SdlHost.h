@@ -31,6 +31,7 @@ public:
 
 private:
     bool Init(std::string& error);
+    static bool ShowsAWindow();
     void Frame(float dt, bool forcePresent);
     void PumpEvents();
     void UpdateScreen();

@@ -6,10 +6,10 @@
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
-#include "ui/SkeletonGraphic.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
 namespace ZembraClicker
@@ -29,20 +29,20 @@ FreeGameItemUpgradeWindowHandler& FreeGameItemUpgradeWindowHandler::Build(const 
         UiBuilder::Localize(description, "FreeUpgradeWindow_Description").GetHandle<Engine::LocalizedText>();
     ui.Image(content, "Glow", "EffectRays", {0.5f, 0.5f}, {0.0f, 90.0f}, {620.0f, 620.0f},
              Engine::Color::FromRgb(0xfff1b8).WithAlpha(0.7f));
-    window.SkeletonGraphicResult =
+    auto& result =
         UiBuilder::Rect(content, "RootGameItemResult", {0.5f, 0.5f}, {0.0f, 90.0f}, {380.0f, 380.0f})
             .Object()
-            .AddComponent<SkeletonGraphic>()
-            .GetHandle<SkeletonGraphic>();
-    window.CountText =
-        UiBuilder::Label(content, "CountText", "", 90.0f, {0.5f, 0.5f}, {230.0f, -40.0f}, {220.0f, 120.0f},
-                         Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
-            .GetHandle<Engine::Text>();
-    window.ResultNameText =
-        UiBuilder::Label(content, "ResultNameText", "", 52.0f, {0.5f, 0.5f}, {0.0f, -150.0f}, {760.0f, 70.0f})
-            .GetHandle<Engine::Text>();
-    auto& level = UiBuilder::Label(content, "ResultLevel", "", 40.0f, {0.5f, 0.5f}, {0.0f, -210.0f},
-                                   {600.0f, 56.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
+            .AddComponent<Engine::SkeletonGraphic>();
+    result.SetFitToRect(true);
+    window.SkeletonGraphicResult = result.GetHandle<Engine::SkeletonGraphic>();
+    window.CountText = UiBuilder::Label(content, "CountText", "", 90.0f, {0.5f, 0.5f}, {230.0f, -40.0f},
+                                        {220.0f, 120.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+                           .GetHandle<Engine::Text>();
+    window.ResultNameText = UiBuilder::Label(content, "ResultNameText", "", 52.0f, {0.5f, 0.5f}, {0.0f, -150.0f},
+                                             {760.0f, 70.0f})
+                                .GetHandle<Engine::Text>();
+    auto& level = UiBuilder::Label(content, "ResultLevel", "", 40.0f, {0.5f, 0.5f}, {0.0f, -210.0f}, {600.0f, 56.0f},
+                                   Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
     window.ResultLevelLocalizedParam =
         UiBuilder::Localize(level, "FreeUpgradeWindow_Level").GetHandle<Engine::LocalizedText>();
     auto& forAds = ui.TermButton(content, "FreeUpgradeAdButton", "ButtonOrange", "FreeUpgradeWindow_Watch",

@@ -12,6 +12,7 @@
 namespace Engine
 {
 class LocalizedText;
+class SkeletonGraphic;
 class Text;
 } // namespace Engine
 
@@ -22,7 +23,6 @@ class AdsManager;
 class ConfigsManager;
 class InfoMessageWindowHandler;
 class PlayerInfoController;
-class SkeletonGraphic;
 
 class FreeGameItemUpgradeWindowHandler : public GameWindow
 {
@@ -63,7 +63,7 @@ private:
     Engine::Handle<Engine::Text> ResultNameText;
     Engine::Handle<Engine::LocalizedText> ResultLevelLocalizedParam;
     Engine::Handle<Engine::Text> CountText;
-    Engine::Handle<SkeletonGraphic> SkeletonGraphicResult;
+    Engine::Handle<Engine::SkeletonGraphic> SkeletonGraphicResult;
     std::vector<Engine::Subscription> _clicks;
 
     int _gameItemLevelBought = 3;

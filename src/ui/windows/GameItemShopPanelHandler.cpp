@@ -1,12 +1,12 @@
 #include "ui/windows/GameItemShopPanelHandler.h"
 
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
-#include "engine/content/LocalizedText.h"
 #include "engine/base/Log.h"
-#include "engine/ui/Slider.h"
+#include "engine/content/LocalizedText.h"
 #include "engine/render/Text.h"
-#include "ui/SkeletonGraphic.h"
+#include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 
 #include <cmath>
 
@@ -38,7 +38,7 @@ std::string GameItemShopPanelHandler::DiscountText(float multiplier)
 void GameItemShopPanelHandler::Init(GameItemShopPanelState state)
 {
     _state = state;
-    SkeletonGraphic* picture = _widgets.ItemSkeletonView.Get();
+    Engine::SkeletonGraphic* picture = _widgets.ItemSkeletonView.Get();
     if (picture)
     {
         picture->SetSkeletonData(ItemSkeletonData, ItemSkeletonAtlas);

@@ -17,14 +17,13 @@ namespace Engine
 {
 class Button;
 class LocalizedText;
+class SkeletonGraphic;
 class Slider;
 class Text;
 } // namespace Engine
 
 namespace ZembraClicker
 {
-
-class SkeletonGraphic;
 
 class GameItemShopPanelHandler : public Engine::Component
 {
@@ -49,7 +48,7 @@ public:
         Engine::Handle<Engine::Text> PriceHardCurrency;
         Engine::Handle<Engine::Slider> SpeedSlider;
         Engine::Handle<Engine::Slider> EarningsSlider;
-        Engine::Handle<SkeletonGraphic> ItemSkeletonView;
+        Engine::Handle<Engine::SkeletonGraphic> ItemSkeletonView;
         Engine::Handle<Engine::Text> ShopDiscountText;
         Engine::Handle<Engine::GameObject> UnavailableTabObjects;
         Engine::Handle<Engine::Button> BuyButton;

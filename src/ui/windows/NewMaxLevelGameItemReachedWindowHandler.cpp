@@ -8,9 +8,9 @@
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/SkeletonGraphic.h"
 #include "ui/UiAnimations.h"
 
 namespace ZembraClicker
@@ -20,11 +20,14 @@ using Engine::Vec2;
 
 namespace
 {
-SkeletonGraphic& Picture(Engine::GameObject& parent, const std::string& name, Vec2 position, float size)
+Engine::SkeletonGraphic& Picture(Engine::GameObject& parent, const std::string& name, Vec2 position,
+                                 float size)
 {
-    return UiBuilder::Rect(parent, name, {0.5f, 0.5f}, position, {size, size})
-        .Object()
-        .AddComponent<SkeletonGraphic>();
+    auto& picture = UiBuilder::Rect(parent, name, {0.5f, 0.5f}, position, {size, size})
+                        .Object()
+                        .AddComponent<Engine::SkeletonGraphic>();
+    picture.SetFitToRect(true);
+    return picture;
 }
 } // namespace
 
@@ -43,8 +46,8 @@ NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui, Engine::Game
     auto& item2 = Picture(content, "RootGameItem2", {300.0f, 170.0f}, 300.0f);
     window._item1Position = item1.Object().LocalPosition();
     window._item2Position = item2.Object().LocalPosition();
-    window.SkeletonGraphicItem1 = item1.GetHandle<SkeletonGraphic>();
-    window.SkeletonGraphicItem2 = item2.GetHandle<SkeletonGraphic>();
+    window.SkeletonGraphicItem1 = item1.GetHandle<Engine::SkeletonGraphic>();
+    window.SkeletonGraphicItem2 = item2.GetHandle<Engine::SkeletonGraphic>();
     for (int i = 0; i < 3; ++i)
     {
         auto& burst = ui.Image(content, "Explosion" + std::to_string(i + 1), "EffectStar", {0.5f, 0.5f},
@@ -52,9 +55,9 @@ NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui, Engine::Game
         window._explosions[static_cast<std::size_t>(i)] = burst.GetHandle<Engine::Image>();
     }
     window.SkeletonGraphicResult =
-        Picture(content, "RootGameItemResult", {0.0f, 170.0f}, 440.0f).GetHandle<SkeletonGraphic>();
-    window.NameText = UiBuilder::Label(content, "NameText", "", 60.0f, {0.5f, 0.5f}, {0.0f, -110.0f},
-                                       {800.0f, 80.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+        Picture(content, "RootGameItemResult", {0.0f, 170.0f}, 440.0f).GetHandle<Engine::SkeletonGraphic>();
+    window.NameText = UiBuilder::Label(content, "NameText", "", 60.0f, {0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 80.0f},
+                                       Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
                           .GetHandle<Engine::Text>();
     auto& level =
         UiBuilder::Label(content, "Level", "", 44.0f, {0.5f, 0.5f}, {0.0f, -175.0f}, {600.0f, 60.0f});
@@ -69,8 +72,9 @@ NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui, Engine::Game
     auto& next = UiBuilder::Rect(nextPanel.Object(), "SkeletonGraphicNext", {0.5f, 0.5f}, {0.0f, -10.0f},
                                  {200.0f, 200.0f})
                      .Object()
-                     .AddComponent<SkeletonGraphic>();
-    window.SkeletonGraphicNext = next.GetHandle<SkeletonGraphic>();
+                     .AddComponent<Engine::SkeletonGraphic>();
+    next.SetFitToRect(true);
+    window.SkeletonGraphicNext = next.GetHandle<Engine::SkeletonGraphic>();
     auto& sparkles = ui.Image(nextPanel.Object(), "Particles2", "EffectStar", {0.5f, 0.5f}, {70.0f, 70.0f},
                               {70.0f, 70.0f});
     window.Particles2 = sparkles.Object().GetHandle();
@@ -101,7 +105,8 @@ void NewMaxLevelGameItemReachedWindowHandler::Construct(MainUiCanvasHandler& mai
     _socialShare = socialShare;
 }
 
-void NewMaxLevelGameItemReachedWindowHandler::SetPicture(SkeletonGraphic* picture, int level, float timeScale)
+void NewMaxLevelGameItemReachedWindowHandler::SetPicture(Engine::SkeletonGraphic* picture, int level,
+                                                         float timeScale)
 {
     if (!picture || !_configsManager)
         return;

@@ -14,6 +14,7 @@ namespace Engine
 class Image;
 class ISocialShare;
 class LocalizedText;
+class SkeletonGraphic;
 class Text;
 } // namespace Engine
 
@@ -21,7 +22,6 @@ namespace ZembraClicker
 {
 
 class ConfigsManager;
-class SkeletonGraphic;
 class TutorialManager;
 
 class NewMaxLevelGameItemReachedWindowHandler : public GameWindow
@@ -50,7 +50,7 @@ protected:
     void OnClosed() override;
 
 private:
-    void SetPicture(SkeletonGraphic* picture, int level, float timeScale);
+    void SetPicture(Engine::SkeletonGraphic* picture, int level, float timeScale);
 
     ConfigsManager* _configsManager = nullptr;
     ItemArtSource _art;
@@ -67,10 +67,10 @@ private:
     Engine::Handle<Engine::GameObject> CloseButton1;
     Engine::Handle<Engine::GameObject> CloseButton2;
     Engine::Handle<Engine::GameObject> ShareButton;
-    Engine::Handle<SkeletonGraphic> SkeletonGraphicItem1;
-    Engine::Handle<SkeletonGraphic> SkeletonGraphicItem2;
-    Engine::Handle<SkeletonGraphic> SkeletonGraphicResult;
-    Engine::Handle<SkeletonGraphic> SkeletonGraphicNext;
+    Engine::Handle<Engine::SkeletonGraphic> SkeletonGraphicItem1;
+    Engine::Handle<Engine::SkeletonGraphic> SkeletonGraphicItem2;
+    Engine::Handle<Engine::SkeletonGraphic> SkeletonGraphicResult;
+    Engine::Handle<Engine::SkeletonGraphic> SkeletonGraphicNext;
     Engine::Vec3 _item1Position{};
     Engine::Vec3 _item2Position{};
     Engine::Vec3 _explosionScale = Engine::Vec3::One();

@@ -6,13 +6,13 @@
 #include "engine/base/Log.h"
 #include "engine/render/RectMask.h"
 #include "engine/scene/GameObject.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/VerticalLayout.h"
 #include "foundation/RoutineRunner.h"
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
-#include "ui/SkeletonGraphic.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/UpgradeItemShopPanelHandler.h"
 
@@ -213,10 +213,10 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
 
     auto& picture = UiBuilder::Rect(row, "ItemSkeletonView", {0.0f, 0.5f}, {130.0f, 0.0f}, {210.0f, 210.0f})
                         .Object()
-                        .AddComponent<SkeletonGraphic>();
-    w.ItemSkeletonView = picture.GetHandle<SkeletonGraphic>();
-    auto& overlay =
-        ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
+                        .AddComponent<Engine::SkeletonGraphic>();
+    picture.SetFitToRect(true);
+    w.ItemSkeletonView = picture.GetHandle<Engine::SkeletonGraphic>();
+    auto& overlay = ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
     w.UnavailableTabObjects = overlay.Object().GetHandle();
 
     w.Name = UiBuilder::Label(row, "Name", "", 46.0f, {0.0f, 0.5f}, {430.0f, 75.0f}, {400.0f, 60.0f},

@@ -44,10 +44,29 @@ TEST(StartupBuildConstantsTest, FullVersionStringIsReadOnceAndCached)
     fs::remove_all(root);
     fs::create_directories(root / "Configs" / "Dev");
     std::ofstream(root / "Configs" / "Dev" / "BuildVariables") << "2026-03-01_09:45";
-    std::string first = BuildConstants::GetFullVersionString("1.0", root);
+    Engine::Runtime runtime;
+    std::string first = BuildConstants::Of(runtime).GetFullVersionString("1.0", root);
     fs::remove_all(root);
-    EXPECT_EQ(BuildConstants::GetFullVersionString("1.0", root), first) << "the date is read once per run";
+    EXPECT_EQ(BuildConstants::Of(runtime).GetFullVersionString("1.0", root), first)
+        << "the date is read once per run";
     EXPECT_EQ(first.rfind("v1.0(", 0), 0u);
+}
+
+TEST(StartupBuildConstantsTest, EachRunReadsTheDateOfItsOwnBuild)
+{
+    fs::path root = fs::temp_directory_path() / "zembra_build_constants_runs";
+    fs::remove_all(root);
+    fs::create_directories(root / "Configs" / "Dev");
+    auto writeDate = [&](const char* date)
+    { std::ofstream(root / "Configs" / "Dev" / "BuildVariables") << date; };
+    writeDate("2026-03-01_09:45");
+    Engine::Runtime earlierRun;
+    EXPECT_EQ(BuildConstants::Of(earlierRun).GetFullVersionString("1.0", root), "v1.0(2026-03-01_09:45)");
+    writeDate("2026-04-02_10:00");
+    Engine::Runtime laterRun;
+    EXPECT_EQ(BuildConstants::Of(laterRun).GetFullVersionString("1.0", root), "v1.0(2026-04-02_10:00)");
+    EXPECT_EQ(BuildConstants::Of(earlierRun).GetFullVersionString("1.0", root), "v1.0(2026-03-01_09:45)");
+    fs::remove_all(root);
 }
 
 TEST(StartupRoutineRunnerTest, DelayedActionRunsOnceAfterItsDelayAndEndsWithTheScene)

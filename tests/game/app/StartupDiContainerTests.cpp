@@ -232,7 +232,7 @@ TEST_F(StartupDiContainerTest, TemplateFactoryMakesANewInjectedObjectPerCall)
 TEST_F(StartupDiContainerTest, SceneContainerIsDroppedWhenItsSceneUnloadsAfterItsObjects)
 {
     Engine::Runtime runtime;
-    ProjectContext& context = runtime.Service<ProjectContext>();
+    ProjectContext& context = runtime.AddService(std::make_unique<ProjectContext>(runtime));
     context.Container().BindSingle<Config>([this](DiContainer&)
                                            { return std::make_unique<Config>(journal); });
 

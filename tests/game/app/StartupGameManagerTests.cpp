@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Runtime.h"
 #include "services/AssetBundlesManager.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ protected:
         application = &runtime->AddService(std::move(app));
         bundles = std::make_unique<AssetBundlesManager>(contentDir);
         configs = std::make_unique<ConfigsManager>(*bundles);
-        saves = std::make_unique<SaveManager>(runtime->GetClock(), dataDir,
+        saves = std::make_unique<SaveManager>(runtime->GetClock(), files, dataDir,
                                               GameInstaller::MakeSaveDefaults(*bundles, *configs));
         saveSubscription = Engine::Subscription(saves->OnNeedToSave, [this](GameSaveDtoV2&) { ++saveCount; });
 
@@ -84,6 +85,7 @@ protected:
     bool popupOpen = false;
     std::unique_ptr<AssetBundlesManager> bundles;
     std::unique_ptr<ConfigsManager> configs;
+    Engine::PosixFileStore files;
     std::unique_ptr<SaveManager> saves;
     Engine::Subscription saveSubscription;
     std::vector<Engine::Subscription> subscriptions;

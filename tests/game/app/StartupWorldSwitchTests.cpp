@@ -14,6 +14,7 @@
 #include "engine/scene/Runtime.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <filesystem>
 #include <fstream>
@@ -64,6 +65,7 @@ protected:
         app->persistentDataPath = dataDir;
         app->streamingAssetsPath = ZEMBRA_CONTENT_DIR;
         application = &runtime->AddService(std::move(app));
+        runtime->AddService<Engine::IFileStore>(std::make_unique<Engine::PosixFileStore>());
         loadedScenes.clear();
         sceneLoads =
             Engine::Subscription(runtime->SceneLoaded, [this](int index) { loadedScenes.push_back(index); });

@@ -24,6 +24,7 @@
 #include "engine/scene/Screen.h"
 #include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -108,7 +109,7 @@ protected:
                 prices.push_back(item.Price.Clone());
             return prices;
         };
-        saves = std::make_unique<SaveManager>(runtime.GetClock(), folder.Path(), defaults);
+        saves = std::make_unique<SaveManager>(runtime.GetClock(), files, folder.Path(), defaults);
         saves->LoadNow([](GameSaveDtoV2&) {});
         Doc().TutorialV2StepsList = TutorialManager::GetCompletelyFinishedTutorialList();
         Doc().GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime =
@@ -261,6 +262,7 @@ protected:
     MemoryTextAssetSource source;
     std::unique_ptr<ConfigsManager> configs;
     std::unique_ptr<Engine::ContentBundle> bundle;
+    Engine::PosixFileStore files;
     std::unique_ptr<SaveManager> saves;
     CountingBanner banner;
     CountingSounds sounds;

@@ -1,5 +1,6 @@
 // What a drop does (move, merge, swap, sell, nothing), loot boxes, and the laps and payments.
 #include "BoardTestWorld.h"
+#include "CaseName.h"
 #include "board/IncomeTriggerHandler.h"
 #include "board/MainScreenBuyGameItemButtonHandler.h"
 #include "board/MoneyEarningAnimation.h"
@@ -317,7 +318,9 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferedLevelTest,
                          ::testing::Values(OfferCase{0, 1}, OfferCase{1, 1}, OfferCase{5, 1}, OfferCase{6, 2},
                                            OfferCase{7, 3}, OfferCase{8, 3}, OfferCase{9, 4},
                                            OfferCase{10, 4}, OfferCase{11, 5}, OfferCase{12, 5},
-                                           OfferCase{13, 6}, OfferCase{14, 7}, OfferCase{30, 23}));
+                                           OfferCase{13, 6}, OfferCase{14, 7}, OfferCase{30, 23}),
+                         [](const ::testing::TestParamInfo<OfferCase>& row)
+                         { return TestNames::CaseName("Best" + std::to_string(row.param.maxLevel)); });
 
 TEST_F(BoardTest, TheBuyButtonBuysATierTwoBoxAndGreysOutWhenUnaffordable)
 {

@@ -1,6 +1,9 @@
+#include "CaseName.h"
 #include "ConfigsTestSource.h"
-#include "config/ConfigJsonWriter.h"
+#include "config/ConfigJsonRules.h"
 #include "config/ConfigsManager.h"
+#include "foundation/JsonFieldReader.h"
+#include "foundation/JsonFieldWriter.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -209,7 +212,9 @@ TEST_P(GameItemLookupTest, FindsLevelsOneToCountAndRejectsTheRest)
 INSTANTIATE_TEST_SUITE_P(Bounds, GameItemLookupTest,
                          ::testing::Values(GameItemLookupCase{-1, nullptr}, GameItemLookupCase{0, nullptr},
                                            GameItemLookupCase{1, "One"}, GameItemLookupCase{3, "Three"},
-                                           GameItemLookupCase{4, nullptr}));
+                                           GameItemLookupCase{4, nullptr}),
+                         [](const ::testing::TestParamInfo<GameItemLookupCase>& row)
+                         { return TestNames::CaseName("Level" + std::to_string(row.param.level)); });
 
 struct UpgradeLookupCase
 {
@@ -261,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
         UpgradeLookupCase{"speed", 3, 0.0f,
                           "Trying to get speed upgradeLevel info(3) that is not in config. count(3);"},
         UpgradeLookupCase{"speed", -1, 0.0f,
-                          "Trying to get speed upgradeLevel info(-1) that is not in config. count(3);"}));
+                          "Trying to get speed upgradeLevel info(-1) that is not in config. count(3);"}),
+    [](const ::testing::TestParamInfo<UpgradeLookupCase>& row) {
+        return TestNames::CaseName(std::string(row.param.curve) + "Level" + std::to_string(row.param.level));
+    });
 
 struct PlayerLevelCase
 {
@@ -303,13 +311,16 @@ TEST_P(PlayerLevelLookupTest, ClampsToOneAndTheMaximumWithItsMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, PlayerLevelLookupTest,
-    ::testing::Values(
-        PlayerLevelCase{0, 1, LogLevel::Warning, "Trying to get playerLevelsinfo for level(0) lower than 1."},
-        PlayerLevelCase{-5, 1, LogLevel::Warning,
-                        "Trying to get playerLevelsinfo for level(-5) lower than 1."},
-        PlayerLevelCase{1, 1, LogLevel::Info, nullptr}, PlayerLevelCase{3, 3, LogLevel::Info, nullptr},
-        PlayerLevelCase{4, 3, LogLevel::Error,
-                        "Trying to get playerLevelsinfo for level(4) larger than maximum(3)."}));
+    ::testing::Values(PlayerLevelCase{0, 1, LogLevel::Warning,
+                                      "Trying to get playerLevelsinfo for level(0) lower than 1."},
+                      PlayerLevelCase{-5, 1, LogLevel::Warning,
+                                      "Trying to get playerLevelsinfo for level(-5) lower than 1."},
+                      PlayerLevelCase{1, 1, LogLevel::Info, nullptr},
+                      PlayerLevelCase{3, 3, LogLevel::Info, nullptr},
+                      PlayerLevelCase{4, 3, LogLevel::Error,
+                                      "Trying to get playerLevelsinfo for level(4) larger than maximum(3)."}),
+    [](const ::testing::TestParamInfo<PlayerLevelCase>& row)
+    { return TestNames::CaseName("Level" + std::to_string(row.param.level)); });
 
 TEST_F(ConfigsManagerTest, PlayerLevelCurveSummaries)
 {
@@ -402,7 +413,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Past the list: the last entry in the list, whatever level it serves.
         RandomGenerationCase{4, "1,2",
                              "Trying to get wrong informations from config. Requested GameItem random "
-                             "generation level is too high: 4"}));
+                             "generation level is too high: 4"}),
+    [](const ::testing::TestParamInfo<RandomGenerationCase>& row)
+    { return TestNames::CaseName("MaxLevel" + std::to_string(row.param.maxLevel)); });
 
 TEST_F(ConfigsManagerTest, RandomGenerationWithoutEntriesGivesNothing)
 {
@@ -569,8 +582,9 @@ TEST(ConfigRecordTest, SkinRoundTripsThroughJsonWithoutLosingMoney)
     skin.Price = BigInt::Parse("123456789012345678901");
     skin.Owned = true;
     skin.Selected = false;
-    const nlohmann::json json = skin;
-    const auto back = json.get<RoomItemSkinInfoConfigDto>();
+    const nlohmann::json json = JsonFieldWriter<ConfigJsonRules>::Write(skin);
+    RoomItemSkinInfoConfigDto back;
+    JsonFieldReader<ConfigJsonRules>::Read(json, back, "");
     EXPECT_EQ(back.SkinId, 3);
     EXPECT_EQ(back.Price, skin.Price);
     EXPECT_TRUE(back.Owned);
@@ -586,7 +600,7 @@ TEST(ConfigRecordTest, MoneyIsWrittenInTheTextFormWhenThatIsExact)
                                                                     {"1234567", "1234567"},
                                                                     {"120000000000000000000", "120,000aa"}};
     for (const auto& [digits, written] : cases)
-        EXPECT_EQ(ConfigJsonWriter::Money(BigInt::Parse(digits)).get<std::string>(), written) << digits;
+        EXPECT_EQ(ConfigJsonRules::Write(BigInt::Parse(digits)).get<std::string>(), written) << digits;
 }
 
 } // namespace

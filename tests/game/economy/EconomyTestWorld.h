@@ -14,6 +14,7 @@
 #include "economy/PlayerInfoController.h"
 #include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -176,7 +177,7 @@ protected:
                 prices.push_back(item.Price.Clone());
             return prices;
         };
-        saves = std::make_unique<SaveManager>(clock, folder.Path(), defaults);
+        saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults);
         document = saves->GenerateDefaultSaveFileV2();
         Build();
     }
@@ -214,6 +215,7 @@ protected:
     Engine::Clock clock;
     MemoryTextAssetSource source;
     std::unique_ptr<ConfigsManager> configs;
+    Engine::PosixFileStore files;
     std::unique_ptr<SaveManager> saves;
     std::unique_ptr<TutorialManager> tutorial;
     GameSaveDtoV2 document;

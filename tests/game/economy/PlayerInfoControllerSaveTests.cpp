@@ -1,5 +1,6 @@
 // The player state's slice of the save document, through the real file and back.
 #include "EconomyTestWorld.h"
+#include "engine/platform/PosixFileStore.h"
 
 using namespace ZembraClicker;
 using namespace ZembraClicker::Testing;
@@ -102,7 +103,8 @@ TEST_F(PlayerSaveTest, EveryFieldSurvivesASaveAndALoad)
     player.reset();
     tutorial.reset();
     saves = std::make_unique<SaveManager>(
-        clock, folder.Path(), SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}, true});
+        clock, files, folder.Path(),
+        SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}, true});
     StartScene();
     player->UpdateIncome();
     const Snapshot after = snapshot();

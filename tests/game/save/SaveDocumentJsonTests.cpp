@@ -1,5 +1,6 @@
 // The stored form of the save document: every member survives a write and a read, names are the
 // documented ones, money keeps every digit, and bad input is refused instead of half read.
+#include "CaseName.h"
 #include "foundation/JsonSerializerPlix.h"
 #include "save/SaveDocumentJson.h"
 
@@ -251,7 +252,9 @@ INSTANTIATE_TEST_SUITE_P(Forms, StoredMoneyTest,
                                            MoneyCase{"1,000aa", "1000000000000000000"},
                                            MoneyCase{"340282366920938463463374607431768211457",
                                                      "340282366920938463463374607431768211457"},
-                                           MoneyCase{json(5000), "5000"}, MoneyCase{json(nullptr), "0"}));
+                                           MoneyCase{json(5000), "5000"}, MoneyCase{json(nullptr), "0"}),
+                         [](const ::testing::TestParamInfo<MoneyCase>& row)
+                         { return TestNames::CaseName(row, row.param.stored.dump()); });
 
 TEST(SaveDocumentJson, MissingMembersKeepTheValuesTheCallerConstructed)
 {
@@ -338,6 +341,8 @@ struct RejectedCase
 {
     const char* name;
     const char* text;
+    // A fragment of the reason: the member's whole path where the text is JSON at all.
+    const char* error;
 };
 
 class RejectedDocumentTest : public ::testing::TestWithParam<RejectedCase>
@@ -349,29 +354,53 @@ TEST_P(RejectedDocumentTest, IsNotRead)
     std::string error;
     EXPECT_FALSE(JsonSerializerPlix::Deserialize<GameSaveDtoV2>(GetParam().text, &error).has_value());
     EXPECT_FALSE(error.empty());
+    EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedDocumentTest,
     ::testing::Values(
-        RejectedCase{"Truncated", R"({"SaveDataVersion":22,"GlobalPlayerInfoSaveEntryDto":{"HardCu)"},
-        RejectedCase{"RootIsAList", "[1,2,3]"}, RejectedCase{"RootIsANumber", "22"},
-        RejectedCase{"IntAsText", R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":"57"}})"},
-        RejectedCase{"IntWithFraction", R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":5.5}})"},
-        RejectedCase{"IntTooLarge", R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":4294967296}})"},
-        RejectedCase{"BoolAsText", R"({"OptionsSaveEntryDto":{"MusicOn":"yes"}})"},
-        RejectedCase{"DateNotADate", R"({"SaveTime":"yesterday"})"},
-        RejectedCase{"DateAsNumber", R"({"SaveTime":1700000000})"},
+        RejectedCase{"Truncated", R"({"SaveDataVersion":22,"GlobalPlayerInfoSaveEntryDto":{"HardCu)",
+                     "not valid JSON"},
+        RejectedCase{"RootIsAList", "[1,2,3]", "document: expected an object"},
+        RejectedCase{"RootIsANumber", "22", "document: expected an object"},
+        RejectedCase{"IntAsText", R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":"57"}})",
+                     "GlobalPlayerInfoSaveEntryDto.HardCurrency: expected an integer"},
+        RejectedCase{"IntWithFraction", R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":5.5}})",
+                     "GlobalPlayerInfoSaveEntryDto.HardCurrency: expected an integer"},
+        RejectedCase{"IntTooLarge", R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":4294967296}})",
+                     "GlobalPlayerInfoSaveEntryDto.HardCurrency: expected an integer that fits 32 bits"},
+        RejectedCase{"IntBeyondSixtyFourSignedBits",
+                     R"({"GlobalPlayerInfoSaveEntryDto":{"HardCurrency":18446744073709551615}})",
+                     "GlobalPlayerInfoSaveEntryDto.HardCurrency: expected an integer that fits 32 bits"},
+        RejectedCase{"BoolAsText", R"({"OptionsSaveEntryDto":{"MusicOn":"yes"}})",
+                     "OptionsSaveEntryDto.MusicOn: expected true or false"},
+        RejectedCase{"DateNotADate", R"({"SaveTime":"yesterday"})",
+                     "SaveTime: expected a date-time, got \"yesterday\""},
+        RejectedCase{"DateAsNumber", R"({"SaveTime":1700000000})", "SaveTime: expected a date-time"},
         RejectedCase{
             "UnknownWorldName",
-            R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":"Robots"}]}})"},
+            R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":"Robots"}]}})",
+            "GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[0].GameEnvironment: expected a member "
+            "name"},
         RejectedCase{
             "WorldNumberOutOfRange",
-            R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":3}]}})"},
-        RejectedCase{"UnknownStepName", R"({"TutorialV2StepsList":[{"TutorialStep":"Dance"}]})"},
-        RejectedCase{"ListAsObject", R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":{}}})"},
-        RejectedCase{"RecordAsList", R"({"OptionsSaveEntryDto":[true,true]})"},
-        RejectedCase{"MoneyAsBool", R"({"GlobalPlayerInfoSaveEntryDto":{"MoneyEarnedAllTimeGlobal":true}})"}),
+            R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":[{"GameEnvironment":3}]}})",
+            "GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[0].GameEnvironment: expected the number"},
+        RejectedCase{
+            "UnknownStepName", R"({"TutorialV2StepsList":[{"TutorialStep":"Dance"}]})",
+            "TutorialV2StepsList[0].TutorialStep: expected a member name of its enum, got \"Dance\""},
+        RejectedCase{"ListAsObject", R"({"GlobalPlayerInfoSaveEntryDto":{"PlayerInfoSaveEntrysList":{}}})",
+                     "GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList: expected an array"},
+        RejectedCase{"RecordAsList", R"({"OptionsSaveEntryDto":[true,true]})",
+                     "OptionsSaveEntryDto: expected an object"},
+        RejectedCase{"MoneyAsBool", R"({"GlobalPlayerInfoSaveEntryDto":{"MoneyEarnedAllTimeGlobal":true}})",
+                     "GlobalPlayerInfoSaveEntryDto.MoneyEarnedAllTimeGlobal: expected money"},
+        RejectedCase{
+            "DeepMemberOfTheWrongKind",
+            R"({"RoomsSaveEntryDto":{"RoomsInfo":[{"RoomItemsInfoList":[{"RoomItemSkinsList":[{},{"Owned":1}]}]}]}})",
+            "RoomsSaveEntryDto.RoomsInfo[0].RoomItemsInfoList[0].RoomItemSkinsList[1].Owned: "
+            "expected true or false"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SaveDocumentJson, VersionReadsAloneFromAWholeDocument)

@@ -2,6 +2,8 @@
 #include "SaveTestSupport.h"
 #include "save/FileManager.h"
 #include "engine/base/Log.h"
+#include "FaultyFileStore.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -20,6 +22,8 @@ class SafeWriteTest : public ::testing::Test
 {
 protected:
     ScratchFolder folder;
+    Engine::PosixFileStore store;
+    FileManager files{store};
     fs::path target = folder.Path() / "SaveFiles" / "SaveFile.bin";
     fs::path temporary = folder.Path() / "SaveFiles" / "SaveFile.bintmp";
 };
@@ -31,15 +35,15 @@ TEST_F(SafeWriteTest, TemporaryFileIsTheTargetWithTmpAppended)
 
 TEST_F(SafeWriteTest, CreatesTheFolderAndLeavesOnlyTheTarget)
 {
-    ASSERT_TRUE(FileManager::SafeWriteToFile(R"({"a":1})", target));
+    ASSERT_TRUE(files.SafeWriteToFile(R"({"a":1})", target));
     EXPECT_EQ(ReadText(target), R"({"a":1})");
     EXPECT_FALSE(fs::exists(temporary));
 }
 
 TEST_F(SafeWriteTest, ReplacesTheOldContentWhole)
 {
-    ASSERT_TRUE(FileManager::SafeWriteToFile(std::string(5000, 'x'), target));
-    ASSERT_TRUE(FileManager::SafeWriteToFile("short", target));
+    ASSERT_TRUE(files.SafeWriteToFile(std::string(5000, 'x'), target));
+    ASSERT_TRUE(files.SafeWriteToFile("short", target));
     EXPECT_EQ(ReadText(target), "short");
 }
 
@@ -48,7 +52,7 @@ TEST_F(SafeWriteTest, ReportsAFolderThatCannotBeMadeAndKeepsNothingHalfWritten)
     fs::path blocker = folder.Path() / "NotAFolder";
     WriteText(blocker, "a file where the folder should be");
     Engine::LogCapture log;
-    EXPECT_FALSE(FileManager::SafeWriteToFile("text", blocker / "SaveFile.bin"));
+    EXPECT_FALSE(files.SafeWriteToFile("text", blocker / "SaveFile.bin"));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Could not create folder"));
     EXPECT_EQ(ReadText(blocker), "a file where the folder should be");
 }
@@ -58,7 +62,7 @@ TEST_F(SafeWriteTest, AFailedRenameKeepsTheOldTarget)
     // A directory in the target's place cannot be replaced by a file.
     fs::create_directories(target / "occupied");
     Engine::LogCapture log;
-    EXPECT_FALSE(FileManager::SafeWriteToFile("{}", target));
+    EXPECT_FALSE(files.SafeWriteToFile("{}", target));
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Could not move"));
     EXPECT_TRUE(fs::is_directory(target / "occupied"));
 }
@@ -66,11 +70,66 @@ TEST_F(SafeWriteTest, AFailedRenameKeepsTheOldTarget)
 TEST_F(SafeWriteTest, SavesARecordAsIndentedOrOneLineJson)
 {
     nlohmann::json record = {{"Name", "x"}, {"List", {1, 2}}};
-    ASSERT_TRUE(FileManager::SaveToStorageAsJson(record, target, false));
+    ASSERT_TRUE(files.SaveToStorageAsJson(record, target, false));
     EXPECT_EQ(ReadText(target).find('\n'), std::string::npos);
-    ASSERT_TRUE(FileManager::SaveToStorageAsJson(record, target, true));
+    ASSERT_TRUE(files.SaveToStorageAsJson(record, target, true));
     EXPECT_NE(ReadText(target).find('\n'), std::string::npos);
     EXPECT_EQ(nlohmann::json::parse(ReadText(target)), record);
+}
+
+// A step the system refuses: the write reports it and the old target stays as it was.
+struct RefusedStepCase
+{
+    const char* name;
+    SaveTestSupport::FileStep step;
+    const char* error;
+};
+
+void PrintTo(const RefusedStepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RefusedStepTest : public SafeWriteTest, public ::testing::WithParamInterface<RefusedStepCase>
+{
+};
+
+TEST_P(RefusedStepTest, KeepsTheOldTargetAndLogsTheStep)
+{
+    const auto& c = GetParam();
+    WriteText(target, R"({"v":1})");
+    SaveTestSupport::FaultyFileStore faulty;
+    faulty.failing.insert(c.step);
+    FileManager refusing(faulty);
+    Engine::LogCapture log;
+
+    EXPECT_FALSE(refusing.SafeWriteToFile(R"({"v":2})", target));
+
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, c.error));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, SaveTestSupport::FaultyFileStore::Reason));
+    EXPECT_EQ(ReadText(target), R"({"v":1})");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, RefusedStepTest,
+    ::testing::Values(
+        RefusedStepCase{"CreateFolders", SaveTestSupport::FileStep::CreateFolders, "Could not create folder"},
+        RefusedStepCase{"WriteAndFlush", SaveTestSupport::FileStep::WriteAndFlush, "Could not write file"},
+        RefusedStepCase{"Rename", SaveTestSupport::FileStep::Rename, "Could not move"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(SafeWriteTest, ARefusedRenameLeavesAnInterruptedWriteForTheNextLoad)
+{
+    WriteText(temporary, R"({"v":2})");
+    SaveTestSupport::FaultyFileStore faulty;
+    faulty.failing.insert(SaveTestSupport::FileStep::Rename);
+    Engine::LogCapture log;
+    EXPECT_FALSE(FileManager(faulty).RecoverInterruptedWrite(target));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Could not move"));
+    EXPECT_EQ(ReadText(temporary), R"({"v":2})");
+
+    EXPECT_TRUE(files.RecoverInterruptedWrite(target));
+    EXPECT_EQ(ReadText(target), R"({"v":2})");
 }
 
 // Files on disk after a write was cut at some point.
@@ -101,7 +160,7 @@ TEST_P(InterruptedWriteTest, FinishesOnlyAWholeTemporaryFileWithNoTarget)
     if (c.temporary)
         WriteText(temporary, *c.temporary);
 
-    EXPECT_EQ(FileManager::RecoverInterruptedWrite(target), c.recovered);
+    EXPECT_EQ(files.RecoverInterruptedWrite(target), c.recovered);
 
     if (c.targetAfter)
     {
@@ -134,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SafeWriteTest, LoadingJsonFinishesAnInterruptedWriteFirst)
 {
     WriteText(temporary, R"({"v":2})");
-    auto loaded = FileManager::LoadFromStorageJson<nlohmann::json>(target);
+    auto loaded = files.LoadFromStorageJson<nlohmann::json>(target);
     ASSERT_TRUE(loaded.has_value());
     EXPECT_EQ((*loaded)["v"], 2);
 }
@@ -142,25 +201,25 @@ TEST_F(SafeWriteTest, LoadingJsonFinishesAnInterruptedWriteFirst)
 TEST_F(SafeWriteTest, LoadingJsonGivesNothingForMissingEmptyOrBrokenFiles)
 {
     Engine::LogCapture log;
-    EXPECT_FALSE(FileManager::LoadFromStorageJson<nlohmann::json>(target).has_value());
+    EXPECT_FALSE(files.LoadFromStorageJson<nlohmann::json>(target).has_value());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "File not found: " + target.generic_string()));
 
     WriteText(target, "  \n");
-    EXPECT_FALSE(FileManager::LoadFromStorageJson<nlohmann::json>(target).has_value());
+    EXPECT_FALSE(files.LoadFromStorageJson<nlohmann::json>(target).has_value());
 
     WriteText(target, "{\"v\":");
-    EXPECT_FALSE(FileManager::LoadFromStorageJson<nlohmann::json>(target).has_value());
+    EXPECT_FALSE(files.LoadFromStorageJson<nlohmann::json>(target).has_value());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Could not read"));
 }
 
 TEST_F(SafeWriteTest, MovingAsideNeverOverwritesAnEarlierCopy)
 {
     WriteText(target, "first");
-    auto first = FileManager::MoveAside(target, "kept-X");
+    auto first = files.MoveAside(target, "kept-X");
     WriteText(target, "second");
-    auto second = FileManager::MoveAside(target, "kept-X");
+    auto second = files.MoveAside(target, "kept-X");
     WriteText(target, "third");
-    auto third = FileManager::MoveAside(target, "kept-X");
+    auto third = files.MoveAside(target, "kept-X");
 
     ASSERT_TRUE(first && second && third);
     EXPECT_EQ(first->filename(), "SaveFile.bin.kept-X");

@@ -4,6 +4,8 @@
 #include "save/FileManager.h"
 #include "save/SaveManager.h"
 #include "engine/base/Log.h"
+#include "FaultyFileStore.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,7 +51,7 @@ protected:
             return prices;
         };
         defaults.StartingQuestIds = [] { return std::vector<int>{1, 2, 1}; };
-        return std::make_unique<SaveManager>(clock, folder.Path(), std::move(defaults));
+        return std::make_unique<SaveManager>(clock, files, folder.Path(), std::move(defaults));
     }
 
     static GameSaveDtoV2& Load(SaveManager& manager)
@@ -75,6 +77,7 @@ protected:
 
     ScratchFolder folder;
     Engine::Clock clock;
+    Engine::PosixFileStore files;
 };
 
 const PlayerInfoSaveEntryDtoV2& World(const GameSaveDtoV2& document, std::size_t index)
@@ -459,6 +462,22 @@ TEST_P(UnusableFileTest, IsKeptAsideAndTheGameStartsWithANewDocument)
     {
         EXPECT_FALSE(fs::exists(kept));
     }
+}
+
+TEST_F(SaveManagerTest, AnUnreadableFileThatCannotBeKeptAsideIsNeverOverwritten)
+{
+    WriteText(SavePath(), "this is not a save");
+    SaveTestSupport::FaultyFileStore faulty;
+    faulty.failing.insert(SaveTestSupport::FileStep::Rename);
+    SaveManager manager(clock, faulty, folder.Path(), SaveDefaultsSource{});
+    Engine::LogCapture log;
+    Load(manager);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "nor kept aside; progress will not be saved this run"));
+
+    manager.SaveNow();
+    EXPECT_EQ(faulty.writes, 0);
+    EXPECT_EQ(ReadText(SavePath()), "this is not a save");
+    EXPECT_FALSE(fs::exists(SaveFolder() / KeptName));
 }
 
 INSTANTIATE_TEST_SUITE_P(

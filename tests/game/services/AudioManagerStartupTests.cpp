@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/scene/Runtime.h"
 #include "services/AudioManager.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -40,6 +41,7 @@ protected:
         app->persistentDataPath = dataDir;
         app->streamingAssetsPath = ZEMBRA_CONTENT_DIR;
         runtime->AddService(std::move(app));
+        runtime->AddService<Engine::IFileStore>(std::make_unique<Engine::PosixFileStore>());
         device = &static_cast<RecordingAudioDevice&>(
             runtime->AddService<Engine::IAudioDevice>(std::make_unique<RecordingAudioDevice>()));
         LaunchGame(*runtime);

@@ -14,6 +14,7 @@
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AudioManager.h"
+#include "engine/platform/PosixFileStore.h"
 
 #include <cmath>
 #include <filesystem>
@@ -99,7 +100,7 @@ protected:
             runtime->AddService<Engine::IAudioDevice>(std::make_unique<RecordingAudioDevice>()));
         bundles = std::make_unique<AssetBundlesManager>(root / "assets");
         configs = std::make_unique<ConfigsManager>(*bundles);
-        saves = std::make_unique<SaveManager>(runtime->GetClock(), root / "data",
+        saves = std::make_unique<SaveManager>(runtime->GetClock(), files, root / "data",
                                               GameInstaller::MakeSaveDefaults(*bundles, *configs));
 
         Engine::Runtime::BuildScope scope(*runtime);
@@ -149,6 +150,7 @@ protected:
     fs::path bundle;
     std::unique_ptr<AssetBundlesManager> bundles;
     std::unique_ptr<ConfigsManager> configs;
+    Engine::PosixFileStore files;
     std::unique_ptr<SaveManager> saves;
     std::unique_ptr<Engine::Runtime> runtime;
     RecordingAudioDevice* device = nullptr;

@@ -1,0 +1,18 @@
+#pragma once
+// Checks a state line (or a save document) against the part of it a scenario cares about: members
+// not named are not looked at, named ones must be equal, and a few "$" matchers cover what a run
+// cannot fix exactly (money that grows, a save time to the second).
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace SimTest
+{
+
+// Expected objects match partially (keys starting with "/" are JSON pointers into the actual
+// value); arrays and scalars match exactly; {"$absent":true}, {"$atLeast":X}, {"$startsWith":S}
+// and {"$count":N} test a member without fixing it. Returns one message per mismatch.
+std::vector<std::string> MatchPartially(const nlohmann::json& expected, const nlohmann::json* actual,
+                                        const std::string& where = "");
+
+} // namespace SimTest
