@@ -53,16 +53,18 @@ bool RoomQuestRules::Claim(RoomsSaveEntryDto& record, int roomId, PlayerInfoCont
         Engine::Log::Error("Trying to give user reward but there is none. in RoomQuestPanelHandler");
         return false;
     }
+    // The stage pays the room's own level, but a level the player already has above it stays:
+    // a claim must never take progress back.
     switch (stage->Type)
     {
     case RoomRewardType::Income:
-        player.GivePlayerIncomeUpgrade(roomId);
+        player.GivePlayerIncomeUpgrade(std::max(roomId, player.IncomeUpgradeLevel()));
         break;
     case RoomRewardType::Speed:
-        player.GivePlayerSpeedUpgrade(roomId);
+        player.GivePlayerSpeedUpgrade(std::max(roomId, player.SpeedUpgradeLevel()));
         break;
     case RoomRewardType::ShopDiscount:
-        player.GivePlayerShopDiscountUpgrade(roomId);
+        player.GivePlayerShopDiscountUpgrade(std::max(roomId, player.ShopDiscountUpgradeLevel()));
         break;
     case RoomRewardType::None:
         return false;

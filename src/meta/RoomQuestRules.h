@@ -1,7 +1,7 @@
 #pragma once
 // The quest of each room: 10, 20 and then 30 bought skins pay an income, a speed and a shop
 // discount upgrade at the room's own level, in that order; a stage opens only once the room
-// before has claimed at least as many. Claiming sets the upgrade and counts the stage.
+// before has claimed at least as many. Claiming raises the upgrade (never lowers it) and counts the stage.
 #include "save/RoomsSaveEntryDto.h"
 
 #include <optional>
