@@ -156,6 +156,9 @@ static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
     AudioManager* audio = container.TryResolve<AudioManager>();
     MainUiCanvasHandler& mainUi = ui.mainUi;
     RoomScreenController& rooms = ui.rooms.controller;
+    if (Engine::GameObject* fitter = runtime.Find("BoardViewFitter"))
+        if (auto* board = fitter->GetComponent<BoardViewFitter>())
+            board->CoverWithBackground(ui.rooms.background);
     RoomScreenController::Services services;
     services.Resources = &container.Resolve<ResourcesManager>();
     services.Bundles = &bundles;

@@ -102,7 +102,7 @@ RoomScreenBuilder::Parts RoomScreenBuilder::Build(const UiBuilder& ui, Engine::S
                            {170.0f, 150.0f});
     ui.Image(back.Object(), "Icon", "IconArrowRight", {0.5f, 0.5f}, {0.0f, 6.0f}, {96.0f, 96.0f});
     auto& quests = ui.IconButton(buttons, "RoomQuestsButton", "IconQuests", "RoomQuestsWindow_Title",
-                                 {0.5f, 0.0f}, {0.0f, 120.0f}, 150.0f);
+                                 {0.5f, 0.0f}, {0.0f, 160.0f}, 150.0f);
     auto& previous =
         ui.Button(buttons, "RoomPrevButton", "ButtonBlue", "", {0.0f, 1.0f}, {90.0f, -90.0f}, ArrowSize);
     ui.Image(previous.Object(), "Icon", "IconArrowLeft", {0.5f, 0.5f}, {0.0f, 4.0f}, {84.0f, 84.0f});
@@ -139,8 +139,16 @@ RoomScreenBuilder::Parts RoomScreenBuilder::Build(const UiBuilder& ui, Engine::S
     newMapRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
     newMapRect.SetAnchoredPosition({-18.0f, 18.0f});
     controller.SetWidgets(std::move(w));
-    return {controller,   roomUi, roomsTab, mapTab, back, quests, moneyText.GetHandle<Engine::Text>(),
-            mapAttention, newMap};
+    return {controller,
+            roomUi,
+            roomsTab,
+            mapTab,
+            back,
+            quests,
+            moneyText.GetHandle<Engine::Text>(),
+            mapAttention,
+            newMap,
+            background.Object().GetHandle()};
 }
 
 void RoomScreenBuilder::RegisterControls(Engine::Runtime& runtime,

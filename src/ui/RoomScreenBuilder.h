@@ -34,6 +34,8 @@ public:
         Engine::Handle<Engine::Text> moneyText;
         Engine::GameObject& mapAttention;
         Engine::GameObject& newMapIndicator;
+        // The room's background picture, which grows to cover a taller screen.
+        Engine::Handle<Engine::GameObject> background;
     };
     // safeArea: the main screen's safe area; the room overlay and the tabs go under it.
     static Parts Build(const UiBuilder& ui, Engine::Scene& scene, Engine::GameObject& safeArea);

@@ -25,14 +25,22 @@ struct WorldCard
     const char* buttonName;
     const char* nameTerm;
     Engine::Color tint;
-    const char* unlockLevel;
+    // The term and the level that open the world; no term for the worlds that need nothing.
+    const char* unlockTerm;
+    int unlockLevel;
 };
 // Each world's own colour: ruby cliffs, night purple, nursery pink; grey for the one to come.
 constexpr WorldCard Cards[MapWindowHandler::ButtonsCount] = {
-    {"MapDragonsButton", "MapWindow_Dragons", Engine::Color::FromRgb(0xe0604f), ""},
-    {"MapMonstersButton", "MapWindow_Monsters", Engine::Color::FromRgb(0x8a5ad6), "20"},
-    {"MapBabyDragonsButton", "MapWindow_BabyDragons", Engine::Color::FromRgb(0xf3a7c0), "15"},
-    {"MapComingSoonButton", "MapWindow_ComingSoon", Engine::Color::FromRgb(0x8c8c9c), ""}};
+    {"MapDragonsButton", "MapWindow_Dragons", Engine::Color::FromRgb(0xe0604f), "", 0},
+    {"MapMonstersButton", "MapWindow_Monsters", Engine::Color::FromRgb(0x8a5ad6),
+     "MapWindow_UnlockAfterDragons", MapAvailability::MonstersOpensAtDragonsLevel},
+    {"MapBabyDragonsButton", "MapWindow_BabyDragons", Engine::Color::FromRgb(0xf3a7c0),
+     "MapWindow_UnlockAfterMonsters", MapAvailability::BabyDragonsOpensAtMonstersLevel},
+    {"MapComingSoonButton", "MapWindow_ComingSoon", Engine::Color::FromRgb(0x8c8c9c), "", 0}};
+constexpr std::size_t ComingSoonCard = 3;
+// The shade of a locked card has the card's own round shape.
+constexpr Engine::Color LockShade = Engine::Color::FromRgb(0x1c1030).WithAlpha(0.6f);
+constexpr Engine::Color ComingSoonPicture = Engine::Color::White().WithAlpha(0.4f);
 constexpr float PhaseOfCard[MapWindowHandler::ButtonsCount] = {0.1f, 0.55f, 0.8f, 0.3f};
 constexpr float DurationOfCard[MapWindowHandler::ButtonsCount] = {0.8f, 1.05f, 0.9f, 0.75f};
 } // namespace
@@ -54,16 +62,18 @@ MapWindowHandler& MapWindowHandler::Build(const UiBuilder& ui, Engine::GameObjec
         auto& name = UiBuilder::Label(button.Object(), "Name", "", 46.0f, {0.5f, 0.0f}, {0.0f, 90.0f},
                                       {390.0f, 80.0f});
         UiBuilder::Localize(name, card.nameTerm);
-        auto& lock = UiBuilder::Rect(button.Object(), "Locked", {0.5f, 0.5f}, {0.0f, 0.0f}, CardSize);
-        lock.Object().AddComponent<Engine::Image>().SetColor(
-            Engine::Color::FromRgb(0x1c1030).WithAlpha(0.55f));
+        if (i == ComingSoonCard)
+            picture.SetColor(ComingSoonPicture);
+        auto& lock = ui.Image(button.Object(), "Locked", "ButtonRound", {0.5f, 0.5f}, {0.0f, 0.0f}, CardSize);
+        lock.SetColor(LockShade);
         ui.Image(lock.Object(), "LockIcon", "IconLock", {0.5f, 0.5f}, {0.0f, 70.0f}, {170.0f, 170.0f});
-        if (*card.unlockLevel)
+        if (*card.unlockTerm)
         {
             auto& hint = UiBuilder::Label(lock.Object(), "UnlockText", "", 34.0f, {0.5f, 0.5f},
-                                          {0.0f, -90.0f}, {380.0f, 110.0f});
+                                          {0.0f, -90.0f}, {340.0f, 110.0f});
             hint.SetWrap(true);
-            UiBuilder::Localize(hint, "MapWindow_UnlockAtLevel").SetParameterValue("LEVEL", card.unlockLevel);
+            UiBuilder::Localize(hint, card.unlockTerm)
+                .SetParameterValue("LEVEL", std::to_string(card.unlockLevel));
         }
         auto& marker =
             UiBuilder::Rect(button.Object(), "LocationMarker", {0.5f, 1.0f}, {0.0f, -40.0f}, {360.0f, 80.0f});
@@ -115,9 +125,12 @@ void MapWindowHandler::OnOpening()
     const GameSaveDtoV2* document = _saves ? _saves->GetLatestSaveFile() : nullptr;
     constexpr GameEnvironment Worlds[] = {GameEnvironment::Dragons, GameEnvironment::Monsters,
                                           GameEnvironment::BabyDragons};
+    // The world the player stands in is never shown locked (a developer switch can get there
+    // early); choosing it only closes the map.
     for (std::size_t i = 0; i < 3; ++i)
         if (auto* button = Button(i))
-            button->SetState(document && MapAvailability::IsAvailable(*document, Worlds[i]),
+            button->SetState(_currentWorld == Worlds[i] ||
+                                 (document && MapAvailability::IsAvailable(*document, Worlds[i])),
                              _currentWorld == Worlds[i], true);
     if (auto* last = Button(3))
         last->SetState(false, false, false);

@@ -3,6 +3,7 @@
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "meta/RoomScreenController.h"
 #include "meta/RoomsRecordRules.h"
+#include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
 
 #include <fmt/format.h>
@@ -19,12 +21,18 @@ namespace ZembraClicker
 
 namespace
 {
-// A sheet along the bottom, so the item above stays in sight while it changes.
-constexpr Engine::Vec2 PanelSize{980.0f, 560.0f};
+// A short sheet along the bottom, or along the top under the balances when the item stands in
+// the lower half of the screen, so the item stays in sight while it changes.
+constexpr Engine::Vec2 PanelSize{980.0f, 440.0f};
 constexpr Engine::Vec2 PanelOffset{0.0f, -610.0f};
+constexpr float BottomMargin = 70.0f;
+// The title ribbon stands half its height above the panel.
+constexpr float RibbonOverhang = 75.0f;
+constexpr float TopMargin = 30.0f;
 constexpr Engine::Vec2 ArrowSize{150.0f, 150.0f};
 constexpr float ArrowX = 340.0f;
-constexpr float RowY = 40.0f;
+constexpr float SkinTextY = 95.0f;
+constexpr float ActionY = -35.0f;
 constexpr Engine::Vec2 ActionSize{400.0f, 150.0f};
 } // namespace
 
@@ -34,20 +42,21 @@ RoomItemSelectorWindowHandler& RoomItemSelectorWindowHandler::Build(const UiBuil
     auto parts = ui.Window(popupParent, "RoomItemSelectorWindow", "RoomItemSelector_Title", PanelSize,
                            "RoomItemSelectorCloseButton", PanelOffset);
     auto& window = parts.root.AddComponent<RoomItemSelectorWindowHandler>();
+    window._panel = parts.panel.GetHandle<Engine::RectTransform>();
     auto& previous = ui.Button(parts.content, "RoomItemSelectorPrevButton", "ButtonBlue", "", {0.5f, 0.5f},
-                               {-ArrowX, RowY}, ArrowSize);
+                               {-ArrowX, ActionY}, ArrowSize);
     ui.Image(previous.Object(), "Icon", "IconArrowLeft", {0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f});
     auto& next = ui.Button(parts.content, "RoomItemSelectorNextButton", "ButtonBlue", "", {0.5f, 0.5f},
-                           {ArrowX, RowY}, ArrowSize);
+                           {ArrowX, ActionY}, ArrowSize);
     ui.Image(next.Object(), "Icon", "IconArrowRight", {0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f});
     window._skinText = UiBuilder::Label(parts.content, "SkinText", "1 / 4", 56.0f, {0.5f, 0.5f},
-                                        {0.0f, RowY + 40.0f}, {420.0f, 80.0f})
+                                        {0.0f, SkinTextY}, {420.0f, 70.0f})
                            .GetHandle<Engine::Text>();
     auto& select = ui.TermButton(parts.content, "RoomItemSelectorSelectButton", "ButtonBlue",
-                                 "RoomItemSelector_Place", {0.5f, 0.5f}, {0.0f, RowY - 70.0f}, ActionSize);
+                                 "RoomItemSelector_Place", {0.5f, 0.5f}, {0.0f, ActionY}, ActionSize);
     window._selectButton = select.Object().GetHandle();
     auto& buy = ui.Button(parts.content, "RoomItemSelectorBuyButton", "ButtonGreen", "", {0.5f, 0.5f},
-                          {0.0f, RowY - 70.0f}, ActionSize);
+                          {0.0f, ActionY}, ActionSize);
     ui.Image(buy.Object(), "Coin", "IconCoin", {0.0f, 0.5f}, {70.0f, 6.0f}, {86.0f, 86.0f});
     window._priceText =
         UiBuilder::Label(buy.Object(), "PriceText", "", 54.0f, {0.5f, 0.5f}, {40.0f, 6.0f}, {270.0f, 90.0f})
@@ -82,7 +91,29 @@ void RoomItemSelectorWindowHandler::OpenWindow(RoomItemInfoSaveEntryDto& roomIte
     _spriteTween = Engine::Tweens::Fade(currentRoomItemSprite, PulseAlpha, PulseSeconds)
                        .SetEase(Engine::Ease::InOutSine)
                        .SetLoops(-1, Engine::LoopType::Yoyo);
+    PlaceSheetAwayFrom(currentRoomItemSprite);
     OpenWindow();
+}
+
+void RoomItemSelectorWindowHandler::PlaceSheetAwayFrom(const Engine::SpriteRenderer& item)
+{
+    Engine::RectTransform* panel = _panel.Get();
+    const Engine::Camera* camera = Engine::Camera::Main(GetRuntime());
+    if (!panel || !camera)
+        return;
+    // Screen points count up from the bottom edge.
+    const float itemY = camera->WorldToScreenPoint(item.Object().WorldPosition().XY()).y;
+    if (itemY < camera->PixelSize().y * 0.5f)
+    {
+        panel->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+        panel->SetAnchoredPosition(
+            {0.0f, -(MainScreenTopPanel::Height + RibbonOverhang + TopMargin + PanelSize.y * 0.5f)});
+    }
+    else
+    {
+        panel->SetAnchors({0.5f, 0.0f}, {0.5f, 0.0f});
+        panel->SetAnchoredPosition({0.0f, BottomMargin + PanelSize.y * 0.5f});
+    }
 }
 
 void RoomItemSelectorWindowHandler::OpenWindow()

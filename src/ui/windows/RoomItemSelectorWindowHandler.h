@@ -1,7 +1,7 @@
 #pragma once
-// The skin selector of a room item: a panel under the room while the item itself pulses and shows
-// the skin being looked at. Owned skins can be put in place, the others bought for money; closing
-// without choosing puts the skin in place back on the item.
+// The skin selector of a room item: a sheet at the top or the bottom of the room, away from the
+// item, while the item itself pulses and shows the skin being looked at. Owned skins can be put in
+// place, the others bought for money; closing without choosing puts the skin in place back.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Tween.h"
@@ -14,8 +14,9 @@
 
 namespace Engine
 {
+class RectTransform;
 class SpriteRenderer;
-}
+} // namespace Engine
 
 namespace ZembraClicker
 {
@@ -57,8 +58,10 @@ protected:
 
 private:
     void RefreshButtons();
+    void PlaceSheetAwayFrom(const Engine::SpriteRenderer& item);
     void SaveRoomItemState();
 
+    Engine::Handle<Engine::RectTransform> _panel;
     Engine::Handle<Engine::GameObject> _selectButton;
     Engine::Handle<Engine::Button> _buyButton;
     Engine::Handle<Engine::Text> _priceText;

@@ -24,6 +24,18 @@ constexpr Engine::Color StarLit = Engine::Color::White();
 constexpr Engine::Color StarDim = Engine::Color::FromRgb(0x3a2a4a).WithAlpha(0.6f);
 constexpr Engine::Color ProgressColor = Engine::Color::FromRgb(0x8ee86b);
 constexpr const char* RewardIcons[] = {"IconIncomeBoost", "IconSpeedBoost", "IconCoin"};
+// Row layout (a row is 900 x 210): the two text lines' centres from the top and the bottom edge.
+constexpr float TopLineY = 48.0f;
+constexpr float BottomLineY = 62.0f;
+constexpr float RoomColumnX = 30.0f;
+constexpr float RoomColumnWidth = 270.0f;
+constexpr float QuestColumnX = 330.0f;
+constexpr float QuestColumnWidth = 330.0f;
+// The reward column, measured from the quest column's right edge.
+constexpr float RewardIconX = 40.0f;
+constexpr float RewardTextX = 150.0f;
+constexpr float RewardTextWidth = 140.0f;
+constexpr Engine::Vec2 GetButtonSize{190.0f, 110.0f};
 
 int Percent(float value)
 {
@@ -34,44 +46,52 @@ int Percent(float value)
 RoomQuestPanelHandler& RoomQuestPanelHandler::Build(const UiBuilder& ui, Engine::GameObject& parent,
                                                     int roomId, Engine::Vec2 position, Engine::Vec2 size)
 {
+    // Three columns, left to right: the room (name over its stars), the quest (text over the
+    // progress bar), the reward (what the stage pays over the button that claims it).
     auto& row = ui.Image(parent, "RoomQuestPanel_" + std::to_string(roomId), "PanelRow", {0.5f, 1.0f},
                          position, size);
     auto& panel = row.Object().AddComponent<RoomQuestPanelHandler>();
     panel._linkedRoomId = roomId;
-    auto& name = UiBuilder::Label(row.Object(), "RoomName", "", 40.0f, {0.0f, 1.0f}, {150.0f, -42.0f},
-                                  {250.0f, 56.0f}, Engine::TextAlignment::MiddleLeft);
+    auto& name = UiBuilder::Label(row.Object(), "RoomName", "", 42.0f, {0.0f, 1.0f},
+                                  {RoomColumnX + RoomColumnWidth * 0.5f, -TopLineY}, {RoomColumnWidth, 60.0f},
+                                  Engine::TextAlignment::MiddleLeft);
     UiBuilder::Localize(name, "RoomName_" + std::to_string(roomId));
     for (int i = 0; i < 3; ++i)
         panel._stars[static_cast<std::size_t>(i)] =
             ui.Image(row.Object(), "Star" + std::to_string(i + 1), "IconStar", {0.0f, 0.0f},
-                     {60.0f + 62.0f * static_cast<float>(i), 56.0f}, {64.0f, 64.0f})
+                     {RoomColumnX + 32.0f + 70.0f * static_cast<float>(i), BottomLineY}, {66.0f, 66.0f})
                 .GetHandle<Engine::Image>();
 
-    auto& opened = UiBuilder::Rect(row.Object(), "Quest", {0.0f, 0.5f}, {530.0f, 0.0f}, {360.0f, size.y});
+    auto& opened =
+        UiBuilder::Rect(row.Object(), "Quest", {0.0f, 0.5f}, {QuestColumnX + QuestColumnWidth * 0.5f, 0.0f},
+                        {QuestColumnWidth, size.y});
     panel._openedPanel = opened.Object().GetHandle();
-    auto& quest = UiBuilder::Label(opened.Object(), "QuestText", "", 34.0f, {0.5f, 1.0f}, {0.0f, -42.0f},
-                                   {360.0f, 56.0f});
+    auto& quest = UiBuilder::Label(opened.Object(), "QuestText", "", 34.0f, {0.5f, 1.0f}, {0.0f, -TopLineY},
+                                   {QuestColumnWidth, 56.0f});
     panel._questText = UiBuilder::Localize(quest, "RoomQuest_BuySkins").GetHandle<Engine::LocalizedText>();
-    auto bar = ui.ProgressBar(opened.Object(), "ProgressBar", {0.5f, 0.0f}, {0.0f, 58.0f}, {340.0f, 56.0f},
-                              ProgressColor);
+    auto bar = ui.ProgressBar(opened.Object(), "ProgressBar", {0.5f, 0.0f}, {0.0f, BottomLineY},
+                              {QuestColumnWidth, 56.0f}, ProgressColor);
     auto& slider = bar.frame.Object().AddComponent<Engine::Slider>();
     slider.SetFill(&Engine::RectTransform::Of(bar.fill.Object()));
     panel._progressBar = slider.GetHandle<Engine::Slider>();
     panel._progressBarText = UiBuilder::Label(bar.frame.Object(), "ProgressText", "", 36.0f, {0.5f, 0.5f},
-                                              {0.0f, 2.0f}, {300.0f, 50.0f})
+                                              {0.0f, 2.0f}, {QuestColumnWidth - 40.0f, 50.0f})
                                  .GetHandle<Engine::Text>();
     for (int i = 0; i < 3; ++i)
         panel._rewardSprites[i] = ui.Sprite(RewardIcons[i]);
-    panel._rewardIcon =
-        ui.Image(opened.Object(), "RewardIcon", RewardIcons[0], {1.0f, 0.5f}, {60.0f, 30.0f}, {80.0f, 80.0f})
-            .GetHandle<Engine::Image>();
+    panel._rewardIcon = ui.Image(opened.Object(), "RewardIcon", RewardIcons[0], {1.0f, 1.0f},
+                                 {RewardIconX, -TopLineY}, {60.0f, 60.0f})
+                            .GetHandle<Engine::Image>();
     panel._rewardText =
-        UiBuilder::Label(opened.Object(), "RewardText", "", 38.0f, {1.0f, 0.5f}, {60.0f, -34.0f},
-                         {150.0f, 50.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+        UiBuilder::Label(opened.Object(), "RewardText", "", 38.0f, {1.0f, 1.0f}, {RewardTextX, -TopLineY},
+                         {RewardTextWidth, 56.0f}, Engine::TextAlignment::MiddleLeft, UiBuilder::Gold)
             .GetHandle<Engine::Text>();
     auto& get = ui.TermButton(row.Object(), "RoomQuestGetButton_" + std::to_string(roomId), "ButtonGreen",
-                              "RoomQuest_Get", {1.0f, 0.5f}, {-110.0f, 0.0f}, {180.0f, 130.0f});
+                              "RoomQuest_Get", {1.0f, 0.0f},
+                              {-GetButtonSize.x * 0.5f - 30.0f, BottomLineY + 4.0f}, GetButtonSize);
     panel._getButton = get.GetHandle<Engine::Button>();
+    panel._getReadySprite = ui.Sprite("ButtonGreen");
+    panel._getWaitingSprite = ui.Sprite("ButtonGrey");
     panel._click = Engine::Subscription(get.onClick, [&panel] { panel.GiveUserCurrentReward(); });
     auto& done = UiBuilder::Label(row.Object(), "CompletedText", "", 44.0f, {1.0f, 0.5f}, {-300.0f, 0.0f},
                                   {560.0f, 80.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
@@ -120,6 +140,9 @@ void RoomQuestPanelHandler::Init()
     if (auto* get = _getButton.Get())
     {
         get->SetInteractable(RewardAvailable);
+        // Grey until it can be claimed: a green button that does nothing reads as broken.
+        if (auto* image = get->Object().GetComponent<Engine::Image>())
+            image->SetSprite(RewardAvailable ? _getReadySprite : _getWaitingSprite);
         get->Object().SetActive(stage->Type != RoomRewardType::None);
     }
     if (auto* opened = _openedPanel.Get())

@@ -59,6 +59,8 @@ private:
     Engine::Handle<Engine::GameObject> _openedPanel;
     Engine::Handle<Engine::GameObject> _completedText;
     Engine::Sprite _rewardSprites[3];
+    Engine::Sprite _getReadySprite;
+    Engine::Sprite _getWaitingSprite;
     PlayerInfoController* _player = nullptr;
     ConfigsManager* _configs = nullptr;
     Engine::Handle<RoomScreenController> _rooms;
