@@ -92,6 +92,8 @@ void RoomScreenController::LoadGameData(GameSaveDtoV2& document)
         _currentRoomId = _roomsSaveEntryDto->RoomsInfo.front().RoomId;
     HideTags();
     UpdateRoomSpritesAndColliders();
+    // The marker on the rooms tab stays until the room screen is first visited.
+    SetShown(_widgets.RoomButtonAttentionNewGo, _services.Player && !_services.Player->OpenedRoomWindow);
 }
 
 void RoomScreenController::SaveGameData(GameSaveDtoV2& document)

@@ -134,10 +134,14 @@ RoomScreenBuilder::Parts RoomScreenBuilder::Build(const UiBuilder& ui, Engine::S
         ui.Badge(roomsTab.Object(), "RoomAffordableBadge", "BadgeAttention").GetHandle();
     auto& mapAttention = ui.Badge(mapTab.Object(), "MapNewBadge", "BadgeStar");
     auto& newMap = ui.Badge(mapTab.Object(), "NewMapAvailableBadge", "BadgeAttention");
-    // Below the other badge: both may be up at once.
+    // The map tab runs off the right edge, so its badges sit on its inner corners; the second below
+    // the first, as both may be up at once.
+    auto& mapAttentionRect = Engine::RectTransform::Of(mapAttention);
+    mapAttentionRect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
+    mapAttentionRect.SetAnchoredPosition({18.0f, -18.0f});
     auto& newMapRect = Engine::RectTransform::Of(newMap);
-    newMapRect.SetAnchors({1.0f, 0.0f}, {1.0f, 0.0f});
-    newMapRect.SetAnchoredPosition({-18.0f, 18.0f});
+    newMapRect.SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+    newMapRect.SetAnchoredPosition({18.0f, 18.0f});
     controller.SetWidgets(std::move(w));
     return {controller,
             roomUi,

@@ -108,8 +108,15 @@ void MapWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* soun
     _player = &player;
     _currentWorld = currentWorld;
     _loadWorld = std::move(loadWorld);
+    RefreshAttention();
+    // The flag comes with the save, which is handed out after the windows are built.
+    _playerInitialized = Engine::Subscription(player.OnPlayerInfoInitialized, [this] { RefreshAttention(); });
+}
+
+void MapWindowHandler::RefreshAttention()
+{
     if (auto* attention = _attentionGO.Get())
-        attention->SetActive(!player.OpenedMapWindow);
+        attention->SetActive(_player && !_player->OpenedMapWindow);
 }
 
 MapButtonHandler* MapWindowHandler::Button(std::size_t index) const

@@ -41,6 +41,8 @@ protected:
     void OnOpening() override;
 
 private:
+    // The marker on the map tab, up until the map is first opened.
+    void RefreshAttention();
     void LoadWorld(GameEnvironment world);
 
     std::array<Engine::Handle<MapButtonHandler>, ButtonsCount> _mapButtonHandlers;
@@ -50,6 +52,7 @@ private:
     GameEnvironment _currentWorld = GameEnvironment::Dragons;
     std::function<void(GameEnvironment)> _loadWorld;
     std::vector<Engine::Subscription> _clicks;
+    Engine::Subscription _playerInitialized;
 };
 
 } // namespace ZembraClicker

@@ -137,5 +137,30 @@ TEST_F(MapWindowTest, TheCurrentWorldClosesTheMapAnotherIsSavedThenLoaded)
     EXPECT_NE(savedBeforeLoading.find(player->GetCurrentMoney().ToDecimalString()), std::string::npos);
 }
 
+TEST_F(MapWindowTest, TheTabMarkerFollowsTheSavedFlagAndGoesWithTheFirstOpening)
+{
+    Engine::GameObject* marker = nullptr;
+    {
+        Engine::Runtime::BuildScope scope(runtime);
+        marker = &popups->CreateChild("MapNewBadge");
+    }
+    MapWindowHandler& map = BuildMap(GameEnvironment::Dragons);
+    map.SetAttention(*marker);
+
+    // The save is handed out after the windows are built: a player who has seen the map loses
+    // the marker then.
+    document.GlobalPlayerInfoSaveEntryDto.NotificationsStatuses.OpenedMapWindow = true;
+    LoadQuietly();
+    EXPECT_FALSE(marker->ActiveSelf());
+
+    document.GlobalPlayerInfoSaveEntryDto.NotificationsStatuses.OpenedMapWindow = false;
+    player->OpenedMapWindow = false;
+    LoadQuietly();
+    EXPECT_TRUE(marker->ActiveSelf());
+    map.OpenWindow();
+    EXPECT_FALSE(marker->ActiveSelf());
+    EXPECT_TRUE(player->OpenedMapWindow);
+}
+
 } // namespace
 } // namespace ZembraClicker::Testing
