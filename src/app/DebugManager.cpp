@@ -25,6 +25,7 @@ const char* const DebugManager::Commands[] = {
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
                              SaveManager* saveManager)
 {
+    _saveManager = saveManager;
     _playerInfoController = &playerInfoController;
     _mainGameLoader = mainGameLoader;
     _saveManager = saveManager;
@@ -134,6 +135,10 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
             return "unknown world " + arguments["world"].get<std::string>();
         if (!_mainGameLoader)
             return "no world loader";
+        // The main scene goes with the switch; whatever happened since the last auto-save goes with
+        // it unless it is written now.
+        if (_saveManager)
+            _saveManager->SaveNow();
         _mainGameLoader->LoadEnvironment(*world);
         return std::nullopt;
     }

@@ -19,7 +19,8 @@ class SaveManager;
 class DebugManager : public Engine::Component
 {
 public:
-    // saveManager (for resetSave) may be null.
+    // saveManager (for resetSave, and saved before a world switch so the switch never loses the
+    // session) may be null.
     void Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
                    SaveManager* saveManager = nullptr);
 

@@ -79,9 +79,15 @@
 #include "ui/windows/SkinsShopWindowHandler.h"
 #include "ui/windows/SpeedBoostWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
+#include "meta/RoomItemPriceTag.h"
+#include "meta/RoomScreenController.h"
+#include "ui/windows/MapWindowHandler.h"
+#include "ui/windows/RoomItemSelectorWindowHandler.h"
+#include "ui/windows/RoomQuestsWindowHandler.h"
 #include "ui/windows/TimewarpBoostWindowHandler.h"
 #include "ui/windows/TournamentRewardWindowHandler.h"
 #include "ui/windows/TournamentWindowHandler.h"
+// Rooms and the map.
 
 namespace ZembraClicker
 {
@@ -223,6 +229,59 @@ static void ConstructTips(Engine::Runtime& runtime, DiContainer& container, Main
     ui.tips.Construct(std::move(parts), gameManager.OnShowTipsStart, gameManager.OnShowTipsStop);
 }
 
+// The room screen, its windows and the map, once the main screen and the player state exist.
+static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
+                           MainScreenBuilder::MainScreen& ui, GameManager& gameManager,
+                           Engine::IAnalytics* analytics)
+{
+    PlayerInfoController& player = container.Resolve<PlayerInfoController>();
+    ConfigsManager& configs = container.Resolve<ConfigsManager>();
+    SaveManager& saves = container.Resolve<SaveManager>();
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    AudioManager* audio = container.TryResolve<AudioManager>();
+    MainUiCanvasHandler& mainUi = ui.mainUi;
+    RoomScreenController& rooms = ui.rooms.controller;
+    if (Engine::GameObject* fitter = runtime.Find("BoardViewFitter"))
+        if (auto* board = fitter->GetComponent<BoardViewFitter>())
+            board->CoverWithBackground(ui.rooms.background);
+    RoomScreenController::Services services;
+    services.Resources = &container.Resolve<ResourcesManager>();
+    services.Bundles = &bundles;
+    services.Configs = &configs;
+    services.Saves = &saves;
+    services.Analytics = analytics;
+    services.Player = &player;
+    services.CameraMovedToRoomScreen = &mainUi.CameraMovedToRoomScreen;
+    services.CameraMovedToMainScreen = &mainUi.CameraMovedToMainScreen;
+    Engine::Handle<RoomItemSelectorWindowHandler> selector =
+        ui.roomItemSelector.GetHandle<RoomItemSelectorWindowHandler>();
+    rooms.Construct(services, bundles.CurrentGameEnvironment(),
+                    [selector](RoomItemInfoSaveEntryDto& item, Engine::SpriteRenderer& picture)
+                    {
+                        if (auto* s = selector.Get(); s && !s->IsOpen())
+                            s->OpenWindow(item, picture);
+                    });
+    for (const auto& handle : rooms.PriceTags())
+        if (auto* tag = handle.Get())
+            tag->Construct(
+                [roomsHandle = rooms.GetHandle<RoomScreenController>()](int itemId)
+                {
+                    if (auto* r = roomsHandle.Get())
+                        r->OnRoomItemClicked(itemId);
+                });
+    ui.roomItemSelector.Construct(mainUi, audio, player, rooms);
+    ui.roomQuests.Construct(mainUi, audio, player, configs, rooms);
+    MainGameLoader* loader = container.TryResolve<MainGameLoader>();
+    ui.map.Construct(mainUi, audio, saves, player, bundles.CurrentGameEnvironment(),
+                     [loader](GameEnvironment world)
+                     {
+                         if (loader)
+                             loader->LoadEnvironment(world);
+                     });
+    gameManager.SetRoomScreenController(rooms);
+    (void)runtime;
+}
+
 void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& container,
                                         MainScreenBuilder::MainScreen& ui, AdsManager& adsManager,
                                         GameManager& gameManager)
@@ -325,6 +384,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
         ui.boostButtonGate.Construct(
             player, [manager] { return manager && manager->IsGameLoaded(); }, &tutorial, *boost);
 
+    ConstructRooms(runtime, container, ui, gameManager, analytics);
+
     Engine::Handle<MainUiCanvasHandler> mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>();
     gameManager.SetPopupProbe([mainUiHandle]
                               { return mainUiHandle && mainUiHandle->IsAnyPopupWindowsActive(); });
@@ -402,6 +463,10 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     container.BindInstance(ui.speedBoost);
     container.BindInstance(ui.timeWarps);
     container.BindInstance(ui.tips);
+    container.BindInstance(ui.rooms.controller);
+    container.BindInstance(ui.roomItemSelector);
+    container.BindInstance(ui.roomQuests);
+    container.BindInstance(ui.map);
     container.BindSingle<MilestoneWindowsRouter>(
         [&newMaxLevel = ui.newMaxLevel, &upgradeOffer = ui.upgradeOffer](DiContainer&)
         { return std::make_unique<MilestoneWindowsRouter>(newMaxLevel, upgradeOffer); });

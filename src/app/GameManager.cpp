@@ -13,8 +13,8 @@
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/FreeGoldTimer.h"
 #include "meta/RankingTableManager.h"
+#include "meta/RoomScreenController.h"
 #include "save/SaveManager.h"
-#include "tutorial/TutorialManager.h"
 #include "services/AudioManager.h"
 #include "tutorial/TutorialManager.h"
 #include <algorithm>
@@ -130,6 +130,13 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
         _dailyRewardsCalendar->LoadGameData(document);
     if (_freeGold)
         _freeGold->LoadGameData(document);
+    if (RoomScreenController* rooms = _roomScreenController.Get())
+        rooms->LoadGameData(document);
+}
+
+void GameManager::SetRoomScreenController(RoomScreenController& roomScreenController)
+{
+    _roomScreenController = roomScreenController.GetHandle<RoomScreenController>();
 }
 
 void GameManager::Update(float)

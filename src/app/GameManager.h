@@ -27,6 +27,7 @@ class GridController;
 class PlayerInfoController;
 class QuestsManager;
 class RankingTableManager;
+class RoomScreenController;
 class SaveManager;
 class TutorialManager;
 
@@ -69,6 +70,8 @@ public:
         std::function<void()> end;
     };
     void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
+    // The rooms take their slice of the document after the other services.
+    void SetRoomScreenController(RoomScreenController& roomScreenController);
 
     // The quests' daily step runs first in the frame loop; none while the scene has no quests.
     void SetQuestsManager(QuestsManager* questsManager) { _questsManager = questsManager; }
@@ -111,6 +114,7 @@ private:
 
     ConfigsManager* _configManager = nullptr;
     SaveManager* _saveManager = nullptr;
+    Engine::Handle<RoomScreenController> _roomScreenController;
     AssetBundlesManager* _assetBundlesManager = nullptr;
     TutorialManager* _tutorialManager = nullptr;
     PlayerInfoController* _playerInfoController = nullptr;

@@ -11,6 +11,7 @@
 #include "meta/FlyingBonusRewards.h"
 #include "meta/FreeGoldTimer.h"
 #include "meta/RankingTableManager.h"
+#include "meta/RoomScreenController.h"
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/PlayerSettings.h"
@@ -138,6 +139,17 @@ nlohmann::json GameStateDescriber::Describe() const
             state["hint"] = {{"kind", Kinds[int((*tip)->Kind)]}, {"platforms", platforms}};
         }
     }
+    if (auto* rooms = scene->TryResolve<RoomScreenController>())
+        if (const RoomsSaveEntryDto* record = rooms->GetRoomsInfo())
+        {
+            state["room"] = rooms->CurrentRoomId();
+            state["roomRewardsClaimed"] = record->RoomRewardsClaimed;
+        }
+    if (scene->HasBinding<PlayerInfoController>())
+        if (PlayerInfoController& player = scene->Resolve<PlayerInfoController>(); player.IsInitialized())
+            state["upgrades"] = {{"income", player.IncomeUpgradeLevel()},
+                                 {"speed", player.SpeedUpgradeLevel()},
+                                 {"discount", player.ShopDiscountUpgradeLevel()}};
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
     {
         state["windows"] = mainUi->OpenWindowNames();

@@ -5,6 +5,7 @@
 #include "foundation/BigInt.h"
 #include "foundation/GameEnvironment.h"
 #include "foundation/JsonEnumMember.h"
+#include "save/RoomsSaveEntryDto.h"
 
 #include <optional>
 #include <set>
@@ -134,6 +135,8 @@ struct PlayerInfoSaveEntryDtoV2
     std::vector<ParkingPlatformSaveEntryDto> PlatformInfoDtos;
     // Oldest grant first.
     std::vector<GameItemSpawnQueueSaveEntryDto> GameItemsSpawnQueue;
+    // This world's rooms; nothing until its room screen first loads (see RoomsSaveSlot).
+    std::optional<ZembraClicker::RoomsSaveEntryDto> RoomsSaveEntryDto;
     Engine::DateTimeOffset SaveTime = Engine::DateTimeOffset::MinValue();
 
     // A world that does not exist would leave the player with no board at all.
@@ -166,6 +169,7 @@ struct PlayerInfoSaveEntryDtoV2
         field("GameEnvironmentOptions", self.GameEnvironmentOptions);
         field("PlatformInfoDtos", self.PlatformInfoDtos);
         field("GameItemsSpawnQueue", self.GameItemsSpawnQueue);
+        field("RoomsSaveEntryDto", self.RoomsSaveEntryDto);
         field("SaveTime", self.SaveTime);
     }
 };

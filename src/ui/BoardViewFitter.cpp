@@ -39,6 +39,15 @@ void BoardViewFitter::Init(Targets targets)
     Fit();
 }
 
+void BoardViewFitter::CoverWithBackground(Engine::Handle<Engine::GameObject> background)
+{
+    if (!background)
+        return;
+    _otherBackgrounds.push_back({background, background->LocalScale()});
+    _fittedScreen = {-1.0f, -1.0f};
+    Fit();
+}
+
 void BoardViewFitter::LateUpdate(float)
 {
     Fit();
@@ -60,16 +69,18 @@ void BoardViewFitter::Fit()
     const float orthographicSize = OrthographicSizeFor(screen);
     camera->SetOrthographicSize(orthographicSize);
 
+    const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
+    const float cover =
+        std::max({1.0f, orthographicSize / DesignHalfHeight, orthographicSize * aspect / DesignHalfWidth});
     if (Engine::GameObject* background = _targets.Background.Get())
-    {
-        const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
-        const float cover = std::max({1.0f, orthographicSize / DesignHalfHeight,
-                                      orthographicSize * aspect / DesignHalfWidth});
         background->SetLocalScale(_backgroundScale * cover);
-    }
+    for (const CoveringBackground& other : _otherBackgrounds)
+        if (Engine::GameObject* background = other.Object.Get())
+            background->SetLocalScale(other.DesignScale * cover);
 
     // A safe area of nothing (no host told us one) means the whole screen.
-    const Engine::Rect area = safe.width > 0.0f && safe.height > 0.0f ? safe : Engine::Rect{0.0f, 0.0f, screen.x, screen.y};
+    const Engine::Rect area =
+        safe.width > 0.0f && safe.height > 0.0f ? safe : Engine::Rect{0.0f, 0.0f, screen.x, screen.y};
     const Engine::Vec2 low = camera->ScreenToWorldPoint(area.Min());
     const Engine::Vec2 high = camera->ScreenToWorldPoint(area.Max());
     const Engine::Vec2 centre = (low + high) * 0.5f;

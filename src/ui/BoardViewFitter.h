@@ -6,9 +6,9 @@
 // (the buy button) spans the safe area, and the world objects of the bottom row (the buy
 // button's creature, the trash can) keep their height above the safe area's bottom edge, so
 // they line up with the overlay's buttons there.
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 
@@ -38,6 +38,9 @@ public:
     void Init(Targets targets);
     // Fits again when the screen or its safe area has changed since the last fit.
     void Fit();
+    // The background of another screen the camera visits (a room): it covers the view the way the
+    // board's own does.
+    void CoverWithBackground(Engine::Handle<Engine::GameObject> background);
 
     // Half the visible world height that shows the whole design on a screen of this size.
     static float OrthographicSizeFor(Engine::Vec2 screenSize);
@@ -56,6 +59,12 @@ private:
     Targets _targets;
     std::vector<Pinned> _pinned;
     Engine::Vec3 _backgroundScale = Engine::Vec3::One();
+    struct CoveringBackground
+    {
+        Engine::Handle<Engine::GameObject> Object;
+        Engine::Vec3 DesignScale;
+    };
+    std::vector<CoveringBackground> _otherBackgrounds;
     Engine::Vec2 _fittedScreen{-1.0f, -1.0f};
     Engine::Rect _fittedSafeArea{};
 };

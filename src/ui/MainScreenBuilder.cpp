@@ -1,5 +1,6 @@
 #include "ui/MainScreenBuilder.h"
 
+#include "engine/base/Log.h"
 #include "engine/content/Localization.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Automation.h"
@@ -14,6 +15,7 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/SkinsShopAttentionHandler.h"
 #include "ui/TimeWarpAttentionHandler.h"
 #include "ui/TimedRewardIndicators.h"
@@ -28,9 +30,12 @@
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
+#include "ui/windows/MapWindowHandler.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
+#include "ui/windows/RoomItemSelectorWindowHandler.h"
+#include "ui/windows/RoomQuestsWindowHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
@@ -164,6 +169,12 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     MainScreenBottomPanel::Parts bottom = MainScreenBottomPanel::Build(ui, safe, widgets);
     // The flying bonus crosses over the board, under every window.
     auto& flyingBonus = FlyingBonusUfoHandler::Build(ui, safe);
+    RoomScreenBuilder::Parts rooms = RoomScreenBuilder::Build(ui, scene, safe);
+    widgets.RoomUiCanvas = rooms.roomUiCanvas.GetHandle();
+    widgets.ObjectsToDisableWhenInRoom = {rooms.roomsButton.Object().GetHandle(), rooms.mapButton.Object().GetHandle()};
+    if (GameObject* bottomPanel = bottom.shopButton.Object().Parent())
+        widgets.ObjectsToDisableWhenInRoom.push_back(bottomPanel->GetHandle());
+    widgets.NewMapAvailableIndicator = rooms.newMapIndicator.GetHandle();
 
     // The idle hint's hand, then effects, popups and the warning banner, in drawing order.
     auto& hintLayer = UiBuilder::Fill(canvas, "HintLayer");
@@ -207,6 +218,10 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
         TimedRewardIndicators::Build(ui, top.menuButton.Object(), sideMenu.Object());
     widgets.FreeSpinAvailableIndicator = rewardIndicators.spinBadge.GetHandle();
     auto& localization = runtime.Service<Engine::Localization>();
+    auto& roomItemSelector = RoomItemSelectorWindowHandler::Build(ui, popups);
+    auto& roomQuests = RoomQuestsWindowHandler::Build(ui, popups);
+    auto& map = MapWindowHandler::Build(ui, popups);
+    map.SetAttention(rooms.mapAttention);
     auto& info = InfoMessageWindowHandler::Build(
         ui, popups, localization.Get(std::string(InfoMessageWindowHandler::DefaultTextTerm)));
     auto& bonusSplash = BonusEffectSplashScreenWindowHandler::Build(ui, canvas);
@@ -278,6 +293,26 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     badge(speedBoost.Object().FindInDescendants("SpeedBoostTimeWarpsButton"), "TimeWarpAttention",
           static_cast<TimeWarpAttentionHandler*>(nullptr));
 
+    auto toggleRoom = [mainUiHandle = mainUi.GetHandle<MainUiCanvasHandler>()]
+    {
+        if (auto* m = mainUiHandle.Get())
+            m->MoveCameraToRoomScreenAndBack();
+    };
+    rooms.roomsButton.onClick.Subscribe(toggleRoom);
+    rooms.backButton.onClick.Subscribe(toggleRoom);
+    rooms.questsButton.onClick.Subscribe(
+        [quests = roomQuests.GetHandle<RoomQuestsWindowHandler>()]
+        {
+            if (auto* q = quests.Get(); q && !q->IsOpen())
+                q->OpenWindow();
+        });
+    rooms.mapButton.onClick.Subscribe(
+        [mapHandle = map.GetHandle<MapWindowHandler>()]
+        {
+            if (auto* m = mapHandle.Get(); m && !m->IsOpen())
+                m->OpenWindow();
+        });
+
     // Control names for scripted sessions.
     auto& automation = runtime.Service<Engine::Automation>();
     automation.RegisterControl("ui",
@@ -288,6 +323,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                });
     RegisterShopRows(automation, shopHandle);
     RegisterQuestRows(automation, achievements.GetHandle<AchievementsWindowHandler>());
+    RoomScreenBuilder::RegisterControls(runtime, rooms.controller.GetHandle<RoomScreenController>());
 
     return {mainUi,
             timers,
@@ -322,7 +358,11 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             std::move(badges),
             boostRewardIndicator,
             [controls](const std::string& name, GameObject& control)
-            { (*controls)[name] = control.GetHandle(); }};
+            { (*controls)[name] = control.GetHandle(); },
+            rooms,
+            roomItemSelector,
+            roomQuests,
+            map};
 }
 
 } // namespace ZembraClicker

@@ -4,6 +4,7 @@
 // window, the warning banner, the spinner and the local video card. Each part lays itself out and
 // wires its own buttons; here only the buttons that open another part are wired. Every button
 // gets a stable name that scenarios tap as "ui:NAME"; shop rows are "shop:LEVEL".
+#include "ui/RoomScreenBuilder.h"
 #include "ui/UiBuilder.h"
 
 #include <vector>
@@ -27,6 +28,9 @@ class HardCurrencyForAdsWindowHandler;
 class LuckySpinWindow;
 class TimedRewardIndicators;
 class DailyRewardsWindow;
+class MapWindowHandler;
+class RoomItemSelectorWindowHandler;
+class RoomQuestsWindowHandler;
 class FreeGameItemUpgradeWindowHandler;
 class InfoMessageWindowHandler;
 class LevelUpWindowHandler;
@@ -94,6 +98,11 @@ public:
         MainScreenSpeedBoostRewardIndicator& boostRewardIndicator;
         // Adds a control of a part built later (the developer panel) to the "ui:" names.
         UiBuilder::ControlListener registerControl;
+        // The room screen, its two windows and the map.
+        RoomScreenBuilder::Parts rooms;
+        RoomItemSelectorWindowHandler& roomItemSelector;
+        RoomQuestsWindowHandler& roomQuests;
+        MapWindowHandler& map;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -137,7 +137,6 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     Engine::RectTransform::Of(questBadge).Place({0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, {66.0f, 66.0f});
     w.NewQuestRewardClaimableIndicator = questBadge.GetHandle();
     w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
-    w.NewMapAvailableIndicator = ui.Badge(panel, "NewMapBadge", "BadgeStar").GetHandle();
     return {menu, tournament, money};
 }
 

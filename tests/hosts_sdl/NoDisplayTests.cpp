@@ -1,8 +1,7 @@
 // A player who starts the game where there is no display must be told so at once, not left
 // waiting for a window that SDL's invisible fallback driver will never show.
-#include <gtest/gtest.h>
-
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 #include <sys/wait.h>
 
@@ -16,8 +15,12 @@ struct HostRun
 
 HostRun RunWithEnvironment(const std::string& environment)
 {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + environment + " " +
-                                ZEMBRA_SDL_PATH + " --data-dir \"$(mktemp -d)\" --scenario /dev/null 2>&1";
+    // The system's video and sound drivers keep a few allocations for the life of the process,
+    // which the leak checker of a sanitizer build would report as the game's.
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy " +
+                                environment + " " + ZEMBRA_SDL_PATH +
+                                " --data-dir \"$(mktemp -d)\" --scenario /dev/null 2>&1";
     HostRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)

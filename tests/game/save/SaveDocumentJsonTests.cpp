@@ -178,6 +178,7 @@ TEST(SaveDocumentJson, WritesExactlyTheDocumentedMembers)
                                                   "GameEnvironmentOptions",
                                                   "PlatformInfoDtos",
                                                   "GameItemsSpawnQueue",
+                                                  "RoomsSaveEntryDto",
                                                   "SaveTime"}));
     EXPECT_EQ(Keys(world["GameEnvironmentOptions"]),
               (std::set<std::string>{"PlatformSkinId", "PlatformSkinsBought", "BackgroundSkinId",
