@@ -2,6 +2,7 @@
 
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
+#include "meta/RankingTableManager.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Automation.h"
@@ -23,9 +24,10 @@ const char* const DebugManager::Commands[] = {
     "setClipboard"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
-                             SaveManager* saveManager)
+                             SaveManager* saveManager, RankingTableManager* rankingTableManager)
 {
     _saveManager = saveManager;
+    _rankingTableManager = rankingTableManager;
     _playerInfoController = &playerInfoController;
     _mainGameLoader = mainGameLoader;
     _saveManager = saveManager;
@@ -179,7 +181,12 @@ std::optional<std::string> DebugManager::Run(const std::string& command, const n
         return "adOutcome needs \"result\": Finished, Skipped, Failed or NoFill";
     }
     if (command == "regenerateTournament")
-        return "the tournament is not in this build";
+    {
+        if (!_rankingTableManager)
+            return "no tournament in this scene";
+        _rankingTableManager->GenerateNewTourneyWithRankingBots();
+        return std::nullopt;
+    }
     if (command == "screenshot")
     {
         auto* application = GetRuntime().GetService<Engine::Application>();

@@ -14,6 +14,7 @@ namespace ZembraClicker
 
 class MainGameLoader;
 class PlayerInfoController;
+class RankingTableManager;
 class SaveManager;
 
 class DebugManager : public Engine::Component
@@ -22,7 +23,7 @@ public:
     // saveManager (for resetSave, and saved before a world switch so the switch never loses the
     // session) may be null.
     void Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
-                   SaveManager* saveManager = nullptr);
+                   SaveManager* saveManager = nullptr, RankingTableManager* rankingTableManager = nullptr);
 
     // Runs one command; returns an error message, or nothing on success.
     std::optional<std::string> Run(const std::string& command, const nlohmann::json& arguments);
@@ -37,6 +38,7 @@ private:
     PlayerInfoController* _playerInfoController = nullptr;
     MainGameLoader* _mainGameLoader = nullptr;
     SaveManager* _saveManager = nullptr;
+    RankingTableManager* _rankingTableManager = nullptr;
 };
 
 } // namespace ZembraClicker

@@ -50,8 +50,7 @@ constexpr Entry Entries[] = {
     {"DevWorldBabyDragons", "World: Baby Dragons", "switchWorld", R"({"world":"BabyDragons"})"},
     {"DevScreenshot", "Screenshot", "screenshot", "{}"},
     {"DevResetSave", "Reset the save", "resetSave", "{}"},
-    // Not in this build yet: shown, greyed out, so nobody looks for it elsewhere.
-    {"DevRegenerateTournament", "Tournament (not yet)", nullptr, "{}"},
+    {"DevRegenerateTournament", "New tournament", "regenerateTournament", "{}"},
 };
 } // namespace
 

@@ -589,7 +589,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     DailyRewardsCalendar& dailyRewards = container.Resolve<DailyRewardsCalendar>();
     InstallBoard(scene, container, gridController, gameManager, &ui.mainUi);
     debugManager.Construct(container.Resolve<PlayerInfoController>(), container.TryResolve<MainGameLoader>(),
-                           &saves);
+                           &saves, &ranking);
     audioManager.Construct(gameManager.OnGameLoaded, saves, bundles);
     // The popup probe and the shop's warm-up are set when the main screen is wired below.
     gameManager.Construct(

@@ -61,7 +61,7 @@ TEST_F(DeveloperGrants, RefuseAmountsOutsideWhatTheGameHolds)
         {"grantExperience", {{"amount", 1e12}}, false},
         {"grantMoney", {{"amount", "12abc"}}, false},
         {"grantMoney", {{"amount", ""}}, false},
-        {"regenerateTournament", nlohmann::json::object(), false},
+        {"regenerateTournament", nlohmann::json::object(), false}, // no tournament given
         {"resetSave", nlohmann::json::object(), false}, // no save service given
         {"grantHardCurrency", {{"amount", 25}}, true},
         {"grantMoney", {{"amount", "990000"}}, true},
