@@ -1,13 +1,18 @@
 #include "app/GameStateDescriber.h"
 
-#include "board/BoardScreenBuilder.h"
-#include "board/GridController.h"
 #include "app/GameManager.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
+#include "board/BoardScreenBuilder.h"
+#include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/ScrollRect.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "ui/MainUiCanvasHandler.h"
+
+#include <cmath>
 
 namespace ZembraClicker
 {
@@ -54,7 +59,20 @@ nlohmann::json GameStateDescriber::Describe() const
     if (scene->HasBinding<GridController>())
         BoardScreenBuilder::DescribeState(scene->TryResolve<GridController>(), state);
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
+    {
         state["windows"] = mainUi->OpenWindowNames();
+        // Every scroll view on screen by object name: where its list stands (1 top, 0 bottom).
+        nlohmann::json scrolls = nlohmann::json::object();
+        mainUi->GetRuntime().ForEachActiveObject(
+            [&scrolls](Engine::GameObject& object)
+            {
+                if (auto* scroll = object.GetComponent<Engine::ScrollRect>();
+                    scroll && scroll->IsActiveAndEnabled())
+                    scrolls[object.Name()] =
+                        std::round(scroll->VerticalNormalizedPosition() * 1000.0f) / 1000.0;
+            });
+        state["scrollViews"] = std::move(scrolls);
+    }
     return state;
 }
 

@@ -1,16 +1,17 @@
 #include "ui/MainUiCanvasHandler.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/render/Camera.h"
-#include "engine/scene/GameObject.h"
-#include "engine/render/Image.h"
 #include "engine/base/Log.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/input/EventSystem.h"
 #include "engine/motion/RoutineScheduler.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/Slider.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "ui/IGameWindow.h"
 #include "ui/MainScreenTexts.h"
 #include "ui/MainScreenTimersHandler.h"
@@ -63,7 +64,8 @@ std::string WarningTerm(WarningMessages message, const std::string& param, bool&
 }
 } // namespace
 
-void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers)
+void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController,
+                                    MainScreenTimersHandler& timers)
 {
     _player = &playerInfoController;
     _timers = timers.GetHandle<MainScreenTimersHandler>();
@@ -89,8 +91,10 @@ void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, 
                                 if (active && !wasActive)
                                     ShowSplashForBonusEffect("FlySpeed");
                             });
-    _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged, [this](int level) { RefreshNewMapIndicator(level); });
-    _permanent.emplace_back(p.OnGameItemMerged, [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
+    _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged,
+                            [this](int level) { RefreshNewMapIndicator(level); });
+    _permanent.emplace_back(p.OnGameItemMerged,
+                            [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
     _permanent.emplace_back(p.OnNewGameItemBought, [this] { UpdateNextGameItemProgress(); });
 }
 
@@ -107,7 +111,8 @@ void MainUiCanvasHandler::ChangeWindowState(bool moneyVisible, IGameWindow& wind
     else if (it != _windowsOpened.end())
         _windowsOpened.erase(it);
     else
-        Engine::Log::Error("Window is closed, but it was not opened: " + std::string(window.WindowTypeName()));
+        Engine::Log::Error("Window is closed, but it was not opened: " +
+                           std::string(window.WindowTypeName()));
     if (auto* icon = _widgets.SoftCurrencyIcon.Get())
         _softCurrencyTarget = icon->WorldPosition().XY();
     RefreshGreyBackground();
@@ -171,6 +176,21 @@ void MainUiCanvasHandler::CloseAllPopupWindowsExcept(const Engine::GameObject* w
             continue;
         window->CloseWindow();
     }
+}
+
+bool MainUiCanvasHandler::HandleBackRequest()
+{
+    // Only a window the player can see counts: the last opened that is still shown.
+    for (auto it = _windowsOpened.rbegin(); it != _windowsOpened.rend(); ++it)
+    {
+        auto* component = dynamic_cast<Engine::Component*>(*it);
+        if (!component || !component->Object().ActiveInHierarchy())
+            continue;
+        // A window that refuses stays, and the one below it is not closed instead.
+        (*it)->CloseOnBack();
+        return true;
+    }
+    return false;
 }
 
 std::vector<std::string> MainUiCanvasHandler::OpenWindowNames() const
@@ -304,6 +324,13 @@ void MainUiCanvasHandler::SetQuestRewardClaimable(bool available)
 
 void MainUiCanvasHandler::Start()
 {
+    _backRequests.clear();
+    _backRequests.emplace_back(GetRuntime().Service<Engine::EventSystem>().onBackRequested,
+                               [this](bool& handled)
+                               {
+                                   if (!handled)
+                                       handled = HandleBackRequest();
+                               });
     GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, WaitForPlayerAndFill());
 }
 
@@ -381,7 +408,8 @@ void MainUiCanvasHandler::RefreshIncomeMultiplier()
     if (!_player)
         return;
     SetText(_widgets.IncomeMultiplierText,
-            MainScreenTexts::Multiplier(_player->IncomeUpgradeMultiplier() + _player->GetIncomeBoostMultiplier() +
+            MainScreenTexts::Multiplier(_player->IncomeUpgradeMultiplier() +
+                                        _player->GetIncomeBoostMultiplier() +
                                         PlayerInfoController::FixedIncomeBonus));
 }
 

@@ -4,15 +4,15 @@
 // indicators, keeping each current from the player-state events and the once-a-second tick.
 // Every popup reports its opening and closing here; the scene is greyed while any is open, and
 // all of them can be closed at once (the tutorial does). Short warnings go through its banner.
-#include "foundation/GameRewardType.h"
 #include "economy/IRewardEffects.h"
 #include "economy/IWarningBanner.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/motion/Routine.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Component.h"
+#include "foundation/GameRewardType.h"
 
 #include <functional>
 #include <optional>
@@ -93,11 +93,17 @@ public:
     bool IsAnyPopupWindowsActive() const;
     void CloseAllPopupWindowsIfAnyOpened();
     void CloseAllPopupWindowsExcept(const Engine::GameObject* windowToLeftopen);
+    // Escape or Back: closes the open window on top (unless it refuses). Returns whether a
+    // window was on top; on the bare main screen nothing happens.
+    bool HandleBackRequest();
     // The registered windows' type names, in the order they opened.
     std::vector<std::string> OpenWindowNames() const;
 
     // ---- Main screen ----
-    void ShowWarningMessage(WarningMessages warningMessage) override { ShowWarningMessage(warningMessage, ""); }
+    void ShowWarningMessage(WarningMessages warningMessage) override
+    {
+        ShowWarningMessage(warningMessage, "");
+    }
     void ShowWarningMessage(WarningMessages warningMessage, const std::string& param);
     // from: screen points when !isWorldCoords, otherwise a world position.
     void AnimateFlyingSoftCurrency(Engine::Vec2 from, bool isWorldCoords);
@@ -116,9 +122,15 @@ public:
 
     // ---- Sources of the parts of the game that feed indicators ----
     // The splash of the bonus effects; nothing is shown without one.
-    void SetBonusSplash(std::function<void(const std::string& rewardType)> splash) { _bonusSplash = std::move(splash); }
+    void SetBonusSplash(std::function<void(const std::string& rewardType)> splash)
+    {
+        _bonusSplash = std::move(splash);
+    }
     // The player's tournament place, nothing while the tournament is not ready.
-    void SetTournamentPlaceSource(std::function<std::optional<int>()> source) { _tourneyPlace = std::move(source); }
+    void SetTournamentPlaceSource(std::function<std::optional<int>()> source)
+    {
+        _tourneyPlace = std::move(source);
+    }
     void SetQuestRewardClaimable(bool available);
 
     // Refreshes every countdown; the tick calls it once a second.
@@ -157,6 +169,7 @@ private:
 
     std::vector<Engine::Subscription> _permanent;
     std::vector<Engine::Subscription> _whileShown;
+    std::vector<Engine::Subscription> _backRequests;
 };
 
 } // namespace ZembraClicker

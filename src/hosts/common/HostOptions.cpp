@@ -20,7 +20,8 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
     for (std::size_t i = 1; i < args.size(); ++i)
     {
         const std::string& arg = args[i];
-        auto value = [&](const char* name) -> std::optional<std::string> {
+        auto value = [&](const char* name) -> std::optional<std::string>
+        {
             if (i + 1 >= args.size())
             {
                 error = std::string(name) + " needs a value";
@@ -62,6 +63,7 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
             }
             options.windowWidth = w;
             options.windowHeight = h;
+            options.sizeGiven = true;
         }
         else if (arg == "--showcase")
             options.showcase = true;
