@@ -7,6 +7,9 @@
 #include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/ScrollRect.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/FlyingBonusRewards.h"
 #include "meta/FreeGoldTimer.h"
@@ -24,6 +27,8 @@
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
 #include "ui/windows/WarningPopupHandler.h"
+
+#include <cmath>
 
 namespace ZembraClicker
 {
@@ -159,6 +164,17 @@ nlohmann::json GameStateDescriber::Describe() const
             state["warning"] = banner->CurrentMessage();
         else
             state["warning"] = nullptr;
+        // Every scroll view on screen by object name: where its list stands (1 top, 0 bottom).
+        nlohmann::json scrolls = nlohmann::json::object();
+        mainUi->GetRuntime().ForEachActiveObject(
+            [&scrolls](Engine::GameObject& object)
+            {
+                if (auto* scroll = object.GetComponent<Engine::ScrollRect>();
+                    scroll && scroll->IsActiveAndEnabled())
+                    scrolls[object.Name()] =
+                        std::round(scroll->VerticalNormalizedPosition() * 1000.0f) / 1000.0;
+            });
+        state["scrollViews"] = std::move(scrolls);
     }
     if (scene->HasBinding<PlayerSettings>())
     {

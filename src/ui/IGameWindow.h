@@ -14,6 +14,13 @@ public:
     virtual void CloseWindow() = 0;
     // The window's type name, as logs and the scenario state line show it.
     virtual std::string_view WindowTypeName() const = 0;
+    // Escape or Back with this window on top: it closes as its close button would. A window
+    // that must not be closed yet returns false and stays open.
+    virtual bool CloseOnBack()
+    {
+        CloseWindow();
+        return true;
+    }
 };
 
 } // namespace ZembraClicker

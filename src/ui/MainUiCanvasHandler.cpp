@@ -2,6 +2,7 @@
 
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
+#include "engine/input/EventSystem.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
@@ -185,6 +186,21 @@ void MainUiCanvasHandler::CloseAllPopupWindowsExcept(const Engine::GameObject* w
     }
 }
 
+bool MainUiCanvasHandler::HandleBackRequest()
+{
+    // Only a window the player can see counts: the last opened that is still shown.
+    for (auto it = _windowsOpened.rbegin(); it != _windowsOpened.rend(); ++it)
+    {
+        auto* component = dynamic_cast<Engine::Component*>(*it);
+        if (!component || !component->Object().ActiveInHierarchy())
+            continue;
+        // A window that refuses stays, and the one below it is not closed instead.
+        (*it)->CloseOnBack();
+        return true;
+    }
+    return false;
+}
+
 std::vector<std::string> MainUiCanvasHandler::OpenWindowNames() const
 {
     std::vector<std::string> names;
@@ -341,6 +357,13 @@ void MainUiCanvasHandler::SetQuestRewardClaimable(bool available)
 
 void MainUiCanvasHandler::Start()
 {
+    _backRequests.clear();
+    _backRequests.emplace_back(GetRuntime().Service<Engine::EventSystem>().onBackRequested,
+                               [this](bool& handled)
+                               {
+                                   if (!handled)
+                                       handled = HandleBackRequest();
+                               });
     GetRuntime().Service<Engine::RoutineScheduler>().Start(*this, WaitForPlayerAndFill());
 }
 

@@ -99,6 +99,9 @@ public:
     bool IsAnyPopupWindowsActive() const;
     void CloseAllPopupWindowsIfAnyOpened();
     void CloseAllPopupWindowsExcept(const Engine::GameObject* windowToLeftopen);
+    // Escape or Back: closes the open window on top (unless it refuses). Returns whether a
+    // window was on top; on the bare main screen nothing happens.
+    bool HandleBackRequest();
     // The registered windows' type names, in the order they opened.
     std::vector<std::string> OpenWindowNames() const;
 
@@ -175,6 +178,7 @@ private:
 
     std::vector<Engine::Subscription> _permanent;
     std::vector<Engine::Subscription> _whileShown;
+    std::vector<Engine::Subscription> _backRequests;
 };
 
 } // namespace ZembraClicker

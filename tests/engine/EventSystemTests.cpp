@@ -1,14 +1,12 @@
 #include "UiTestScene.h"
-
 #include "engine/input/BoxCollider2D.h"
-#include "engine/render/CanvasGroup.h"
 #include "engine/input/CircleCollider2D.h"
 #include "engine/input/PointerHandlers.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 using UiTest::UiScene;
@@ -23,10 +21,14 @@ class PointerRecorder : public Component,
                         public IBeginDragHandler,
                         public IDragHandler,
                         public IEndDragHandler,
-                        public IDropHandler
+                        public IDropHandler,
+                        public IScrollHandler
 {
 public:
-    PointerRecorder(std::vector<std::string>& journal, std::string tag) : _journal(journal), _tag(std::move(tag)) {}
+    PointerRecorder(std::vector<std::string>& journal, std::string tag)
+        : _journal(journal), _tag(std::move(tag))
+    {
+    }
 
     std::function<void()> onDrag;
     PointerEventData lastEndDrag;
@@ -47,6 +49,12 @@ public:
         lastEndDrag = data;
     }
     void OnDrop(const PointerEventData&) override { Log("Drop"); }
+    void OnScroll(const PointerEventData& data) override
+    {
+        Log("Scroll");
+        lastScroll = data.scrollDelta;
+    }
+    Vec2 lastScroll{};
 
 private:
     void Log(const char* what) { _journal.push_back(_tag + ":" + what); }
@@ -113,9 +121,11 @@ TEST_F(EventSystemTest, RaycastSkipsWhatCannotBeHit)
     };
     const std::vector<Case> cases = {
         {"raycast target off", [](GameObject&, Image& front) { front.SetRaycastTarget(false); }},
-        {"group not blocking", [](GameObject& panel, Image&) { panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
+        {"group not blocking",
+         [](GameObject& panel, Image&) { panel.AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
         {"outside the mask",
-         [](GameObject& panel, Image&) {
+         [](GameObject& panel, Image&)
+         {
              panel.AddComponent<RectMask>();
              RectTransform::Of(panel).SetSizeDelta({100, 100}); // the front image sticks out of it
          }},
@@ -207,7 +217,8 @@ TEST_F(EventSystemTest, ReleaseElsewhereIsNoClickAndDropGoesToTheObjectUnderTheP
     scene.Move({400, 960});
     scene.Move({840, 960});
     scene.Up({840, 960});
-    EXPECT_EQ(journal, (Journal{"src:Down", "src:BeginDrag", "src:Drag", "src:Drag", "src:Up", "dst:Drop", "src:EndDrag"}));
+    EXPECT_EQ(journal, (Journal{"src:Down", "src:BeginDrag", "src:Drag", "src:Drag", "src:Up", "dst:Drop",
+                                "src:EndDrag"}));
     EXPECT_EQ(dragger.lastEndDrag.pointerCurrentRaycast.Object(), &target.Object());
     EXPECT_EQ(dragger.lastEndDrag.pointerPressRaycast.Object(), &source.Object());
     EXPECT_EQ(dragger.lastEndDrag.pressPosition, (Vec2{240, 960}));
@@ -289,4 +300,50 @@ TEST_F(EventSystemTest, DragThresholdScalesWithTheScreen)
     UiScene small({540, 960});
     EXPECT_FLOAT_EQ(small.Input().DragThresholdPixels(), 5.0f);
     EXPECT_FLOAT_EQ(scene.Input().DragThresholdPixels(), 10.0f);
+}
+
+TEST_F(EventSystemTest, WheelGoesToTheScrollHandlerUnderThePointerThroughItsRows)
+{
+    auto& list = scene.AddImage(canvas.Object(), "List", {}, {800, 800});
+    auto& recorder = list.Object().AddComponent<PointerRecorder>(journal, "list");
+    auto& row = scene.AddImage(list.Object(), "Row", {}, {400, 100});
+    int clicks = 0;
+    row.Object().AddComponent<ClickOnly>(clicks);
+    scene.runtime.AwakePending();
+
+    auto wheel = [&](Vec2 at, Vec2 notches)
+    { scene.Input().Scroll(Screen::ToPixels(scene.runtime, at), notches); };
+    wheel({540, 960}, {0, -1.5f}); // over the row: the row does not scroll, its list does
+    wheel({540, 1300}, {0, 2});    // over the list beside the row
+    wheel({540, 1800}, {0, 1});    // off the list: nobody
+    wheel({540, 960}, {0, 0});     // a zero turn is no event
+    EXPECT_EQ(journal, (Journal{"list:Scroll", "list:Scroll"}));
+    EXPECT_EQ(recorder.lastScroll, (Vec2{0, 2}));
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(scene.Input().IsPointerHeld()) << "a wheel turn is no press";
+}
+
+TEST_F(EventSystemTest, BackRequestIsAnsweredOnceAndUnansweredWhenNobodyActs)
+{
+    EXPECT_FALSE(scene.Input().RequestBack()) << "nobody listens: nothing acted";
+    int first = 0, second = 0;
+    bool firstActs = false;
+    Subscription a(scene.Input().onBackRequested,
+                   [&](bool& handled)
+                   {
+                       ++first;
+                       if (!handled && firstActs)
+                           handled = true;
+                   });
+    Subscription b(scene.Input().onBackRequested,
+                   [&](bool& handled)
+                   {
+                       if (!handled)
+                           ++second;
+                   });
+    EXPECT_FALSE(scene.Input().RequestBack());
+    firstActs = true;
+    EXPECT_TRUE(scene.Input().RequestBack());
+    EXPECT_EQ(first, 2);
+    EXPECT_EQ(second, 1) << "once answered, later listeners leave it";
 }

@@ -1,7 +1,7 @@
 #include "UiTestScene.h"
-#include "engine/ui/Button.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -60,7 +60,9 @@ TEST(ButtonWidget, NoClickWhenSwitchedOffOrReleasedOutside)
     const std::vector<Case> cases = {
         {"not interactable", [](ButtonScene& s) { s.button->SetInteractable(false); }, Centre},
         {"group not interactable",
-         [](ButtonScene& s) { s.image->Object().Parent()->AddComponent<CanvasGroup>().SetInteractable(false); }, Centre},
+         [](ButtonScene& s)
+         { s.image->Object().Parent()->AddComponent<CanvasGroup>().SetInteractable(false); },
+         Centre},
         {"released outside", [](ButtonScene&) {}, Centre + Vec2{400, 0}},
         {"disabled component", [](ButtonScene& s) { s.button->SetEnabled(false); }, Centre},
     };
@@ -94,12 +96,14 @@ TEST(ToggleWidget, TapFlipsAndAGroupKeepsOneOn)
         auto& toggle = image.Object().AddComponent<Toggle>();
         toggle.SetCheckmark(&check.Object());
         toggle.SetGroup(&group);
-        toggle.onValueChanged.Subscribe([&changes, i](bool on) { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
+        toggle.onValueChanged.Subscribe([&changes, i](bool on)
+                                        { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
         toggles.push_back(&toggle);
     }
     scene.runtime.AwakePending();
     toggles[0]->SetIsOn(true);
-    auto tap = [&](int i) {
+    auto tap = [&](int i)
+    {
         scene.Down(Centre + Vec2{float(i) * 200 - 200, 0});
         scene.Up(Centre + Vec2{float(i) * 200 - 200, 0});
     };
@@ -178,7 +182,8 @@ struct ListScene
         auto& layout = content->Object().AddComponent<VerticalLayout>();
         layout.SetFitContent(true);
         for (int i = 0; i < 20; ++i)
-            RectTransform::Of(content->Object().CreateChild("Row" + std::to_string(i))).SetSizeDelta({0, 100});
+            RectTransform::Of(content->Object().CreateChild("Row" + std::to_string(i)))
+                .SetSizeDelta({0, 100});
         scroll->SetContent(content);
         scene.runtime.Step(0.016f);
         scene.runtime.Step(0.016f);
@@ -189,6 +194,17 @@ struct ListScene
     {
         for (int i = 0; i < count; ++i)
             scene.runtime.Step(1.0f / 60.0f);
+    }
+    void Wheel(float notches) { scene.Input().Scroll(Screen::ToPixels(scene.runtime, Centre), {0, notches}); }
+    // Frames until the list rests, keeping the farthest it went either way.
+    void Settle(float& lowest, float& highest)
+    {
+        for (int i = 0; i < 600; ++i)
+        {
+            Frames(1);
+            lowest = std::min(lowest, Scrolled());
+            highest = std::max(highest, Scrolled());
+        }
     }
     void Drag(float dy, int steps)
     {
@@ -269,4 +285,80 @@ TEST(ScrollWidget, ShortContentStaysAtTheTop)
     list.Frames(120);
     EXPECT_NEAR(list.Scrolled(), 0.0f, 0.01f);
     EXPECT_FLOAT_EQ(list.scroll->VerticalNormalizedPosition(), 1.0f);
+}
+
+namespace
+{
+struct WheelCase
+{
+    const char* name;
+    ScrollRect::MovementType movement;
+    bool inertia;
+    float startScrolled;
+    float notches;
+    float atOnce; // scrolled right after the turn
+    float atRest; // scrolled once it stops gliding
+};
+
+class ScrollWheel : public ::testing::TestWithParam<WheelCase>
+{
+};
+} // namespace
+
+// One notch is 120 units: half at once, half as a glide; the ends hold whatever the spin.
+TEST_P(ScrollWheel, MovesHalfAtOnceGlidesTheRestAndStaysWithinTheEnds)
+{
+    const WheelCase& row = GetParam();
+    ListScene list;
+    list.scroll->SetMovement(row.movement);
+    list.scroll->SetInertia(row.inertia);
+    list.scroll->SetVerticalNormalizedPosition(1.0f - row.startScrolled / 1400.0f);
+    ASSERT_NEAR(list.Scrolled(), row.startScrolled, 0.01f);
+    list.Wheel(row.notches);
+    EXPECT_NEAR(list.Scrolled(), row.atOnce, 0.01f);
+    float lowest = list.Scrolled(), highest = list.Scrolled();
+    list.Settle(lowest, highest);
+    // A glide is a discrete decay, a little short of the ideal sum.
+    EXPECT_NEAR(list.Scrolled(), row.atRest, 2.0f);
+    EXPECT_EQ(list.scroll->Velocity(), (Vec2{}));
+    EXPECT_GE(lowest, -0.01f) << "never above the top";
+    EXPECT_LE(highest, 1400.01f) << "never below the bottom";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScrollWheel,
+    ::testing::Values(
+        WheelCase{"OneNotchDown", ScrollRect::MovementType::Clamped, true, 0, -1, 60, 120},
+        WheelCase{"OneNotchDownElastic", ScrollRect::MovementType::Elastic, true, 0, -1, 60, 120},
+        WheelCase{"HalfNotchUpFromTheMiddle", ScrollRect::MovementType::Clamped, true, 700, 0.5f, 670, 640},
+        WheelCase{"WithoutInertiaAllAtOnce", ScrollRect::MovementType::Clamped, false, 0, -2, 240, 240},
+        WheelCase{"UpAtTheTopStays", ScrollRect::MovementType::Elastic, true, 0, 3, 0, 0},
+        WheelCase{"LongSpinStopsAtTheBottom", ScrollRect::MovementType::Clamped, true, 0, -50, 1400, 1400},
+        WheelCase{"LongSpinElasticStopsAtTheBottom", ScrollRect::MovementType::Elastic, true, 0, -50, 1400,
+                  1400},
+        WheelCase{"GlideIntoTheBottomStopsThere", ScrollRect::MovementType::Elastic, true, 1300, -1, 1360,
+                  1400}),
+    [](const ::testing::TestParamInfo<WheelCase>& row) { return std::string(row.param.name); });
+
+TEST(ScrollWidget, WheelWaitsWhileAFingerHoldsTheListAndAReverseTurnStopsTheGlide)
+{
+    ListScene list;
+    list.scene.Down(Centre);
+    list.scene.Move(Centre + Vec2{0, 100});
+    list.Frames(1);
+    float held = list.Scrolled();
+    list.Wheel(-3);
+    EXPECT_FLOAT_EQ(list.Scrolled(), held) << "the finger wins";
+    list.scene.Up(Centre + Vec2{0, 100});
+    list.Frames(600);
+
+    float start = list.Scrolled();
+    list.Wheel(-2);
+    EXPECT_NEAR(list.Scrolled(), start + 120.0f, 0.01f);
+    EXPECT_GT(list.scroll->Velocity().y, 0.0f) << "gliding on down";
+    list.Wheel(1); // straight back up: the downward glide does not keep pulling
+    EXPECT_LT(list.scroll->Velocity().y, 0.0f);
+    list.Frames(600);
+    // 120 down at once, then 60 up at once and 60 up gliding; the old glide is gone.
+    EXPECT_NEAR(list.Scrolled(), start, 2.0f);
 }

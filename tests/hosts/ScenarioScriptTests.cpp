@@ -78,10 +78,11 @@ TEST(ScenarioScript, AcceptsEveryOpOfTheRunner)
     std::vector<ScenarioError> errors;
     ScenarioScript script = ScenarioScript::ParseText(ReadScriptFile("every-op.jsonl"), errors);
     EXPECT_TRUE(errors.empty()) << errors.front().ToString();
-    ASSERT_EQ(script.Ops().size(), 16u);
+    ASSERT_EQ(script.Ops().size(), 18u);
     EXPECT_EQ(script.Ops()[3].op, "drag");
     EXPECT_EQ(script.Ops()[3].line, 4);
-    EXPECT_EQ(script.Ops().back().line, 17);
+    EXPECT_EQ(script.Ops().back().line, 19);
+    EXPECT_EQ(script.Ops().back().op, "wheel");
 }
 
 } // namespace

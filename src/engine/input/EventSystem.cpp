@@ -1,16 +1,16 @@
 #include "engine/input/EventSystem.h"
 
+#include "engine/input/Collider2D.h"
+#include "engine/input/PointerHandlers.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
-#include "engine/input/Collider2D.h"
 #include "engine/render/Graphic.h"
-#include "engine/ui/LayoutSystem.h"
-#include "engine/input/PointerHandlers.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <algorithm>
 
@@ -24,8 +24,7 @@ bool Usable(const GameObject* object)
     return object && !object->IsDestroyed() && !object->IsPendingDestroy() && object->ActiveInHierarchy();
 }
 
-template <typename H>
-bool Accepts(const Component& component, const H& handler)
+template <typename H> bool Accepts(const Component& component, const H& handler)
 {
     if constexpr (std::is_same_v<H, IDragHandler>)
         return handler.WantsDrag();
@@ -35,19 +34,18 @@ bool Accepts(const Component& component, const H& handler)
     return true;
 }
 
-template <typename H>
-bool HasHandler(const GameObject& object)
+template <typename H> bool HasHandler(const GameObject& object)
 {
     for (const auto& component : object.Components())
         if (!component->IsDestroyed() && component->Enabled())
-            if (auto* handler = dynamic_cast<const H*>(component.get()); handler && Accepts(*component, *handler))
+            if (auto* handler = dynamic_cast<const H*>(component.get());
+                handler && Accepts(*component, *handler))
                 return true;
     return false;
 }
 
 // The object itself or its nearest ancestor with an enabled handler of that kind.
-template <typename H>
-GameObject* FindHandler(GameObject* object)
+template <typename H> GameObject* FindHandler(GameObject* object)
 {
     for (GameObject* o = object; o; o = o->Parent())
         if (Usable(o) && HasHandler<H>(*o))
@@ -57,8 +55,7 @@ GameObject* FindHandler(GameObject* object)
 
 // Calls every enabled handler of that kind on the object. Handles are taken first: a handler
 // may destroy the others (or itself) while it runs.
-template <typename H, typename Call>
-bool Execute(GameObject* object, Call call)
+template <typename H, typename Call> bool Execute(GameObject* object, Call call)
 {
     if (!Usable(object))
         return false;
@@ -73,8 +70,7 @@ bool Execute(GameObject* object, Call call)
 }
 
 // The hit object's handler of that kind, executed; returns the object that handled it.
-template <typename H, typename Call>
-GameObject* ExecuteHierarchy(GameObject* object, Call call)
+template <typename H, typename Call> GameObject* ExecuteHierarchy(GameObject* object, Call call)
 {
     GameObject* handler = FindHandler<H>(object);
     if (handler)
@@ -96,7 +92,8 @@ struct UiWalk
         if (auto* canvas = object.GetComponent<Canvas>())
             if (!canvas->Enabled() || (!isCanvasRoot && &canvas->SortingCanvas() == canvas))
                 return;
-        if (auto* group = object.GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts())
+        if (auto* group = object.GetComponent<CanvasGroup>();
+            group && group->Enabled() && !group->BlocksRaycasts())
             return;
         for (const auto& component : object.Components())
         {
@@ -119,7 +116,10 @@ struct UiWalk
 
 EventSystem::EventSystem(Runtime& runtime) : _runtime(runtime) {}
 
-float EventSystem::DragThresholdPixels() const { return DragThresholdDesign * Screen::DesignScale(_runtime); }
+float EventSystem::DragThresholdPixels() const
+{
+    return DragThresholdDesign * Screen::DesignScale(_runtime);
+}
 
 std::vector<RaycastResult> EventSystem::RaycastUi(Vec2 screenPoint) const
 {
@@ -135,9 +135,11 @@ std::vector<RaycastResult> EventSystem::RaycastUi(Vec2 screenPoint) const
         bool blocked = false;
         for (GameObject* above = canvas.Object().Parent(); above && !blocked; above = above->Parent())
         {
-            if (auto* group = above->GetComponent<CanvasGroup>(); group && group->Enabled() && !group->BlocksRaycasts())
+            if (auto* group = above->GetComponent<CanvasGroup>();
+                group && group->Enabled() && !group->BlocksRaycasts())
                 blocked = true;
-            if (auto* mask = above->GetComponent<RectMask>(); mask && mask->Enabled() && !mask->Contains(point))
+            if (auto* mask = above->GetComponent<RectMask>();
+                mask && mask->Enabled() && !mask->Contains(point))
                 blocked = true;
         }
         if (blocked)
@@ -166,19 +168,24 @@ std::vector<RaycastResult> EventSystem::RaycastWorld(Vec2 screenPoint) const
     };
     std::vector<Hit> hits;
     int order = 0;
-    _runtime.ForEachActiveObject([&](GameObject& object) {
-        for (const auto& component : object.Components())
-            if (component->Enabled() && !component->IsDestroyed())
-                if (auto* collider = dynamic_cast<Collider2D*>(component.get()); collider && collider->OverlapPoint(world))
-                {
-                    hits.push_back({collider->SortingOrder(), order, &object});
-                    break;
-                }
-        ++order;
-    });
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder : a.order > b.order;
-    });
+    _runtime.ForEachActiveObject(
+        [&](GameObject& object)
+        {
+            for (const auto& component : object.Components())
+                if (component->Enabled() && !component->IsDestroyed())
+                    if (auto* collider = dynamic_cast<Collider2D*>(component.get());
+                        collider && collider->OverlapPoint(world))
+                    {
+                        hits.push_back({collider->SortingOrder(), order, &object});
+                        break;
+                    }
+            ++order;
+        });
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit& a, const Hit& b) {
+                  return a.sortingOrder != b.sortingOrder ? a.sortingOrder > b.sortingOrder
+                                                          : a.order > b.order;
+              });
     for (const Hit& hit : hits)
         results.push_back({hit.object->GetHandle(), false, hit.sortingOrder, screenPoint, world});
     return results;
@@ -198,9 +205,15 @@ bool EventSystem::IsPointerOverObject(const GameObject& object, Vec2 screenPoint
     return !hits.empty() && hits.front().Object() == &object;
 }
 
-bool EventSystem::IsPointerOverObject(const GameObject& object) const { return IsPointerOverObject(object, _data.position); }
+bool EventSystem::IsPointerOverObject(const GameObject& object) const
+{
+    return IsPointerOverObject(object, _data.position);
+}
 
-void EventSystem::Touch() { _lastInputTime = _runtime.GetClock().GameTime(); }
+void EventSystem::Touch()
+{
+    _lastInputTime = _runtime.GetClock().GameTime();
+}
 
 void EventSystem::UpdateHover(Vec2 screenPoint)
 {
@@ -210,7 +223,8 @@ void EventSystem::UpdateHover(Vec2 screenPoint)
     Camera* camera = Camera::Main(_runtime);
     _data.worldPosition = camera ? camera->ScreenToWorldPoint(screenPoint) : screenPoint;
     _data.raycastResults = RaycastAll(screenPoint);
-    _data.pointerCurrentRaycast = _data.raycastResults.empty() ? RaycastResult{} : _data.raycastResults.front();
+    _data.pointerCurrentRaycast =
+        _data.raycastResults.empty() ? RaycastResult{} : _data.raycastResults.front();
 }
 
 void EventSystem::PointerDown(Vec2 windowPixel)
@@ -255,12 +269,14 @@ void EventSystem::PointerMove(Vec2 windowPixel)
         // A drag is no tap: a button pressed inside a scrolling list lets go.
         if (_data.pointerPress && _data.pointerPress != _data.pointerDrag)
         {
-            Execute<IPointerUpHandler>(_data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+            Execute<IPointerUpHandler>(_data.pointerPress.Get(),
+                                       [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
             _data.pointerPress = nullptr;
         }
         _data.eligibleForClick = false;
         _data.dragging = true;
-        Execute<IBeginDragHandler>(_data.pointerDrag.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
+        Execute<IBeginDragHandler>(_data.pointerDrag.Get(),
+                                   [&](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
     }
     if (_data.dragging)
         Execute<IDragHandler>(_data.pointerDrag.Get(), [&](IDragHandler& h) { h.OnDrag(_data); });
@@ -301,6 +317,31 @@ void EventSystem::KeyUp(int key)
 {
     Touch();
     _keysHeld.erase(key);
+}
+
+void EventSystem::Scroll(Vec2 windowPixel, Vec2 notches)
+{
+    Touch();
+    if (notches == Vec2{})
+        return;
+    _runtime.Service<LayoutSystem>().Resolve();
+    Vec2 point = Screen::FromPixels(_runtime, windowPixel);
+    PointerEventData data;
+    data.position = point;
+    data.pressPosition = point;
+    data.raycastResults = RaycastAll(point);
+    data.pointerCurrentRaycast = data.raycastResults.empty() ? RaycastResult{} : data.raycastResults.front();
+    data.scrollDelta = notches;
+    ExecuteHierarchy<IScrollHandler>(data.pointerCurrentRaycast.Object(),
+                                     [&](IScrollHandler& h) { h.OnScroll(data); });
+}
+
+bool EventSystem::RequestBack()
+{
+    Touch();
+    bool handled = false;
+    onBackRequested.Raise(handled);
+    return handled;
 }
 
 } // namespace Engine

@@ -5,7 +5,10 @@
 // press, release, click (release on the object pressed, with no drag), drag begin (after the
 // pointer moved DragThresholdDesign design pixels), drag, drop and drag end to the handler
 // interfaces. Handlers are held by handle: one destroyed during a gesture is not called again.
+// A wheel turn goes to the scroll handler under the pointer; Escape or a phone's Back button
+// arrive as a back request that the game answers (closing what is on top), never a quit.
 #include "engine/base/EngineService.h"
+#include "engine/base/Event.h"
 #include "engine/input/PointerEventData.h"
 
 #include <set>
@@ -31,6 +34,13 @@ public:
     void PointerUp(Vec2 windowPixel);
     void KeyDown(int key);
     void KeyUp(int key);
+    // A wheel turn (notches, y positive away from the player) at a point, in window pixels.
+    void Scroll(Vec2 windowPixel, Vec2 notches);
+    // Escape or Back. Returns whether anything acted on it.
+    bool RequestBack();
+
+    // Raised by RequestBack; a handler that acts sets the flag, and later ones then leave it.
+    Event<bool&> onBackRequested;
 
     // Queries, in screen points (y up).
     std::vector<RaycastResult> RaycastAll(Vec2 screenPoint) const;

@@ -27,6 +27,9 @@ struct PointerEventData
     std::vector<RaycastResult> raycastResults;
     bool dragging = false;
     bool eligibleForClick = false;
+    // A wheel or two-finger scroll, in wheel notches (fractions from precise devices); y
+    // positive is the wheel turned away from the player (toward a list's top), as desktops report.
+    Vec2 scrollDelta{};
 };
 
 } // namespace Engine

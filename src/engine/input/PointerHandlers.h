@@ -66,4 +66,12 @@ public:
     virtual void OnDrop(const PointerEventData& data) = 0;
 };
 
+class IScrollHandler
+{
+public:
+    virtual ~IScrollHandler() = default;
+    // A wheel turn over the object: data.scrollDelta says how far.
+    virtual void OnScroll(const PointerEventData& data) = 0;
+};
+
 } // namespace Engine

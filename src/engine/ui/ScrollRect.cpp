@@ -11,8 +11,14 @@ namespace Engine
 
 namespace
 {
-float& Axis(Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float Axis(const Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float& Axis(Vec2& v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
+float Axis(const Vec2& v, int axis)
+{
+    return axis == 0 ? v.x : v.y;
+}
 
 // How far an overstretched list follows the finger: less and less the further it goes.
 float RubberDelta(float overStretching, float viewSize)
@@ -181,7 +187,10 @@ bool ScrollRect::PointerToViewport(Vec2 screenPoint, Vec2& local) const
     return viewport && viewport->ScreenPointToLocal(screenPoint, local);
 }
 
-void ScrollRect::OnPointerDown(const PointerEventData&) { _velocity = {}; }
+void ScrollRect::OnPointerDown(const PointerEventData&)
+{
+    _velocity = {};
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data)
 {
@@ -190,6 +199,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data)
     if (!content || !PointerToViewport(data.pressPosition, _pointerStart))
         return;
     _velocity = {};
+    _wheelGliding = false;
     _contentStart = content->AnchoredPosition();
     _dragging = true;
 }
@@ -214,7 +224,54 @@ void ScrollRect::OnDrag(const PointerEventData& data)
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { _dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&)
+{
+    _dragging = false;
+}
+
+void ScrollRect::OnScroll(const PointerEventData& data)
+{
+    RectTransform* content = _content.Get();
+    // A finger holding the list wins over the wheel.
+    if (!content || _dragging)
+        return;
+    Vec2 notches = data.scrollDelta;
+    // A sideways list takes the plain wheel too, down the wheel meaning further along.
+    if (_horizontal && !_vertical && notches.x == 0.0f)
+        notches = {-notches.y, 0.0f};
+    // The wheel turned away shows what is above, so the content moves down (y up).
+    Vec2 delta{_horizontal ? -notches.x * _scrollSensitivity : 0.0f,
+               _vertical ? -notches.y * _scrollSensitivity : 0.0f};
+    if (delta == Vec2{})
+        return;
+    float glideShare =
+        _inertia && _decelerationRate > 0.0f && _decelerationRate < 1.0f ? WheelGlideShare : 0.0f;
+    Vec2 jump = delta * (1.0f - glideShare);
+    // The jump stops at the ends whatever the movement type; only a glide may meet the spring.
+    if (_movement != MovementType::Unrestricted)
+        jump = jump + CalculateOffset(jump);
+    SetContentPosition(content->AnchoredPosition() + jump);
+    if (glideShare > 0.0f)
+    {
+        // A speed v decays as v * rate^t, so it travels v / -ln(rate) in all: exactly the glide.
+        Vec2 glide = delta * glideShare * -std::log(_decelerationRate);
+        // Turning the wheel back cancels the glide the other way instead of fighting it.
+        for (int axis = 0; axis < 2; ++axis)
+            if (Axis(_velocity, axis) * Axis(glide, axis) < 0.0f)
+                Axis(_velocity, axis) = 0.0f;
+        _velocity = _velocity + glide;
+        _wheelGliding = true;
+        // At an end already, a glide into it would only bounce.
+        if (_movement != MovementType::Unrestricted)
+        {
+            Vec2 blocked = CalculateOffset(glide * 0.001f);
+            if (blocked.x != 0.0f)
+                _velocity.x = 0.0f;
+            if (blocked.y != 0.0f)
+                _velocity.y = 0.0f;
+        }
+    }
+}
 
 void ScrollRect::LateUpdate(float dt)
 {
@@ -260,7 +317,7 @@ void ScrollRect::LateUpdate(float dt)
                 speed = 0.0f;
             }
         }
-        if (_movement == MovementType::Clamped)
+        if (_movement == MovementType::Clamped || (_wheelGliding && _movement == MovementType::Elastic))
         {
             Vec2 clamp = CalculateOffset(position - content->AnchoredPosition());
             position = position + clamp;
@@ -270,6 +327,8 @@ void ScrollRect::LateUpdate(float dt)
                 _velocity.y = 0.0f;
         }
         SetContentPosition(position);
+        if (_velocity == Vec2{})
+            _wheelGliding = false;
     }
     Vec2 now = content->AnchoredPosition();
     if (_dragging && _inertia && _hasPrevious)

@@ -1,7 +1,9 @@
 #pragma once
 // A scrolling view: its content element moves inside a viewport (its own rect unless one is
 // set; give the viewport a RectMask to clip) when dragged, keeps gliding after a release with
-// inertia, and springs back (elastic) or stops (clamped) at the ends. The content must be a
+// inertia, and springs back (elastic) or stops (clamped) at the ends. A mouse wheel or a
+// two-finger scroll moves it too: part at once, the rest as a glide with the same inertia, and
+// never past the ends by the jump itself. The content must be a
 // child of the viewport. Normalized positions run 0..1, with vertical 1 at the top, as a list
 // starts.
 #include "engine/base/Event.h"
@@ -17,9 +19,15 @@ class ScrollRect : public Component,
                    public IPointerDownHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler
+                   public IEndDragHandler,
+                   public IScrollHandler
 {
 public:
+    // How far one wheel notch moves the content, in the viewport's units.
+    static constexpr float DefaultScrollSensitivity = 120.0f;
+    // The part of a notch that glides with inertia instead of moving at once.
+    static constexpr float WheelGlideShare = 0.5f;
+
     enum class MovementType
     {
         Unrestricted,
@@ -47,6 +55,9 @@ public:
     float DecelerationRate() const { return _decelerationRate; }
     void SetDecelerationRate(float rate) { _decelerationRate = rate; }
 
+    float ScrollSensitivity() const { return _scrollSensitivity; }
+    void SetScrollSensitivity(float unitsPerNotch) { _scrollSensitivity = unitsPerNotch; }
+
     Vec2 Velocity() const { return _velocity; }
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = {}; }
@@ -68,6 +79,7 @@ public:
     void OnBeginDrag(const PointerEventData& data) override;
     void OnDrag(const PointerEventData& data) override;
     void OnEndDrag(const PointerEventData& data) override;
+    void OnScroll(const PointerEventData& data) override;
 
 protected:
     void LateUpdate(float dt) override;
@@ -88,8 +100,11 @@ private:
     float _elasticity = 0.1f;
     bool _inertia = true;
     float _decelerationRate = 0.135f;
+    float _scrollSensitivity = DefaultScrollSensitivity;
     Vec2 _velocity{};
     bool _dragging = false;
+    // A wheel's glide stops at the ends even in an elastic list: a wheel never bounces.
+    bool _wheelGliding = false;
     Vec2 _pointerStart{};
     Vec2 _contentStart{};
     Vec2 _previousPosition{};

@@ -1,8 +1,8 @@
 #include "hosts/common/EngineBridge.h"
 
-#include "engine/scene/Application.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Application.h"
 
 namespace ZembraHost::EngineBridge
 {
@@ -16,13 +16,42 @@ void SetScreen(Engine::Runtime& runtime, Engine::Vec2 screenSize, Engine::Rect s
     }
 }
 
-void BuildDrawList(Engine::Runtime& runtime, Engine::DrawList& list) { runtime.Service<Engine::RenderSystem>().Build(list); }
+void BuildDrawList(Engine::Runtime& runtime, Engine::DrawList& list)
+{
+    runtime.Service<Engine::RenderSystem>().Build(list);
+}
 
-Engine::Color ClearColor(Engine::Runtime& runtime) { return runtime.Service<Engine::RenderSystem>().ClearColor(); }
-void PointerDown(Engine::Runtime& runtime, Engine::Vec2 p) { runtime.Service<Engine::EventSystem>().PointerDown(p); }
-void PointerMove(Engine::Runtime& runtime, Engine::Vec2 p) { runtime.Service<Engine::EventSystem>().PointerMove(p); }
-void PointerUp(Engine::Runtime& runtime, Engine::Vec2 p) { runtime.Service<Engine::EventSystem>().PointerUp(p); }
-void KeyDown(Engine::Runtime& runtime, int key) { runtime.Service<Engine::EventSystem>().KeyDown(key); }
-void KeyUp(Engine::Runtime& runtime, int key) { runtime.Service<Engine::EventSystem>().KeyUp(key); }
+Engine::Color ClearColor(Engine::Runtime& runtime)
+{
+    return runtime.Service<Engine::RenderSystem>().ClearColor();
+}
+void PointerDown(Engine::Runtime& runtime, Engine::Vec2 p)
+{
+    runtime.Service<Engine::EventSystem>().PointerDown(p);
+}
+void PointerMove(Engine::Runtime& runtime, Engine::Vec2 p)
+{
+    runtime.Service<Engine::EventSystem>().PointerMove(p);
+}
+void PointerUp(Engine::Runtime& runtime, Engine::Vec2 p)
+{
+    runtime.Service<Engine::EventSystem>().PointerUp(p);
+}
+void KeyDown(Engine::Runtime& runtime, int key)
+{
+    runtime.Service<Engine::EventSystem>().KeyDown(key);
+}
+void KeyUp(Engine::Runtime& runtime, int key)
+{
+    runtime.Service<Engine::EventSystem>().KeyUp(key);
+}
+void Scroll(Engine::Runtime& runtime, Engine::Vec2 p, Engine::Vec2 notches)
+{
+    runtime.Service<Engine::EventSystem>().Scroll(p, notches);
+}
+void Back(Engine::Runtime& runtime)
+{
+    runtime.Service<Engine::EventSystem>().RequestBack();
+}
 
 } // namespace ZembraHost::EngineBridge

@@ -15,5 +15,9 @@ void PointerMove(Engine::Runtime& runtime, Engine::Vec2 screenPosition);
 void PointerUp(Engine::Runtime& runtime, Engine::Vec2 screenPosition);
 void KeyDown(Engine::Runtime& runtime, int key);
 void KeyUp(Engine::Runtime& runtime, int key);
+// A wheel turn at a point: notches, y positive away from the player.
+void Scroll(Engine::Runtime& runtime, Engine::Vec2 screenPosition, Engine::Vec2 notches);
+// Escape, a phone's Back button or a browser's back gesture; never quits the game.
+void Back(Engine::Runtime& runtime);
 
 } // namespace ZembraHost::EngineBridge

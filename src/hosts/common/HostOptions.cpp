@@ -76,6 +76,7 @@ std::optional<HostOptions> HostOptions::Parse(const std::vector<std::string>& ar
             }
             options.windowWidth = w;
             options.windowHeight = h;
+            options.sizeGiven = true;
         }
         else if (arg == "--showcase")
             options.showcase = true;

@@ -20,6 +20,8 @@ struct HostOptions
     bool help = false;
     int windowWidth = 540;
     int windowHeight = 960;
+    // --size was given: it wins over the size the window had last time.
+    bool sizeGiven = false;
 
     // Parses argv; on a bad argument returns nothing and fills error.
     static std::optional<HostOptions> Parse(const std::vector<std::string>& args, std::string& error);

@@ -1,12 +1,12 @@
 #include "hosts/common/PointerDriver.h"
 
-#include "engine/scene/Automation.h"
-#include "engine/render/Camera.h"
 #include "engine/input/Collider2D.h"
 #include "engine/input/EventSystem.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Automation.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "hosts/common/EngineBridge.h"
 
 namespace ZembraHost
@@ -49,7 +49,8 @@ std::optional<Engine::Vec2> PointerDriver::ScreenPointOf(const std::string& cont
     std::optional<Engine::Vec2> screen;
     if (auto* rect = object->GetComponent<Engine::RectTransform>())
         screen = rect->ScreenRect().Center();
-    else if (auto* renderer = object->GetComponent<Engine::Renderer>(); renderer && renderer->WorldBounds().width > 0)
+    else if (auto* renderer = object->GetComponent<Engine::Renderer>();
+             renderer && renderer->WorldBounds().width > 0)
         screen = WorldPointToScreen(_runtime, renderer->WorldBounds().Center());
     else
         screen = WorldPointToScreen(_runtime, object->WorldPosition().XY());
@@ -105,6 +106,16 @@ bool PointerDriver::Release(std::string& error)
         return false;
     }
     EngineBridge::PointerUp(_runtime, Engine::Screen::ToPixels(_runtime, input.PointerPosition()));
+    _frame(GestureFrame);
+    return true;
+}
+
+bool PointerDriver::Wheel(const std::string& target, float notches, std::string& error)
+{
+    auto point = ScreenPointOf(target, error);
+    if (!point)
+        return false;
+    EngineBridge::Scroll(_runtime, *point, {0.0f, notches});
     _frame(GestureFrame);
     return true;
 }

@@ -25,6 +25,8 @@ public:
     // With release false the finger stays down over `to` (a picture mid-drag); Release lifts it.
     bool Drag(const std::string& from, const std::string& to, bool release, std::string& error);
     bool Release(std::string& error);
+    // Turns the wheel over a control by that many notches (positive away from the player).
+    bool Wheel(const std::string& target, float notches, std::string& error);
 
 private:
     Engine::Runtime& _runtime;

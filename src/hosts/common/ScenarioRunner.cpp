@@ -1,6 +1,7 @@
 #include "hosts/common/ScenarioRunner.h"
 
 #include "engine/scene/Automation.h"
+#include "hosts/common/EngineBridge.h"
 #include "hosts/common/PointerDriver.h"
 
 #include <fmt/format.h>
@@ -89,8 +90,28 @@ bool ScenarioRunner::Execute(const ScenarioOp& op, std::string& error)
             return driver.Tap(args["target"].get<std::string>(), error);
         if (op.op == "release")
             return driver.Release(error);
-        return driver.Drag(args["from"].get<std::string>(), args["to"].get<std::string>(), args.value("release", true),
-                           error);
+        return driver.Drag(args["from"].get<std::string>(), args["to"].get<std::string>(),
+                           args.value("release", true), error);
+    }
+    if (op.op == "wheel")
+    {
+        PointerDriver driver(_session.GetRuntime(), _hooks.frame);
+        return driver.Wheel(args["target"].get<std::string>(), args["amount"].get<float>(), error);
+    }
+    if (op.op == "key")
+    {
+        std::string name = args["name"].get<std::string>();
+        if (name == "F11")
+        {
+            if (_hooks.toggleFullScreen)
+                _hooks.toggleFullScreen();
+            else
+                _output << "# F11 skipped: this host has no window" << std::endl;
+        }
+        else
+            EngineBridge::Back(_session.GetRuntime());
+        _hooks.frame(1.0f / 60.0f);
+        return true;
     }
     if (op.op == "pause" || op.op == "resume")
     {

@@ -22,6 +22,8 @@ public:
         std::function<void(float dt)> frame;
         // Writes a PNG of the current frame; returns false with a reason when it cannot.
         std::function<bool(const std::string& path, std::string& error)> screenshot;
+        // Toggles full screen (F11); a host without a window has none.
+        std::function<void()> toggleFullScreen;
     };
 
     ScenarioRunner(HostSession& session, std::ostream& output, HostHooks hooks);

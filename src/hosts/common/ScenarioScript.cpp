@@ -1,7 +1,6 @@
 #include "hosts/common/ScenarioScript.h"
 
 #include <fmt/format.h>
-
 #include <functional>
 #include <map>
 #include <sstream>
@@ -22,7 +21,8 @@ std::optional<std::string> RequireString(const json& object, const char* member)
     return std::nullopt;
 }
 
-std::optional<std::string> OptionalNumber(const json& object, const char* member, double min, bool exclusiveMin)
+std::optional<std::string> OptionalNumber(const json& object, const char* member, double min,
+                                          bool exclusiveMin)
 {
     if (!object.contains(member))
         return std::nullopt;
@@ -30,7 +30,8 @@ std::optional<std::string> OptionalNumber(const json& object, const char* member
         return fmt::format("member \"{}\" must be a number", member);
     double value = object[member].get<double>();
     if (exclusiveMin ? value <= min : value < min)
-        return fmt::format("member \"{}\" must be {} {}", member, exclusiveMin ? "greater than" : "at least", min);
+        return fmt::format("member \"{}\" must be {} {}", member, exclusiveMin ? "greater than" : "at least",
+                           min);
     return std::nullopt;
 }
 
@@ -38,7 +39,8 @@ const std::map<std::string, Check>& Checks()
 {
     static const std::map<std::string, Check> checks = {
         {"frames",
-         [](const json& o) -> std::optional<std::string> {
+         [](const json& o) -> std::optional<std::string>
+         {
              if (o.contains("count") && !o["count"].is_number_integer())
                  return "member \"count\" must be an integer";
              if (o.contains("count") && o["count"].get<long long>() < 0)
@@ -46,14 +48,16 @@ const std::map<std::string, Check>& Checks()
              return OptionalNumber(o, "dt", 0.0, true);
          }},
         {"advance",
-         [](const json& o) -> std::optional<std::string> {
+         [](const json& o) -> std::optional<std::string>
+         {
              if (!o.contains("seconds"))
                  return "missing member \"seconds\"";
              return OptionalNumber(o, "seconds", 0.0, false);
          }},
         {"tap", [](const json& o) { return RequireString(o, "target"); }},
         {"drag",
-         [](const json& o) -> std::optional<std::string> {
+         [](const json& o) -> std::optional<std::string>
+         {
              if (auto error = RequireString(o, "from"))
                  return error;
              if (o.contains("release") && !o["release"].is_boolean())
@@ -61,10 +65,30 @@ const std::map<std::string, Check>& Checks()
              return RequireString(o, "to");
          }},
         {"release", [](const json&) { return std::optional<std::string>{}; }},
+        {"key",
+         [](const json& o) -> std::optional<std::string>
+         {
+             if (auto error = RequireString(o, "name"))
+                 return error;
+             std::string name = o["name"].get<std::string>();
+             if (name != "Escape" && name != "Back" && name != "F11")
+                 return "member \"name\" must be Escape, Back or F11";
+             return std::nullopt;
+         }},
+        {"wheel",
+         [](const json& o) -> std::optional<std::string>
+         {
+             if (auto error = RequireString(o, "target"))
+                 return error;
+             if (!o.contains("amount") || !o["amount"].is_number())
+                 return "member \"amount\" must be a number";
+             return std::nullopt;
+         }},
         {"pause", [](const json&) { return std::optional<std::string>{}; }},
         {"resume", [](const json&) { return std::optional<std::string>{}; }},
         {"focus",
-         [](const json& o) -> std::optional<std::string> {
+         [](const json& o) -> std::optional<std::string>
+         {
              if (!o.contains("value") || !o["value"].is_boolean())
                  return "member \"value\" must be true or false";
              return std::nullopt;
@@ -73,7 +97,8 @@ const std::map<std::string, Check>& Checks()
         {"restart", [](const json&) { return std::optional<std::string>{}; }},
         {"kill", [](const json&) { return std::optional<std::string>{}; }},
         {"ad",
-         [](const json& o) -> std::optional<std::string> {
+         [](const json& o) -> std::optional<std::string>
+         {
              if (auto error = RequireString(o, "result"))
                  return error;
              std::string result = o["result"].get<std::string>();
@@ -84,7 +109,8 @@ const std::map<std::string, Check>& Checks()
         {"state", [](const json&) { return std::optional<std::string>{}; }},
         {"screenshot", [](const json& o) { return RequireString(o, "path"); }},
         {"clock",
-         [](const json& o) -> std::optional<std::string> {
+         [](const json& o) -> std::optional<std::string>
+         {
              if (!o.contains("utc") && !o.contains("offsetMinutes"))
                  return "member \"utc\" or \"offsetMinutes\" required";
              if (o.contains("utc") && !o["utc"].is_string())
@@ -100,7 +126,10 @@ const std::map<std::string, Check>& Checks()
 }
 } // namespace
 
-std::string ScenarioError::ToString() const { return fmt::format("scenario line {}: {}", line, message); }
+std::string ScenarioError::ToString() const
+{
+    return fmt::format("scenario line {}: {}", line, message);
+}
 
 std::optional<std::string> ScenarioScript::Validate(const json& object)
 {

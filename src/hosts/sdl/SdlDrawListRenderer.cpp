@@ -123,6 +123,15 @@ bool SdlDrawListRenderer::SavePng(const std::string& path, std::string& error)
         error = SDL_GetError();
         return false;
     }
+    // The picture is the game's part of the window (without the bars of a full screen), which
+    // is also what reading with no rectangle returns.
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(_renderer, &viewport);
+    if (viewport.w > 0 && viewport.h > 0)
+    {
+        width = viewport.w;
+        height = viewport.h;
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
     if (!surface)
     {

@@ -9,13 +9,14 @@
 #include "hosts/sdl/SdlAudioDevice.h"
 
 #include <SDL_image.h>
-
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string_view>
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <string_view>
 #include <thread>
 
 namespace ZembraHost
@@ -24,9 +25,15 @@ namespace
 {
 const char* FontFolder = "/usr/share/fonts/truetype/quicksand";
 
-std::size_t Mix(std::size_t seed, std::size_t value) { return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2)); }
+std::size_t Mix(std::size_t seed, std::size_t value)
+{
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
 
-std::size_t HashFloat(float v) { return std::hash<float>{}(v); }
+std::size_t HashFloat(float v)
+{
+    return std::hash<float>{}(v);
+}
 
 // A cheap fingerprint of a frame, so an unchanged frame is not drawn again.
 std::size_t HashDrawList(const Engine::DrawList& list)
@@ -79,7 +86,8 @@ SdlHost::~SdlHost()
 bool SdlHost::ShowsAWindow()
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    const bool invisible = !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
+    const bool invisible =
+        !driver || std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     return !invisible || (asked && *asked);
 }
@@ -89,6 +97,8 @@ bool SdlHost::Init(std::string& error)
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // A phone's Back button arrives as a key, never as a quit.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
     {
         error = std::string("SDL could not start: ") + SDL_GetError();
@@ -100,15 +110,54 @@ bool SdlHost::Init(std::string& error)
                 "xvfb-run ./build/release/src/hosts/zembra";
         return false;
     }
+    if (_options.dataDir)
+        _dataDir = *_options.dataDir;
+    else if (char* pref = SDL_GetPrefPath("Zembra", "ZembraClicker"))
+    {
+        _dataDir = pref;
+        SDL_free(pref);
+    }
+    else
+        _dataDir = std::filesystem::current_path() / "zembra-data";
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+
     IMG_Init(IMG_INIT_PNG);
-    _window = SDL_CreateWindow("Zembra Clicker", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.windowWidth,
-                               _options.windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _placement.width = _options.windowWidth;
+    _placement.height = _options.windowHeight;
+    if (RemembersPlacement())
+    {
+        WindowPlacement remembered = WindowPlacementFile(_dataDir).Load();
+        if (!_options.sizeGiven)
+            _placement = remembered;
+        else
+            _placement.fullScreen = remembered.fullScreen;
+        // A window last seen on a monitor that is gone comes back centred, not off screen.
+        if (_placement.x && _placement.y)
+        {
+            SDL_Point corner{*_placement.x + 40, *_placement.y + 40};
+            bool onScreen = false;
+            for (int i = 0; i < SDL_GetNumVideoDisplays() && !onScreen; ++i)
+            {
+                SDL_Rect bounds{};
+                onScreen = SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&corner, &bounds);
+            }
+            if (!onScreen)
+                _placement.x = _placement.y = std::nullopt;
+        }
+    }
+    int x = _placement.x.value_or(int(SDL_WINDOWPOS_CENTERED));
+    int y = _placement.y.value_or(int(SDL_WINDOWPOS_CENTERED));
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (_placement.fullScreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    _window = SDL_CreateWindow("Zembra Clicker", x, y, _placement.width, _placement.height, flags);
     if (!_window)
     {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
-    SDL_SetWindowMinimumSize(_window, 180, 320);
+    SDL_SetWindowMinimumSize(_window, WindowPlacement::MinWidth, WindowPlacement::MinHeight);
     _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_renderer)
         _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
@@ -122,17 +171,6 @@ bool SdlHost::Init(std::string& error)
     _texts = std::make_unique<SdlTextRenderer>(_renderer, FontFolder);
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
 
-    if (_options.dataDir)
-        _dataDir = *_options.dataDir;
-    else if (char* pref = SDL_GetPrefPath("Zembra", "ZembraClicker"))
-    {
-        _dataDir = pref;
-        SDL_free(pref);
-    }
-    else
-        _dataDir = std::filesystem::current_path() / "zembra-data";
-    std::error_code ec;
-    std::filesystem::create_directories(_dataDir, ec);
     return true;
 }
 
@@ -140,16 +178,56 @@ Engine::Vec2 SdlHost::ToPixels(float x, float y) const
 {
     int windowW = 1, windowH = 1;
     SDL_GetWindowSize(_window, &windowW, &windowH);
-    return {x * _pixelSize.x / float(windowW), y * _pixelSize.y / float(windowH)};
+    int outputW = 1, outputH = 1;
+    SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
+    return {x * float(outputW) / float(windowW) - float(_gameRect.x),
+            y * float(outputH) / float(windowH) - float(_gameRect.y)};
+}
+
+void SdlHost::ToggleFullScreen()
+{
+    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    {
+        Engine::Log::Error("Full screen could not be toggled: {0}", SDL_GetError());
+        return;
+    }
+    _placement.fullScreen = !full;
+    UpdateScreen();
+    _lastFrameHash = 0;
+}
+
+void SdlHost::NoteWindowPlacement()
+{
+    if (!_window || (SDL_GetWindowFlags(_window) &
+                     (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED)) != 0)
+        return;
+    int x = 0, y = 0, w = 0, h = 0;
+    SDL_GetWindowPosition(_window, &x, &y);
+    SDL_GetWindowSize(_window, &w, &h);
+    _placement.x = x;
+    _placement.y = y;
+    _placement.width = w;
+    _placement.height = h;
 }
 
 void SdlHost::UpdateScreen()
 {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
-    _pixelSize = {float(w), float(h)};
+    _gameRect = {0, 0, w, h};
+    // Full screen on a wide monitor: the game keeps its portrait shape, centred between bars.
+    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (full && w * 16 > h * 9)
+    {
+        _gameRect.w = std::max(1, h * 9 / 16);
+        _gameRect.x = (w - _gameRect.w) / 2;
+    }
+    SDL_RenderSetViewport(_renderer, &_gameRect);
+    _pixelSize = {float(_gameRect.w), float(_gameRect.h)};
     if (_session && _session->IsRunning())
-        EngineBridge::SetScreen(_session->GetRuntime(), _pixelSize, Engine::Rect{0, 0, float(w), float(h)});
+        EngineBridge::SetScreen(_session->GetRuntime(), _pixelSize,
+                                Engine::Rect{0, 0, _pixelSize.x, _pixelSize.y});
 }
 
 void SdlHost::PumpEvents()
@@ -164,8 +242,11 @@ void SdlHost::PumpEvents()
             _quit = true;
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            if (event.window.event == SDL_WINDOWEVENT_MOVED)
+                NoteWindowPlacement();
+            else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             {
+                NoteWindowPlacement();
                 UpdateScreen();
                 _lastFrameHash = 0;
             }
@@ -192,18 +273,22 @@ void SdlHost::PumpEvents()
             if (running && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT)
             {
                 _pointerDown = true;
-                EngineBridge::PointerDown(_session->GetRuntime(), ToPixels(float(event.button.x), float(event.button.y)));
+                EngineBridge::PointerDown(_session->GetRuntime(),
+                                          ToPixels(float(event.button.x), float(event.button.y)));
             }
             break;
         case SDL_MOUSEMOTION:
             if (running && event.motion.which != SDL_TOUCH_MOUSEID)
-                EngineBridge::PointerMove(_session->GetRuntime(), ToPixels(float(event.motion.x), float(event.motion.y)));
+                EngineBridge::PointerMove(_session->GetRuntime(),
+                                          ToPixels(float(event.motion.x), float(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONUP:
-            if (running && event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT && _pointerDown)
+            if (running && event.button.which != SDL_TOUCH_MOUSEID &&
+                event.button.button == SDL_BUTTON_LEFT && _pointerDown)
             {
                 _pointerDown = false;
-                EngineBridge::PointerUp(_session->GetRuntime(), ToPixels(float(event.button.x), float(event.button.y)));
+                EngineBridge::PointerUp(_session->GetRuntime(),
+                                        ToPixels(float(event.button.x), float(event.button.y)));
             }
             break;
         case SDL_FINGERDOWN:
@@ -212,7 +297,10 @@ void SdlHost::PumpEvents()
         {
             if (!running)
                 break;
-            Engine::Vec2 p{event.tfinger.x * _pixelSize.x, event.tfinger.y * _pixelSize.y};
+            int outputW = 1, outputH = 1;
+            SDL_GetRendererOutputSize(_renderer, &outputW, &outputH);
+            Engine::Vec2 p{event.tfinger.x * float(outputW) - float(_gameRect.x),
+                           event.tfinger.y * float(outputH) - float(_gameRect.y)};
             if (event.type == SDL_FINGERDOWN)
                 EngineBridge::PointerDown(_session->GetRuntime(), p);
             else if (event.type == SDL_FINGERMOTION)
@@ -221,9 +309,31 @@ void SdlHost::PumpEvents()
                 EngineBridge::PointerUp(_session->GetRuntime(), p);
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (running && event.wheel.which != SDL_TOUCH_MOUSEID)
+            {
+#if SDL_VERSION_ATLEAST(2, 0, 18)
+                // Touchpads give fractions of a notch: a two-finger scroll stays smooth.
+                Engine::Vec2 notches{event.wheel.preciseX, event.wheel.preciseY};
+#else
+                Engine::Vec2 notches{float(event.wheel.x), float(event.wheel.y)};
+#endif
+                if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED)
+                    notches = notches * -1.0f;
+                int mouseX = 0, mouseY = 0;
+                SDL_GetMouseState(&mouseX, &mouseY);
+                EngineBridge::Scroll(_session->GetRuntime(), ToPixels(float(mouseX), float(mouseY)), notches);
+            }
+            break;
         case SDL_KEYDOWN:
-            if (running && !event.key.repeat)
-                EngineBridge::KeyDown(_session->GetRuntime(), int(event.key.keysym.sym));
+            if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+                ToggleFullScreen();
+            if (!running || event.key.repeat)
+                break;
+            // Escape and a phone's Back close what is on top; they never quit the game.
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                EngineBridge::Back(_session->GetRuntime());
+            EngineBridge::KeyDown(_session->GetRuntime(), int(event.key.keysym.sym));
             break;
         case SDL_KEYUP:
             if (running)
@@ -281,11 +391,14 @@ int SdlHost::RunScenario()
         return 1;
 
     ScenarioRunner::HostHooks hooks;
-    hooks.frame = [this](float dt) {
+    hooks.frame = [this](float dt)
+    {
         PumpEvents();
         Frame(dt, true);
     };
-    hooks.screenshot = [this](const std::string& path, std::string& error) {
+    hooks.toggleFullScreen = [this] { ToggleFullScreen(); };
+    hooks.screenshot = [this](const std::string& path, std::string& error)
+    {
         if (!_session->IsRunning())
         {
             error = "nothing to capture: the game is not running";
@@ -327,6 +440,9 @@ int SdlHost::RunInteractive()
     }
     if (_session->IsRunning())
         _session->Quit();
+    if (RemembersPlacement() && !WindowPlacementFile(_dataDir).Save(_placement))
+        Engine::Log::Error("The window's size could not be remembered in {0}",
+                           WindowPlacementFile(_dataDir).Path().string());
     return 0;
 }
 
@@ -348,7 +464,8 @@ int SdlHost::Run()
     config.developerTools = _options.developer;
     config.audioDeviceFactory = [] { return std::make_unique<SdlAudioDevice>(); };
     config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
-    config.configureApplication = [this](Engine::Application& application) {
+    config.configureApplication = [this](Engine::Application& application)
+    {
         application.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };
         application.screenshotTaker = [this](const std::string& path) { _pendingScreenshot = path; };
         application.reducedMotionRequested = _options.reducedMotion;
@@ -374,15 +491,14 @@ int SdlHost::Run()
         application.safeArea = {0, 0, _pixelSize.x, _pixelSize.y};
     };
     bool showcase = _options.showcase;
-    config.launcher = [showcase](Engine::Runtime& runtime) {
+    config.launcher = [showcase](Engine::Runtime& runtime)
+    {
         if (showcase)
             Showcase::Build(runtime);
         else
             ZembraClicker::LaunchGame(runtime);
     };
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(_renderer, &w, &h);
-    _pixelSize = {float(w), float(h)};
+    UpdateScreen();
     _session = std::make_unique<HostSession>(std::move(config));
     _session->Start();
     UpdateScreen();

@@ -5,12 +5,12 @@
 #include "engine/render/DrawList.h"
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostSession.h"
+#include "hosts/common/WindowPlacementFile.h"
 #include "hosts/sdl/SdlDrawListRenderer.h"
 #include "hosts/sdl/SdlSpriteCache.h"
 #include "hosts/sdl/SdlTextRenderer.h"
 
 #include <SDL.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +36,10 @@ private:
     void PumpEvents();
     void UpdateScreen();
     Engine::Vec2 ToPixels(float x, float y) const;
+    void ToggleFullScreen();
+    // Remembers the window's place while it is windowed, so full screen does not overwrite it.
+    void NoteWindowPlacement();
+    bool RemembersPlacement() const { return !_options.scenario.has_value(); }
     int RunScenario();
     int RunInteractive();
 
@@ -51,6 +55,9 @@ private:
     std::size_t _lastFrameHash = 0;
     std::optional<std::string> _pendingScreenshot;
     Engine::Vec2 _pixelSize{};
+    // The game's part of the renderer output: all of it, or a portrait column in full screen.
+    SDL_Rect _gameRect{};
+    WindowPlacement _placement;
     bool _pointerDown = false;
     bool _quit = false;
 };

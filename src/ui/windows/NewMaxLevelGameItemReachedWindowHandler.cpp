@@ -57,8 +57,8 @@ NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui, Engine::Game
     }
     window.SkeletonGraphicResult =
         Picture(content, "RootGameItemResult", {0.0f, 170.0f}, 440.0f).GetHandle<Engine::SkeletonGraphic>();
-    window.NameText = UiBuilder::Label(content, "NameText", "", 60.0f, {0.5f, 0.5f}, {0.0f, -110.0f}, {800.0f, 80.0f},
-                                       Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+    window.NameText = UiBuilder::Label(content, "NameText", "", 60.0f, {0.5f, 0.5f}, {0.0f, -110.0f},
+                                       {800.0f, 80.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
                           .GetHandle<Engine::Text>();
     auto& level =
         UiBuilder::Label(content, "Level", "", 44.0f, {0.5f, 0.5f}, {0.0f, -175.0f}, {600.0f, 60.0f});
@@ -150,6 +150,14 @@ bool NewMaxLevelGameItemReachedWindowHandler::AreButtonsShown() const
 {
     auto* button = CloseButton2.Get();
     return button && button->ActiveSelf();
+}
+
+bool NewMaxLevelGameItemReachedWindowHandler::CloseOnBack()
+{
+    if (!AreButtonsShown())
+        return false;
+    CloseWindow();
+    return true;
 }
 
 void NewMaxLevelGameItemReachedWindowHandler::OnOpened()

@@ -44,6 +44,8 @@ public:
     std::array<int, 4> PictureLevels() const { return _pictureLevels; }
     // Whether the sequence has shown the close buttons yet.
     bool AreButtonsShown() const;
+    // Escape or Back wait, like the player, for the close buttons to appear.
+    bool CloseOnBack() override;
 
 protected:
     void OnOpened() override;

@@ -1,8 +1,8 @@
 // The main screen's number formats and the small rules of the windows, case by case.
 #include "foundation/BigInt.h"
+#include "ui/MainScreenTexts.h"
 #include "ui/windows/GameItemShopPanelHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
-#include "ui/MainScreenTexts.h"
 #include "ui/windows/RateUsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 
@@ -24,8 +24,12 @@ TEST(MainScreenTexts, Formats)
         const char* text;
         float bar;
     };
-    for (const Case& c : std::vector<Case>{{450, "07:30", 0.5f}, {900, "15:00", 1.0f}, {5, "00:05", 5.0f / 900.0f},
-                                           {0, "00:00", 0.0f}, {-3, "00:00", 0.0f}, {1200, "20:00", 1.0f}})
+    for (const Case& c : std::vector<Case>{{450, "07:30", 0.5f},
+                                           {900, "15:00", 1.0f},
+                                           {5, "00:05", 5.0f / 900.0f},
+                                           {0, "00:00", 0.0f},
+                                           {-3, "00:00", 0.0f},
+                                           {1200, "20:00", 1.0f}})
     {
         EXPECT_EQ(MainScreenTexts::MinutesSeconds(c.seconds), c.text) << c.seconds;
         EXPECT_FLOAT_EQ(MainScreenTexts::SpeedBoostBarFill(c.seconds), c.bar) << c.seconds;
@@ -50,8 +54,9 @@ TEST(MainScreenTexts, NextItemProgress)
         float slider;
     };
     const std::vector<Case> cases = {
-        {4, 30, 0.004f, 4, 5, "%", 0.004f},  {4, 30, 0.126f, 4, 5, "13%", 0.126f}, {4, 30, 0.995f, 4, 5, "100%", 0.995f},
-        {4, 30, 1.0f, 4, 5, "100%", 1.0f},   {30, 30, 0.2f, 29, 30, "100%", 1.0f},
+        {4, 30, 0.004f, 4, 5, "%", 0.004f},    {4, 30, 0.126f, 4, 5, "13%", 0.126f},
+        {4, 30, 0.995f, 4, 5, "100%", 0.995f}, {4, 30, 1.0f, 4, 5, "100%", 1.0f},
+        {30, 30, 0.2f, 29, 30, "100%", 1.0f},
     };
     for (const Case& c : cases)
     {
@@ -82,7 +87,8 @@ TEST(ShopRowState, FollowsTheHighestLevelReached)
     };
     for (const Case& c : cases)
         for (std::size_t i = 0; i < c.levels.size(); ++i)
-            EXPECT_EQ(ShopWindowHandler::StateForLevel(static_cast<int>(i) + 1, c.max, c.freeForAds), c.levels[i])
+            EXPECT_EQ(ShopWindowHandler::StateForLevel(static_cast<int>(i) + 1, c.max, c.freeForAds),
+                      c.levels[i])
                 << "max " << c.max << " level " << i + 1 << " ads " << c.freeForAds;
 }
 
@@ -93,7 +99,8 @@ TEST(ShopRowState, DiscountLabel)
         float multiplier;
         const char* text;
     };
-    for (const Case& c : std::vector<Case>{{1.0f, ""}, {0.995f, ""}, {0.9f, "-10%"}, {0.85f, "-15%"}, {0.0f, ""}})
+    for (const Case& c :
+         std::vector<Case>{{1.0f, ""}, {0.995f, ""}, {0.9f, "-10%"}, {0.85f, "-15%"}, {0.0f, ""}})
         EXPECT_EQ(GameItemShopPanelHandler::DiscountText(c.multiplier), c.text) << c.multiplier;
 }
 
@@ -138,7 +145,8 @@ TEST(LevelUpBracket, BetweenRewardLevelsThreeApart)
         EXPECT_FLOAT_EQ(bracket.icon3, c.icon3) << c.level;
     }
     // A first reward level of 0 counts from level 1; fewer than four reward levels give no bar.
-    EXPECT_EQ(LevelUpWindowHandler::FindRewardBracket({0, 4, 7, 10}, 5).labels, (std::array<int, 4>{1, 4, 7, 10}));
+    EXPECT_EQ(LevelUpWindowHandler::FindRewardBracket({0, 4, 7, 10}, 5).labels,
+              (std::array<int, 4>{1, 4, 7, 10}));
     EXPECT_FALSE(LevelUpWindowHandler::FindRewardBracket({3, 6, 9}, 4).found);
 }
 

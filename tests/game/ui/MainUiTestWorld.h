@@ -28,7 +28,15 @@ class NamedWindow final : public GameWindow
 {
 public:
     std::string Name = "NamedWindow";
+    // A window that must not be closed yet answers Escape and Back by staying.
+    bool RefusesBack = false;
+    int BackRequests = 0;
     std::string_view WindowTypeName() const override { return Name; }
+    bool CloseOnBack() override
+    {
+        ++BackRequests;
+        return RefusesBack ? false : GameWindow::CloseOnBack();
+    }
 };
 
 // An ad network whose availability and outcomes the test decides, raising the events a real

@@ -1,6 +1,7 @@
 // The popup registry of the main screen: windows opened and closed in any order, the grey
 // background, closing everything (but one), and the complaints about windows never opened.
 #include "MainUiTestWorld.h"
+#include "engine/input/EventSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,48 @@ TEST_F(WindowRegistry, GreyBackgroundStaysWhileAnyWindowIsOpenWhateverTheClosing
     }
     EXPECT_EQ(sounds.Count(SoundId::ClickBasic), 4);
     EXPECT_EQ(sounds.Count(SoundId::ClickCloseWindow), 4);
+}
+
+TEST_F(WindowRegistry, BackClosesTheWindowOnTopOnlyAndARefusingOneStays)
+{
+    Frames(2); // the main screen starts listening
+    auto back = [this] { return runtime.Service<Engine::EventSystem>().RequestBack(); };
+    EXPECT_FALSE(back()) << "the bare main screen: nothing to close";
+    EXPECT_EQ(sounds.Count(SoundId::ClickCloseWindow), 0);
+
+    shop.OpenWindow();
+    levelUp.OpenWindow();
+    info.OpenWindow();
+    info.RefusesBack = true;
+    EXPECT_TRUE(back());
+    EXPECT_EQ(mainUi->OpenWindowNames(), (std::vector<std::string>{"Shop", "LevelUp", "Info"}))
+        << "the window on top refused, and the one below is not closed instead";
+    EXPECT_EQ(levelUp.BackRequests, 0);
+
+    info.RefusesBack = false;
+    const std::vector<std::vector<std::string>> after = {{"Shop", "LevelUp"}, {"Shop"}, {}};
+    for (const auto& expected : after)
+    {
+        EXPECT_TRUE(back());
+        EXPECT_EQ(mainUi->OpenWindowNames(), expected);
+    }
+    EXPECT_EQ(sounds.Count(SoundId::ClickCloseWindow), 3) << "closed as its close button would";
+    EXPECT_FALSE(back());
+    EXPECT_FALSE(grey->ActiveSelf());
+}
+
+TEST_F(WindowRegistry, BackSkipsAWindowThatIsNotOnScreen)
+{
+    Frames(2);
+    shop.OpenWindow();
+    levelUp.OpenWindow();
+    // Hidden with its parent (the room screen), the top window is not what the player sees.
+    Engine::GameObject& hider = popups->CreateChild("Hider");
+    levelUp.Object().SetParent(&hider);
+    hider.SetActive(false);
+    EXPECT_TRUE(runtime.Service<Engine::EventSystem>().RequestBack());
+    EXPECT_EQ(mainUi->OpenWindowNames(), std::vector<std::string>{"LevelUp"});
+    EXPECT_EQ(levelUp.BackRequests, 0);
 }
 
 TEST_F(WindowRegistry, OpeningTwiceRegistersOnce)

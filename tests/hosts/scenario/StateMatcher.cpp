@@ -58,6 +58,10 @@ std::string ApplyMatcher(const std::string& name, const nlohmann::json& argument
     if (name == "$atLeast" && argument.is_number())
         return actual->is_number() && *actual >= argument ? ""
                                                           : Shown(actual) + " is below " + argument.dump();
+    if (name == "$between" && argument.is_array() && argument.size() == 2)
+        return actual->is_number() && *actual >= argument[0] && *actual <= argument[1]
+                   ? ""
+                   : Shown(actual) + " is not within " + argument.dump();
     if (name == "$startsWith")
         return actual->is_string() && actual->get<std::string>().starts_with(argument.get<std::string>())
                    ? ""
