@@ -1,24 +1,23 @@
 // Cost of one frame's drawing and input on a board-sized scene: an overlay canvas with a
 // scrolling shop list (a hundred rows of image, label and button) over a hundred world
 // sprites with colliders.
-#include "engine/scene/Application.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/ui/Button.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/input/EventSystem.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectMask.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/scene/Runtime.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/VerticalLayout.h"
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 #include <string>
 

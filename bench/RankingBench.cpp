@@ -2,10 +2,10 @@
 // bots (with the file written through the safe write), ranking them all, and the player's place.
 // A frame has about 16 ms; generation runs behind the loading screen, ranking at most every two
 // minutes when the standings open.
-#include "engine/platform/PosixFileStore.h"
 #include "config/ConfigsManager.h"
 #include "config/ITextAssetSource.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/platform/PosixFileStore.h"
 #include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"

@@ -2,26 +2,26 @@
 
 #include "app/MainGameLoader.h"
 #include "economy/PlayerInfoController.h"
-#include "meta/RankingTableManager.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/BigInt.h"
 #include "foundation/GameEnvironment.h"
+#include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
-#include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace ZembraClicker
 {
 
-const char* const DebugManager::Commands[] = {
-    "grantMoney",  "grantHardCurrency", "grantExperience", "speedBoost",           "incomeBoost", "timeWarp",
-    "switchWorld", "resetSave",         "adOutcome",       "regenerateTournament", "screenshot",
-    "setClipboard"};
+const char* const DebugManager::Commands[] = {"grantMoney",           "grantHardCurrency", "grantExperience",
+                                              "speedBoost",           "incomeBoost",       "timeWarp",
+                                              "switchWorld",          "resetSave",         "adOutcome",
+                                              "regenerateTournament", "screenshot",        "setClipboard"};
 
 void DebugManager::Construct(PlayerInfoController& playerInfoController, MainGameLoader* mainGameLoader,
                              SaveManager* saveManager, RankingTableManager* rankingTableManager)

@@ -34,9 +34,9 @@
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
 #include "app/BuildConstants.h"
-#include "engine/platform/IFileStore.h"
 #include "engine/content/Localization.h"
 #include "engine/platform/IAnalytics.h"
+#include "engine/platform/IFileStore.h"
 #include "engine/platform/ISocialShare.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
@@ -61,6 +61,8 @@
 #include "meta/FlyingBonusRewards.h"
 #include "meta/FreeGoldTimer.h"
 #include "meta/LuckySpinWheel.h"
+#include "meta/RoomItemPriceTag.h"
+#include "meta/RoomScreenController.h"
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/TimedRewardIndicators.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
@@ -70,20 +72,18 @@
 #include "ui/windows/InfoMessageWindowHandler.h"
 #include "ui/windows/LevelUpWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
+#include "ui/windows/MapWindowHandler.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 #include "ui/windows/OfflineEarningsWindow.h"
 #include "ui/windows/RateUsWindowHandler.h"
+#include "ui/windows/RoomItemSelectorWindowHandler.h"
+#include "ui/windows/RoomQuestsWindowHandler.h"
 #include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/SideMenuWindowHandler.h"
 #include "ui/windows/SkinsShopWindowHandler.h"
 #include "ui/windows/SpeedBoostWindowHandler.h"
 #include "ui/windows/SpinnerPopupHandler.h"
-#include "meta/RoomItemPriceTag.h"
-#include "meta/RoomScreenController.h"
-#include "ui/windows/MapWindowHandler.h"
-#include "ui/windows/RoomItemSelectorWindowHandler.h"
-#include "ui/windows/RoomQuestsWindowHandler.h"
 #include "ui/windows/TimewarpBoostWindowHandler.h"
 #include "ui/windows/TournamentRewardWindowHandler.h"
 #include "ui/windows/TournamentWindowHandler.h"
@@ -318,7 +318,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
     SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, &ui.dailyRewards,
-                                                &ui.skinsShop, nullptr};
+                                               &ui.skinsShop, nullptr};
     menuEntries.Achievements = &ui.achievements;
     menuEntries.LuckySpin = &ui.luckySpin;
     menuEntries.FreeGold = &ui.freeGold;
@@ -335,10 +335,9 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
             if (loader)
                 loader->ReloadCurrentEnvironment();
         };
-    settingsServices.fullVersion =
-        application
-            ? BuildConstants::Of(runtime).GetFullVersionString(application->version, application->streamingAssetsPath)
-            : std::string();
+    settingsServices.fullVersion = application ? BuildConstants::Of(runtime).GetFullVersionString(
+                                                     application->version, application->streamingAssetsPath)
+                                               : std::string();
     ui.settings.Construct(mainUi, audio, std::move(settingsServices));
     RankingTableManager& ranking = container.Resolve<RankingTableManager>();
     ui.tournament.Construct(mainUi, audio, ranking, ui.timers);

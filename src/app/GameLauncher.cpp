@@ -2,12 +2,12 @@
 
 #include "app/GameInstaller.h"
 #include "app/GameStateDescriber.h"
-#include "foundation/GlobalConstants.h"
 #include "app/InitSceneInstaller.h"
 #include "app/LoadingSceneInstaller.h"
 #include "app/ProjectContext.h"
 #include "app/ProjectInstaller.h"
 #include "engine/scene/Automation.h"
+#include "foundation/GlobalConstants.h"
 
 #include <memory>
 

@@ -5,20 +5,20 @@
 #include "board/GridController.h"
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
-#include "meta/QuestsManager.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/FreeGoldTimer.h"
+#include "meta/QuestsManager.h"
 #include "meta/RankingTableManager.h"
 #include "meta/RoomScreenController.h"
 #include "save/SaveManager.h"
 #include "services/AudioManager.h"
 #include "tutorial/TutorialManager.h"
-#include <algorithm>
 
+#include <algorithm>
 
 namespace ZembraClicker
 {

@@ -19,13 +19,13 @@
 #include "services/AssetBundlesManager.h"
 #include "services/PlayerSettings.h"
 #include "ui/FlyingBonusUfoHandler.h"
-#include "ui/windows/SettingsWindowHandler.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
+#include "ui/windows/SettingsWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
 
 #include <cmath>

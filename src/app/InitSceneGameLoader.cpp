@@ -1,9 +1,9 @@
 #include "app/InitSceneGameLoader.h"
 
-#include "foundation/GlobalConstants.h"
 #include "app/SingleInstanceGuard.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/GlobalConstants.h"
 
 namespace ZembraClicker
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The loading scene's only job: on its first frame, ask the world loader for the first world
 // of the run (a world switch passes through this scene too, and then nothing happens).
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/scene/Component.h"
 
 namespace ZembraClicker
 {

@@ -1,12 +1,12 @@
 #include "app/LoadingScreenBuilder.h"
 
-#include "foundation/GlobalConstants.h"
 #include "app/LoadingScreenSplashHandler.h"
-#include "engine/render/Image.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/content/SpriteAtlas.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/ui/RectTransform.h"
+#include "foundation/GlobalConstants.h"
 
 namespace ZembraClicker
 {

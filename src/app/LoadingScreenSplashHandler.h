@@ -2,12 +2,12 @@
 // The full-screen loading overlay shown while a world loads: drawn above everything on the
 // loading-screen layer, faded in when a switch starts and out once the new main scene is ready.
 // It is an app-wide object, so it stays on screen across the scene loads of a switch.
+#include "engine/base/Handle.h"
+#include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Handle.h"
-#include "engine/motion/Tween.h"
 
 #include <vector>
 

@@ -4,8 +4,8 @@
 // service for that world. An app-wide object; at most one switch runs at a time.
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
-#include "foundation/GameEnvironment.h"
 #include "engine/scene/Component.h"
+#include "foundation/GameEnvironment.h"
 
 namespace ZembraClicker
 {

@@ -3,10 +3,10 @@
 // refreshed whenever the player state announces a change. The board screen builds it as a top
 // bar so the board can be played on its own (tests, tools); in the game the main screen's top
 // panel shows the balances, and the bar is removed so the two never draw over each other.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Component.h"
 
 namespace ZembraClicker
 {

@@ -1,9 +1,9 @@
 #pragma once
 // The fixed tables of platform and background skins of each world: which sprite of the main
 // atlas a skin shows, where the platform picture sits, and what it costs in hard currency.
-#include "foundation/GameEnvironment.h"
 #include "economy/ISkinsCatalog.h"
 #include "engine/base/Math.h"
+#include "foundation/GameEnvironment.h"
 
 #include <string>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "board/IncomeTextWithImageHandler.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/scene/Runtime.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
 
 namespace ZembraClicker
 {

@@ -2,15 +2,15 @@
 // One floating "+amount" text with a coin in front of it: it drifts up, shrinks a little and
 // fades out over its life, then tells its owner it is finished (the owner puts it back in the
 // pool). With nobody listening it destroys itself.
-#include "engine/render/CanvasGroup.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Handle.h"
-#include "engine/render/Image.h"
 #include "engine/base/Math.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZembraClicker
 {

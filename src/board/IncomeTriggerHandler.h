@@ -3,9 +3,9 @@
 // paying item; an idle text is reused when there is one, so the pool only grows to the largest
 // number of texts alive at one time.
 #include "board/IncomeTextWithImageHandler.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <deque>
 #include <functional>

@@ -1,11 +1,11 @@
 #include "board/MainScreenBuyGameItemButtonHandler.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
-#include "engine/scene/Runtime.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 #include <algorithm>
 #include <string>

@@ -2,16 +2,16 @@
 // The main screen's big buy button: it offers an item a few levels below the player's highest
 // level, shows that creature, its level and its current price, and greys out (picture tinted
 // and frozen) while the player cannot afford it. A press buys through the player state.
-#include "engine/ui/Button.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
-#include "engine/content/LocalizedText.h"
 #include "engine/base/Math.h"
+#include "engine/content/LocalizedText.h"
 #include "engine/motion/Routine.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Component.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "foundation/DisplayOptions.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 #include "board/MoneyEarningAnimation.h"
 
 #include "economy/PlayerInfoController.h"
-#include "engine/scene/GameObject.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZembraClicker
 {

@@ -1,12 +1,12 @@
 #pragma once
 // The small punch of the money label whenever the money changes. One punch tween is kept and
 // restarted, so a stream of payments punches from the start instead of stacking.
-#include "foundation/BigInt.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
-#include "engine/render/Text.h"
 #include "engine/motion/Tween.h"
+#include "engine/render/Text.h"
+#include "engine/scene/Component.h"
+#include "foundation/BigInt.h"
 #include "foundation/DisplayOptions.h"
 
 namespace ZembraClicker

@@ -1,7 +1,7 @@
 #include "board/SparkleRing.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/GameObject.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,9 +1,9 @@
 #pragma once
 // A handful of sparkles that shoot out from the middle in a ring, spin and fade: the glitter
 // of a merge burst and of a loot box popping open. The sparkles are its children.
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

@@ -276,7 +276,8 @@ void BigInt::Multiply(float input)
         const auto wholeGroups = static_cast<std::int64_t>(p);
         // p carries exactly three decimals, so the fraction is a whole number of thousandths;
         // rounding (not truncating) keeps 421.2 - 421 = 0.19999... from handing down 199.
-        const auto fractionDown = static_cast<std::int64_t>(std::llround((p - static_cast<double>(wholeGroups)) * 1000.0));
+        const auto fractionDown =
+            static_cast<std::int64_t>(std::llround((p - static_cast<double>(wholeGroups)) * 1000.0));
         if (i > 0)
         {
             const std::int64_t below = pendingWhole + fractionDown + carry;

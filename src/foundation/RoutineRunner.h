@@ -1,9 +1,9 @@
 #pragma once
 // The main scene's shared runner of timed routines: components that must not own a wait
 // themselves (or that may be hidden meanwhile) start it here. Its routines end with the scene.
-#include "engine/scene/Component.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 

@@ -4,11 +4,11 @@
 // it plays, confirms that the network granted the reward, and hands the caller exactly one
 // result: Failed, Skipped or Finished. The network's events are only noted when they arrive;
 // their outcome is acted on in the next frame. It also counts the videos closed in this run.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/scene/Component.h"
 #include "services/IBusyIndicator.h"
 
 #include <functional>
@@ -46,9 +46,9 @@ public:
     static constexpr double RewardConfirmationSeconds = 2.5;
 
     // Everything but the network may be null.
-    void Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner, IAudioControls* audio,
-                   RoutineRunner* routineRunner, PlayerInfoController* playerInfoController,
-                   Engine::IAnalytics* analytics);
+    void Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner,
+                   IAudioControls* audio, RoutineRunner* routineRunner,
+                   PlayerInfoController* playerInfoController, Engine::IAnalytics* analytics);
 
     // The callback is called at most once, some frames later; a newer request replaces an older
     // one still waiting, whose callback is then never called.

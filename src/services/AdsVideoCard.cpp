@@ -1,9 +1,9 @@
 #include "services/AdsVideoCard.h"
 
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 #include <cmath>
 
@@ -31,7 +31,8 @@ void AdsVideoCard::InstallAsPresenter(Engine::LocalRewardedAdNetwork& network)
         });
 }
 
-void AdsVideoCard::Present(const std::string& rewardName, std::optional<Engine::RewardedAdResult> scripted, Done done)
+void AdsVideoCard::Present(const std::string& rewardName, std::optional<Engine::RewardedAdResult> scripted,
+                           Done done)
 {
     if (_done)
         Finish(Engine::RewardedAdResult::Skipped);

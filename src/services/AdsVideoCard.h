@@ -2,10 +2,10 @@
 // What a "video" is in the local hosts: a full-screen card that counts down a few seconds and
 // then reports the reward; closing it early skips the video. Installed as the local ad network's
 // presenter; a scripted session's queued outcome is what the card reports when it runs out.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/platform/IRewardedAdNetwork.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <optional>

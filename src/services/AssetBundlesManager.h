@@ -3,9 +3,9 @@
 // one room bundle at a time, both folders under <streaming assets>/IdlerBundles/. Hands out
 // the named text assets, atlases, skeletons and audio clips of those bundles. A missing
 // bundle or asset is logged and answered with nothing.
-#include "foundation/GameEnvironment.h"
 #include "config/ITextAssetSource.h"
 #include "engine/content/ContentBundle.h"
+#include "foundation/GameEnvironment.h"
 
 #include <filesystem>
 #include <memory>

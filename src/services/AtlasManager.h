@@ -1,10 +1,10 @@
 #pragma once
 // Holds the current world's main sprite atlas ("MainUiItems") and tells the scene's sprites to
 // re-skin themselves when a world switch brings a new one (AtlasesUpdated).
-#include "foundation/GameEnvironment.h"
 #include "engine/base/Event.h"
-#include "engine/render/Sprite.h"
 #include "engine/content/SpriteAtlas.h"
+#include "engine/render/Sprite.h"
+#include "foundation/GameEnvironment.h"
 
 #include <memory>
 #include <string_view>

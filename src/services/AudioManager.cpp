@@ -1,10 +1,10 @@
 #include "services/AudioManager.h"
 
-#include "save/SaveManager.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
 #include "engine/scene/Runtime.h"
+#include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AudioConfigDto.h"
 

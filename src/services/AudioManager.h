@@ -4,13 +4,13 @@
 // document). Which clip stands behind each SoundId comes from the world's AudioConfig.json. A
 // main-scene object: the game starts silent and fades in once it has loaded.
 #include "economy/ISoundPlayer.h"
-#include "services/IAudioControls.h"
-#include "save/GameSaveDtoV2.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/motion/Routine.h"
+#include "engine/scene/Component.h"
 #include "foundation/SoundId.h"
+#include "save/GameSaveDtoV2.h"
+#include "services/IAudioControls.h"
 
 #include <filesystem>
 #include <optional>
@@ -56,7 +56,8 @@ public:
 
     // Stores the services, saves its options with every save, and builds the sound list. The
     // music starts and the mute lifts when gameLoaded is raised (the main scene's hand-off).
-    void Construct(Engine::Event<>& gameLoaded, SaveManager& saveManager, AssetBundlesManager& assetBundlesManager);
+    void Construct(Engine::Event<>& gameLoaded, SaveManager& saveManager,
+                   AssetBundlesManager& assetBundlesManager);
 
     // The options of a loaded save document.
     void LoadGameDate(GameSaveDtoV2& document);

@@ -1,9 +1,9 @@
 #pragma once
 // Gives a UI text its world's look (fill and outline colours) when it is created and again
 // whenever the atlases change with the world.
-#include "foundation/GameEnvironment.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
+#include "foundation/GameEnvironment.h"
 #include "services/FontMaterialPreset.h"
 
 #include <vector>

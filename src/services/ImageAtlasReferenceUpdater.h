@@ -2,8 +2,8 @@
 // Re-skins a scene sprite (or UI image) for the current world: it remembers the name of the
 // sprite the scene shows and, once the world's main atlas is ready, swaps in that atlas's
 // sprite of the same name. It re-skins once; a world switch reloads the scene anyway.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "services/ResourcesManager.h"
 
 #include "config/ConfigsManager.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "services/AssetBundlesManager.h"
 
 #include <string>

@@ -2,10 +2,10 @@
 // The main scene's lookups of creature art and UI sprites in the current world's bundles.
 // Creature art degrades gracefully: a level whose configuration or skeleton is missing falls
 // back to the highest lower level that has both.
+#include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/render/Sprite.h"
 
 #include <memory>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 // Starting a creature's skeletal animation safely: the asked-for animation when the skeleton
 // has it, otherwise "animation", otherwise its first one.
+#include "engine/content/SpriteAtlas.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
-#include "engine/content/SpriteAtlas.h"
 
 #include <memory>
 #include <string>

@@ -1,7 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
-#include "save/SaveManager.h"
 #include "engine/base/Log.h"
+#include "save/SaveManager.h"
 
 #include <algorithm>
 

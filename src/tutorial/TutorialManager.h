@@ -3,11 +3,11 @@
 // world), which step comes next, and the answers other parts ask of it (is this step done, is the
 // whole tutorial done). It also relays board events to the step handlers, which subscribe to the
 // relay events; with no subscriber a relay does nothing.
-#include "save/GameSaveDtoV2.h"
-#include "save/TutorialStepSaveEntryDto.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "foundation/TutorialSteps.h"
+#include "save/GameSaveDtoV2.h"
+#include "save/TutorialStepSaveEntryDto.h"
 
 #include <vector>
 

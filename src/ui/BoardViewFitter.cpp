@@ -3,9 +3,9 @@
 #include "board/BoardLayout.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 

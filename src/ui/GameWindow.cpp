@@ -1,8 +1,8 @@
 #include "ui/GameWindow.h"
 
 #include "economy/ISoundPlayer.h"
-#include "engine/scene/GameObject.h"
 #include "engine/base/Log.h"
+#include "engine/scene/GameObject.h"
 #include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker

@@ -3,8 +3,8 @@
 // screen and shows the window; closing checks the window is open, plays the close click,
 // unregisters and hides it. A window fills itself in OnOpening (before it shows) and may start
 // its animation in OnOpened; what a window does beyond that lives in the subclass.
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/scene/Component.h"
 #include "foundation/BigInt.h"
 #include "foundation/SoundId.h"
 #include "ui/IGameWindow.h"

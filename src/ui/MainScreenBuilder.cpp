@@ -171,7 +171,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& flyingBonus = FlyingBonusUfoHandler::Build(ui, safe);
     RoomScreenBuilder::Parts rooms = RoomScreenBuilder::Build(ui, scene, safe);
     widgets.RoomUiCanvas = rooms.roomUiCanvas.GetHandle();
-    widgets.ObjectsToDisableWhenInRoom = {rooms.roomsButton.Object().GetHandle(), rooms.mapButton.Object().GetHandle()};
+    widgets.ObjectsToDisableWhenInRoom = {rooms.roomsButton.Object().GetHandle(),
+                                          rooms.mapButton.Object().GetHandle()};
     if (GameObject* bottomPanel = bottom.shopButton.Object().Parent())
         widgets.ObjectsToDisableWhenInRoom.push_back(bottomPanel->GetHandle());
     widgets.NewMapAvailableIndicator = rooms.newMapIndicator.GetHandle();

@@ -37,7 +37,8 @@ std::string MainScreenTexts::Percentage(float progress)
     return (rounded <= 0 ? std::string() : std::to_string(rounded)) + "%";
 }
 
-MainScreenTexts::NextItemProgress MainScreenTexts::NextItem(int maxLevelReached, int worldTopLevel, float progress)
+MainScreenTexts::NextItemProgress MainScreenTexts::NextItem(int maxLevelReached, int worldTopLevel,
+                                                            float progress)
 {
     NextItemProgress result;
     if (maxLevelReached < worldTopLevel)
@@ -62,7 +63,8 @@ float MainScreenTexts::SpeedBoostBarFill(int secondsLeft)
 
 float MainScreenTexts::ShopFreeItemBarFill(int secondsUntilFree)
 {
-    return std::clamp(1.0f - static_cast<float>(std::max(secondsUntilFree, 0)) / ShopFreeItemWaitSeconds, 0.0f, 1.0f);
+    return std::clamp(1.0f - static_cast<float>(std::max(secondsUntilFree, 0)) / ShopFreeItemWaitSeconds,
+                      0.0f, 1.0f);
 }
 
 std::string MainScreenTexts::TourneyPlace(int place)

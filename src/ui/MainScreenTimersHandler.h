@@ -1,8 +1,8 @@
 #pragma once
 // The main screen's once-a-second tick: every countdown on screen refreshes on TimersUpdated
 // instead of each frame.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
+#include "engine/scene/Component.h"
 
 namespace ZembraClicker
 {

@@ -64,8 +64,8 @@ std::string WarningTerm(WarningMessages message, const std::string& param, bool&
 }
 } // namespace
 
-void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers,
-                                    DisplayOptions* display)
+void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController,
+                                    MainScreenTimersHandler& timers, DisplayOptions* display)
 {
     _player = &playerInfoController;
     _display = display;

@@ -10,9 +10,9 @@
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
 #include "engine/motion/Routine.h"
-#include "foundation/DisplayOptions.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
+#include "foundation/DisplayOptions.h"
 #include "foundation/GameRewardType.h"
 
 #include <functional>

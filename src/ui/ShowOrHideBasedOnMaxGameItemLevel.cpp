@@ -8,7 +8,8 @@ namespace ZembraClicker
 {
 
 void ShowOrHideBasedOnMaxGameItemLevel::Construct(PlayerInfoController& playerInfoController,
-                                                  std::function<bool()> isGameLoaded, TutorialManager* tutorialManager,
+                                                  std::function<bool()> isGameLoaded,
+                                                  TutorialManager* tutorialManager,
                                                   Engine::GameObject& target)
 {
     _player = &playerInfoController;
@@ -31,7 +32,8 @@ void ShowOrHideBasedOnMaxGameItemLevel::Refresh()
     if (!_player || !target)
         return;
     target->SetActive(ShouldBeVisible(_player->MaxGameItemLevelReached(), VisibleAfterReachingLevel,
-                                      OnlyAfterTutorialFinished, _tutorial && _tutorial->AllTutorialsFinished()));
+                                      OnlyAfterTutorialFinished,
+                                      _tutorial && _tutorial->AllTutorialsFinished()));
 }
 
 void ShowOrHideBasedOnMaxGameItemLevel::Update(float)

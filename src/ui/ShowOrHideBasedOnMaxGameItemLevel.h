@@ -2,9 +2,9 @@
 // Shows a part of the main screen only once the player has reached a given highest item level
 // (and, when asked, finished the tutorial). It sits on an object that stays active and switches
 // its target.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 
@@ -24,8 +24,8 @@ public:
     void Construct(PlayerInfoController& playerInfoController, std::function<bool()> isGameLoaded,
                    TutorialManager* tutorialManager, Engine::GameObject& target);
 
-    static bool ShouldBeVisible(int maxLevelReached, int visibleAfterReachingLevel, bool onlyAfterTutorialFinished,
-                                bool tutorialFinished);
+    static bool ShouldBeVisible(int maxLevelReached, int visibleAfterReachingLevel,
+                                bool onlyAfterTutorialFinished, bool tutorialFinished);
     void Refresh();
 
 protected:

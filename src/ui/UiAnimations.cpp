@@ -15,12 +15,14 @@ Engine::Tween PopIn(float time, Engine::GameObject& element)
 }
 } // namespace
 
-void UiAnimations::AddPopInElementToSequence(float time, Engine::Sequence& sequence, Engine::GameObject& element)
+void UiAnimations::AddPopInElementToSequence(float time, Engine::Sequence& sequence,
+                                             Engine::GameObject& element)
 {
     sequence.Append(PopIn(time, element));
 }
 
-void UiAnimations::JoinPopInElementToSequence(float time, Engine::Sequence& sequence, Engine::GameObject& element)
+void UiAnimations::JoinPopInElementToSequence(float time, Engine::Sequence& sequence,
+                                              Engine::GameObject& element)
 {
     sequence.Join(PopIn(time, element));
 }

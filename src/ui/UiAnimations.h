@@ -1,8 +1,8 @@
 #pragma once
 // The pop-in every window uses: the element jumps to a tenth of its scale and grows back with an
 // overshoot, appended to a sequence or run alongside its last step.
-#include "engine/scene/GameObject.h"
 #include "engine/motion/Sequence.h"
+#include "engine/scene/GameObject.h"
 
 namespace ZembraClicker
 {
@@ -10,8 +10,10 @@ namespace ZembraClicker
 class UiAnimations
 {
 public:
-    static void AddPopInElementToSequence(float time, Engine::Sequence& sequence, Engine::GameObject& element);
-    static void JoinPopInElementToSequence(float time, Engine::Sequence& sequence, Engine::GameObject& element);
+    static void AddPopInElementToSequence(float time, Engine::Sequence& sequence,
+                                          Engine::GameObject& element);
+    static void JoinPopInElementToSequence(float time, Engine::Sequence& sequence,
+                                           Engine::GameObject& element);
 };
 
 } // namespace ZembraClicker

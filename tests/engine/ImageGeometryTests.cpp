@@ -1,8 +1,7 @@
 #include "UiTestScene.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 using UiTest::UiScene;
@@ -32,9 +31,15 @@ struct ImageScene
 };
 
 // Pixel rect (top-left origin) covered by an axis-aligned quad.
-Rect PixelRect(const QuadCommand& quad) { return Rect::FromMinMax(quad.corners[0], quad.corners[2]); }
+Rect PixelRect(const QuadCommand& quad)
+{
+    return Rect::FromMinMax(quad.corners[0], quad.corners[2]);
+}
 
-float TriangleArea(Vec2 a, Vec2 b, Vec2 c) { return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f; }
+float TriangleArea(Vec2 a, Vec2 b, Vec2 c)
+{
+    return std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+}
 
 Sprite BorderedSprite()
 {

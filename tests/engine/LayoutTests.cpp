@@ -1,5 +1,4 @@
 #include "UiTestScene.h"
-
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/VerticalLayout.h"
 
@@ -28,9 +27,9 @@ TEST(AnchorLayout, ScreensFromNineBySixteenToNineByTwentyOneKeepCornersAndEdges)
         Vec2 canvasSize; // in design pixels
     };
     const std::vector<Case> cases = {
-        {{1080, 1920}, 1.0f, {1080, 1920}},        // 9:16, the design itself
-        {{1080, 2520}, 1.0f, {1080, 2520}},        // 9:21: width fits, more height
-        {{720, 1680}, 720.0f / 1080.0f, {1080, 2520}}, // 9:21 at a lower resolution
+        {{1080, 1920}, 1.0f, {1080, 1920}},              // 9:16, the design itself
+        {{1080, 2520}, 1.0f, {1080, 2520}},              // 9:21: width fits, more height
+        {{720, 1680}, 720.0f / 1080.0f, {1080, 2520}},   // 9:21 at a lower resolution
         {{1536, 2048}, 2048.0f / 1920.0f, {1440, 1920}}, // 3:4: height fits, more width
     };
     for (const Case& c : cases)
@@ -49,7 +48,8 @@ TEST(AnchorLayout, ScreensFromNineBySixteenToNineByTwentyOneKeepCornersAndEdges)
         EXPECT_NEAR(RectTransform::Of(canvas.Object()).Size().x, c.canvasSize.x, 0.01f);
         EXPECT_NEAR(RectTransform::Of(canvas.Object()).Size().y, c.canvasSize.y, 0.01f);
         float s = c.scale;
-        ExpectRectNear(corner.ScreenRect(), {c.screen.x - 220 * s, c.screen.y - 130 * s, 200 * s, 100 * s}, "corner");
+        ExpectRectNear(corner.ScreenRect(), {c.screen.x - 220 * s, c.screen.y - 130 * s, 200 * s, 100 * s},
+                       "corner");
         ExpectRectNear(bar.ScreenRect(), {20 * s, 0, c.screen.x - 40 * s, 150 * s}, "bar");
     }
 }

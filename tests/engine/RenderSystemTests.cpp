@@ -1,11 +1,9 @@
 #include "UiTestScene.h"
-
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/RectMask.h"
 
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 using UiTest::UiScene;
@@ -33,13 +31,13 @@ TEST(RenderOrder, WorldBySortingThenHierarchyThenOverlayCanvasesBySortingOrder)
     scene.AddImage(lowPanel.Object(), "lowChild");
     scene.AddImage(low.Object(), "lowSibling");
 
-    EXPECT_EQ(scene.DrawnSprites(),
-              (Names{"b1", "world3", "a5", "c5", "c5child", "low", "lowChild", "lowSibling", "top", "topChild"}));
+    EXPECT_EQ(scene.DrawnSprites(), (Names{"b1", "world3", "a5", "c5", "c5child", "low", "lowChild",
+                                           "lowSibling", "top", "topChild"}));
 
     // Sorting orders are read every frame.
     low.SetSortingOrder(20);
-    EXPECT_EQ(scene.DrawnSprites(),
-              (Names{"b1", "world3", "a5", "c5", "c5child", "top", "topChild", "low", "lowChild", "lowSibling"}));
+    EXPECT_EQ(scene.DrawnSprites(), (Names{"b1", "world3", "a5", "c5", "c5child", "top", "topChild", "low",
+                                           "lowChild", "lowSibling"}));
 }
 
 TEST(RenderOrder, NestedCanvasOverridingSortingDrawsOnItsOwnOrder)
@@ -72,8 +70,10 @@ TEST(RenderOrder, HiddenThingsDrawNothing)
         {"inactive parent", [](UiScene&, GameObject& panel, Image&) { panel.SetActive(false); }},
         {"disabled image", [](UiScene&, GameObject&, Image& image) { image.SetEnabled(false); }},
         {"transparent colour", [](UiScene&, GameObject&, Image& image) { image.SetAlpha(0.0f); }},
-        {"zero group alpha", [](UiScene&, GameObject& panel, Image&) { panel.AddComponent<CanvasGroup>().SetAlpha(0.0f); }},
-        {"disabled canvas", [](UiScene& s, GameObject&, Image&) { s.runtime.Find("Ui")->GetComponent<Canvas>()->SetEnabled(false); }},
+        {"zero group alpha",
+         [](UiScene&, GameObject& panel, Image&) { panel.AddComponent<CanvasGroup>().SetAlpha(0.0f); }},
+        {"disabled canvas", [](UiScene& s, GameObject&, Image&)
+         { s.runtime.Find("Ui")->GetComponent<Canvas>()->SetEnabled(false); }},
     };
     for (const Case& c : cases)
     {

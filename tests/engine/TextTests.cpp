@@ -1,5 +1,4 @@
 #include "UiTestScene.h"
-
 #include "engine/render/FallbackTextMeasurer.h"
 #include "engine/render/Text.h"
 
@@ -23,9 +22,9 @@ TEST(FallbackTextMeasure, CountsCodePointsAndWrapsAtSpaces)
         {"h\xC3\xA9llo", FontWeight::Bold, 0, {290, 125}}, // é is two bytes, one glyph
         {"Hello", FontWeight::Regular, 0, {270, 125}},
         {"one\ntwo three", FontWeight::Bold, 0, {522, 250}},
-        {"aaa bbb", FontWeight::Bold, 58 * 5, {174, 250}},    // "aaa" then "bbb"
-        {"aaa bbb", FontWeight::Bold, 58 * 7, {406, 125}},    // fits exactly
-        {"abcdefgh", FontWeight::Bold, 58 * 3, {174, 375}},   // a word wider than a line breaks
+        {"aaa bbb", FontWeight::Bold, 58 * 5, {174, 250}},  // "aaa" then "bbb"
+        {"aaa bbb", FontWeight::Bold, 58 * 7, {406, 125}},  // fits exactly
+        {"abcdefgh", FontWeight::Bold, 58 * 3, {174, 375}}, // a word wider than a line breaks
         {"", FontWeight::Bold, 0, {0, 0}},
     };
     FallbackTextMeasurer measurer;
@@ -38,7 +37,10 @@ namespace
 class FixedMeasurer : public ITextMeasurer
 {
 public:
-    Vec2 Measure(const std::string&, FontWeight, float pixelSize, float) const override { return {pixelSize * 3, 7}; }
+    Vec2 Measure(const std::string&, FontWeight, float pixelSize, float) const override
+    {
+        return {pixelSize * 3, 7};
+    }
 };
 
 struct TextScene

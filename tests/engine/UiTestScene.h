@@ -1,17 +1,17 @@
 #pragma once
 // A runtime with a screen of a chosen size and helpers to build UI and world objects, shared
 // by the rendering, layout and input tests.
-#include "engine/scene/Application.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/input/EventSystem.h"
 #include "engine/render/Image.h"
-#include "engine/ui/LayoutSystem.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
-#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/LayoutSystem.h"
+#include "engine/ui/RectTransform.h"
 
 #include <memory>
 #include <string>
@@ -35,7 +35,8 @@ public:
     {
         auto application = std::make_unique<Engine::Application>();
         application->screenSize = screen;
-        application->safeArea = safeArea.width > 0.0f ? safeArea : Engine::Rect{0.0f, 0.0f, screen.x, screen.y};
+        application->safeArea =
+            safeArea.width > 0.0f ? safeArea : Engine::Rect{0.0f, 0.0f, screen.x, screen.y};
         app = &runtime.AddService(std::move(application));
         runtime.RegisterScene(0, "Test", [](Engine::Scene&) {});
         runtime.LoadScene(0);

@@ -1,11 +1,10 @@
 // The layers may only look downward: each folder under src/ includes only its own layer and the
 // layers below it, only the SDL host includes SDL, and only the engine's platform folder and the
 // hosts call the operating system directly.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <vector>
@@ -15,13 +14,13 @@ namespace fs = std::filesystem;
 namespace
 {
 // Bottom first; the order of src/CMakeLists.txt.
-const std::vector<std::string> Layers = {"engine",   "foundation", "config", "save", "tutorial", "economy",
-                                         "board",    "services",   "meta",   "ui",   "tutorialflow", "app",
-                                         "hosts"};
+const std::vector<std::string> Layers = {"engine",       "foundation", "config",   "save", "tutorial",
+                                         "economy",      "board",      "services", "meta", "ui",
+                                         "tutorialflow", "app",        "hosts"};
 
 // Headers of the operating system (and SDL) that only engine/platform and the hosts may include.
-const std::vector<std::string> SystemHeaders = {"SDL", "unistd.h", "fcntl.h", "sys/", "dirent.h", "pwd.h",
-                                                "signal.h", "dlfcn.h", "poll.h", "pthread.h"};
+const std::vector<std::string> SystemHeaders = {"SDL",   "unistd.h", "fcntl.h", "sys/",   "dirent.h",
+                                                "pwd.h", "signal.h", "dlfcn.h", "poll.h", "pthread.h"};
 
 struct Include
 {
@@ -57,9 +56,15 @@ std::vector<Include> IncludesUnder(const fs::path& root)
     return found;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string& text, const std::string& prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
 
-fs::path Source(const std::string& folder) { return fs::path(ZEMBRA_SOURCE_DIR) / folder; }
+fs::path Source(const std::string& folder)
+{
+    return fs::path(ZEMBRA_SOURCE_DIR) / folder;
+}
 
 std::string Describe(const Include& include)
 {
@@ -97,7 +102,8 @@ TEST_P(LayerIncludes, OnlyThePlatformFolderAndTheHostsCallTheSystem)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryLayer, LayerIncludes, ::testing::Range<std::size_t>(0, Layers.size()),
-                         [](const ::testing::TestParamInfo<std::size_t>& param) { return Layers[param.param]; });
+                         [](const ::testing::TestParamInfo<std::size_t>& param)
+                         { return Layers[param.param]; });
 
 TEST(Layering, OnlyTheSdlHostIncludesSdl)
 {

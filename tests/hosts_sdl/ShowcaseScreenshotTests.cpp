@@ -2,12 +2,10 @@
 // came out: the right size, many colours, and the parts of the scene where they belong.
 #include <SDL.h>
 #include <SDL_image.h>
-
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -60,8 +58,10 @@ TEST(ShowcaseScreenshot, DrawsTheShowcaseOffscreen)
     }
     // Leak checking is off for the child only: the video and font libraries SDL loads keep
     // allocations past exit in modules they unload, which the checker cannot attribute.
-    std::string command = "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" ZEMBRA_SDL_PATH "\" --showcase --size 540x960 --data-dir \"" +
-                          (folder / "data").string() + "\" --scenario \"" + (folder / "scenario.jsonl").string() + "\"";
+    std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \"" ZEMBRA_SDL_PATH
+        "\" --showcase --size 540x960 --data-dir \"" +
+        (folder / "data").string() + "\" --scenario \"" + (folder / "scenario.jsonl").string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     ASSERT_TRUE(fs::exists(shot));
 
@@ -81,6 +81,7 @@ TEST(ShowcaseScreenshot, DrawsTheShowcaseOffscreen)
     EXPECT_GT(picture.Colours(320, 120, 460, 260), 40u) << "no creature";
     EXPECT_GT(picture.Colours(40, 280, 500, 350), 20u) << "no buttons";
     // …and the star was dropped on the left platform, not left where it started.
-    EXPECT_GT(picture.Colours(60, 730, 180, 820), picture.Colours(230, 700, 310, 780)) << "star not on the left target";
+    EXPECT_GT(picture.Colours(60, 730, 180, 820), picture.Colours(230, 700, 310, 780))
+        << "star not on the left target";
     fs::remove_all(folder);
 }

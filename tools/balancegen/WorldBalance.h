@@ -2,9 +2,9 @@
 // The tunable curves of one world and the documents they make. Every number of the shipped
 // GameItems.json, Balance.json and Rooms.json comes from here; docs/balance.md explains them.
 #include "config/BalanceConfigDto.h"
-#include "foundation/GameEnvironment.h"
 #include "config/GameItemsDto.h"
 #include "config/RoomsConfigDto.h"
+#include "foundation/GameEnvironment.h"
 
 #include <array>
 #include <nlohmann/json.hpp>

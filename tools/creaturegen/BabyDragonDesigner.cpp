@@ -32,9 +32,11 @@ void ShellSpots(SvgCanvas& canvas, const std::vector<Vec2>& spots, const Color& 
 SvgPart Head(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("head");
-    canvas.Shaded(PathBuilder::Smooth(
-                      PartKit::MirrorClosed({{0, -106}, {50, -101}, {78, -70}, {80, -34}, {62, -6}, {30, 8}, {0, 10}}), true),
-                  look.body);
+    canvas.Shaded(
+        PathBuilder::Smooth(
+            PartKit::MirrorClosed({{0, -106}, {50, -101}, {78, -70}, {80, -34}, {62, -6}, {30, 8}, {0, 10}}),
+            true),
+        look.body);
     if (look.pattern == 1)
         for (Vec2 p : {Vec2{-20, -94}, Vec2{2, -99}, Vec2{24, -93}, Vec2{-44, -84}, Vec2{46, -82}})
             canvas.Filled(PathBuilder::Ellipse(p, 5, 4), look.wing.Hex(), 0.9);
@@ -49,7 +51,8 @@ SvgPart Head(const CreatureLook& look, const CreatureBuilder& builder)
     for (double x : {-8.0, 8.0})
         canvas.Filled(PathBuilder::Ellipse({x, -16}, 2.8, 2), ink.Hex());
     // A little "w" smile.
-    canvas.Stroke(PathBuilder().MoveTo({-10, -7}).QuadTo({-5, -1}, {0, -6}).QuadTo({5, -1}, {10, -7}), ink, 3);
+    canvas.Stroke(PathBuilder().MoveTo({-10, -7}).QuadTo({-5, -1}, {0, -6}).QuadTo({5, -1}, {10, -7}), ink,
+                  3);
     if (look.gems >= 2)
         PartKit::Gem(canvas, {0, -88}, 7, look.gem);
     return canvas.Finish();
@@ -104,7 +107,12 @@ SvgPart Horns(const CreatureLook& look, const CreatureBuilder& builder)
             widths = {12, 9, 7, 5, 2};
             break;
         default:
-            line = {b, b + Vec2{6, -20}, b + Vec2{20, -34}, b + Vec2{36, -32}, b + Vec2{38, -18}, b + Vec2{30, -14}};
+            line = {b,
+                    b + Vec2{6, -20},
+                    b + Vec2{20, -34},
+                    b + Vec2{36, -32},
+                    b + Vec2{38, -18},
+                    b + Vec2{30, -14}};
             widths = {13, 10, 8, 6, 4, 1};
             break;
         }
@@ -121,14 +129,16 @@ SvgPart Horns(const CreatureLook& look, const CreatureBuilder& builder)
 SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("body");
-    canvas.Shaded(PathBuilder::Smooth(PartKit::MirrorClosed({{0, 0}, {30, 6}, {46, 36}, {40, 66}, {0, 78}}), true), look.body);
+    canvas.Shaded(
+        PathBuilder::Smooth(PartKit::MirrorClosed({{0, 0}, {30, 6}, {46, 36}, {40, 66}, {0, 78}}), true),
+        look.body);
     canvas.Shaded(PathBuilder::Ellipse({0, 46}, 25, 24), look.belly, 4);
     canvas.Highlight({-26, 30}, 6, 10, 20);
     if (look.bow == 2)
     {
         // A bib with a heart.
-        canvas.Outlined(PathBuilder::Smooth({{-26, 10}, {26, 10}, {22, 34}, {0, 44}, {-22, 34}}, true), "#ffffff",
-                        look.body.Outline(), 4);
+        canvas.Outlined(PathBuilder::Smooth({{-26, 10}, {26, 10}, {22, 34}, {0, 44}, {-22, 34}}, true),
+                        "#ffffff", look.body.Outline(), 4);
         canvas.Filled(PathBuilder::Smooth({{0, 36}, {-9, 26}, {-5, 19}, {0, 23}, {5, 19}, {9, 26}}, true),
                       look.gem.Hex());
     }
@@ -144,14 +154,15 @@ SvgPart Tail(const CreatureLook& look, const CreatureBuilder& builder)
     canvas.Shaded(PathBuilder::Taper(line, {13, 10, 7, 5}), look.body, 4.5);
     const Vec2 tip{70, 40};
     if (look.tail == 0)
-        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 6}, tip + Vec2{11, -4}, tip + Vec2{8, -14}, tip + Vec2{0, -9},
-                                           tip + Vec2{-8, -14}, tip + Vec2{-11, -4}},
+        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 6}, tip + Vec2{11, -4}, tip + Vec2{8, -14},
+                                           tip + Vec2{0, -9}, tip + Vec2{-8, -14}, tip + Vec2{-11, -4}},
                                           true),
                       look.wing, 4);
     else if (look.tail == 1)
-        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 6}, tip + Vec2{12, -4}, tip + Vec2{0, -22}, tip + Vec2{-12, -4}},
-                                          true),
-                      look.wing, 4);
+        canvas.Shaded(
+            PathBuilder::Smooth(
+                {tip + Vec2{0, 6}, tip + Vec2{12, -4}, tip + Vec2{0, -22}, tip + Vec2{-12, -4}}, true),
+            look.wing, 4);
     else
         canvas.Shaded(PathBuilder::Star(tip + Vec2{0, -8}, 5, 15, 7, 0), Color::FromHex("#ffd84d"), 4);
     return canvas.Finish();
@@ -210,8 +221,10 @@ SvgPart Bow(const CreatureBuilder& builder, const CreatureLook& look)
     SvgCanvas canvas = builder.Canvas("bow");
     const Vec2 c{-50, -90};
     const Color ribbon = look.gem;
-    canvas.Shaded(PathBuilder::Smooth({c, c + Vec2{-20, -14}, c + Vec2{-24, 6}, c + Vec2{-6, 6}}, true), ribbon, 4);
-    canvas.Shaded(PathBuilder::Smooth({c, c + Vec2{20, -14}, c + Vec2{24, 6}, c + Vec2{6, 6}}, true), ribbon, 4);
+    canvas.Shaded(PathBuilder::Smooth({c, c + Vec2{-20, -14}, c + Vec2{-24, 6}, c + Vec2{-6, 6}}, true),
+                  ribbon, 4);
+    canvas.Shaded(PathBuilder::Smooth({c, c + Vec2{20, -14}, c + Vec2{24, 6}, c + Vec2{6, 6}}, true), ribbon,
+                  4);
     canvas.Shaded(PathBuilder::Ellipse(c + Vec2{0, -1}, 6, 6), ribbon.Lighter(0.2), 3.5);
     return canvas.Finish();
 }

@@ -26,10 +26,9 @@ std::string Matrix(const Affine& m)
 // Seven-segment digits: no font needed.
 std::string Digits(const std::string& text, Vec2 at, double height, const std::string& color)
 {
-    static const std::map<char, const char*> segments{{'0', "abcdef"}, {'1', "bc"},     {'2', "abdeg"},
-                                                      {'3', "abcdg"},  {'4', "bcfg"},   {'5', "acdfg"},
-                                                      {'6', "acdefg"}, {'7', "abc"},    {'8', "abcdefg"},
-                                                      {'9', "abcdfg"}};
+    static const std::map<char, const char*> segments{
+        {'0', "abcdef"}, {'1', "bc"},     {'2', "abdeg"}, {'3', "abcdg"},   {'4', "bcfg"},
+        {'5', "acdfg"},  {'6', "acdefg"}, {'7', "abc"},   {'8', "abcdefg"}, {'9', "abcdfg"}};
     const double w = height * 0.55;
     const double t = height * 0.14;
     const double h = height / 2;
@@ -46,17 +45,53 @@ std::string Digits(const std::string& text, Vec2 at, double height, const std::s
             double sx = 0, sy = 0, sw = 0, sh = 0;
             switch (*s)
             {
-            case 'a': sx = x; sy = y; sw = w; sh = t; break;
-            case 'b': sx = x + w - t; sy = y; sw = t; sh = h; break;
-            case 'c': sx = x + w - t; sy = y + h; sw = t; sh = h; break;
-            case 'd': sx = x; sy = y + height - t; sw = w; sh = t; break;
-            case 'e': sx = x; sy = y + h; sw = t; sh = h; break;
-            case 'f': sx = x; sy = y; sw = t; sh = h; break;
-            default: sx = x; sy = y + h - t / 2; sw = w; sh = t; break;
+            case 'a':
+                sx = x;
+                sy = y;
+                sw = w;
+                sh = t;
+                break;
+            case 'b':
+                sx = x + w - t;
+                sy = y;
+                sw = t;
+                sh = h;
+                break;
+            case 'c':
+                sx = x + w - t;
+                sy = y + h;
+                sw = t;
+                sh = h;
+                break;
+            case 'd':
+                sx = x;
+                sy = y + height - t;
+                sw = w;
+                sh = t;
+                break;
+            case 'e':
+                sx = x;
+                sy = y + h;
+                sw = t;
+                sh = h;
+                break;
+            case 'f':
+                sx = x;
+                sy = y;
+                sw = t;
+                sh = h;
+                break;
+            default:
+                sx = x;
+                sy = y + h - t / 2;
+                sw = w;
+                sh = t;
+                break;
             }
-            out += fmt::format("<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" rx=\"{:.1f}\" "
-                               "fill=\"{}\"/>\n",
-                               sx, sy, sw, sh, t / 2, color);
+            out += fmt::format(
+                "<rect x=\"{:.1f}\" y=\"{:.1f}\" width=\"{:.1f}\" height=\"{:.1f}\" rx=\"{:.1f}\" "
+                "fill=\"{}\"/>\n",
+                sx, sy, sw, sh, t / 2, color);
         }
     }
     return out;
@@ -95,12 +130,14 @@ std::string ContactSheet::Compose(World world, const Options& options)
     const double height = Margin * 2 + CellHeight * rows;
     const SheetStyle style = StyleOf(world);
 
-    std::string defs = fmt::format("<linearGradient id=\"sheet_bg\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
-                                   "x2=\"0\" y2=\"{:.0f}\"><stop offset=\"0\" stop-color=\"{}\"/><stop offset=\"1\" "
-                                   "stop-color=\"{}\"/></linearGradient>\n",
-                                   height, style.top, style.bottom);
-    std::string body = fmt::format("<rect x=\"0\" y=\"0\" width=\"{:.0f}\" height=\"{:.0f}\" fill=\"url(#sheet_bg)\"/>\n",
-                                   width, height);
+    std::string defs =
+        fmt::format("<linearGradient id=\"sheet_bg\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"0\" "
+                    "x2=\"0\" y2=\"{:.0f}\"><stop offset=\"0\" stop-color=\"{}\"/><stop offset=\"1\" "
+                    "stop-color=\"{}\"/></linearGradient>\n",
+                    height, style.top, style.bottom);
+    std::string body =
+        fmt::format("<rect x=\"0\" y=\"0\" width=\"{:.0f}\" height=\"{:.0f}\" fill=\"url(#sheet_bg)\"/>\n",
+                    width, height);
     for (int i = 0; i < count; ++i)
     {
         const int level = first + i;
@@ -126,8 +163,8 @@ std::string ContactSheet::Compose(World world, const Options& options)
             body += fmt::format("<rect x=\"{:.0f}\" y=\"{:.0f}\" width=\"300\" height=\"300\" fill=\"none\" "
                                 "stroke=\"{}\" stroke-opacity=\"0.25\" stroke-width=\"2\"/>\n",
                                 centre.x - 150, centre.y - 150, style.ink);
-            const auto poses =
-                PoseEvaluator::Pose(creature.skeleton, times[pose] < 0 ? std::string() : "idle", std::max(0.0, times[pose]));
+            const auto poses = PoseEvaluator::Pose(
+                creature.skeleton, times[pose] < 0 ? std::string() : "idle", std::max(0.0, times[pose]));
             for (const auto& slotPose : poses)
             {
                 if (!slotPose.attachment)
@@ -138,14 +175,15 @@ std::string ContactSheet::Compose(World world, const Options& options)
                 const SvgPart& part = *it->second;
                 const Affine m = Affine::Translate(centre) * slotPose.transform *
                                  Affine::Translate({-part.width / 2.0, -part.height / 2.0});
-                body += fmt::format("<g transform=\"{}\" opacity=\"{:.2f}\">\n{}</g>\n", Matrix(m), slotPose.alpha,
-                                    part.content);
+                body += fmt::format("<g transform=\"{}\" opacity=\"{:.2f}\">\n{}</g>\n", Matrix(m),
+                                    slotPose.alpha, part.content);
             }
         }
     }
-    return fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{:.0f}\" height=\"{:.0f}\" viewBox=\"0 0 "
-                       "{:.0f} {:.0f}\">\n<defs>\n{}</defs>\n{}</svg>\n",
-                       width * options.scale, height * options.scale, width, height, defs, body);
+    return fmt::format(
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{:.0f}\" height=\"{:.0f}\" viewBox=\"0 0 "
+        "{:.0f} {:.0f}\">\n<defs>\n{}</defs>\n{}</svg>\n",
+        width * options.scale, height * options.scale, width, height, defs, body);
 }
 
 bool ContactSheet::Render(World world, const Options& options, const std::string& pngPath, std::string& error)

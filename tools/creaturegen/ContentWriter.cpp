@@ -24,7 +24,8 @@ bool WriteText(const std::filesystem::path& file, const std::string& text, std::
 }
 
 // Removes "<Family>_NN..." files; anything else in the folder belongs to someone else.
-void RemoveFamily(const std::filesystem::path& folder, const std::string& family, const std::string& extension)
+void RemoveFamily(const std::filesystem::path& folder, const std::string& family,
+                  const std::string& extension)
 {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec))
@@ -34,7 +35,8 @@ void RemoveFamily(const std::filesystem::path& folder, const std::string& family
     {
         const std::string file = entry.path().filename().string();
         const std::string prefix = family + "_";
-        if (entry.path().extension() == extension && file.rfind(prefix, 0) == 0 && file.size() > prefix.size() + 2 &&
+        if (entry.path().extension() == extension && file.rfind(prefix, 0) == 0 &&
+            file.size() > prefix.size() + 2 &&
             std::isdigit(static_cast<unsigned char>(file[prefix.size()])) &&
             std::isdigit(static_cast<unsigned char>(file[prefix.size() + 1])))
             stale.push_back(entry.path());
@@ -72,7 +74,8 @@ bool ContentWriter::WriteWorld(const std::filesystem::path& contentRoot, World w
     for (int level = 1; level <= CreatureCatalog::Levels; ++level)
     {
         const Creature creature = CreatureFactory::Build(CreatureCatalog::Look(world, level));
-        if (!WriteText(skeletons / (creature.skeleton.name + ".json"), creature.skeleton.ToJson().dump(1) + "\n", error))
+        if (!WriteText(skeletons / (creature.skeleton.name + ".json"),
+                       creature.skeleton.ToJson().dump(1) + "\n", error))
             return false;
         for (const auto& part : creature.parts)
             if (!WriteText(atlas / (part.name + ".svg"), part.Document(), error))

@@ -15,24 +15,27 @@ CreatureBuilder::CreatureBuilder(std::string name, double scale) : _name(std::mo
     _boneWorld["fly"] = {0, 0};
 }
 
-void CreatureBuilder::AddBone(const std::string& bone, const std::string& parent, Vec2 position, double rotation)
+void CreatureBuilder::AddBone(const std::string& bone, const std::string& parent, Vec2 position,
+                              double rotation)
 {
     // Only leaf bones carry a setup rotation, so world positions stay plain sums.
     const Vec2 world = position * _scale;
     const Vec2 parentWorld = _boneWorld.at(parent);
-    _skeleton.bones.push_back({bone, parent, world.x - parentWorld.x, world.y - parentWorld.y, rotation, 1, 1});
+    _skeleton.bones.push_back(
+        {bone, parent, world.x - parentWorld.x, world.y - parentWorld.y, rotation, 1, 1});
     _boneWorld[bone] = world;
 }
 
 void CreatureBuilder::AddPart(const SvgPart& part)
 {
-    const bool known = std::any_of(_parts.begin(), _parts.end(), [&](const SvgPart& p) { return p.name == part.name; });
+    const bool known =
+        std::any_of(_parts.begin(), _parts.end(), [&](const SvgPart& p) { return p.name == part.name; });
     if (!known && part.width > 0)
         _parts.push_back(part);
 }
 
-void CreatureBuilder::AddSlot(const std::string& slot, const std::string& bone, const SvgPart& part, bool mirrored,
-                              bool bounded)
+void CreatureBuilder::AddSlot(const std::string& slot, const std::string& bone, const SvgPart& part,
+                              bool mirrored, bool bounded)
 {
     if (part.width <= 0)
         return;

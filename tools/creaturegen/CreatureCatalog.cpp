@@ -203,9 +203,11 @@ bool CreatureCatalog::ParseWorld(const std::string& text, World& world)
     for (World w : {World::Dragons, World::Monsters, World::BabyDragons})
     {
         std::string lower = WorldName(w);
-        std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(lower.begin(), lower.end(), lower.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         std::string given = text;
-        std::transform(given.begin(), given.end(), given.begin(), [](unsigned char c) { return std::tolower(c); });
+        std::transform(given.begin(), given.end(), given.begin(),
+                       [](unsigned char c) { return std::tolower(c); });
         if (given == lower)
         {
             world = w;

@@ -30,23 +30,23 @@ struct CreatureLook
     Color eye;    // iris
     Color gem;    // gems and the glow
 
-    int horns = 0;      // horn style, grander as it grows (0 = none)
-    int wings = 0;      // wing style (0 = stubs)
+    int horns = 0; // horn style, grander as it grows (0 = none)
+    int wings = 0; // wing style (0 = stubs)
     double wingSize = 1;
-    int tail = 0;       // tail tip style
-    int crest = 0;      // spikes along the head
-    int pattern = 0;    // 0 plain, 1 spots, 2 stripes
-    int gems = 0;       // 0..3
-    int crown = 0;      // 0 none, 1 circlet, 2 crown, 3 grand crown
-    int glow = 0;       // 0..3 layers of glow behind
+    int tail = 0;    // tail tip style
+    int crest = 0;   // spikes along the head
+    int pattern = 0; // 0 plain, 1 spots, 2 stripes
+    int gems = 0;    // 0..3
+    int crown = 0;   // 0 none, 1 circlet, 2 crown, 3 grand crown
+    int glow = 0;    // 0..3 layers of glow behind
     bool sparkles = false;
 
     // Monsters
-    int shape = 0;     // body silhouette
-    int eyes = 2;      // 1, 2 or 3
-    int limbs = 2;     // tentacles under the body
-    int mouth = 0;     // mouth style
-    int antennae = 0;  // 0 none, 1 antennae, 2 horns
+    int shape = 0;    // body silhouette
+    int eyes = 2;     // 1, 2 or 3
+    int limbs = 2;    // tentacles under the body
+    int mouth = 0;    // mouth style
+    int antennae = 0; // 0 none, 1 antennae, 2 horns
 
     // Baby dragons
     int shell = 0; // 2 = sitting in the shell with a cap of shell, 1 = just the cap, 0 = hatched

@@ -7,8 +7,8 @@ namespace ZembraClicker::CreatureGen
 {
 namespace
 {
-void HornPair(SvgCanvas& canvas, const std::vector<Vec2>& line, const std::vector<double>& widths, const Color& color,
-              int rings)
+void HornPair(SvgCanvas& canvas, const std::vector<Vec2>& line, const std::vector<double>& widths,
+              const Color& color, int rings)
 {
     for (bool mirrored : {false, true})
     {
@@ -22,7 +22,8 @@ void HornPair(SvgCanvas& canvas, const std::vector<Vec2>& line, const std::vecto
             // Gold bands around the horn near its base.
             const double t = 0.22 + 0.2 * r;
             const size_t i = static_cast<size_t>(t * static_cast<double>(l.size() - 1));
-            const Vec2 p = Lerp(l[i], l[i + 1], t * static_cast<double>(l.size() - 1) - static_cast<double>(i));
+            const Vec2 p =
+                Lerp(l[i], l[i + 1], t * static_cast<double>(l.size() - 1) - static_cast<double>(i));
             const Vec2 n = (l[i + 1] - l[i]).Normalized().Perpendicular();
             const double w = widths[i] * 0.95;
             canvas.Stroke(PathBuilder().MoveTo(p + n * w).LineTo(p - n * w), Color::FromHex("#ffcc33"), 4.5);
@@ -40,14 +41,16 @@ SvgPart Horns(const CreatureLook& look, const CreatureBuilder& builder)
     {
         const double x = (i - (look.crest - 1) / 2.0) * 13;
         const double h = 20 + 4 * (look.crest - std::abs(x) / 13);
-        canvas.Shaded(PathBuilder::Polygon({{x - 8, -92}, {x + x * 0.1, -98 - h}, {x + 8, -92}}), look.wing, 4);
+        canvas.Shaded(PathBuilder::Polygon({{x - 8, -92}, {x + x * 0.1, -98 - h}, {x + 8, -92}}), look.wing,
+                      4);
     }
     if (look.level >= 7)
     {
         // Ear fins with spines.
         for (bool mirrored : {false, true})
         {
-            PathBuilder fin = PathBuilder::Smooth({{56, -74}, {84, -92}, {92, -70}, {86, -54}, {58, -48}}, true);
+            PathBuilder fin =
+                PathBuilder::Smooth({{56, -74}, {84, -92}, {92, -70}, {86, -54}, {58, -48}}, true);
             canvas.Shaded(mirrored ? fin.Mirrored() : fin, look.wing, 4.5);
             PathBuilder spines;
             spines.MoveTo({60, -62}).LineTo({86, -86}).MoveTo({60, -60}).LineTo({88, -62});
@@ -65,29 +68,31 @@ SvgPart Horns(const CreatureLook& look, const CreatureBuilder& builder)
         HornPair(canvas, {b, b + Vec2{6, -16}, b + Vec2{14, -30}}, {11, 7, 0}, look.accent, 0);
         break;
     case 3:
-        HornPair(canvas, {b, b + Vec2{10, -18}, b + Vec2{24, -32}, b + Vec2{40, -36}}, {12, 9, 5, 0}, look.accent, 0);
+        HornPair(canvas, {b, b + Vec2{10, -18}, b + Vec2{24, -32}, b + Vec2{40, -36}}, {12, 9, 5, 0},
+                 look.accent, 0);
         break;
     case 4:
         HornPair(canvas, {b + Vec2{20, 14}, b + Vec2{36, 8}, b + Vec2{48, -4}}, {7, 5, 0}, look.accent, 0);
-        HornPair(canvas, {b, b + Vec2{8, -22}, b + Vec2{22, -40}, b + Vec2{40, -50}}, {13, 10, 6, 0}, look.accent, 0);
+        HornPair(canvas, {b, b + Vec2{8, -22}, b + Vec2{22, -40}, b + Vec2{40, -50}}, {13, 10, 6, 0},
+                 look.accent, 0);
         break;
     case 5:
         HornPair(canvas, {b + Vec2{22, 14}, b + Vec2{42, 6}, b + Vec2{56, -8}}, {8, 6, 0}, look.accent, 0);
-        HornPair(canvas, {b, b + Vec2{4, -24}, b + Vec2{16, -46}, b + Vec2{34, -58}}, {14, 11, 6, 0}, look.accent,
-                 rings);
+        HornPair(canvas, {b, b + Vec2{4, -24}, b + Vec2{16, -46}, b + Vec2{34, -58}}, {14, 11, 6, 0},
+                 look.accent, rings);
         break;
     case 6:
         HornPair(canvas, {b + Vec2{22, 14}, b + Vec2{44, 8}, b + Vec2{60, -8}}, {9, 6, 0}, look.accent, 0);
         HornPair(canvas, {b + Vec2{4, -28}, b + Vec2{20, -34}, b + Vec2{30, -48}}, {7, 5, 0}, look.accent, 0);
-        HornPair(canvas, {b, b + Vec2{2, -26}, b + Vec2{12, -50}, b + Vec2{28, -66}}, {14, 11, 6, 0}, look.accent,
-                 rings);
+        HornPair(canvas, {b, b + Vec2{2, -26}, b + Vec2{12, -50}, b + Vec2{28, -66}}, {14, 11, 6, 0},
+                 look.accent, rings);
         break;
     default:
         HornPair(canvas, {b + Vec2{24, 24}, b + Vec2{44, 22}, b + Vec2{58, 12}}, {7, 5, 0}, look.accent, 0);
         HornPair(canvas, {b + Vec2{22, 12}, b + Vec2{46, 6}, b + Vec2{64, -10}}, {9, 6, 0}, look.accent, 0);
         HornPair(canvas, {b + Vec2{4, -30}, b + Vec2{22, -36}, b + Vec2{34, -52}}, {8, 5, 0}, look.accent, 0);
-        HornPair(canvas, {b, b + Vec2{0, -28}, b + Vec2{10, -54}, b + Vec2{26, -72}}, {15, 12, 7, 0}, look.accent,
-                 rings);
+        HornPair(canvas, {b, b + Vec2{0, -28}, b + Vec2{10, -54}, b + Vec2{26, -72}}, {15, 12, 7, 0},
+                 look.accent, rings);
         break;
     }
     return canvas.Finish();
@@ -116,7 +121,8 @@ SvgPart Head(const CreatureLook& look, const CreatureBuilder& builder)
     {
         // Little fangs for the grown-ups.
         for (double x : {-7.0, 7.0})
-            canvas.Outlined(PathBuilder::Polygon({{x - 3.5, -19.5}, {x, -12}, {x + 3.5, -19.5}}), "#ffffff", ink, 2);
+            canvas.Outlined(PathBuilder::Polygon({{x - 3.5, -19.5}, {x, -12}, {x + 3.5, -19.5}}), "#ffffff",
+                            ink, 2);
     }
     if (look.level >= 13)
     {
@@ -152,14 +158,11 @@ SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("body");
     const double w = 1 + 0.08 * (look.level - 1) / 29.0;
-    canvas.Shaded(PathBuilder::Smooth(PartKit::MirrorClosed({{0, -14},
-                                                    {34 * w, -8},
-                                                    {52 * w, 20},
-                                                    {54 * w, 52},
-                                                    {38 * w, 80},
-                                                    {0, 92}}),
-                                      true),
-                  look.body);
+    canvas.Shaded(
+        PathBuilder::Smooth(PartKit::MirrorClosed(
+                                {{0, -14}, {34 * w, -8}, {52 * w, 20}, {54 * w, 52}, {38 * w, 80}, {0, 92}}),
+                            true),
+        look.body);
     if (look.pattern == 1)
     {
         for (Vec2 p : {Vec2{42, 26}, Vec2{40, 52}, Vec2{44, 6}, Vec2{30, 72}})
@@ -177,12 +180,14 @@ SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
             canvas.Stroke(stripe.Mirrored(), look.body.Shaded(0.35), 5);
         }
     }
-    canvas.Shaded(PathBuilder::Smooth(PartKit::MirrorClosed({{0, 0}, {24 * w, 6}, {34 * w, 34}, {30 * w, 64}, {18, 82}, {0, 86}}),
-                                      true),
-                  look.belly, 4);
+    canvas.Shaded(
+        PathBuilder::Smooth(
+            PartKit::MirrorClosed({{0, 0}, {24 * w, 6}, {34 * w, 34}, {30 * w, 64}, {18, 82}, {0, 86}}),
+            true),
+        look.belly, 4);
     for (auto [y, half] : {std::pair{22.0, 30.0}, std::pair{42.0, 32.0}, std::pair{62.0, 27.0}})
-        canvas.Stroke(PathBuilder().MoveTo({-half * w, y}).QuadTo({0, y + 7}, {half * w, y}), look.belly.Shaded(0.35),
-                      3);
+        canvas.Stroke(PathBuilder().MoveTo({-half * w, y}).QuadTo({0, y + 7}, {half * w, y}),
+                      look.belly.Shaded(0.35), 3);
     canvas.Highlight({-30, 14}, 10, 16, 20);
     if (look.gems >= 3)
         canvas.Stroke(PathBuilder().MoveTo({-32, 0}).QuadTo({0, 26}, {32, 0}), Color::FromHex("#ffcc33"), 5);
@@ -202,28 +207,30 @@ SvgPart Tail(const CreatureLook& look, const CreatureBuilder& builder)
     switch (look.tail)
     {
     case 0:
-        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 6}, tip + Vec2{14, -2}, tip + Vec2{9, -16}, tip + Vec2{0, -26},
-                                           tip + Vec2{-9, -16}, tip + Vec2{-14, -2}},
+        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 6}, tip + Vec2{14, -2}, tip + Vec2{9, -16},
+                                           tip + Vec2{0, -26}, tip + Vec2{-9, -16}, tip + Vec2{-14, -2}},
                                           true),
                       look.wing, 4.5);
         break;
     case 1:
-        canvas.Shaded(PathBuilder::Polygon({tip + Vec2{0, 6}, tip + Vec2{17, -4}, tip + Vec2{0, -32}, tip + Vec2{-17, -4}}),
+        canvas.Shaded(PathBuilder::Polygon(
+                          {tip + Vec2{0, 6}, tip + Vec2{17, -4}, tip + Vec2{0, -32}, tip + Vec2{-17, -4}}),
                       look.wing, 4.5);
-        canvas.Stroke(PathBuilder().MoveTo(tip + Vec2{0, 0}).LineTo(tip + Vec2{0, -24}), look.wing.Shaded(0.4), 3);
+        canvas.Stroke(PathBuilder().MoveTo(tip + Vec2{0, 0}).LineTo(tip + Vec2{0, -24}),
+                      look.wing.Shaded(0.4), 3);
         break;
     default:
     {
         // A flame tip: two layers, hot core inside.
         const Color outer = look.wing;
         const Color inner = Color::FromHex("#fff07a");
-        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 8}, tip + Vec2{16, -2}, tip + Vec2{14, -20}, tip + Vec2{6, -30},
-                                           tip + Vec2{8, -46}, tip + Vec2{-4, -34}, tip + Vec2{-12, -24},
-                                           tip + Vec2{-16, -6}},
+        canvas.Shaded(PathBuilder::Smooth({tip + Vec2{0, 8}, tip + Vec2{16, -2}, tip + Vec2{14, -20},
+                                           tip + Vec2{6, -30}, tip + Vec2{8, -46}, tip + Vec2{-4, -34},
+                                           tip + Vec2{-12, -24}, tip + Vec2{-16, -6}},
                                           true),
                       outer, 4.5);
-        canvas.Filled(PathBuilder::Smooth({tip + Vec2{0, 2}, tip + Vec2{8, -6}, tip + Vec2{5, -18}, tip + Vec2{2, -28},
-                                           tip + Vec2{-5, -18}, tip + Vec2{-8, -6}},
+        canvas.Filled(PathBuilder::Smooth({tip + Vec2{0, 2}, tip + Vec2{8, -6}, tip + Vec2{5, -18},
+                                           tip + Vec2{2, -28}, tip + Vec2{-5, -18}, tip + Vec2{-8, -6}},
                                           true),
                       inner.Hex(), 0.9);
         break;
@@ -244,14 +251,15 @@ SvgPart Arm(const CreatureLook& look, const CreatureBuilder& builder)
 SvgPart Foot(const CreatureLook& look, const CreatureBuilder& builder)
 {
     SvgCanvas canvas = builder.Canvas("foot");
-    canvas.Shaded(PathBuilder::Smooth({{16, 84}, {30, 80}, {44, 88}, {42, 100}, {28, 104}, {14, 98}}, true), look.body,
-                  4.5);
+    canvas.Shaded(PathBuilder::Smooth({{16, 84}, {30, 80}, {44, 88}, {42, 100}, {28, 104}, {14, 98}}, true),
+                  look.body, 4.5);
     for (double x : {20.0, 29.0, 38.0})
         canvas.Outlined(PathBuilder::Ellipse({x, 104}, 3.4, 3), look.accent.Hex(), look.accent.Outline(), 2);
     return canvas.Finish();
 }
 
-SvgPart Wing(const CreatureLook& look, const CreatureBuilder& builder, const std::string& part, double sizeFactor)
+SvgPart Wing(const CreatureLook& look, const CreatureBuilder& builder, const std::string& part,
+             double sizeFactor)
 {
     SvgCanvas canvas = builder.Canvas(part);
     const int fingers = look.wings == 0 ? 0 : std::min(4, look.wings + 1);

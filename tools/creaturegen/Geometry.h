@@ -27,13 +27,17 @@ struct Vec2
     Vec2 Mirrored() const { return {-x, y}; }
 };
 
-inline Vec2 Lerp(Vec2 a, Vec2 b, double t) { return a + (b - a) * t; }
+inline Vec2 Lerp(Vec2 a, Vec2 b, double t)
+{
+    return a + (b - a) * t;
+}
 
 // Point on a circle of the given radius; angle in degrees, 0 = right, 90 = down (screen space).
 inline Vec2 Polar(Vec2 centre, double radius, double degrees)
 {
     constexpr double toRadians = 3.14159265358979323846 / 180.0;
-    return {centre.x + radius * std::cos(degrees * toRadians), centre.y + radius * std::sin(degrees * toRadians)};
+    return {centre.x + radius * std::cos(degrees * toRadians),
+            centre.y + radius * std::sin(degrees * toRadians)};
 }
 
 // Axis-aligned bounds that grow as points are added; empty until the first point.
@@ -83,7 +87,7 @@ struct Affine
     // this * o: o is applied first.
     Affine operator*(const Affine& o) const
     {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
     }
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }

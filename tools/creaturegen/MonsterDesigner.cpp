@@ -33,7 +33,10 @@ std::vector<Vec2> Silhouette(const CreatureLook& look)
     return PartKit::MirrorClosed(side);
 }
 
-double TopOf(const CreatureLook& look) { return Silhouette(look).front().y; }
+double TopOf(const CreatureLook& look)
+{
+    return Silhouette(look).front().y;
+}
 
 struct EyeSpot
 {
@@ -66,13 +69,15 @@ SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
         // Spots, in a fixed scatter so every build is the same.
         const Vec2 spots[] = {{-46, top + 40}, {52, top + 30}, {-58, 10}, {56, 0}, {-30, top + 12}, {38, 44}};
         for (size_t i = 0; i < std::size(spots); ++i)
-            canvas.Filled(PathBuilder::Ellipse(spots[i], 7 - static_cast<double>(i % 3), 6 - static_cast<double>(i % 3)),
+            canvas.Filled(PathBuilder::Ellipse(spots[i], 7 - static_cast<double>(i % 3),
+                                               6 - static_cast<double>(i % 3)),
                           look.wing.Hex(), 0.85);
     }
     else if (look.pattern == 2)
     {
         for (double y : {top + 14, top + 30})
-            canvas.Stroke(PathBuilder().MoveTo({-36, y + 8}).QuadTo({0, y - 6}, {36, y + 8}), look.body.Shaded(0.3), 6);
+            canvas.Stroke(PathBuilder().MoveTo({-36, y + 8}).QuadTo({0, y - 6}, {36, y + 8}),
+                          look.body.Shaded(0.3), 6);
     }
     canvas.Shaded(PathBuilder::Ellipse({0, 50}, 34, 12), look.belly, 4);
     canvas.Highlight({-38, top + 26}, 14, 20, 25);
@@ -86,10 +91,14 @@ SvgPart Body(const CreatureLook& look, const CreatureBuilder& builder)
     case 0:
     {
         PathBuilder mouth;
-        mouth.MoveTo({-30, my - 4}).QuadTo({0, my + 26}, {30, my - 4}).QuadTo({0, my + 6}, {-30, my - 4}).Close();
+        mouth.MoveTo({-30, my - 4})
+            .QuadTo({0, my + 26}, {30, my - 4})
+            .QuadTo({0, my + 6}, {-30, my - 4})
+            .Close();
         canvas.Outlined(mouth, inside.Hex(), ink, 4);
         for (double x : {-14.0, 14.0})
-            canvas.Outlined(PathBuilder::Polygon({{x - 5, my + 2}, {x, my + 12}, {x + 5, my + 2}}), "#ffffff", ink, 2);
+            canvas.Outlined(PathBuilder::Polygon({{x - 5, my + 2}, {x, my + 12}, {x + 5, my + 2}}), "#ffffff",
+                            ink, 2);
         break;
     }
     case 1:
@@ -150,9 +159,11 @@ SvgPart Top(const CreatureLook& look, const CreatureBuilder& builder)
             if (mirrored)
                 break;
             for (int i = -1; i <= 1; ++i)
-                canvas.Shaded(PathBuilder::Taper({{i * 10.0, top + 8}, {i * 14.0, top - 8}, {i * 22.0, top - 24 - (i == 0) * 8}},
-                                                 {8, 5, 0}),
-                              look.wing, 4);
+                canvas.Shaded(
+                    PathBuilder::Taper(
+                        {{i * 10.0, top + 8}, {i * 14.0, top - 8}, {i * 22.0, top - 24 - (i == 0) * 8}},
+                        {8, 5, 0}),
+                    look.wing, 4);
             break;
         }
         case 1:
@@ -161,7 +172,8 @@ SvgPart Top(const CreatureLook& look, const CreatureBuilder& builder)
             const Vec2 tip{s * (30 + 6 * len), top - 30 * len};
             canvas.Stroke(PathBuilder::Smooth({{s * 16, top + 10}, {s * 22, top - 14 * len}, tip}, false),
                           look.body.Outline(), 9);
-            canvas.Stroke(PathBuilder::Smooth({{s * 16, top + 10}, {s * 22, top - 14 * len}, tip}, false), look.body, 4);
+            canvas.Stroke(PathBuilder::Smooth({{s * 16, top + 10}, {s * 22, top - 14 * len}, tip}, false),
+                          look.body, 4);
             canvas.Shaded(PathBuilder::Ellipse(tip, 9 + 2 * look.horns, 9 + 2 * look.horns), look.wing, 4);
             canvas.Highlight(tip + Vec2{-3, -3}, 3, 2.5);
             break;
@@ -169,8 +181,10 @@ SvgPart Top(const CreatureLook& look, const CreatureBuilder& builder)
         default:
         {
             const double len = 22 + 12 * look.horns;
-            canvas.Shaded(PathBuilder::Taper({{s * 26, top + 12}, {s * (30 + len * 0.3), top - len * 0.5},
-                                              {s * (40 + len * 0.55), top - len * 0.85}, {s * (56 + len * 0.6), top - len}},
+            canvas.Shaded(PathBuilder::Taper({{s * 26, top + 12},
+                                              {s * (30 + len * 0.3), top - len * 0.5},
+                                              {s * (40 + len * 0.55), top - len * 0.85},
+                                              {s * (56 + len * 0.6), top - len}},
                                              {12, 9, 5, 0}),
                           look.accent, 4.5);
             break;
@@ -189,15 +203,17 @@ SvgPart Tentacle(const CreatureLook& look, const CreatureBuilder& builder, int i
                                  root + Vec2{curl * 9, 62 * len}, root + Vec2{curl * 18, 66 * len}};
     canvas.Shaded(PathBuilder::Taper(line, {13, 11, 9, 6, 0}), look.body, 4.5);
     for (int i = 1; i <= 3; ++i)
-        canvas.Filled(PathBuilder::Ellipse(line[static_cast<size_t>(i)] + Vec2{-curl * 2, 0}, 3.2, 3), look.belly.Hex());
+        canvas.Filled(PathBuilder::Ellipse(line[static_cast<size_t>(i)] + Vec2{-curl * 2, 0}, 3.2, 3),
+                      look.belly.Hex());
     return canvas.Finish();
 }
 
 SvgPart Arm(const CreatureLook& look, const CreatureBuilder& builder, Vec2 shoulder)
 {
     SvgCanvas canvas = builder.Canvas("arm");
-    canvas.Shaded(PathBuilder::Taper({shoulder, shoulder + Vec2{16, -6}, shoulder + Vec2{24, -20}}, {9, 8, 7}), look.body,
-                  4.5);
+    canvas.Shaded(
+        PathBuilder::Taper({shoulder, shoulder + Vec2{16, -6}, shoulder + Vec2{24, -20}}, {9, 8, 7}),
+        look.body, 4.5);
     const Vec2 hand = shoulder + Vec2{26, -26};
     for (double a : {-130.0, -80.0, -30.0})
         canvas.Shaded(PathBuilder::Ellipse(Polar(hand, 7, a), 4.5, 4.5), look.body, 3);
@@ -239,7 +255,8 @@ void MonsterDesigner::Draw(const CreatureLook& look, CreatureBuilder& b)
     {
         SvgCanvas canvas = b.Canvas("wing");
         const double span = 70 * look.wingSize + 10 * look.wings;
-        PartKit::BatWing(canvas, wingRoot, span, span * 0.9, look.wings + 1, look.wing, look.body, look.accent);
+        PartKit::BatWing(canvas, wingRoot, span, span * 0.9, look.wings + 1, look.wing, look.body,
+                         look.accent);
         const SvgPart wing = canvas.Finish();
         b.AddSlot("wingR", "wingR", wing);
         b.AddSlot("wingL", "wingL", wing, true);

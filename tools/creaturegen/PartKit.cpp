@@ -9,7 +9,8 @@ const Color Ink = Color::FromHex("#1e0f24");
 const Color Gold = Color::FromHex("#ffcc33");
 } // namespace
 
-void PartKit::Eye(SvgCanvas& canvas, Vec2 centre, double rx, double ry, const Color& iris, Pupil pupil, Vec2 look)
+void PartKit::Eye(SvgCanvas& canvas, Vec2 centre, double rx, double ry, const Color& iris, Pupil pupil,
+                  Vec2 look)
 {
     canvas.Outlined(PathBuilder::Ellipse(centre, rx, ry), White.Hex(), Ink, 4);
     const Vec2 irisCentre = centre + Vec2{look.x * rx, look.y * ry};
@@ -22,10 +23,12 @@ void PartKit::Eye(SvgCanvas& canvas, Vec2 centre, double rx, double ry, const Co
     else
         canvas.Filled(PathBuilder::Ellipse(irisCentre, irisR * 0.52, irisR * 0.56), Ink.Hex());
     // Two catch-lights make the eyes look wet and alive.
-    canvas.Filled(PathBuilder::Ellipse(irisCentre + Vec2{-irisR * 0.38, -irisR * 0.42}, irisR * 0.32, irisR * 0.32),
-                  White.Hex());
-    canvas.Filled(PathBuilder::Ellipse(irisCentre + Vec2{irisR * 0.35, irisR * 0.38}, irisR * 0.14, irisR * 0.14),
-                  White.Hex());
+    canvas.Filled(
+        PathBuilder::Ellipse(irisCentre + Vec2{-irisR * 0.38, -irisR * 0.42}, irisR * 0.32, irisR * 0.32),
+        White.Hex());
+    canvas.Filled(
+        PathBuilder::Ellipse(irisCentre + Vec2{irisR * 0.35, irisR * 0.38}, irisR * 0.14, irisR * 0.14),
+        White.Hex());
 }
 
 void PartKit::ClosedEye(SvgCanvas& canvas, Vec2 centre, double rx, const Color& skin)
@@ -48,17 +51,19 @@ void PartKit::Gem(SvgCanvas& canvas, Vec2 centre, double radius, const Color& co
     outer.reserve(6);
     for (int i = 0; i < 6; ++i)
         outer.push_back(Polar(centre, radius, -90 + 60.0 * i));
-    canvas.Outlined(PathBuilder::Polygon(outer),
-                    canvas.LinearGradient(centre - Vec2{radius, radius}, centre + Vec2{radius, radius},
-                                          {{0.0, color.Lighter(0.45)}, {0.5, color}, {1.0, color.Shaded(0.35)}}),
-                    color.Outline(), 3.5);
+    canvas.Outlined(
+        PathBuilder::Polygon(outer),
+        canvas.LinearGradient(centre - Vec2{radius, radius}, centre + Vec2{radius, radius},
+                              {{0.0, color.Lighter(0.45)}, {0.5, color}, {1.0, color.Shaded(0.35)}}),
+        color.Outline(), 3.5);
     std::vector<Vec2> table;
     table.reserve(6);
     for (int i = 0; i < 6; ++i)
         table.push_back(Polar(centre, radius * 0.5, -90 + 60.0 * i));
     canvas.Filled(PathBuilder::Polygon(table), color.Lighter(0.3).Hex(), 0.8);
-    canvas.Filled(PathBuilder::Star(centre + Vec2{-radius * 0.35, -radius * 0.35}, 4, radius * 0.45, radius * 0.12, 0),
-                  White.Hex(), 0.95);
+    canvas.Filled(
+        PathBuilder::Star(centre + Vec2{-radius * 0.35, -radius * 0.35}, 4, radius * 0.45, radius * 0.12, 0),
+        White.Hex(), 0.95);
 }
 
 void PartKit::Crown(SvgCanvas& canvas, Vec2 base, double width, int style, const Color& gem)
@@ -98,9 +103,12 @@ void PartKit::Crown(SvgCanvas& canvas, Vec2 base, double width, int style, const
     {
         const double tipX = -w + 2 * w * (i + 0.5) / points;
         const double tipH = height * (i == points / 2 ? 1.0 : 0.78);
-        canvas.Outlined(PathBuilder::Ellipse(base + Vec2{tipX, -tipH}, w * 0.1, w * 0.1), White.Hex(), Ink, 2.5);
+        canvas.Outlined(PathBuilder::Ellipse(base + Vec2{tipX, -tipH}, w * 0.1, w * 0.1), White.Hex(), Ink,
+                        2.5);
     }
-    canvas.Stroke(PathBuilder().MoveTo(base + Vec2{-w * 0.92, -height * 0.18}).LineTo(base + Vec2{w * 0.92, -height * 0.18}),
+    canvas.Stroke(PathBuilder()
+                      .MoveTo(base + Vec2{-w * 0.92, -height * 0.18})
+                      .LineTo(base + Vec2{w * 0.92, -height * 0.18}),
                   Gold.Shaded(0.4), 3);
     Gem(canvas, base + Vec2{0, -height * 0.42}, w * 0.22, gem);
     if (style >= 3)
@@ -137,7 +145,8 @@ void PartKit::BatWing(SvgCanvas& canvas, Vec2 shoulder, double span, double heig
     {
         // Fingers fan from high and outwards down to the trailing edge.
         const double a = fingers == 0 ? 0 : static_cast<double>(i) / fingers;
-        tips.push_back(shoulder + Vec2{span * (0.72 + 0.28 * std::sin(a * 2.2 + 0.5)), -height * (1.0 - 1.05 * a)});
+        tips.push_back(shoulder +
+                       Vec2{span * (0.72 + 0.28 * std::sin(a * 2.2 + 0.5)), -height * (1.0 - 1.05 * a)});
     }
     tips.back() = shoulder + Vec2{span * 0.38, height * 0.18};
     PathBuilder outline;
@@ -154,20 +163,25 @@ void PartKit::BatWing(SvgCanvas& canvas, Vec2 shoulder, double span, double heig
     outline.Close();
     canvas.Shaded(outline, membrane);
     for (size_t i = 0; i + 1 < tips.size(); ++i)
-        canvas.Stroke(PathBuilder().MoveTo(wrist).QuadTo(Lerp(wrist, tips[i], 0.5) + Vec2{span * 0.03, 0}, tips[i]),
-                      arm.Shaded(0.25), 4.5);
-    canvas.Stroke(PathBuilder().MoveTo(shoulder).QuadTo(Lerp(shoulder, wrist, 0.5) + Vec2{-span * 0.05, -height * 0.12},
-                                                        wrist),
+        canvas.Stroke(
+            PathBuilder().MoveTo(wrist).QuadTo(Lerp(wrist, tips[i], 0.5) + Vec2{span * 0.03, 0}, tips[i]),
+            arm.Shaded(0.25), 4.5);
+    canvas.Stroke(PathBuilder().MoveTo(shoulder).QuadTo(
+                      Lerp(shoulder, wrist, 0.5) + Vec2{-span * 0.05, -height * 0.12}, wrist),
                   arm, 8);
-    canvas.Outlined(PathBuilder::Taper({wrist + Vec2{-2, 2}, wrist + Vec2{-3, -8}, wrist + Vec2{-8, -16}}, {5, 3.5, 0}),
-                    claw.Hex(), claw.Outline(), 2.5);
-    canvas.Highlight(Lerp(shoulder, wrist, 0.45) + Vec2{span * 0.12, height * 0.1}, span * 0.1, height * 0.06, -40, 0.35);
+    canvas.Outlined(
+        PathBuilder::Taper({wrist + Vec2{-2, 2}, wrist + Vec2{-3, -8}, wrist + Vec2{-8, -16}}, {5, 3.5, 0}),
+        claw.Hex(), claw.Outline(), 2.5);
+    canvas.Highlight(Lerp(shoulder, wrist, 0.45) + Vec2{span * 0.12, height * 0.1}, span * 0.1, height * 0.06,
+                     -40, 0.35);
 }
 
-SvgPart PartKit::Glow(const CreatureBuilder& builder, Vec2 centre, double radius, int layers, const Color& color)
+SvgPart PartKit::Glow(const CreatureBuilder& builder, Vec2 centre, double radius, int layers,
+                      const Color& color)
 {
     SvgCanvas canvas = builder.Canvas("glow");
-    canvas.Filled(PathBuilder::Ellipse(centre, radius, radius), canvas.RadialGlow(centre, radius, color, 0.55));
+    canvas.Filled(PathBuilder::Ellipse(centre, radius, radius),
+                  canvas.RadialGlow(centre, radius, color, 0.55));
     for (int i = 0; i < layers; ++i)
     {
         const double r = radius * (0.55 + 0.14 * i);
@@ -179,9 +193,10 @@ SvgPart PartKit::Glow(const CreatureBuilder& builder, Vec2 centre, double radius
         for (int i = 0; i < 8; ++i)
         {
             const double a = 22.5 + 45.0 * i;
-            canvas.Filled(PathBuilder::Polygon({Polar(centre, radius * 0.3, a - 7), Polar(centre, radius * 0.98, a),
-                                                Polar(centre, radius * 0.3, a + 7)}),
-                          color.Lighter(0.5).Hex(), 0.16);
+            canvas.Filled(
+                PathBuilder::Polygon({Polar(centre, radius * 0.3, a - 7), Polar(centre, radius * 0.98, a),
+                                      Polar(centre, radius * 0.3, a + 7)}),
+                color.Lighter(0.5).Hex(), 0.16);
         }
     }
     return canvas.Finish();

@@ -31,7 +31,8 @@ public:
     static void BatWing(SvgCanvas& canvas, Vec2 shoulder, double span, double height, int fingers,
                         const Color& membrane, const Color& arm, const Color& claw);
     // Layered translucent discs standing in for a glow.
-    static SvgPart Glow(const CreatureBuilder& builder, Vec2 centre, double radius, int layers, const Color& color);
+    static SvgPart Glow(const CreatureBuilder& builder, Vec2 centre, double radius, int layers,
+                        const Color& color);
     static SvgPart Sparkles(const CreatureBuilder& builder, const std::vector<Vec2>& points, double size,
                             const Color& color);
     static void Blush(SvgCanvas& canvas, Vec2 centre, double rx, double ry);

@@ -45,7 +45,8 @@ PathBuilder PathBuilder::Smooth(const std::vector<Vec2>& points, bool closed)
     const size_t n = points.size();
     if (n < 2)
         return path;
-    auto at = [&](long i) -> Vec2 {
+    auto at = [&](long i) -> Vec2
+    {
         if (closed)
             return points[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) %
                                               static_cast<long>(n))];
@@ -69,10 +70,14 @@ PathBuilder PathBuilder::Ellipse(Vec2 centre, double rx, double ry)
     constexpr double k = 0.5522847498;
     PathBuilder path;
     path.MoveTo({centre.x + rx, centre.y});
-    path.CubicTo({centre.x + rx, centre.y + ry * k}, {centre.x + rx * k, centre.y + ry}, {centre.x, centre.y + ry});
-    path.CubicTo({centre.x - rx * k, centre.y + ry}, {centre.x - rx, centre.y + ry * k}, {centre.x - rx, centre.y});
-    path.CubicTo({centre.x - rx, centre.y - ry * k}, {centre.x - rx * k, centre.y - ry}, {centre.x, centre.y - ry});
-    path.CubicTo({centre.x + rx * k, centre.y - ry}, {centre.x + rx, centre.y - ry * k}, {centre.x + rx, centre.y});
+    path.CubicTo({centre.x + rx, centre.y + ry * k}, {centre.x + rx * k, centre.y + ry},
+                 {centre.x, centre.y + ry});
+    path.CubicTo({centre.x - rx * k, centre.y + ry}, {centre.x - rx, centre.y + ry * k},
+                 {centre.x - rx, centre.y});
+    path.CubicTo({centre.x - rx, centre.y - ry * k}, {centre.x - rx * k, centre.y - ry},
+                 {centre.x, centre.y - ry});
+    path.CubicTo({centre.x + rx * k, centre.y - ry}, {centre.x + rx, centre.y - ry * k},
+                 {centre.x + rx, centre.y});
     path.Close();
     return path;
 }

@@ -45,8 +45,8 @@ Vec2 PairAt(const std::vector<PairKey>& keys, double time, Vec2 fallback)
 }
 } // namespace
 
-std::vector<PoseEvaluator::SlotPose> PoseEvaluator::Pose(const SkeletonModel& skeleton, const std::string& animation,
-                                                         double time)
+std::vector<PoseEvaluator::SlotPose> PoseEvaluator::Pose(const SkeletonModel& skeleton,
+                                                         const std::string& animation, double time)
 {
     const AnimationData* anim = nullptr;
     if (auto it = skeleton.animations.find(animation); it != skeleton.animations.end())

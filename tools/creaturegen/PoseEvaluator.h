@@ -24,7 +24,8 @@ public:
     };
 
     // No animation name: the setup pose.
-    static std::vector<SlotPose> Pose(const SkeletonModel& skeleton, const std::string& animation, double time);
+    static std::vector<SlotPose> Pose(const SkeletonModel& skeleton, const std::string& animation,
+                                      double time);
 };
 
 } // namespace ZembraClicker::CreatureGen

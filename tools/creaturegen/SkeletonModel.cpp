@@ -135,7 +135,8 @@ nlohmann::ordered_json SkeletonModel::ToJson() const
         for (const auto& [boneName, timelines] : animation.bones)
         {
             Json t = Json::object();
-            auto pairs = [](const std::vector<PairKey>& keys) {
+            auto pairs = [](const std::vector<PairKey>& keys)
+            {
                 Json list = Json::array();
                 for (const auto& key : keys)
                 {
@@ -176,7 +177,8 @@ nlohmann::ordered_json SkeletonModel::ToJson() const
             {
                 Json list = Json::array();
                 for (const auto& key : timelines.attachment)
-                    list.push_back(Json{{"time", Round(key.time)}, {"name", key.name ? Json(*key.name) : Json(nullptr)}});
+                    list.push_back(Json{{"time", Round(key.time)},
+                                        {"name", key.name ? Json(*key.name) : Json(nullptr)}});
                 t["attachment"] = list;
             }
             if (!timelines.color.empty())

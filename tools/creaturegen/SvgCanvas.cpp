@@ -39,9 +39,10 @@ std::string SvgCanvas::LinearGradient(Vec2 from, Vec2 to, const Stops& stops)
     const std::string id = fmt::format("{}_g{}", _name, _gradients++);
     const Vec2 a = from * _scale;
     const Vec2 b = to * _scale;
-    _defs += fmt::format("<linearGradient id=\"{}\" gradientUnits=\"userSpaceOnUse\" x1=\"{}\" y1=\"{}\" x2=\"{}\" "
-                         "y2=\"{}\">",
-                         id, Num(a.x), Num(a.y), Num(b.x), Num(b.y));
+    _defs += fmt::format(
+        "<linearGradient id=\"{}\" gradientUnits=\"userSpaceOnUse\" x1=\"{}\" y1=\"{}\" x2=\"{}\" "
+        "y2=\"{}\">",
+        id, Num(a.x), Num(a.y), Num(b.x), Num(b.y));
     for (const auto& [offset, color] : stops)
         _defs += fmt::format("<stop offset=\"{:.2f}\" stop-color=\"{}\"/>", offset, color.Hex());
     _defs += "</linearGradient>\n";
@@ -52,12 +53,13 @@ std::string SvgCanvas::RadialGlow(Vec2 centre, double radius, const Color& color
 {
     const std::string id = fmt::format("{}_g{}", _name, _gradients++);
     const Vec2 c = centre * _scale;
-    _defs += fmt::format("<radialGradient id=\"{}\" gradientUnits=\"userSpaceOnUse\" cx=\"{}\" cy=\"{}\" r=\"{}\">"
-                         "<stop offset=\"0.00\" stop-color=\"{}\" stop-opacity=\"{:.2f}\"/>"
-                         "<stop offset=\"0.55\" stop-color=\"{}\" stop-opacity=\"{:.2f}\"/>"
-                         "<stop offset=\"1.00\" stop-color=\"{}\" stop-opacity=\"0\"/></radialGradient>\n",
-                         id, Num(c.x), Num(c.y), Num(radius * _scale), color.Lighter(0.3).Hex(), innerOpacity,
-                         color.Hex(), innerOpacity * 0.45, color.Hex());
+    _defs +=
+        fmt::format("<radialGradient id=\"{}\" gradientUnits=\"userSpaceOnUse\" cx=\"{}\" cy=\"{}\" r=\"{}\">"
+                    "<stop offset=\"0.00\" stop-color=\"{}\" stop-opacity=\"{:.2f}\"/>"
+                    "<stop offset=\"0.55\" stop-color=\"{}\" stop-opacity=\"{:.2f}\"/>"
+                    "<stop offset=\"1.00\" stop-color=\"{}\" stop-opacity=\"0\"/></radialGradient>\n",
+                    id, Num(c.x), Num(c.y), Num(radius * _scale), color.Lighter(0.3).Hex(), innerOpacity,
+                    color.Hex(), innerOpacity * 0.45, color.Hex());
     return "url(#" + id + ")";
 }
 
@@ -72,11 +74,9 @@ void SvgCanvas::Shaded(const PathBuilder& path, const Color& base, double outlin
     // Light from the upper left; the turn to shade is narrow so it reads as two tones.
     const Vec2 from = box.min + Vec2{box.Size().x * 0.15, box.Size().y * 0.05};
     const Vec2 to = box.max - Vec2{box.Size().x * 0.1, 0};
-    const std::string fill = LinearGradient(from, to,
-                                            {{0.0, base.Lighter(0.18)},
-                                             {0.45, base},
-                                             {0.62, base.Shaded(0.28)},
-                                             {1.0, base.Shaded(0.36)}});
+    const std::string fill = LinearGradient(
+        from, to,
+        {{0.0, base.Lighter(0.18)}, {0.45, base}, {0.62, base.Shaded(0.28)}, {1.0, base.Shaded(0.36)}});
     Outlined(path, fill, base.Outline(), outline);
 }
 
@@ -92,17 +92,20 @@ void SvgCanvas::Filled(const PathBuilder& path, const std::string& fill, double 
 void SvgCanvas::Outlined(const PathBuilder& path, const std::string& fill, const Color& stroke, double width)
 {
     const std::string d = PathData(path, width);
-    _body += fmt::format("<path d=\"{}\" fill=\"{}\" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"/>\n",
-                         d, fill, stroke.Hex(), Num(width * _scale));
+    _body += fmt::format(
+        "<path d=\"{}\" fill=\"{}\" stroke=\"{}\" stroke-width=\"{}\" stroke-linejoin=\"round\"/>\n", d, fill,
+        stroke.Hex(), Num(width * _scale));
 }
 
 void SvgCanvas::Stroke(const PathBuilder& path, const Color& stroke, double width, double opacity)
 {
     const std::string d = PathData(path, width);
-    const std::string alpha = opacity < 1.0 ? fmt::format(" stroke-opacity=\"{:.2f}\"", opacity) : std::string();
-    _body += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" stroke-linecap=\"round\" "
-                         "stroke-linejoin=\"round\"{}/>\n",
-                         d, stroke.Hex(), Num(width * _scale), alpha);
+    const std::string alpha =
+        opacity < 1.0 ? fmt::format(" stroke-opacity=\"{:.2f}\"", opacity) : std::string();
+    _body +=
+        fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"{}\" stroke-linecap=\"round\" "
+                    "stroke-linejoin=\"round\"{}/>\n",
+                    d, stroke.Hex(), Num(width * _scale), alpha);
 }
 
 void SvgCanvas::Highlight(Vec2 centre, double rx, double ry, double rotationDegrees, double opacity)

@@ -112,7 +112,8 @@ int main(int argc, char** argv)
             return 1;
         }
         std::printf("creaturegen: wrote %d %s into %s\n", CreatureCatalog::Levels,
-                    CreatureCatalog::WorldName(world).c_str(), ContentWriter::SkeletonFolder(content, world).c_str());
+                    CreatureCatalog::WorldName(world).c_str(),
+                    ContentWriter::SkeletonFolder(content, world).c_str());
     }
     return 0;
 }

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioSystem.h"
 
 #include "engine/base/Log.h"
-#include "engine/scene/Runtime.h"
 #include "engine/motion/Tweens.h"
+#include "engine/scene/Runtime.h"
 
 #include <cmath>
 

@@ -57,9 +57,15 @@ bool ReadDigits(std::string_view text, std::size_t& pos, int count, int& value)
 }
 } // namespace
 
-DateTimeOffset DateTimeOffset::MaxValue() { return DateTimeOffset(MaxTicks, 0); }
+DateTimeOffset DateTimeOffset::MaxValue()
+{
+    return DateTimeOffset(MaxTicks, 0);
+}
 
-DateTimeOffset DateTimeOffset::UnixEpoch() { return FromCivil(1970, 1, 1); }
+DateTimeOffset DateTimeOffset::UnixEpoch()
+{
+    return FromCivil(1970, 1, 1);
+}
 
 DateTimeOffset DateTimeOffset::FromUnixSeconds(double seconds, int offsetMinutes)
 {
@@ -70,7 +76,8 @@ DateTimeOffset DateTimeOffset::FromCivil(int year, int month, int day, int hour,
                                          int offsetMinutes)
 {
     std::int64_t days = DaysFromCivil(year, unsigned(month), unsigned(day));
-    std::int64_t ticks = days * TicksPerDay + (std::int64_t(hour) * 3600 + std::int64_t(minute) * 60 + second) * TicksPerSecond;
+    std::int64_t ticks = days * TicksPerDay +
+                         (std::int64_t(hour) * 3600 + std::int64_t(minute) * 60 + second) * TicksPerSecond;
     return DateTimeOffset(ticks, offsetMinutes);
 }
 
@@ -163,10 +170,10 @@ std::string DateTimeOffset::ToString() const
     std::int64_t secondsOfDay = rest / TicksPerSecond;
     std::int64_t fraction = rest % TicksPerSecond;
     char buffer[64];
-    int n = std::snprintf(buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld",
-                          static_cast<long long>(civil.year), civil.month, civil.day,
-                          static_cast<long long>(secondsOfDay / 3600), static_cast<long long>(secondsOfDay / 60 % 60),
-                          static_cast<long long>(secondsOfDay % 60));
+    int n = std::snprintf(
+        buffer, sizeof buffer, "%04lld-%02u-%02uT%02lld:%02lld:%02lld", static_cast<long long>(civil.year),
+        civil.month, civil.day, static_cast<long long>(secondsOfDay / 3600),
+        static_cast<long long>(secondsOfDay / 60 % 60), static_cast<long long>(secondsOfDay % 60));
     std::string out(buffer, std::size_t(n));
     if (fraction != 0)
     {
@@ -178,7 +185,8 @@ std::string DateTimeOffset::ToString() const
         out += digits;
     }
     int offset = _offsetMinutes < 0 ? -_offsetMinutes : _offsetMinutes;
-    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", _offsetMinutes < 0 ? '-' : '+', offset / 60, offset % 60);
+    std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", _offsetMinutes < 0 ? '-' : '+', offset / 60,
+                  offset % 60);
     out += buffer;
     return out;
 }
@@ -225,12 +233,33 @@ DateTimeOffset DateTimeOffset::NextMidnight() const
     return DateTimeOffset(next > MaxTicks ? MaxTicks : next, _offsetMinutes);
 }
 
-int DateTimeOffset::Year() const { return int(CivilFromDays(_localTicks / TicksPerDay).year); }
-int DateTimeOffset::Month() const { return int(CivilFromDays(_localTicks / TicksPerDay).month); }
-int DateTimeOffset::Day() const { return int(CivilFromDays(_localTicks / TicksPerDay).day); }
-int DateTimeOffset::Hour() const { return int(_localTicks % TicksPerDay / TicksPerSecond / 3600); }
-int DateTimeOffset::Minute() const { return int(_localTicks % TicksPerDay / TicksPerSecond / 60 % 60); }
-int DateTimeOffset::Second() const { return int(_localTicks % TicksPerDay / TicksPerSecond % 60); }
-int DateTimeOffset::DayOfWeek() const { return int((_localTicks / TicksPerDay + 1) % 7); } // 0001-01-01 was a Monday
+int DateTimeOffset::Year() const
+{
+    return int(CivilFromDays(_localTicks / TicksPerDay).year);
+}
+int DateTimeOffset::Month() const
+{
+    return int(CivilFromDays(_localTicks / TicksPerDay).month);
+}
+int DateTimeOffset::Day() const
+{
+    return int(CivilFromDays(_localTicks / TicksPerDay).day);
+}
+int DateTimeOffset::Hour() const
+{
+    return int(_localTicks % TicksPerDay / TicksPerSecond / 3600);
+}
+int DateTimeOffset::Minute() const
+{
+    return int(_localTicks % TicksPerDay / TicksPerSecond / 60 % 60);
+}
+int DateTimeOffset::Second() const
+{
+    return int(_localTicks % TicksPerDay / TicksPerSecond % 60);
+}
+int DateTimeOffset::DayOfWeek() const
+{
+    return int((_localTicks / TicksPerDay + 1) % 7);
+} // 0001-01-01 was a Monday
 
 } // namespace Engine

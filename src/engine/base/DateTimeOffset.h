@@ -28,8 +28,8 @@ public:
     // Midnight of 1970-01-01 UTC.
     static DateTimeOffset UnixEpoch();
     static DateTimeOffset FromUnixSeconds(double seconds, int offsetMinutes = 0);
-    static DateTimeOffset FromCivil(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
-                                    int offsetMinutes = 0);
+    static DateTimeOffset FromCivil(int year, int month, int day, int hour = 0, int minute = 0,
+                                    int second = 0, int offsetMinutes = 0);
 
     // Parses ISO 8601 with a "Z" or ±hh:mm offset; a missing offset reads as UTC.
     static std::optional<DateTimeOffset> Parse(std::string_view text);
@@ -63,7 +63,10 @@ public:
     int DayOfWeek() const;
 
     bool operator==(const DateTimeOffset& other) const { return UtcTicks() == other.UtcTicks(); }
-    std::strong_ordering operator<=>(const DateTimeOffset& other) const { return UtcTicks() <=> other.UtcTicks(); }
+    std::strong_ordering operator<=>(const DateTimeOffset& other) const
+    {
+        return UtcTicks() <=> other.UtcTicks();
+    }
 
 private:
     std::int64_t _localTicks = 0;

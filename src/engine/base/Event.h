@@ -16,8 +16,7 @@ namespace Engine
 
 using EventToken = unsigned long long;
 
-template <typename... Args>
-class Event
+template <typename... Args> class Event
 {
 public:
     using Handler = std::function<void(Args...)>;
@@ -92,8 +91,7 @@ class Subscription
 {
 public:
     Subscription() = default;
-    template <typename... Args>
-    Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
+    template <typename... Args> Subscription(Event<Args...>& event, typename Event<Args...>::Handler handler)
     {
         EventToken token = event.Subscribe(std::move(handler));
         Event<Args...>* target = &event;
@@ -103,7 +101,10 @@ public:
                 target->Unsubscribe(token);
         };
     }
-    Subscription(Subscription&& other) noexcept : _release(std::move(other._release)) { other._release = nullptr; }
+    Subscription(Subscription&& other) noexcept : _release(std::move(other._release))
+    {
+        other._release = nullptr;
+    }
     Subscription& operator=(Subscription&& other) noexcept
     {
         if (this != &other)

@@ -24,8 +24,7 @@ private:
     std::shared_ptr<char> _token;
 };
 
-template <typename T>
-class Handle
+template <typename T> class Handle
 {
 public:
     Handle() = default;

@@ -4,8 +4,8 @@
 // Text assets and atlases are read when the bundle loads; skeletons on first request.
 // Unloading forgets everything: later requests find nothing, while sprites, atlases and
 // skeletons already handed out stay valid for as long as someone holds them (they are shared).
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/content/SpriteAtlas.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include <filesystem>
 #include <map>

@@ -1,8 +1,8 @@
 #include "engine/content/LocalizedText.h"
 
+#include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/render/Text.h"
 
 namespace Engine
 {

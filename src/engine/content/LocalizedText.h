@@ -2,9 +2,9 @@
 // Keeps a text bound to a localization term and its parameters: it rewrites the text when the
 // term, a parameter or the language changes. The text goes to the UI Text of its object, or to
 // the setter it is given instead.
-#include "engine/scene/Component.h"
 #include "engine/base/Event.h"
 #include "engine/content/Localization.h"
+#include "engine/scene/Component.h"
 
 #include <functional>
 #include <string>

@@ -14,7 +14,8 @@ public:
     bool OverlapPoint(Vec2 worldPoint) const override;
     Rect Bounds() const override
     {
-        return LocalBoundsToWorld({Offset().x - _radius, Offset().y - _radius, 2.0f * _radius, 2.0f * _radius});
+        return LocalBoundsToWorld(
+            {Offset().x - _radius, Offset().y - _radius, 2.0f * _radius, 2.0f * _radius});
     }
 
 private:

@@ -1,7 +1,7 @@
 #include "engine/input/Collider2D.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine
 {

@@ -3,8 +3,8 @@
 // in its object's space, so it follows the object's position, rotation and scale. Its sorting
 // order decides which of two overlapping colliders is on top: an explicit one, else that of a
 // renderer on its object or below it.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <optional>
 

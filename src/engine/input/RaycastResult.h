@@ -1,9 +1,9 @@
 #pragma once
 // One object under a pointer: what was hit, whether through the UI or a 2D collider, and
 // where. Results are ordered topmost first.
-#include "engine/scene/GameObject.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine
 {

@@ -1,10 +1,10 @@
 #include "engine/motion/RoutineScheduler.h"
 
+#include "engine/base/Log.h"
+#include "engine/base/TimeScale.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include "engine/base/Log.h"
 #include "engine/scene/Runtime.h"
-#include "engine/base/TimeScale.h"
 
 #include <algorithm>
 

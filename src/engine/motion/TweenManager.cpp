@@ -1,8 +1,8 @@
 #include "engine/motion/TweenManager.h"
 
+#include "engine/base/TimeScale.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "engine/base/TimeScale.h"
 
 #include <algorithm>
 

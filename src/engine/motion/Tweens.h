@@ -2,12 +2,12 @@
 // Creating tweens. Each call makes a tween that starts playing at the next tween update (after
 // its delay) and returns its handle for the fluent settings. Object tweens are bound to their
 // object: they stop silently when it is destroyed, and KillTweensOf finds them.
-#include "engine/scene/GameObject.h"
-#include "engine/scene/Runtime.h"
 #include "engine/motion/Sequence.h"
 #include "engine/motion/Tween.h"
 #include "engine/motion/TweenManager.h"
 #include "engine/motion/Tweener.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 #include <concepts>
 #include <functional>

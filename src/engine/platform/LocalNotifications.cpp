@@ -1,7 +1,7 @@
 #include "engine/platform/LocalNotifications.h"
 
-#include "engine/scene/Application.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 
 #include <fstream>

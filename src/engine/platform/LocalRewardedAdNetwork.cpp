@@ -1,7 +1,7 @@
 #include "engine/platform/LocalRewardedAdNetwork.h"
 
-#include "engine/scene/Automation.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Automation.h"
 #include "engine/scene/Runtime.h"
 
 namespace Engine

@@ -1,16 +1,22 @@
 #include "engine/render/Camera.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
 
 namespace Engine
 {
 
-Vec2 Camera::PixelSize() const { return Screen::Size(GetRuntime()); }
+Vec2 Camera::PixelSize() const
+{
+    return Screen::Size(GetRuntime());
+}
 
-float Camera::PixelsPerUnit() const { return PixelSize().y / (2.0f * _orthographicSize); }
+float Camera::PixelsPerUnit() const
+{
+    return PixelSize().y / (2.0f * _orthographicSize);
+}
 
 Rect Camera::VisibleWorldRect() const
 {
@@ -33,13 +39,25 @@ Affine2D Camera::WorldToPixelMatrix() const
     return flip * WorldToScreenMatrix();
 }
 
-Vec2 Camera::WorldToScreenPoint(Vec2 world) const { return WorldToScreenMatrix().Apply(world); }
+Vec2 Camera::WorldToScreenPoint(Vec2 world) const
+{
+    return WorldToScreenMatrix().Apply(world);
+}
 
-Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const { return WorldToScreenMatrix().Inverse().Apply(screen); }
+Vec2 Camera::ScreenToWorldPoint(Vec2 screen) const
+{
+    return WorldToScreenMatrix().Inverse().Apply(screen);
+}
 
-Camera* Camera::Main(Runtime& runtime) { return runtime.Service<RenderSystem>().MainCamera(); }
+Camera* Camera::Main(Runtime& runtime)
+{
+    return runtime.Service<RenderSystem>().MainCamera();
+}
 
-void Camera::OnEnable() { GetRuntime().Service<RenderSystem>().RegisterCamera(*this); }
+void Camera::OnEnable()
+{
+    GetRuntime().Service<RenderSystem>().RegisterCamera(*this);
+}
 
 void Camera::OnDisable()
 {

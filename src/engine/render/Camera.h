@@ -2,8 +2,8 @@
 // An orthographic 2D camera: it looks at its object's world position and shows
 // 2 x OrthographicSize world units of height on the whole screen. It converts between world
 // points and screen points (pixels, y up, see Screen.h).
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace Engine
 {

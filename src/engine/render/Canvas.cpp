@@ -17,7 +17,10 @@ const Canvas* ParentCanvas(const Canvas& canvas)
 }
 } // namespace
 
-bool Canvas::IsRoot() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::IsRoot() const
+{
+    return ParentCanvas(*this) == nullptr;
+}
 
 const Canvas& Canvas::RootCanvas() const
 {
@@ -104,6 +107,9 @@ Affine2D Canvas::CanvasWorldToPixels() const
     return camera ? camera->WorldToPixelMatrix() : flip;
 }
 
-Canvas* Canvas::Of(const GameObject& object) { return object.GetComponentInParent<Canvas>(); }
+Canvas* Canvas::Of(const GameObject& object)
+{
+    return object.GetComponentInParent<Canvas>();
+}
 
 } // namespace Engine

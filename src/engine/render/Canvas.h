@@ -5,8 +5,8 @@
 // world-space canvas is an ordinary object in the world, drawn through the main camera and
 // sorted with the sprites. Nested canvases belong to their parent's drawing unless they
 // override the sorting.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace Engine
 {

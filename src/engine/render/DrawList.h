@@ -59,7 +59,7 @@ struct TextCommand
     bool wrap = false;
     float outlineWidth = 0.0f; // pixels
     Color outlineColor = Color::Black();
-    Vec2 shadowOffset{};       // pixels; zero for no shadow
+    Vec2 shadowOffset{}; // pixels; zero for no shadow
     Color shadowColor{0, 0, 0, 0.5f};
 };
 
@@ -128,7 +128,8 @@ class ITextMeasurer
 public:
     virtual ~ITextMeasurer() = default;
     // Size in pixels of the text at that pixel size; with maxWidth > 0 the text wraps at it.
-    virtual Vec2 Measure(const std::string& text, FontWeight weight, float pixelSize, float maxWidth) const = 0;
+    virtual Vec2 Measure(const std::string& text, FontWeight weight, float pixelSize,
+                         float maxWidth) const = 0;
 };
 
 } // namespace Engine

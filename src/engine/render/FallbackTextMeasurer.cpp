@@ -40,7 +40,8 @@ std::vector<Word> SplitWords(const std::string& line)
 }
 } // namespace
 
-Vec2 FallbackTextMeasurer::Measure(const std::string& text, FontWeight weight, float pixelSize, float maxWidth) const
+Vec2 FallbackTextMeasurer::Measure(const std::string& text, FontWeight weight, float pixelSize,
+                                   float maxWidth) const
 {
     if (text.empty() || pixelSize <= 0.0f)
         return {};

@@ -7,9 +7,15 @@
 namespace Engine
 {
 
-RectTransform* Graphic::GetRectTransform() const { return Object().GetComponent<RectTransform>(); }
+RectTransform* Graphic::GetRectTransform() const
+{
+    return Object().GetComponent<RectTransform>();
+}
 
-Canvas* Graphic::GetCanvas() const { return Canvas::Of(Object()); }
+Canvas* Graphic::GetCanvas() const
+{
+    return Canvas::Of(Object());
+}
 
 bool Graphic::HitTest(Vec2 canvasWorldPoint) const
 {
@@ -26,7 +32,10 @@ Color Graphic::DrawColor(const RenderContext& context) const
     return color;
 }
 
-Affine2D Graphic::LocalToPixels(const RenderContext& context) const { return context.worldToScreen * Object().WorldMatrix(); }
+Affine2D Graphic::LocalToPixels(const RenderContext& context) const
+{
+    return context.worldToScreen * Object().WorldMatrix();
+}
 
 void Graphic::LocalRectToPixels(const Affine2D& localToPixels, const Rect& rect, Vec2 out[4])
 {

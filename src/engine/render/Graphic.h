@@ -3,8 +3,8 @@
 // RectTransform's rect; it has a colour, a tint that widgets drive for their pressed and
 // disabled looks (so they never overwrite the colour game code set), and a raycast-target
 // flag that decides whether pointers can hit it.
-#include "engine/scene/Component.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Component.h"
 
 namespace Engine
 {

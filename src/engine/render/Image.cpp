@@ -10,7 +10,10 @@
 namespace Engine
 {
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount)
+{
+    _fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
 
 void Image::SetNativeSize()
 {
@@ -25,8 +28,8 @@ Rect Image::DrawRect() const
     if (!rectTransform)
         return {};
     Rect rect = rectTransform->LocalRect();
-    if (!_preserveAspect || !_sprite || _sprite->size.x <= 0.0f || _sprite->size.y <= 0.0f || rect.width <= 0.0f ||
-        rect.height <= 0.0f)
+    if (!_preserveAspect || !_sprite || _sprite->size.x <= 0.0f || _sprite->size.y <= 0.0f ||
+        rect.width <= 0.0f || rect.height <= 0.0f)
         return rect;
     // Shrink the long side around the pivot, as the rect itself is placed around it.
     Vec2 pivot = rectTransform->Pivot();
@@ -84,13 +87,15 @@ void Image::Draw(RenderContext& context) const
         return;
     }
     Vec2 scale = toPixels.Scale();
-    AddQuad(context, toPixels, rect, {0.0f, 0.0f, 1.0f, 1.0f}, color, {rect.width * scale.x, rect.height * scale.y});
+    AddQuad(context, toPixels, rect, {0.0f, 0.0f, 1.0f, 1.0f}, color,
+            {rect.width * scale.x, rect.height * scale.y});
 }
 
 void Image::DrawSliced(RenderContext& context, const Affine2D& toPixels, Rect rect, Color color) const
 {
     const SpriteData& sprite = *_sprite;
-    float left = sprite.borderLeft, right = sprite.borderRight, bottom = sprite.borderBottom, top = sprite.borderTop;
+    float left = sprite.borderLeft, right = sprite.borderRight, bottom = sprite.borderBottom,
+          top = sprite.borderTop;
     // A rect smaller than its borders shrinks them in proportion instead of folding over.
     if (left + right > rect.width && left + right > 0.0f)
     {
@@ -158,9 +163,11 @@ void Image::DrawRadial(RenderContext& context, const Affine2D& toPixels, Rect re
     float start = startAngles[std::clamp(_fillOrigin, 0, 3)];
     float direction = _fillClockwise ? -1.0f : 1.0f;
     float sweep = _fillAmount * 360.0f;
-    auto boundaryPoint = [&](float degrees) {
+    auto boundaryPoint = [&](float degrees)
+    {
         float c = std::cos(degrees * Deg2Rad), s = std::sin(degrees * Deg2Rad);
-        float t = std::min(std::fabs(c) > 1e-6f ? hw / std::fabs(c) : 1e30f, std::fabs(s) > 1e-6f ? hh / std::fabs(s) : 1e30f);
+        float t = std::min(std::fabs(c) > 1e-6f ? hw / std::fabs(c) : 1e30f,
+                           std::fabs(s) > 1e-6f ? hh / std::fabs(s) : 1e30f);
         return Vec2{centre.x + c * t, centre.y + s * t};
     };
     std::vector<std::pair<float, Vec2>> corners;
@@ -178,7 +185,9 @@ void Image::DrawRadial(RenderContext& context, const Affine2D& toPixels, Rect re
         fan.push_back(corner.second);
     fan.push_back(boundaryPoint(start + direction * sweep));
 
-    auto uvOf = [&](Vec2 p) { return Vec2{(p.x - rect.x) / rect.width, 1.0f - (p.y - rect.y) / rect.height}; };
+    auto uvOf = [&](Vec2 p) {
+        return Vec2{(p.x - rect.x) / rect.width, 1.0f - (p.y - rect.y) / rect.height};
+    };
     Vec2 scale = toPixels.Scale();
     for (std::size_t i = 0; i + 1 < fan.size(); ++i)
     {

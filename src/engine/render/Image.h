@@ -52,7 +52,8 @@ private:
     void DrawSliced(RenderContext& context, const Affine2D& toPixels, Rect rect, Color color) const;
     void DrawFilled(RenderContext& context, const Affine2D& toPixels, Rect rect, Color color) const;
     void DrawRadial(RenderContext& context, const Affine2D& toPixels, Rect rect, Color color) const;
-    void AddQuad(RenderContext& context, const Affine2D& toPixels, Rect piece, Rect uv, Color color, Vec2 rasterSize) const;
+    void AddQuad(RenderContext& context, const Affine2D& toPixels, Rect piece, Rect uv, Color color,
+                 Vec2 rasterSize) const;
 
     Sprite _sprite;
     ImageType _type = ImageType::Simple;

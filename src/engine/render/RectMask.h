@@ -1,8 +1,8 @@
 #pragma once
 // Clips the drawing of its object's subtree to its rect (a clip push and pop around the
 // subtree in the draw list), and keeps pointers from hitting anything of the subtree outside it.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace Engine
 {

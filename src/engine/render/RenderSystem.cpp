@@ -3,11 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Graphic.h"
-#include "engine/ui/LayoutSystem.h"
 #include "engine/render/RectMask.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/LayoutSystem.h"
 
 #include <algorithm>
 
@@ -53,7 +53,8 @@ void RenderSystem::Collect(std::vector<Entry>& world, std::vector<Entry>& overla
 {
     int order = 0;
     std::vector<GameObject*> stack;
-    auto visitScene = [&](const Scene& scene) {
+    auto visitScene = [&](const Scene& scene)
+    {
         std::vector<GameObject*> roots = scene.Roots();
         for (auto it = roots.rbegin(); it != roots.rend(); ++it)
             stack.push_back(*it);
@@ -76,7 +77,8 @@ void RenderSystem::Collect(std::vector<Entry>& world, std::vector<Entry>& overla
                 {
                     if (&canvas->SortingCanvas() != canvas)
                         continue;
-                    auto& target = canvas->RootCanvas().RenderMode() == CanvasRenderMode::WorldSpace ? world : overlay;
+                    auto& target =
+                        canvas->RootCanvas().RenderMode() == CanvasRenderMode::WorldSpace ? world : overlay;
                     target.push_back({canvas->SortingOrder(), order++, nullptr, canvas});
                 }
             }
@@ -87,9 +89,8 @@ void RenderSystem::Collect(std::vector<Entry>& world, std::vector<Entry>& overla
     visitScene(_runtime.PersistentScene());
     if (const Scene* active = _runtime.ActiveScene())
         visitScene(*active);
-    auto bySorting = [](const Entry& a, const Entry& b) {
-        return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order;
-    };
+    auto bySorting = [](const Entry& a, const Entry& b)
+    { return a.sortingOrder != b.sortingOrder ? a.sortingOrder < b.sortingOrder : a.order < b.order; };
     std::sort(world.begin(), world.end(), bySorting);
     std::sort(overlay.begin(), overlay.end(), bySorting);
 }

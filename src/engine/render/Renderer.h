@@ -2,8 +2,8 @@
 // Base of world-space drawables (sprites, skeletons, particles). The render system collects
 // the active renderers, orders them by sorting order, then hierarchy order, and asks each to
 // append its quads, given the matrix from world space to screen pixels.
-#include "engine/scene/Component.h"
 #include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
 
 namespace Engine
 {

@@ -2,8 +2,8 @@
 
 #include "engine/render/FallbackTextMeasurer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/RectTransform.h"
 
 #include <algorithm>
 
@@ -30,7 +30,8 @@ float Text::ResolvedFontSize() const
     if (!_autoShrink || !rect || _text.empty())
         return _fontSize;
     Vec2 box = rect->Size();
-    auto fits = [&](float size) {
+    auto fits = [&](float size)
+    {
         Vec2 measured = Measure(size, _wrap ? box.x : 0.0f);
         return measured.x <= box.x + 0.5f && measured.y <= box.y + 0.5f;
     };

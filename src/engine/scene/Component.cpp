@@ -6,9 +6,15 @@
 namespace Engine
 {
 
-Runtime& Component::GetRuntime() const { return _object->GetRuntime(); }
+Runtime& Component::GetRuntime() const
+{
+    return _object->GetRuntime();
+}
 
-const std::string& Component::Name() const { return _object->Name(); }
+const std::string& Component::Name() const
+{
+    return _object->Name();
+}
 
 bool Component::IsActiveAndEnabled() const
 {

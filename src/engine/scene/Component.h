@@ -33,8 +33,7 @@ public:
 
     bool IsDestroyed() const { return !_life.Alive(); }
     const LifeToken& Life() const { return _life; }
-    template <typename T = Component>
-    Handle<T> GetHandle()
+    template <typename T = Component> Handle<T> GetHandle()
     {
         return Handle<T>(static_cast<T*>(this), _life);
     }

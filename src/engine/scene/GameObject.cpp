@@ -43,7 +43,8 @@ std::unique_ptr<GameObject> GameObject::Detach()
     if (_parent)
     {
         auto& siblings = _parent->_children;
-        auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
+        auto it =
+            std::find_if(siblings.begin(), siblings.end(), [this](const auto& c) { return c.get() == this; });
         std::unique_ptr<GameObject> self = std::move(*it);
         siblings.erase(it);
         _parent = nullptr;
@@ -106,7 +107,8 @@ int GameObject::SiblingIndex() const
 
 void GameObject::SetSiblingIndex(int index)
 {
-    auto reorder = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+    auto reorder = [&](std::vector<std::unique_ptr<GameObject>>& list)
+    {
         auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
         if (it == list.end())
             return;
@@ -121,8 +123,14 @@ void GameObject::SetSiblingIndex(int index)
         reorder(_scene->_roots);
 }
 
-void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+void GameObject::SetAsLastSibling()
+{
+    SetSiblingIndex(1 << 30);
+}
+void GameObject::SetAsFirstSibling()
+{
+    SetSiblingIndex(0);
+}
 
 GameObject* GameObject::FindChild(std::string_view name) const
 {

@@ -3,9 +3,9 @@
 // local transform and components it owns. Other code refers to objects through Handle<GameObject>.
 // Structural changes (adding or removing children) are safe while the runtime walks the tree:
 // the walk works on a snapshot and destroyed objects are skipped.
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 #include <memory>
 #include <string>
@@ -76,16 +76,14 @@ public:
     Vec2 TransformPoint(Vec2 localPoint) const { return WorldMatrix().Apply(localPoint); }
 
     // Components ---------------------------------------------------------------------------
-    template <typename T, typename... Args>
-    T& AddComponent(Args&&... args)
+    template <typename T, typename... Args> T& AddComponent(Args&&... args)
     {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         Attach(std::move(component));
         return ref;
     }
-    template <typename T>
-    T* GetComponent() const
+    template <typename T> T* GetComponent() const
     {
         for (const auto& component : _components)
             if (!component->IsDestroyed())
@@ -93,8 +91,7 @@ public:
                     return typed;
         return nullptr;
     }
-    template <typename T>
-    T* GetComponentInChildren(bool includeInactive = false) const
+    template <typename T> T* GetComponentInChildren(bool includeInactive = false) const
     {
         if (auto* own = GetComponent<T>())
             return own;
@@ -104,8 +101,7 @@ public:
                     return found;
         return nullptr;
     }
-    template <typename T>
-    T* GetComponentInParent() const
+    template <typename T> T* GetComponentInParent() const
     {
         for (const GameObject* object = this; object; object = object->_parent)
             if (auto* found = object->GetComponent<T>())

@@ -190,7 +190,8 @@ void Runtime::DeactivateSubtree(GameObject& object)
 
 void Runtime::ForEachActiveObject(const std::function<void(GameObject&)>& visit) const
 {
-    std::function<void(GameObject&)> walk = [&](GameObject& object) {
+    std::function<void(GameObject&)> walk = [&](GameObject& object)
+    {
         if (object.IsDestroyed() || !object.ActiveSelf())
             return;
         visit(object);
@@ -267,7 +268,8 @@ void Runtime::FlushDestroyed()
                 continue;
             component->TearDown();
             auto& list = component->Object()._components;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
             if (it != list.end())
             {
                 _graveyardComponents.push_back(std::move(*it));

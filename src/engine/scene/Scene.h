@@ -16,7 +16,10 @@ class Runtime;
 class Scene
 {
 public:
-    Scene(Runtime& runtime, int index, std::string name) : _runtime(runtime), _index(index), _name(std::move(name)) {}
+    Scene(Runtime& runtime, int index, std::string name)
+        : _runtime(runtime), _index(index), _name(std::move(name))
+    {
+    }
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

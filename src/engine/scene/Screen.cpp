@@ -32,10 +32,19 @@ float Screen::DesignScale(Vec2 screenSize)
     return std::min(screenSize.x / DesignSize.x, screenSize.y / DesignSize.y);
 }
 
-float Screen::DesignScale(const Runtime& runtime) { return DesignScale(Size(runtime)); }
+float Screen::DesignScale(const Runtime& runtime)
+{
+    return DesignScale(Size(runtime));
+}
 
-Vec2 Screen::FromPixels(const Runtime& runtime, Vec2 windowPixel) { return {windowPixel.x, Size(runtime).y - windowPixel.y}; }
+Vec2 Screen::FromPixels(const Runtime& runtime, Vec2 windowPixel)
+{
+    return {windowPixel.x, Size(runtime).y - windowPixel.y};
+}
 
-Vec2 Screen::ToPixels(const Runtime& runtime, Vec2 screenPoint) { return {screenPoint.x, Size(runtime).y - screenPoint.y}; }
+Vec2 Screen::ToPixels(const Runtime& runtime, Vec2 screenPoint)
+{
+    return {screenPoint.x, Size(runtime).y - screenPoint.y};
+}
 
 } // namespace Engine

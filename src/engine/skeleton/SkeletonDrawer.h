@@ -2,9 +2,9 @@
 // Turns a skeleton pose into quads: each slot with an attachment draws its atlas sprite at the
 // slot's placement, back to front in slot order. Shared by the world and UI skeleton views,
 // which differ only in the matrix from skeleton space (y down) to screen pixels.
+#include "engine/content/SpriteAtlas.h"
 #include "engine/render/DrawList.h"
 #include "engine/skeleton/SkeletonPose.h"
-#include "engine/content/SpriteAtlas.h"
 
 namespace Engine
 {

@@ -1,8 +1,8 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/skeleton/SkeletonDrawer.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine
 {

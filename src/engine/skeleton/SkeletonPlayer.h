@@ -1,9 +1,9 @@
 #pragma once
 // The playing half shared by the world and UI skeleton views: the skeleton and atlas, the
 // animation tracks and the pose they produce. The views only differ in how they draw.
+#include "engine/content/SpriteAtlas.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonPose.h"
-#include "engine/content/SpriteAtlas.h"
 
 #include <memory>
 #include <optional>

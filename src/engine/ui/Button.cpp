@@ -1,8 +1,8 @@
 #include "engine/ui/Button.h"
 
 #include "engine/render/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Graphic.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine
 {
@@ -29,7 +29,10 @@ void Button::SetTargetGraphic(Graphic* graphic)
     ApplyTint();
 }
 
-Graphic* Button::TargetGraphic() const { return _hasTarget ? _target.Get() : Object().GetComponent<Graphic>(); }
+Graphic* Button::TargetGraphic() const
+{
+    return _hasTarget ? _target.Get() : Object().GetComponent<Graphic>();
+}
 
 void Button::OnPointerDown(const PointerEventData&)
 {
@@ -41,7 +44,10 @@ void Button::OnPointerDown(const PointerEventData&)
     ApplyTint();
 }
 
-void Button::OnPointerUp(const PointerEventData&) { Release(); }
+void Button::OnPointerUp(const PointerEventData&)
+{
+    Release();
+}
 
 void Button::OnPointerClick(const PointerEventData&)
 {
@@ -49,9 +55,15 @@ void Button::OnPointerClick(const PointerEventData&)
         onClick.Raise();
 }
 
-void Button::OnDisable() { Release(); }
+void Button::OnDisable()
+{
+    Release();
+}
 
-void Button::LateUpdate(float) { ApplyTint(); }
+void Button::LateUpdate(float)
+{
+    ApplyTint();
+}
 
 void Button::Release()
 {

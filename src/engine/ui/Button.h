@@ -12,7 +12,10 @@ namespace Engine
 
 class Graphic;
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler
 {
 public:
     static constexpr float PressedScale = 0.95f;

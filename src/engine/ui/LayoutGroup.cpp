@@ -8,8 +8,7 @@ namespace Engine
 
 namespace
 {
-template <typename Visit>
-void ForEachLaidOutChild(const GameObject& object, Visit visit)
+template <typename Visit> void ForEachLaidOutChild(const GameObject& object, Visit visit)
 {
     for (std::size_t i = 0; i < object.ChildCount(); ++i)
     {
@@ -26,10 +25,12 @@ float LayoutGroup::ContentLength() const
 {
     float length = _vertical ? _padding.top + _padding.bottom : _padding.left + _padding.right;
     int count = 0;
-    ForEachLaidOutChild(Object(), [&](RectTransform& child) {
-        length += _vertical ? child.SizeDelta().y : child.SizeDelta().x;
-        ++count;
-    });
+    ForEachLaidOutChild(Object(),
+                        [&](RectTransform& child)
+                        {
+                            length += _vertical ? child.SizeDelta().y : child.SizeDelta().x;
+                            ++count;
+                        });
     if (count > 1)
         length += _spacing * float(count - 1);
     return length;
@@ -53,27 +54,31 @@ void LayoutGroup::ArrangeChildren(RectTransform& self)
 {
     Vec2 size = self.Size();
     float cursor = _vertical ? _padding.top : _padding.left;
-    ForEachLaidOutChild(Object(), [&](RectTransform& child) {
-        Vec2 childSize = child.SizeDelta();
-        Vec2 pivot = child.Pivot();
-        if (_vertical)
+    ForEachLaidOutChild(
+        Object(),
+        [&](RectTransform& child)
         {
-            if (_controlChildSize)
-                childSize.x = size.x - _padding.left - _padding.right;
-            // Anchored to the top-left corner; the position puts the pivot where it belongs.
-            Vec2 position{_padding.left + childSize.x * pivot.x, -cursor - childSize.y * (1.0f - pivot.y)};
-            child.SetDriven({0.0f, 1.0f}, {0.0f, 1.0f}, childSize, position);
-            cursor += childSize.y + _spacing;
-        }
-        else
-        {
-            if (_controlChildSize)
-                childSize.y = size.y - _padding.top - _padding.bottom;
-            Vec2 position{cursor + childSize.x * pivot.x, -_padding.top - childSize.y * (1.0f - pivot.y)};
-            child.SetDriven({0.0f, 1.0f}, {0.0f, 1.0f}, childSize, position);
-            cursor += childSize.x + _spacing;
-        }
-    });
+            Vec2 childSize = child.SizeDelta();
+            Vec2 pivot = child.Pivot();
+            if (_vertical)
+            {
+                if (_controlChildSize)
+                    childSize.x = size.x - _padding.left - _padding.right;
+                // Anchored to the top-left corner; the position puts the pivot where it belongs.
+                Vec2 position{_padding.left + childSize.x * pivot.x,
+                              -cursor - childSize.y * (1.0f - pivot.y)};
+                child.SetDriven({0.0f, 1.0f}, {0.0f, 1.0f}, childSize, position);
+                cursor += childSize.y + _spacing;
+            }
+            else
+            {
+                if (_controlChildSize)
+                    childSize.y = size.y - _padding.top - _padding.bottom;
+                Vec2 position{cursor + childSize.x * pivot.x, -_padding.top - childSize.y * (1.0f - pivot.y)};
+                child.SetDriven({0.0f, 1.0f}, {0.0f, 1.0f}, childSize, position);
+                cursor += childSize.x + _spacing;
+            }
+        });
 }
 
 } // namespace Engine

@@ -4,9 +4,9 @@
 // along the line; across it, the child fills the padded element when ControlChildSize is set.
 // With FitContent, the element grows or shrinks along the line to hold all children (the
 // content of a scrolling list). Children are anchored to the start corner (top-left).
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/ILayoutController.h"
-#include "engine/base/Math.h"
 
 namespace Engine
 {

@@ -2,10 +2,10 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/ILayoutController.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/ILayoutController.h"
+#include "engine/ui/RectTransform.h"
 
 #include <vector>
 
@@ -19,7 +19,8 @@ LayoutSystem::LayoutSystem(Runtime& runtime)
 
 void LayoutSystem::Resolve()
 {
-    auto walkScene = [](Scene& scene) {
+    auto walkScene = [](Scene& scene)
+    {
         for (GameObject* root : scene.Roots())
             if (!root->IsDestroyed())
                 ResolveNode(*root, Rect{}, true, true);

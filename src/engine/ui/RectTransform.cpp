@@ -2,8 +2,8 @@
 
 #include "engine/render/Canvas.h"
 #include "engine/scene/GameObject.h"
-#include "engine/ui/LayoutSystem.h"
 #include "engine/scene/Runtime.h"
+#include "engine/ui/LayoutSystem.h"
 
 namespace Engine
 {
@@ -179,7 +179,10 @@ void RectTransform::ResolveNow()
     LayoutSystem::ResolveSubtree(Object(), false);
 }
 
-void RectTransform::Awake() { GetRuntime().Service<LayoutSystem>(); }
+void RectTransform::Awake()
+{
+    GetRuntime().Service<LayoutSystem>();
+}
 
 void RectTransform::GetWorldCorners(Vec2 out[4]) const
 {
@@ -198,7 +201,10 @@ Rect RectTransform::WorldRect() const
     return Rect::Enclosing(corners);
 }
 
-Canvas* RectTransform::GetCanvas() const { return Canvas::Of(Object()); }
+Canvas* RectTransform::GetCanvas() const
+{
+    return Canvas::Of(Object());
+}
 
 Rect RectTransform::ScreenRect() const
 {

@@ -5,8 +5,8 @@
 // Resolving writes the pivot's position into the object's local position, so tweens and
 // parents keep working; a local position moved from outside since the last resolve is taken
 // over into the anchored position. Setters resolve the element and its subtree at once.
-#include "engine/scene/Component.h"
 #include "engine/base/Math.h"
+#include "engine/scene/Component.h"
 
 namespace Engine
 {

@@ -1,8 +1,8 @@
 #include "engine/ui/SafeArea.h"
 
 #include "engine/scene/Runtime.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/scene/Screen.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine
 {

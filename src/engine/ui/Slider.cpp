@@ -1,8 +1,8 @@
 #include "engine/ui/Slider.h"
 
 #include "engine/render/CanvasGroup.h"
-#include "engine/scene/GameObject.h"
 #include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
@@ -18,13 +18,25 @@ void Slider::SetRange(float min, float max)
     Set(_value, true);
 }
 
-void Slider::SetValue(float value) { Set(value, true); }
+void Slider::SetValue(float value)
+{
+    Set(value, true);
+}
 
-void Slider::SetValueWithoutNotify(float value) { Set(value, false); }
+void Slider::SetValueWithoutNotify(float value)
+{
+    Set(value, false);
+}
 
-float Slider::NormalizedValue() const { return _max > _min ? (_value - _min) / (_max - _min) : 0.0f; }
+float Slider::NormalizedValue() const
+{
+    return _max > _min ? (_value - _min) / (_max - _min) : 0.0f;
+}
 
-void Slider::SetNormalizedValue(float value) { Set(_min + (_max - _min) * std::clamp(value, 0.0f, 1.0f), true); }
+void Slider::SetNormalizedValue(float value)
+{
+    Set(_min + (_max - _min) * std::clamp(value, 0.0f, 1.0f), true);
+}
 
 void Slider::Set(float value, bool notify)
 {
@@ -72,13 +84,20 @@ void Slider::SetFromPointer(Vec2 screenPoint)
     if (!rect || !rect->ScreenPointToLocal(screenPoint, local))
         return;
     Rect bounds = rect->LocalRect();
-    float t = _direction == Direction::LeftToRight ? (bounds.width > 0 ? (local.x - bounds.x) / bounds.width : 0.0f)
-                                                   : (bounds.height > 0 ? (local.y - bounds.y) / bounds.height : 0.0f);
+    float t = _direction == Direction::LeftToRight
+                  ? (bounds.width > 0 ? (local.x - bounds.x) / bounds.width : 0.0f)
+                  : (bounds.height > 0 ? (local.y - bounds.y) / bounds.height : 0.0f);
     SetNormalizedValue(t);
 }
 
-void Slider::OnPointerDown(const PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnPointerDown(const PointerEventData& data)
+{
+    SetFromPointer(data.position);
+}
 
-void Slider::OnDrag(const PointerEventData& data) { SetFromPointer(data.position); }
+void Slider::OnDrag(const PointerEventData& data)
+{
+    SetFromPointer(data.position);
+}
 
 } // namespace Engine

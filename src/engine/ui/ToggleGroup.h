@@ -1,8 +1,8 @@
 #pragma once
 // Keeps at most one of its toggles on: turning one on turns the others off. Unless switching
 // off is allowed, the toggle that is on cannot be turned off by a tap.
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/scene/Component.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 namespace ZembraHost
 {
 
-Engine::Vec2 HeadlessTextMeasurer::Measure(const std::string& text, Engine::FontWeight weight, float pixelSize,
-                                           float maxWidth) const
+Engine::Vec2 HeadlessTextMeasurer::Measure(const std::string& text, Engine::FontWeight weight,
+                                           float pixelSize, float maxWidth) const
 {
     float advance = pixelSize * (weight == Engine::FontWeight::Bold ? 0.58f : 0.54f);
     float lineHeight = pixelSize * 1.25f;

@@ -1,9 +1,8 @@
 #pragma once
 // A scenario: one JSON object a line, each an operation for the scenario runner. Parsing checks
 // every line up front, so a typo fails the run before anything is played, naming the line.
-#include <nlohmann/json.hpp>
-
 #include <istream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>

@@ -1,29 +1,28 @@
 #include "hosts/common/Showcase.h"
 
-#include "engine/scene/Application.h"
+#include "engine/base/Log.h"
+#include "engine/content/ContentBundle.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/ui/Button.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/PointerHandlers.h"
+#include "engine/motion/Sequence.h"
+#include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
-#include "engine/content/ContentBundle.h"
-#include "engine/input/EventSystem.h"
 #include "engine/render/Image.h"
-#include "engine/base/Log.h"
-#include "engine/input/PointerHandlers.h"
 #include "engine/render/RectMask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/motion/Sequence.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/ui/Slider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
+#include "engine/scene/Application.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "engine/motion/Tweens.h"
 #include "engine/ui/VerticalLayout.h"
 
 #include <fmt/format.h>
-
 #include <memory>
 #include <vector>
 
@@ -51,7 +50,10 @@ public:
 };
 
 // A world sprite that follows the finger and snaps onto a target it is dropped on, or flies home.
-class DraggableSprite : public Component, public IBeginDragHandler, public IDragHandler, public IEndDragHandler
+class DraggableSprite : public Component,
+                        public IBeginDragHandler,
+                        public IDragHandler,
+                        public IEndDragHandler
 {
 public:
     std::vector<Handle<GameObject>> targets;
@@ -103,8 +105,8 @@ RectTransform& AddRect(GameObject& parent, const std::string& name, Vec2 anchor,
     return rect;
 }
 
-Image& AddImage(GameObject& parent, const std::string& name, Sprite sprite, Vec2 anchor, Vec2 position, Vec2 size,
-                Color color = Color::White())
+Image& AddImage(GameObject& parent, const std::string& name, Sprite sprite, Vec2 anchor, Vec2 position,
+                Vec2 size, Color color = Color::White())
 {
     auto& rect = AddRect(parent, name, anchor, position, size);
     auto& image = rect.Object().AddComponent<Image>();
@@ -125,8 +127,8 @@ Text& AddText(GameObject& parent, const std::string& name, const std::string& va
     return text;
 }
 
-Button& AddButton(const ShowcaseAssets& assets, GameObject& parent, const std::string& name, const std::string& label,
-                  Vec2 position, Vec2 size)
+Button& AddButton(const ShowcaseAssets& assets, GameObject& parent, const std::string& name,
+                  const std::string& label, Vec2 position, Vec2 size)
 {
     auto& image = AddImage(parent, name, assets.Ui("button"), {0.5f, 0.5f}, position, size);
     auto& button = image.Object().AddComponent<Button>();
@@ -150,7 +152,9 @@ void BuildWorld(Runtime& runtime, Scene& scene, const ShowcaseAssets& assets, Te
         int order;
         float x;
         std::uint32_t color;
-    } discs[] = {{"DiscFront", 3, -3.2f, 0xff6b6b}, {"DiscBack", 1, -2.2f, 0x4ecdc4}, {"DiscMiddle", 2, -2.7f, 0xffe66d}};
+    } discs[] = {{"DiscFront", 3, -3.2f, 0xff6b6b},
+                 {"DiscBack", 1, -2.2f, 0x4ecdc4},
+                 {"DiscMiddle", 2, -2.7f, 0xffe66d}};
     for (const auto& d : discs)
     {
         auto& object = world.CreateChild(d.name);
@@ -210,7 +214,8 @@ void BuildUi(Runtime& runtime, Scene& scene, ShowcaseAssets& assets)
     GameObject& root = canvasObject;
 
     AddText(root, "Title", "Engine showcase", 78, {0.5f, 1.0f}, {0, -90}, {1000, 110});
-    auto& status = AddText(root, "Status", "Drag the star onto a platform", 40, {0.5f, 0.0f}, {0, 90}, {1000, 80});
+    auto& status =
+        AddText(root, "Status", "Drag the star onto a platform", 40, {0.5f, 0.0f}, {0, 90}, {1000, 80});
     status.SetColor(Color::FromRgb(0xfff3b0));
     BuildWorld(runtime, scene, assets, status);
 
@@ -223,64 +228,76 @@ void BuildUi(Runtime& runtime, Scene& scene, ShowcaseAssets& assets)
     auto& pulse = AddButton(assets, panel.Object(), "PulseButton", "Sequence", {320, 10}, {290, 130});
     Runtime* rt = &runtime;
     auto starHandle = [rt]() -> GameObject* { return rt->Find("World/DraggableStar"); };
-    auto count = [counter, statusHandle](const char* what) {
+    auto count = [counter, statusHandle](const char* what)
+    {
         ++*counter;
         if (statusHandle)
             statusHandle->SetText(fmt::format("{} ({} taps)", what, *counter));
     };
-    bounce.onClick.Subscribe([starHandle, count] {
-        if (GameObject* star = starHandle())
-            Tweens::PunchPosition(*star, {0.0f, 0.9f, 0.0f}, 0.6f, 6, 0.6f);
-        count("Bounce");
-    });
-    spin.onClick.Subscribe([starHandle, count] {
-        if (GameObject* star = starHandle())
-            Tweens::Rotate(*star, star->LocalRotation() + 360.0f, 0.8f).SetEase(Ease::OutBack);
-        count("Spin");
-    });
-    pulse.onClick.Subscribe([rt, starHandle, count] {
-        if (GameObject* star = starHandle())
+    bounce.onClick.Subscribe(
+        [starHandle, count]
         {
-            Tweens::CreateSequence(*rt)
-                .Append(Tweens::Scale(*star, 1.5f, 0.2f).SetEase(Ease::OutQuad))
-                .Append(Tweens::Scale(*star, 0.8f, 0.15f))
-                .AppendInterval(0.1f)
-                .Append(Tweens::Scale(*star, 1.0f, 0.3f).SetEase(Ease::OutElastic))
-                .SetLoops(2);
-        }
-        count("Sequence");
-    });
+            if (GameObject* star = starHandle())
+                Tweens::PunchPosition(*star, {0.0f, 0.9f, 0.0f}, 0.6f, 6, 0.6f);
+            count("Bounce");
+        });
+    spin.onClick.Subscribe(
+        [starHandle, count]
+        {
+            if (GameObject* star = starHandle())
+                Tweens::Rotate(*star, star->LocalRotation() + 360.0f, 0.8f).SetEase(Ease::OutBack);
+            count("Spin");
+        });
+    pulse.onClick.Subscribe(
+        [rt, starHandle, count]
+        {
+            if (GameObject* star = starHandle())
+            {
+                Tweens::CreateSequence(*rt)
+                    .Append(Tweens::Scale(*star, 1.5f, 0.2f).SetEase(Ease::OutQuad))
+                    .Append(Tweens::Scale(*star, 0.8f, 0.15f))
+                    .AppendInterval(0.1f)
+                    .Append(Tweens::Scale(*star, 1.0f, 0.3f).SetEase(Ease::OutElastic))
+                    .SetLoops(2);
+            }
+            count("Sequence");
+        });
 
     // A slider sets the creature's animation speed; a toggle freezes it.
     auto& speedPanel = AddImage(root, "SpeedPanel", assets.Ui("panel"), {0.5f, 1.0f}, {0, -880}, {1000, 200});
     auto& speedLabel = AddText(speedPanel.Object(), "SpeedLabel", "Speed 1.0x", 44, {0.0f, 0.5f}, {170, 40},
                                {300, 70}, TextAlignment::MiddleLeft);
-    auto& track = AddImage(speedPanel.Object(), "SpeedSlider", assets.Ui("bar"), {0.5f, 0.5f}, {60, -35}, {620, 44},
-                           Color::FromRgb(0x17132a));
+    auto& track = AddImage(speedPanel.Object(), "SpeedSlider", assets.Ui("bar"), {0.5f, 0.5f}, {60, -35},
+                           {620, 44}, Color::FromRgb(0x17132a));
     auto& slider = track.Object().AddComponent<Slider>();
-    auto& fill = AddImage(track.Object(), "Fill", assets.Ui("bar"), {0.5f, 0.5f}, {}, {620, 44}, Color::FromRgb(0x7bd389));
+    auto& fill = AddImage(track.Object(), "Fill", assets.Ui("bar"), {0.5f, 0.5f}, {}, {620, 44},
+                          Color::FromRgb(0x7bd389));
     slider.SetFill(&RectTransform::Of(fill.Object()));
     slider.SetRange(0.0f, 3.0f);
     slider.SetInteractable(true);
     slider.SetValue(1.0f);
     Handle<Text> speedHandle = speedLabel.GetHandle<Text>();
-    slider.onValueChanged.Subscribe([rt, speedHandle](float value) {
-        if (GameObject* creature = rt->Find("World/Creature"))
-            if (auto* skeleton = creature->GetComponent<SkeletonAnimation>())
-                skeleton->SetTimeScale(value);
-        if (speedHandle)
-            speedHandle->SetText(fmt::format("Speed {:.1f}x", value));
-    });
-    auto& toggleBox = AddImage(speedPanel.Object(), "FreezeToggle", assets.Ui("knob"), {1.0f, 0.5f}, {-90, 40}, {90, 90},
-                               Color::FromRgb(0xfff6d8));
+    slider.onValueChanged.Subscribe(
+        [rt, speedHandle](float value)
+        {
+            if (GameObject* creature = rt->Find("World/Creature"))
+                if (auto* skeleton = creature->GetComponent<SkeletonAnimation>())
+                    skeleton->SetTimeScale(value);
+            if (speedHandle)
+                speedHandle->SetText(fmt::format("Speed {:.1f}x", value));
+        });
+    auto& toggleBox = AddImage(speedPanel.Object(), "FreezeToggle", assets.Ui("knob"), {1.0f, 0.5f},
+                               {-90, 40}, {90, 90}, Color::FromRgb(0xfff6d8));
     auto& toggle = toggleBox.Object().AddComponent<Toggle>();
     auto& mark = AddImage(toggleBox.Object(), "Check", assets.Ui("star"), {0.5f, 0.5f}, {}, {60, 60});
     toggle.SetCheckmark(&mark.Object());
     toggle.SetIsOnWithoutNotify(false);
-    toggle.onValueChanged.Subscribe([rt](bool frozen) {
-        if (GameObject* creature = rt->Find("World/Creature"))
-            creature->GetComponent<SkeletonAnimation>()->SetEnabled(!frozen);
-    });
+    toggle.onValueChanged.Subscribe(
+        [rt](bool frozen)
+        {
+            if (GameObject* creature = rt->Find("World/Creature"))
+                creature->GetComponent<SkeletonAnimation>()->SetEnabled(!frozen);
+        });
 
     // A scroll view of many rows, clipped to its viewport.
     auto& viewport = AddImage(root, "ScrollView", assets.Ui("panel"), {0.5f, 0.5f}, {0, -270}, {1000, 440});
@@ -301,8 +318,8 @@ void BuildUi(Runtime& runtime, Scene& scene, ShowcaseAssets& assets)
         auto& back = row.Object().AddComponent<Image>();
         back.SetSprite(assets.Ui("bar"));
         back.SetColor(i % 2 ? Color::FromRgb(0x4a3f7a) : Color::FromRgb(0x5a4d93));
-        auto& label = AddText(row.Object(), "Label", fmt::format("Row {} of 40", i), 40, {0.0f, 0.5f}, {230, 0},
-                              {400, 80}, TextAlignment::MiddleLeft);
+        auto& label = AddText(row.Object(), "Label", fmt::format("Row {} of 40", i), 40, {0.0f, 0.5f},
+                              {230, 0}, {400, 80}, TextAlignment::MiddleLeft);
         (void)label;
     }
     scroll.SetContent(&content);
@@ -311,18 +328,21 @@ void BuildUi(Runtime& runtime, Scene& scene, ShowcaseAssets& assets)
 
 void Showcase::Build(Runtime& runtime)
 {
-    runtime.RegisterScene(SceneIndex, "Showcase", [&runtime](Scene& scene) {
-        auto& holder = scene.CreateRoot("ShowcaseAssets");
-        auto& assets = holder.AddComponent<ShowcaseAssets>();
-        std::filesystem::path content;
-        if (auto* application = runtime.GetService<Application>())
-            content = application->streamingAssetsPath;
-        assets.ui = ContentBundle::Load(content / "Showcase");
-        assets.creatures = ContentBundle::Load(content / "IdlerBundles" / "maincontent_dragons");
-        if (!assets.ui)
-            Log::Error("Showcase content is missing under {0}", content.string());
-        BuildUi(runtime, scene, assets);
-    });
+    runtime.RegisterScene(SceneIndex, "Showcase",
+                          [&runtime](Scene& scene)
+                          {
+                              auto& holder = scene.CreateRoot("ShowcaseAssets");
+                              auto& assets = holder.AddComponent<ShowcaseAssets>();
+                              std::filesystem::path content;
+                              if (auto* application = runtime.GetService<Application>())
+                                  content = application->streamingAssetsPath;
+                              assets.ui = ContentBundle::Load(content / "Showcase");
+                              assets.creatures =
+                                  ContentBundle::Load(content / "IdlerBundles" / "maincontent_dragons");
+                              if (!assets.ui)
+                                  Log::Error("Showcase content is missing under {0}", content.string());
+                              BuildUi(runtime, scene, assets);
+                          });
     runtime.LoadScene(SceneIndex);
 }
 

@@ -74,7 +74,8 @@ int main(int argc, char** argv)
     config.developerTools = options->developer;
     config.textMeasurerFactory = [] { return std::make_unique<HeadlessTextMeasurer>(); };
     bool showcase = options->showcase;
-    config.launcher = [showcase](Engine::Runtime& runtime) {
+    config.launcher = [showcase](Engine::Runtime& runtime)
+    {
         if (showcase)
             Showcase::Build(runtime);
         else

@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +10,10 @@ namespace ZembraHost
 {
 namespace
 {
-int MixVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float volume)
+{
+    return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice()

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioDevice.h"
 
 #include <SDL_mixer.h>
-
 #include <map>
 
 namespace ZembraHost

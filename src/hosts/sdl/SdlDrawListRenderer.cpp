@@ -1,7 +1,6 @@
 #include "hosts/sdl/SdlDrawListRenderer.h"
 
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -10,10 +9,14 @@ namespace ZembraHost
 {
 namespace
 {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 } // namespace
 
-SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlSpriteCache& sprites, SdlTextRenderer& texts)
+SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlSpriteCache& sprites,
+                                         SdlTextRenderer& texts)
     : _renderer(renderer), _sprites(sprites), _texts(texts)
 {
 }
@@ -41,7 +44,8 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
     _sprites.BeginFrame();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b), 255);
+    SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
+                           255);
     SDL_RenderClear(_renderer);
 
     for (const Engine::DrawCommand& command : list.Commands())
@@ -69,7 +73,8 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             float v0 = (entry->source.y + quad.uv.y * entry->source.h) / float(textureH);
             float u1 = (entry->source.x + (quad.uv.x + quad.uv.width) * entry->source.w) / float(textureW);
             float v1 = (entry->source.y + (quad.uv.y + quad.uv.height) * entry->source.h) / float(textureH);
-            SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b), Channel(quad.color.a)};
+            SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
+                            Channel(quad.color.a)};
             int base = int(_vertices.size());
             SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
             if (quad.hasCornerUv)
@@ -90,7 +95,8 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
         {
             Flush();
             const auto& r = command.clip.rect;
-            SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.width)), int(std::ceil(r.height))};
+            SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.width)),
+                          int(std::ceil(r.height))};
             if (!_clips.empty())
             {
                 SDL_Rect clipped{};
@@ -142,7 +148,8 @@ bool SdlDrawListRenderer::SavePng(const std::string& path, std::string& error)
     std::error_code ignored;
     if (const auto folder = std::filesystem::path(path).parent_path(); !folder.empty())
         std::filesystem::create_directories(folder, ignored);
-    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels, surface->pitch) == 0 &&
+    bool ok = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, surface->pixels,
+                                   surface->pitch) == 0 &&
               IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok)
         error = std::string("cannot write screenshot ") + path + ": " + SDL_GetError();

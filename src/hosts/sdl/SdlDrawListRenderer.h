@@ -6,7 +6,6 @@
 #include "hosts/sdl/SdlTextRenderer.h"
 
 #include <SDL.h>
-
 #include <string>
 #include <vector>
 

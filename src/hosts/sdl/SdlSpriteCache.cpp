@@ -3,7 +3,6 @@
 #include "engine/base/Log.h"
 
 #include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -12,13 +11,17 @@ namespace ZembraHost
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
 
-SdlSpriteCache::~SdlSpriteCache() { Clear(); }
+SdlSpriteCache::~SdlSpriteCache()
+{
+    Clear();
+}
 
 const SdlSpriteCache::Entry* SdlSpriteCache::White()
 {
     if (_white.texture)
         return &_white;
-    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     if (!texture)
         return nullptr;
     std::vector<Uint32> pixels(16, 0xffffffffu);
@@ -113,7 +116,8 @@ bool SdlSpriteCache::PlaceOnPage(SDL_Surface* surface, Entry& entry)
             return false;
         }
         Page page;
-        page.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+        page.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                         PageSize, PageSize);
         if (!page.texture)
             return false;
         SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
@@ -145,7 +149,8 @@ const SdlSpriteCache::Entry* SdlSpriteCache::Get(const Engine::SpriteData& sprit
     if (!surface)
     {
         _failed[sprite.sourcePath] = true;
-        Engine::Log::Error("Cannot rasterise sprite {0} ({1}): {2}", sprite.name, sprite.sourcePath, IMG_GetError());
+        Engine::Log::Error("Cannot rasterise sprite {0} ({1}): {2}", sprite.name, sprite.sourcePath,
+                           IMG_GetError());
         return nullptr;
     }
     Entry entry;

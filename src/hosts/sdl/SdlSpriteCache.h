@@ -5,7 +5,6 @@
 #include "engine/render/Sprite.h"
 
 #include <SDL.h>
-
 #include <map>
 #include <memory>
 #include <string>

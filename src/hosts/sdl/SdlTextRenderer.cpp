@@ -57,7 +57,10 @@ int Vertical(Engine::TextAlignment alignment)
     }
 }
 
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+Uint8 Channel(float v)
+{
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
 } // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder)
@@ -105,7 +108,8 @@ std::vector<std::string> SdlTextRenderer::WrapLines(TTF_Font* font, const std::s
     while (start <= text.size())
     {
         std::size_t end = text.find('\n', start);
-        std::string paragraph = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        std::string paragraph =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
         if (maxWidth <= 0.0f)
             lines.push_back(paragraph);
         else
@@ -115,7 +119,8 @@ std::vector<std::string> SdlTextRenderer::WrapLines(TTF_Font* font, const std::s
             while (pos <= paragraph.size())
             {
                 std::size_t space = paragraph.find(' ', pos);
-                std::string word = paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
+                std::string word =
+                    paragraph.substr(pos, space == std::string::npos ? std::string::npos : space - pos);
                 std::string candidate = line.empty() ? word : line + " " + word;
                 int w = 0, h = 0;
                 TTF_SizeUTF8(font, candidate.c_str(), &w, &h);
@@ -139,7 +144,8 @@ std::vector<std::string> SdlTextRenderer::WrapLines(TTF_Font* font, const std::s
     return lines;
 }
 
-Engine::Vec2 SdlTextRenderer::Measure(const std::string& text, Engine::FontWeight weight, float pixelSize, float maxWidth)
+Engine::Vec2 SdlTextRenderer::Measure(const std::string& text, Engine::FontWeight weight, float pixelSize,
+                                      float maxWidth)
 {
     int size = std::max(1, int(std::lround(pixelSize)));
     TTF_Font* font = _ready ? Font(weight, size, 0) : nullptr;
@@ -171,10 +177,11 @@ const SdlTextRenderer::Run* SdlTextRenderer::GetRun(const RunKey& key)
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i)
         joined += (i ? "\n" : "") + lines[i];
-    TTF_SetFontWrappedAlign(font, key.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+    TTF_SetFontWrappedAlign(font, key.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
                                   : key.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                                    : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, joined.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, joined.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surface)
         return nullptr;
     Run run;
@@ -201,7 +208,8 @@ void SdlTextRenderer::Draw(const Engine::TextCommand& command)
     if (!body)
         return;
 
-    auto place = [&](const Run& run, float dx, float dy) {
+    auto place = [&](const Run& run, float dx, float dy)
+    {
         float x = command.box.x, y = command.box.y;
         int h = Horizontal(command.alignment), v = Vertical(command.alignment);
         if (h == 1)
@@ -214,7 +222,8 @@ void SdlTextRenderer::Draw(const Engine::TextCommand& command)
             y += command.box.height - float(run.height);
         return SDL_FRect{std::round(x + dx), std::round(y + dy), float(run.width), float(run.height)};
     };
-    auto blit = [&](const Run& run, Engine::Color color, float dx, float dy) {
+    auto blit = [&](const Run& run, Engine::Color color, float dx, float dy)
+    {
         SDL_SetTextureColorMod(run.texture, Channel(color.r), Channel(color.g), Channel(color.b));
         SDL_SetTextureAlphaMod(run.texture, Channel(color.a));
         SDL_FRect target = place(run, dx, dy);
@@ -222,13 +231,15 @@ void SdlTextRenderer::Draw(const Engine::TextCommand& command)
     };
 
     if (command.shadowOffset.x != 0.0f || command.shadowOffset.y != 0.0f)
-        blit(*body, command.shadowColor.WithAlpha(command.shadowColor.a * command.color.a), command.shadowOffset.x,
-             command.shadowOffset.y);
+        blit(*body, command.shadowColor.WithAlpha(command.shadowColor.a * command.color.a),
+             command.shadowOffset.x, command.shadowOffset.y);
     if (outline > 0)
         if (const Run* rim = GetRun({command.text, int(command.weight), size, outline, wrapWidth, align}))
         {
             // The outlined run is larger by the outline on every side; keep it centred on the body.
-            auto shift = [outline](int side) { return side == 0 ? -float(outline) : side == 2 ? float(outline) : 0.0f; };
+            auto shift = [outline](int side) {
+                return side == 0 ? -float(outline) : side == 2 ? float(outline) : 0.0f;
+            };
             blit(*rim, command.outlineColor.WithAlpha(command.outlineColor.a * command.color.a),
                  shift(Horizontal(command.alignment)), shift(Vertical(command.alignment)));
         }

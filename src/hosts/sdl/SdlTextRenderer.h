@@ -6,7 +6,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-
 #include <filesystem>
 #include <map>
 #include <string>

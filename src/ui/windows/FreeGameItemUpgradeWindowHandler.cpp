@@ -35,14 +35,15 @@ FreeGameItemUpgradeWindowHandler& FreeGameItemUpgradeWindowHandler::Build(const 
             .AddComponent<Engine::SkeletonGraphic>();
     result.SetFitToRect(true);
     window.SkeletonGraphicResult = result.GetHandle<Engine::SkeletonGraphic>();
-    window.CountText = UiBuilder::Label(content, "CountText", "", 90.0f, {0.5f, 0.5f}, {230.0f, -40.0f},
-                                        {220.0f, 120.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
-                           .GetHandle<Engine::Text>();
-    window.ResultNameText = UiBuilder::Label(content, "ResultNameText", "", 52.0f, {0.5f, 0.5f}, {0.0f, -150.0f},
-                                             {760.0f, 70.0f})
-                                .GetHandle<Engine::Text>();
-    auto& level = UiBuilder::Label(content, "ResultLevel", "", 40.0f, {0.5f, 0.5f}, {0.0f, -210.0f}, {600.0f, 56.0f},
-                                   Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
+    window.CountText =
+        UiBuilder::Label(content, "CountText", "", 90.0f, {0.5f, 0.5f}, {230.0f, -40.0f}, {220.0f, 120.0f},
+                         Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+            .GetHandle<Engine::Text>();
+    window.ResultNameText =
+        UiBuilder::Label(content, "ResultNameText", "", 52.0f, {0.5f, 0.5f}, {0.0f, -150.0f}, {760.0f, 70.0f})
+            .GetHandle<Engine::Text>();
+    auto& level = UiBuilder::Label(content, "ResultLevel", "", 40.0f, {0.5f, 0.5f}, {0.0f, -210.0f},
+                                   {600.0f, 56.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);
     window.ResultLevelLocalizedParam =
         UiBuilder::Localize(level, "FreeUpgradeWindow_Level").GetHandle<Engine::LocalizedText>();
     auto& forAds = ui.TermButton(content, "FreeUpgradeAdButton", "ButtonOrange", "FreeUpgradeWindow_Watch",

@@ -4,9 +4,9 @@
 // values and then calls Init with the row's state.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/content/SpriteAtlas.h"
 #include "engine/scene/Component.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/content/SpriteAtlas.h"
 
 #include <functional>
 #include <memory>

@@ -1,7 +1,6 @@
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 
 #include "config/ConfigsManager.h"
-#include "foundation/DisplayOptions.h"
 #include "engine/base/Log.h"
 #include "engine/content/LocalizedText.h"
 #include "engine/motion/Tweens.h"
@@ -11,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
+#include "foundation/DisplayOptions.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiAnimations.h"
 

@@ -216,7 +216,8 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
                         .AddComponent<Engine::SkeletonGraphic>();
     picture.SetFitToRect(true);
     w.ItemSkeletonView = picture.GetHandle<Engine::SkeletonGraphic>();
-    auto& overlay = ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
+    auto& overlay =
+        ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
     w.UnavailableTabObjects = overlay.Object().GetHandle();
 
     w.Name = UiBuilder::Label(row, "Name", "", 46.0f, {0.0f, 0.5f}, {430.0f, 75.0f}, {400.0f, 60.0f},

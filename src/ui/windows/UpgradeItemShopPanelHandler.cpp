@@ -1,9 +1,9 @@
 #include "ui/windows/UpgradeItemShopPanelHandler.h"
 
-#include "engine/ui/Button.h"
-#include "engine/scene/GameObject.h"
 #include "engine/content/LocalizedText.h"
 #include "engine/render/Text.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace ZembraClicker
 {

@@ -1,9 +1,9 @@
 #pragma once
 // One row of the shop's upgrades tab: an upgrade's name and level, its description, a price and
 // the button of its state (buy, owned or locked).
-#include "foundation/BigInt.h"
-#include "engine/scene/Component.h"
 #include "engine/base/Handle.h"
+#include "engine/scene/Component.h"
+#include "foundation/BigInt.h"
 
 namespace Engine
 {

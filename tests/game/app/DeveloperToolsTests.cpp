@@ -62,7 +62,7 @@ TEST_F(DeveloperGrants, RefuseAmountsOutsideWhatTheGameHolds)
         {"grantMoney", {{"amount", "12abc"}}, false},
         {"grantMoney", {{"amount", ""}}, false},
         {"regenerateTournament", nlohmann::json::object(), false}, // no tournament given
-        {"resetSave", nlohmann::json::object(), false}, // no save service given
+        {"resetSave", nlohmann::json::object(), false},            // no save service given
         {"grantHardCurrency", {{"amount", 25}}, true},
         {"grantMoney", {{"amount", "990000"}}, true},
     };

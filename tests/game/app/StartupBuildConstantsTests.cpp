@@ -1,6 +1,6 @@
 #include "app/BuildConstants.h"
-#include "foundation/RoutineRunner.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/RoutineRunner.h"
 
 #include <filesystem>
 #include <fstream>

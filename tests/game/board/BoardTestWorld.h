@@ -18,13 +18,13 @@
 #include "engine/base/Log.h"
 #include "engine/content/ContentBundle.h"
 #include "engine/input/EventSystem.h"
+#include "engine/platform/PosixFileStore.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
-#include "engine/platform/PosixFileStore.h"
 
 #include <algorithm>
 #include <fmt/format.h>

@@ -2,13 +2,13 @@
 // the game looks it up in. Bundles are loaded through the engine, as the game loads them, so a
 // bundle that does not load fails here too. A failure lists every missing name.
 #include "board/BoardSkinTables.h"
-#include "foundation/GameEnvironment.h"
 #include "config/ConfigFormatError.h"
 #include "config/GameItemsDto.h"
 #include "config/RoomsConfigDto.h"
 #include "engine/content/ContentBundle.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/content/SpriteAtlas.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "foundation/GameEnvironment.h"
 #include "services/AudioConfigDto.h"
 
 #include <filesystem>

@@ -90,7 +90,8 @@ void CheckTimeline(const Json& keys, double duration, const std::string& where,
         }
         const double time = key["time"].get<double>();
         if (time < previous || time < 0 || time > duration + 1e-6)
-            problems.push_back(where + ": key time " + std::to_string(time) + " out of order or outside the loop");
+            problems.push_back(where + ": key time " + std::to_string(time) +
+                               " out of order or outside the loop");
         previous = time;
         if (!IsCurve(key))
             problems.push_back(where + ": bad curve");
@@ -144,8 +145,10 @@ std::vector<std::string> ValidateSkeleton(const Json& skeleton, const SpriteExis
         bones.insert(name);
     }
 
-    auto attachmentOk = [&](const Json& attachment) {
-        return attachment.is_null() || (attachment.is_string() && spriteExists(atlas, attachment.get<std::string>()));
+    auto attachmentOk = [&](const Json& attachment)
+    {
+        return attachment.is_null() ||
+               (attachment.is_string() && spriteExists(atlas, attachment.get<std::string>()));
     };
     std::set<std::string> slots;
     for (const auto& slot : skeleton.value("slots", Json::array()))
@@ -186,14 +189,18 @@ std::vector<std::string> ValidateSkeleton(const Json& skeleton, const SpriteExis
                 const std::string kind = timeline.key();
                 const std::string at = where + " bone " + bone.key() + " " + kind;
                 if (kind == "rotate")
-                    CheckTimeline(timeline.value(), duration, at,
-                                  [](const Json& k) { return k.contains("value") && k["value"].is_number(); }, problems);
+                    CheckTimeline(
+                        timeline.value(), duration, at,
+                        [](const Json& k) { return k.contains("value") && k["value"].is_number(); },
+                        problems);
                 else if (kind == "translate" || kind == "scale")
-                    CheckTimeline(timeline.value(), duration, at,
-                                  [](const Json& k) {
-                                      return k.contains("x") && k["x"].is_number() && k.contains("y") && k["y"].is_number();
-                                  },
-                                  problems);
+                    CheckTimeline(
+                        timeline.value(), duration, at,
+                        [](const Json& k) {
+                            return k.contains("x") && k["x"].is_number() && k.contains("y") &&
+                                   k["y"].is_number();
+                        },
+                        problems);
                 else
                     problems.push_back(at + ": unknown timeline");
             }
@@ -207,11 +214,14 @@ std::vector<std::string> ValidateSkeleton(const Json& skeleton, const SpriteExis
             {
                 const std::string at = where + " slot " + slot.key() + " " + timeline.key();
                 if (timeline.key() == "attachment")
-                    CheckTimeline(timeline.value(), duration, at,
-                                  [&](const Json& k) { return k.contains("name") && attachmentOk(k["name"]); }, problems);
+                    CheckTimeline(
+                        timeline.value(), duration, at,
+                        [&](const Json& k) { return k.contains("name") && attachmentOk(k["name"]); },
+                        problems);
                 else if (timeline.key() == "color")
-                    CheckTimeline(timeline.value(), duration, at,
-                                  [](const Json& k) { return k.contains("color") && IsColor(k["color"]); }, problems);
+                    CheckTimeline(
+                        timeline.value(), duration, at,
+                        [](const Json& k) { return k.contains("color") && IsColor(k["color"]); }, problems);
                 else
                     problems.push_back(at + ": unknown timeline");
             }
@@ -245,15 +255,15 @@ struct Affine
     double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
     Affine operator*(const Affine& o) const
     {
-        return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d,
+        return {a * o.a + c * o.b, b * o.a + d * o.b,     a * o.c + c * o.d,
                 b * o.c + d * o.d, a * o.e + c * o.f + e, b * o.e + d * o.f + f};
     }
     static Affine Local(const Json& j)
     {
         const double r = j.value("rotation", 0.0) * 3.14159265358979323846 / 180.0;
         const double sx = j.value("scaleX", 1.0), sy = j.value("scaleY", 1.0);
-        return {std::cos(r) * sx, std::sin(r) * sx, -std::sin(r) * sy, std::cos(r) * sy, j.value("x", 0.0),
-                j.value("y", 0.0)};
+        return {std::cos(r) * sx, std::sin(r) * sx,  -std::sin(r) * sy,
+                std::cos(r) * sy, j.value("x", 0.0), j.value("y", 0.0)};
     }
 };
 
@@ -278,9 +288,8 @@ protected:
     SpriteExists InBundle() const
     {
         const fs::path bundle = Bundle();
-        return [bundle](const std::string& atlas, const std::string& sprite) {
-            return fs::is_regular_file(bundle / "atlases" / atlas / (sprite + ".svg"));
-        };
+        return [bundle](const std::string& atlas, const std::string& sprite)
+        { return fs::is_regular_file(bundle / "atlases" / atlas / (sprite + ".svg")); };
     }
     // The creature's extent in the setup pose, without the glow and sparkles that may spill over.
     void SetupBounds(const Json& skeleton, double& width, double& height) const
@@ -299,7 +308,8 @@ protected:
                 continue;
             double w = 0, h = 0;
             const std::string sprite = slot["attachment"];
-            ASSERT_TRUE(SpriteSize(ReadText(Bundle() / "atlases" / "Creatures" / (sprite + ".svg")), w, h)) << sprite;
+            ASSERT_TRUE(SpriteSize(ReadText(Bundle() / "atlases" / "Creatures" / (sprite + ".svg")), w, h))
+                << sprite;
             const Affine m = world[slot["bone"]] * Affine::Local(slot);
             for (double sx : {-0.5, 0.5})
                 for (double sy : {-0.5, 0.5})
@@ -387,7 +397,8 @@ TEST_P(CreatureContent, SpritesKeepToTheSvgSubsetAndAreAllUsed)
                 if (key["name"].is_string())
                     used.insert(key["name"].get<std::string>());
     }
-    static const std::regex forbidden("<(filter|mask|clipPath|image|text|pattern|use|style|foreignObject)\\b");
+    static const std::regex forbidden(
+        "<(filter|mask|clipPath|image|text|pattern|use|style|foreignObject)\\b");
     static const std::regex gradient("<(linearGradient|radialGradient)\\b[^>]*>");
     static const std::regex reference("url\\(#([^)]+)\\)");
     static const std::regex id("\\bid=\"([^\"]+)\"");
@@ -403,13 +414,15 @@ TEST_P(CreatureContent, SpritesKeepToTheSvgSubsetAndAreAllUsed)
         double w = 0, h = 0;
         EXPECT_TRUE(SpriteSize(svg, w, h)) << "no positive width and height";
         EXPECT_FALSE(std::regex_search(svg, forbidden)) << "uses an element the rasteriser does not draw";
-        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), gradient); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), gradient); it != std::sregex_iterator();
+             ++it)
             EXPECT_NE(it->str().find("gradientUnits=\"userSpaceOnUse\""), std::string::npos)
                 << "bounding-box gradient would render flat: " << it->str();
         std::set<std::string> ids;
         for (auto it = std::sregex_iterator(svg.begin(), svg.end(), id); it != std::sregex_iterator(); ++it)
             ids.insert((*it)[1]);
-        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), reference); it != std::sregex_iterator(); ++it)
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), reference); it != std::sregex_iterator();
+             ++it)
             EXPECT_TRUE(ids.count((*it)[1])) << "refers to a missing paint " << (*it)[1];
         EXPECT_TRUE(used.count(sprite)) << "no skeleton uses this sprite";
     }
@@ -420,7 +433,8 @@ INSTANTIATE_TEST_SUITE_P(Worlds, CreatureContent,
                          ::testing::Values(WorldCase{"Dragons", "maincontent_dragons", "Dragon"},
                                            WorldCase{"Monsters", "maincontent_monsters", "Monster"},
                                            WorldCase{"BabyDragons", "maincontent_babydragons", "BabyDragon"}),
-                         [](const ::testing::TestParamInfo<WorldCase>& world) { return std::string(world.param.world); });
+                         [](const ::testing::TestParamInfo<WorldCase>& world)
+                         { return std::string(world.param.world); });
 
 // The checks above must bite: each broken skeleton here has to be reported.
 struct BrokenCase
@@ -440,9 +454,8 @@ constexpr const char* ValidSkeleton = R"({"name":"T","atlas":"A","size":[300,300
     "bones":{"body":{"rotate":[{"time":0,"value":0,"curve":"sine"},{"time":1,"value":5},{"time":2,"value":0}]}},
     "slots":{"eyes":{"attachment":[{"time":0,"name":"open"},{"time":1,"name":"shut"},{"time":2,"name":"open"}]}}}}})";
 
-const SpriteExists KnownSprites = [](const std::string& atlas, const std::string& sprite) {
-    return atlas == "A" && (sprite == "open" || sprite == "shut");
-};
+const SpriteExists KnownSprites = [](const std::string& atlas, const std::string& sprite)
+{ return atlas == "A" && (sprite == "open" || sprite == "shut"); };
 
 TEST(SkeletonValidationBaseline, AcceptsAWellFormedSkeleton)
 {
@@ -459,8 +472,9 @@ TEST_P(SkeletonValidation, ReportsTheFault)
 INSTANTIATE_TEST_SUITE_P(
     BrokenSkeletons, SkeletonValidation,
     ::testing::Values(
-        BrokenCase{"child before parent",
-                   R"({"name":"T","atlas":"A","size":[300,300],"bones":[{"name":"root"},{"name":"a","parent":"b"},
+        BrokenCase{
+            "child before parent",
+            R"({"name":"T","atlas":"A","size":[300,300],"bones":[{"name":"root"},{"name":"a","parent":"b"},
                    {"name":"b","parent":"root"}],"slots":[],"animations":{"idle":{"duration":1}}})"},
         BrokenCase{"slot on a missing bone",
                    R"({"name":"T","atlas":"A","size":[300,300],"bones":[{"name":"root"}],
@@ -496,7 +510,8 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"name":"T","atlas":"A","size":[300,300],"bones":[{"name":"root"}],"slots":[],
                    "animations":{"idle":{"duration":2,"bones":{"wing":{"rotate":[{"time":0,"value":0},
                    {"time":2,"value":0}]}}}}})"}),
-    [](const ::testing::TestParamInfo<BrokenCase>& broken) {
+    [](const ::testing::TestParamInfo<BrokenCase>& broken)
+    {
         std::string name;
         for (const char* c = broken.param.what; *c; ++c)
             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

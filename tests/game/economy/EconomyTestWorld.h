@@ -12,9 +12,9 @@
 #include "economy/ISoundPlayer.h"
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/platform/PosixFileStore.h"
 #include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
-#include "engine/platform/PosixFileStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "foundation/BigInt.h"
 #include "engine/base/Log.h"
+#include "foundation/BigInt.h"
 
 #include <climits>
 #include <gtest/gtest.h>

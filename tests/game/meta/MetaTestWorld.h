@@ -2,8 +2,8 @@
 // A main scene's worth of services for the tournament and calendar tests, on one data folder and
 // one clock: Start builds them and loads the save as the game does, Kill drops them without a
 // word (nothing saved), so a second Start is the next launch.
-#include "engine/platform/PosixFileStore.h"
 #include "../economy/EconomyTestWorld.h"
+#include "engine/platform/PosixFileStore.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/RankingTableManager.h"
 

@@ -1,9 +1,9 @@
 // The save as a transfer code: the code's own encoding, a whole save carried from one data folder
 // to another, every kind of bad code refused without touching anything, and a reset that keeps the
 // old progress aside.
-#include "engine/platform/PosixFileStore.h"
 #include "CaseName.h"
 #include "SaveTestSupport.h"
+#include "engine/platform/PosixFileStore.h"
 #include "foundation/JsonSerializerPlix.h"
 #include "save/SaveDocumentJson.h"
 #include "save/SaveManager.h"

@@ -6,12 +6,12 @@
 #include "app/GameManager.h"
 #include "app/MainGameLoader.h"
 #include "app/ProjectContext.h"
-#include "save/SaveManager.h"
-#include "engine/scene/Application.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/scene/Runtime.h"
-#include "services/AudioManager.h"
 #include "engine/platform/PosixFileStore.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "save/SaveManager.h"
+#include "services/AudioManager.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -9,12 +9,12 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/platform/PosixFileStore.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "save/SaveManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AudioManager.h"
-#include "engine/platform/PosixFileStore.h"
 
 #include <cmath>
 #include <filesystem>

@@ -1,8 +1,8 @@
 // The player's display settings: which language a system locale gets, what the save's options
 // entry turns into at load, and what goes back into it.
-#include "engine/platform/PosixFileStore.h"
 #include "CaseName.h"
 #include "engine/content/Localization.h"
+#include "engine/platform/PosixFileStore.h"
 #include "engine/scene/Runtime.h"
 #include "game/save/SaveTestSupport.h"
 #include "save/SaveManager.h"

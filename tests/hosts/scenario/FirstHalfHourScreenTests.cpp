@@ -122,7 +122,8 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
     Engine::Runtime& runtime = session.GetRuntime();
     auto& automation = runtime.Service<Engine::Automation>();
 
-    std::vector<std::string> controls = {"ui:ShopButton", "ui:BoostButton", "ui:MenuButton", "ui:TournamentButton", "buy", "trash"};
+    std::vector<std::string> controls = {
+        "ui:ShopButton", "ui:BoostButton", "ui:MenuButton", "ui:TournamentButton", "buy", "trash"};
     for (int i = 0; i < 12; ++i)
         controls.push_back("platform:" + std::to_string(i));
     std::vector<Target> targets;
