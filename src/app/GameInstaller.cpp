@@ -34,7 +34,6 @@
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
 #include "app/BuildConstants.h"
-#include "engine/content/Localization.h"
 #include "engine/platform/IAnalytics.h"
 #include "engine/platform/IFileStore.h"
 #include "engine/platform/ISocialShare.h"

@@ -47,9 +47,7 @@ bool ParseIntList(const std::string& text, std::vector<int>& out)
             piece.remove_suffix(1);
         if (piece.empty())
         {
-            if (comma == std::string::npos && out.empty() && start == 0)
-                return true; // an empty list
-            return false;
+            return comma == std::string::npos && out.empty() && start == 0; // only an empty list
         }
         int value = 0;
         auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);

@@ -43,7 +43,7 @@ void PlayerInfoController::AddHardCurrency(int amount, const std::string& source
 
 // ---- Levels and worlds ----
 
-void PlayerInfoController::GameItemMerged(Engine::Handle<GameItem> newGameItem, int newGameItemLevel)
+void PlayerInfoController::GameItemMerged(const Engine::Handle<GameItem>& newGameItem, int newGameItemLevel)
 {
     UpdateMaxGameItemLevelReached(newGameItemLevel);
     _tutorialManager.GameItemMerged(newGameItem);

@@ -146,7 +146,7 @@ public:
 
     int MaxGameItemLevelReached() const { return _progression.MaxGameItemLevelReached(); }
     // A merge made this item (of this level): new top level, tutorial relay, OnGameItemMerged.
-    void GameItemMerged(Engine::Handle<GameItem> newGameItem, int newGameItemLevel);
+    void GameItemMerged(const Engine::Handle<GameItem>& newGameItem, int newGameItemLevel);
     void UpdateMaxGameItemLevelReached(int level) { _progression.UpdateMaxGameItemLevelReached(level); }
     int GetMaxGameItemLevelInThisEnvironment() const
     {

@@ -19,7 +19,7 @@ QuestsManager::QuestsManager(PlayerInfoController& playerInfoController, const C
     _subscriptions.emplace_back(_playerInfoController.OnMaxGameItemLevelReachedChanged,
                                 [this](int level) { PlayerOpenedNewMaxLevelGameItem(level); });
     _subscriptions.emplace_back(_playerInfoController.OnGameItemMerged,
-                                [this](Engine::Handle<GameItem> item)
+                                [this](const Engine::Handle<GameItem>& item)
                                 {
                                     if (const GameItem* merged = item.Get())
                                         MergedGameItem(merged->Level);
@@ -245,6 +245,7 @@ std::vector<int> QuestsManager::AchievementsToList() const
             it->second = quest;
     }
     std::vector<int> ids;
+    ids.reserve(chainOrder.size());
     for (int chain : chainOrder)
         ids.push_back(bestOfChain[chain]->Id);
     return ids;

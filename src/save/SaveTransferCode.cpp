@@ -12,7 +12,7 @@ namespace
 {
 constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 // A save is a few kilobytes; anything that inflates past this is not one of ours.
-constexpr std::size_t MaxDocumentBytes = 16u * 1024u * 1024u;
+constexpr std::size_t MaxDocumentBytes = std::size_t{16} * 1024 * 1024;
 
 std::string Deflate(std::string_view bytes)
 {
@@ -42,10 +42,10 @@ bool Inflate(std::string_view bytes, std::string& out)
         if (status != Z_OK && status != Z_STREAM_END)
             break;
         out.append(chunk.data(), chunk.size() - stream.avail_out);
-        if (out.size() > MaxDocumentBytes)
+        // Too large to be ours, or the stream stops before its end.
+        if (out.size() > MaxDocumentBytes ||
+            (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0))
             status = Z_DATA_ERROR;
-        else if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0)
-            status = Z_DATA_ERROR; // the stream stops before its end
     }
     // Bytes after the end of the stream are damage too.
     const bool whole = status == Z_STREAM_END && stream.avail_in == 0;

@@ -9,6 +9,8 @@
 #include "foundation/RoutineRunner.h"
 #include "services/IAudioControls.h"
 
+#include <utility>
+
 namespace ZembraClicker
 {
 
@@ -17,7 +19,7 @@ void AdsManager::Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<I
                            PlayerInfoController* playerInfoController, Engine::IAnalytics* analytics)
 {
     _network = &network;
-    _spinnerPopupHandler = spinner;
+    _spinnerPopupHandler = std::move(spinner);
     _audioManager = audio;
     _routineRunner =
         routineRunner ? routineRunner->GetHandle<RoutineRunner>() : Engine::Handle<RoutineRunner>();

@@ -90,13 +90,13 @@ void TutorialManager::StartTutorialStep(TutorialSteps nextStep)
     Engine::Log::Error("No handler for tutorial step {0}", TutorialStepName(nextStep).value_or("Unknown"));
 }
 
-void TutorialManager::GameItemMerged(Engine::Handle<GameItem> newGameItem)
+void TutorialManager::GameItemMerged(const Engine::Handle<GameItem>& newGameItem)
 {
     if (OnGameItemMerged.SubscriberCount() > 0)
         OnGameItemMerged.Raise(newGameItem);
 }
 
-void TutorialManager::LootBoxOpened(Engine::Handle<GameItem> newGameItem)
+void TutorialManager::LootBoxOpened(const Engine::Handle<GameItem>& newGameItem)
 {
     if (OnLootBoxOpened.SubscriberCount() > 0)
         OnLootBoxOpened.Raise(newGameItem);

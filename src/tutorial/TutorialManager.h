@@ -49,8 +49,8 @@ public:
     static int GetOrderOfStep(TutorialSteps step);
 
     // Relays for the step handlers.
-    void GameItemMerged(Engine::Handle<GameItem> newGameItem);
-    void LootBoxOpened(Engine::Handle<GameItem> newGameItem);
+    void GameItemMerged(const Engine::Handle<GameItem>& newGameItem);
+    void LootBoxOpened(const Engine::Handle<GameItem>& newGameItem);
     void NewGameItemMergedWindowClosed();
     void TalkingPersonClosed();
 

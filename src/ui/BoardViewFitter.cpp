@@ -39,7 +39,7 @@ void BoardViewFitter::Init(Targets targets)
     Fit();
 }
 
-void BoardViewFitter::CoverWithBackground(Engine::Handle<Engine::GameObject> background)
+void BoardViewFitter::CoverWithBackground(const Engine::Handle<Engine::GameObject>& background)
 {
     if (!background)
         return;

@@ -40,7 +40,7 @@ public:
     void Fit();
     // The background of another screen the camera visits (a room): it covers the view the way the
     // board's own does.
-    void CoverWithBackground(Engine::Handle<Engine::GameObject> background);
+    void CoverWithBackground(const Engine::Handle<Engine::GameObject>& background);
 
     // Half the visible world height that shows the whole design on a screen of this size.
     static float OrthographicSizeFor(Engine::Vec2 screenSize);

@@ -109,7 +109,7 @@ AdsVideoCard& BuildAdCard(const UiBuilder& ui, GameObject& canvas)
 }
 
 // "shop:LEVEL" is the visible action button of that level's row, scrolled into view.
-void RegisterShopRows(Engine::Automation& automation, Engine::Handle<ShopWindowHandler> shop)
+void RegisterShopRows(Engine::Automation& automation, const Engine::Handle<ShopWindowHandler>& shop)
 {
     automation.RegisterControl("shop",
                                [shop](std::string_view argument) -> GameObject*
@@ -131,7 +131,8 @@ void RegisterShopRows(Engine::Automation& automation, Engine::Handle<ShopWindowH
                                });
 }
 // "quest:ID" is the claim button of that quest's row in the quests window, scrolled into view.
-void RegisterQuestRows(Engine::Automation& automation, Engine::Handle<AchievementsWindowHandler> window)
+void RegisterQuestRows(Engine::Automation& automation,
+                       const Engine::Handle<AchievementsWindowHandler>& window)
 {
     automation.RegisterControl("quest",
                                [window](std::string_view argument) -> GameObject*

@@ -95,7 +95,7 @@ void MainUiCanvasHandler::Construct(PlayerInfoController& playerInfoController,
     _permanent.emplace_back(p.OnMaxGameItemLevelReachedChanged,
                             [this](int level) { RefreshNewMapIndicator(level); });
     _permanent.emplace_back(p.OnGameItemMerged,
-                            [this](Engine::Handle<GameItem>) { UpdateNextGameItemProgress(); });
+                            [this](const Engine::Handle<GameItem>&) { UpdateNextGameItemProgress(); });
     _permanent.emplace_back(p.OnNewGameItemBought, [this] { UpdateNextGameItemProgress(); });
     if (display)
         _permanent.emplace_back(display->Changed,

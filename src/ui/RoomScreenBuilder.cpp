@@ -156,7 +156,7 @@ RoomScreenBuilder::Parts RoomScreenBuilder::Build(const UiBuilder& ui, Engine::S
 }
 
 void RoomScreenBuilder::RegisterControls(Engine::Runtime& runtime,
-                                         Engine::Handle<RoomScreenController> controller)
+                                         const Engine::Handle<RoomScreenController>& controller)
 {
     runtime.Service<Engine::Automation>().RegisterControl(
         "roomItem",

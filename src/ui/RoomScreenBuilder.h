@@ -40,7 +40,8 @@ public:
     // safeArea: the main screen's safe area; the room overlay and the tabs go under it.
     static Parts Build(const UiBuilder& ui, Engine::Scene& scene, Engine::GameObject& safeArea);
     // "roomItem:N": the price tag over item N of the room shown.
-    static void RegisterControls(Engine::Runtime& runtime, Engine::Handle<RoomScreenController> controller);
+    static void RegisterControls(Engine::Runtime& runtime,
+                                 const Engine::Handle<RoomScreenController>& controller);
 };
 
 } // namespace ZembraClicker

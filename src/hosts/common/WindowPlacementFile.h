@@ -31,7 +31,7 @@ class WindowPlacementFile
 public:
     static constexpr const char* FileName = "window.json";
 
-    explicit WindowPlacementFile(std::filesystem::path dataDir) : _path(std::move(dataDir) / FileName) {}
+    explicit WindowPlacementFile(const std::filesystem::path& dataDir) : _path(dataDir / FileName) {}
 
     const std::filesystem::path& Path() const { return _path; }
     WindowPlacement Load() const;

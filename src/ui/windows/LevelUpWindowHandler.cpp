@@ -34,14 +34,15 @@ LevelUpWindowHandler::FindRewardBracket(const std::vector<int>& rewardLevels, in
     else
         for (int k = 0; k + 3 < count; k += 3)
             if (rewardLevels[static_cast<std::size_t>(k)] < currentLevel &&
-                currentLevel <= rewardLevels[static_cast<std::size_t>(k + 3)])
+                currentLevel <= rewardLevels[static_cast<std::size_t>(k) + 3])
             {
                 start = k;
                 break;
             }
     if (start < 0)
         return bracket;
-    auto at = [&](int i) { return rewardLevels[static_cast<std::size_t>(start + i)]; };
+    auto at = [&](int i)
+    { return rewardLevels[static_cast<std::size_t>(start) + static_cast<std::size_t>(i)]; };
     const int a = at(0) == 0 ? 1 : at(0);
     const int b = at(3);
     bracket.found = true;
