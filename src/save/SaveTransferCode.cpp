@@ -3,7 +3,13 @@
 #include <array>
 #include <charconv>
 #include <fmt/format.h>
+
+// The browser build has no zlib: there a code carries the document uncompressed, which every build
+// reads (a deflate stream never starts with '{', the first byte of a document).
+#if __has_include(<zlib.h>)
 #include <zlib.h>
+#define ZEMBRA_TRANSFER_DEFLATE 1
+#endif
 
 namespace ZembraClicker
 {
@@ -16,6 +22,9 @@ constexpr std::size_t MaxDocumentBytes = std::size_t{16} * 1024 * 1024;
 
 std::string Deflate(std::string_view bytes)
 {
+#ifndef ZEMBRA_TRANSFER_DEFLATE
+    return std::string(bytes);
+#else
     uLongf size = compressBound(static_cast<uLong>(bytes.size()));
     std::string out(size, '\0');
     if (compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.data()),
@@ -23,10 +32,21 @@ std::string Deflate(std::string_view bytes)
         return {};
     out.resize(size);
     return out;
+#endif
 }
 
 bool Inflate(std::string_view bytes, std::string& out)
 {
+    if (!bytes.empty() && bytes.front() == '{')
+    {
+        if (bytes.size() > MaxDocumentBytes)
+            return false;
+        out.assign(bytes);
+        return true;
+    }
+#ifndef ZEMBRA_TRANSFER_DEFLATE
+    return false;
+#else
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)
         return false;
@@ -51,6 +71,7 @@ bool Inflate(std::string_view bytes, std::string& out)
     const bool whole = status == Z_STREAM_END && stream.avail_in == 0;
     inflateEnd(&stream);
     return whole;
+#endif
 }
 
 std::string WithoutBlanks(std::string_view text)
@@ -64,10 +85,18 @@ std::string WithoutBlanks(std::string_view text)
 }
 } // namespace
 
+// The standard CRC-32 (zlib's, the reflected polynomial 0xEDB88320), here so every build has it.
 std::uint32_t SaveTransferCode::Crc32(std::string_view bytes)
 {
-    return static_cast<std::uint32_t>(
-        crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    static constexpr std::uint32_t Polynomial = 0xEDB88320u;
+    std::uint32_t crc = 0xFFFFFFFFu;
+    for (unsigned char byte : bytes)
+    {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (Polynomial & (0u - (crc & 1u)));
+    }
+    return ~crc;
 }
 
 std::string SaveTransferCode::Base64(std::string_view bytes)

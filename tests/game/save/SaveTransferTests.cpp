@@ -9,6 +9,7 @@
 #include "save/SaveManager.h"
 #include "save/SaveTransferCode.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -62,6 +63,22 @@ TEST(SaveTransferCodeEncoding, ReadsBackThroughTheBlanksAClipboardAdds)
     SaveTransferCode::Decoded decoded = SaveTransferCode::Decode(wrapped);
     EXPECT_EQ(decoded.refusal, Refusal::None);
     EXPECT_EQ(decoded.json, text);
+}
+
+// The browser build writes codes without deflate; the desktop must read them, and a damaged one
+// is still caught by its checksum.
+TEST(SaveTransferCodeEncoding, ReadsACodeThatCarriesTheDocumentUncompressed)
+{
+    const std::string text = R"({"SaveDataVersion":22,"Money":"123"})";
+    const std::string crc = fmt::format("{:08X}", SaveTransferCode::Crc32(text));
+    const std::string code = "ZEMBRA-1-" + crc + "-" + SaveTransferCode::Base64(text);
+    SaveTransferCode::Decoded decoded = SaveTransferCode::Decode(code);
+    EXPECT_EQ(decoded.refusal, Refusal::None);
+    EXPECT_EQ(decoded.json, text);
+
+    const std::string damaged =
+        "ZEMBRA-1-" + crc + "-" + SaveTransferCode::Base64(R"({"SaveDataVersion":22,"Money":"999"})");
+    EXPECT_EQ(SaveTransferCode::Decode(damaged).refusal, Refusal::Damaged);
 }
 
 // ---- A save service in a scratch folder ------------------------------------------------------
