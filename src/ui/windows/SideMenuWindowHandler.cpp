@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/MainUiCanvasHandler.h"
 
+#include <iterator>
+
 namespace ZembraClicker
 {
 
@@ -15,8 +17,7 @@ namespace
 {
 constexpr Engine::Vec2 PanelSize{SideMenuWindowHandler::ClosedOffsetX, 1500.0f};
 constexpr Engine::Vec2 EntrySize{440.0f, 150.0f};
-constexpr float FirstEntryY = 560.0f;
-constexpr float EntrySpacing = 190.0f;
+constexpr float EntrySpacing = 160.0f;
 constexpr Engine::Vec2 EntryIconSize{96.0f, 96.0f};
 
 struct Entry
@@ -57,7 +58,8 @@ SideMenuWindowHandler& SideMenuWindowHandler::Build(const UiBuilder& ui, Engine:
     auto& panelRect = Engine::RectTransform::Of(panelImage.Object());
     panelRect.SetPivot({1.0f, 0.5f});
     panelRect.SetAnchoredPosition({0.0f, 0.0f});
-    float entryY = FirstEntryY;
+    // The column of entries stands centred in the panel, however many there are.
+    float entryY = EntrySpacing * static_cast<float>(std::size(MenuEntries) - 1) / 2.0f;
     for (const Entry& entry : MenuEntries)
     {
         auto& button = ui.TermButton(panelImage.Object(), entry.name, "ButtonBlue", entry.term, {0.5f, 0.5f},
