@@ -4,6 +4,7 @@
 #include "app/LoadingScreenSplashHandler.h"
 #include "board/GridController.h"
 #include "config/ConfigsManager.h"
+#include "config/GameItemsContentCheck.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
@@ -19,6 +20,8 @@
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace ZembraClicker
 {
@@ -88,6 +91,17 @@ Engine::Routine GameManager::StartSequence()
     if (!_configManager->IsConfigsLoaded() && _configManager->LoadError())
         Engine::Log::Error("Waiting for a configuration that failed to load: " +
                            *_configManager->LoadError());
+    // Broken content never reaches the save: the board would be rebuilt from it and written back.
+    std::optional<std::string> contentProblem = _configManager->LoadError();
+    if (!contentProblem && _configManager->IsConfigsLoaded())
+        contentProblem = GameItemsContentCheck::FindProblem(_configManager->GetGameItemsDto());
+    if (contentProblem)
+    {
+        Engine::Log::Error("The game can not start, its content is damaged: " + *contentProblem);
+        if (auto* loadingScreen = _loadingScreenSplashHandler.Get())
+            loadingScreen->ShowContentError(*contentProblem);
+        co_return;
+    }
     while (!_configManager->IsConfigsLoaded())
         co_await Engine::NextFrame();
 

@@ -1,6 +1,7 @@
 #include "app/GameStateDescriber.h"
 
 #include "app/GameManager.h"
+#include "app/LoadingScreenSplashHandler.h"
 #include "app/ProjectContext.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/BoardSkinTables.h"
@@ -62,6 +63,9 @@ nlohmann::json GameStateDescriber::Describe() const
     nlohmann::json state = nlohmann::json::object();
     if (auto* bundles = _context.Container().TryResolve<AssetBundlesManager>())
         state["world"] = std::string(GameEnvironmentName(bundles->CurrentGameEnvironment()));
+    if (auto* loadingScreen = _context.Container().TryResolve<LoadingScreenSplashHandler>())
+        if (!loadingScreen->ContentError().empty())
+            state["contentError"] = loadingScreen->ContentError();
     DiContainer* scene = _context.SceneContainer();
     if (!scene)
         return state;
