@@ -50,6 +50,7 @@
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
 #include "ui/OpenedWindowAttentionHandler.h"
+#include "ui/SaveStatusBanner.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/AchievementsWindowHandler.h"
@@ -373,6 +374,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     for (OpenedWindowAttentionHandler* badge : ui.badges)
         badge->Construct(player);
     ui.boostRewardIndicator.Construct(ui.timers, container.Resolve<SaveManager>());
+    ui.saveStatus.Construct(container.Resolve<SaveManager>());
     ConstructTips(runtime, container, ui, gameManager);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
@@ -428,6 +430,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         [&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); });
     container.BindInstance(ui.mainUi);
     container.BindInstance(ui.timers);
+    container.BindInstance(ui.saveStatus);
     auto& adsManager = scene.CreateRoot("AdsManager").AddComponent<AdsManager>();
     container.BindInstance(adsManager);
     auto& audioManager = scene.CreateRoot("AudioManager").AddComponent<AudioManager>();

@@ -177,7 +177,11 @@ void GameManager::Update(float)
             }
         }
         // Game time, not the wall clock: a clock set back must not stop the auto-save.
-        if (GameTime() - _lastSaveGameTime > static_cast<double>(SecondsBetweenAutoSaves))
+        // While writes fail the next try comes sooner, so the warning goes as soon as it can.
+        const double autoSaveSeconds = _saveManager->Health().writesFailing
+                                           ? static_cast<double>(SecondsBetweenRetriesWhileSavesFail)
+                                           : static_cast<double>(SecondsBetweenAutoSaves);
+        if (GameTime() - _lastSaveGameTime > autoSaveSeconds)
             SaveNow();
         UpdateIdleHints();
     }

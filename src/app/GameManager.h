@@ -36,6 +36,7 @@ class GameManager : public Engine::Component
 public:
     static constexpr float InactiveTimeToShowTips = 5.0f;
     static constexpr int SecondsBetweenAutoSaves = 30;
+    static constexpr int SecondsBetweenRetriesWhileSavesFail = 5;
     // Saves asked for through SaveNow closer together than this (in game time) are dropped;
     // pause, focus loss and quit always write.
     static constexpr double MinSecondsBetweenSaves = 3.0;

@@ -21,6 +21,7 @@
 #include "services/PlayerSettings.h"
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/SaveStatusBanner.h"
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
@@ -159,6 +160,9 @@ nlohmann::json GameStateDescriber::Describe() const
             state["upgrades"] = {{"income", player.IncomeUpgradeLevel()},
                                  {"speed", player.SpeedUpgradeLevel()},
                                  {"discount", player.ShopDiscountUpgradeLevel()}};
+    if (auto* saveStatus = scene->TryResolve<SaveStatusBanner>())
+        state["saveWarning"] =
+            saveStatus->CurrentTerm().empty() ? nlohmann::json() : nlohmann::json(saveStatus->CurrentTerm());
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
     {
         state["windows"] = mainUi->OpenWindowNames();

@@ -15,6 +15,7 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/SaveStatusBanner.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/SkinsShopAttentionHandler.h"
 #include "ui/TimeWarpAttentionHandler.h"
@@ -229,6 +230,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& bonusSplash = BonusEffectSplashScreenWindowHandler::Build(ui, canvas);
     // The banner sits above every window.
     widgets.WarningPopup = WarningPopupHandler::Build(ui, canvas).GetHandle<WarningPopupHandler>();
+    // The save's own strip stays up while saves fail, so it sits above the windows too.
+    auto& saveStatus = SaveStatusBanner::Build(ui, canvas);
 
     // The spinner and the video card draw over everything.
     auto& spinner = SpinnerPopupHandler::Build(ui, OverlayCanvas(scene, "SpinnerCanvas", SpinnerCanvasOrder));
@@ -364,7 +367,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             rooms,
             roomItemSelector,
             roomQuests,
-            map};
+            map,
+            saveStatus};
 }
 
 } // namespace ZembraClicker

@@ -46,6 +46,7 @@ class TimewarpBoostWindowHandler;
 class UiTipsHandler;
 class MainScreenSpeedBoostRewardIndicator;
 class OpenedWindowAttentionHandler;
+class SaveStatusBanner;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
 class SpinnerPopupHandler;
@@ -103,6 +104,8 @@ public:
         RoomItemSelectorWindowHandler& roomItemSelector;
         RoomQuestsWindowHandler& roomQuests;
         MapWindowHandler& map;
+        // What became of the save, while the player needs to know.
+        SaveStatusBanner& saveStatus;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

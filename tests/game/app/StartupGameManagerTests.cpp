@@ -419,3 +419,31 @@ INSTANTIATE_TEST_SUITE_P(
                         "level 1 names no AnimationName"},
         BrokenItemsCase{"NotJson", R"({"GameItems": [)", "GameItems.json is malformed"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(StartupGameManagerTest, WhileSavesFailTheAutoSaveRetriesEveryFewSecondsThenKeepsItsPace)
+{
+    Build();
+    Load(1.0f);
+    // A file where the save folder should be: every write fails until it goes.
+    const fs::path folder = saves->GetSaveFilePath().parent_path();
+    fs::remove_all(folder);
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "in the way";
+    ASSERT_TRUE(fs::is_regular_file(folder));
+    auto attemptsOver = [this](int seconds)
+    {
+        const int before = saveCount;
+        for (int i = 0; i < seconds; ++i)
+            runtime->Step(1.0f);
+        return saveCount - before;
+    };
+    EXPECT_EQ(attemptsOver(31), 1) << "the first auto-save comes at its usual time";
+    EXPECT_TRUE(saves->Health().writesFailing);
+    EXPECT_EQ(attemptsOver(30), 30 / (GameManager::SecondsBetweenRetriesWhileSavesFail + 1));
+
+    fs::remove(folder);
+    EXPECT_EQ(attemptsOver(GameManager::SecondsBetweenRetriesWhileSavesFail + 1), 1);
+    EXPECT_FALSE(saves->Health().writesFailing);
+    EXPECT_TRUE(fs::exists(saves->GetSaveFilePath()));
+    EXPECT_EQ(attemptsOver(GameManager::SecondsBetweenAutoSaves - 1), 0) << "back to one save every 30 s";
+}
