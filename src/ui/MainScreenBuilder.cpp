@@ -189,6 +189,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     cursor.SetRaycastTarget(false);
     cursor.Object().SetActive(false);
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
+    // The save's strip lasts, so it stays under the windows rather than over their headings.
+    auto& saveStatus = SaveStatusBanner::Build(ui, canvas);
     GameObject& popups = UiBuilder::Fill(canvas, "PopupWindowsParent").Object();
     widgets.PopupWindowsParent = popups.GetHandle();
     auto& grey =
@@ -230,8 +232,6 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& bonusSplash = BonusEffectSplashScreenWindowHandler::Build(ui, canvas);
     // The banner sits above every window.
     widgets.WarningPopup = WarningPopupHandler::Build(ui, canvas).GetHandle<WarningPopupHandler>();
-    // The save's own strip stays up while saves fail, so it sits above the windows too.
-    auto& saveStatus = SaveStatusBanner::Build(ui, canvas);
 
     // The spinner and the video card draw over everything.
     auto& spinner = SpinnerPopupHandler::Build(ui, OverlayCanvas(scene, "SpinnerCanvas", SpinnerCanvasOrder));

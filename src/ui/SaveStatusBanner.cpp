@@ -10,9 +10,10 @@ namespace ZembraClicker
 
 namespace
 {
-// Under the top panel, clear of the board's first row.
-constexpr Engine::Vec2 BannerPosition{0.0f, -410.0f};
-constexpr Engine::Vec2 BannerSize{980.0f, 150.0f};
+// Over the multipliers and the progress bar, between the tournament slot and the settings: a
+// lasting warning must not hide the board's creatures.
+constexpr Engine::Vec2 BannerPosition{0.0f, -272.0f};
+constexpr Engine::Vec2 BannerSize{640.0f, 176.0f};
 } // namespace
 
 SaveStatusBanner& SaveStatusBanner::Build(const UiBuilder& ui, Engine::GameObject& canvas)
@@ -25,7 +26,7 @@ SaveStatusBanner& SaveStatusBanner::Build(const UiBuilder& ui, Engine::GameObjec
     auto& banner = button.Object().AddComponent<SaveStatusBanner>();
     if (label)
     {
-        label->SetFontSize(40.0f);
+        label->SetFontSize(34.0f);
         label->SetWrap(true);
         banner._text = UiBuilder::Localize(*label, "").GetHandle<Engine::LocalizedText>();
     }
@@ -80,8 +81,6 @@ void SaveStatusBanner::Show(const SaveHealth& health)
         text->SetTerm(_term);
         text->Refresh();
     }
-    if (!_term.empty())
-        Object().SetAsLastSibling();
     Object().SetActive(!_term.empty());
 }
 
