@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test soak deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
+.PHONY: play test soak fuzz fuzz-quick deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -31,6 +31,16 @@ play: play-build
 test: format-check build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+	$(MAKE) fuzz-quick
+
+# The fuzz targets (save document, tournament file, configuration documents, scenario lines),
+# each for FUZZ_SECONDS from its seeds; `make test` gives each a few seconds.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	JOBS=$(JOBS) ./scripts/fuzz.sh $(FUZZ_SECONDS)
+
+fuzz-quick: deps
+	JOBS=$(JOBS) ./scripts/fuzz.sh 5
 
 # The browser host: build/web holds the page, the module and the content (Debian's emscripten).
 WEB_ENV = NODE_PATH=/usr/share/nodejs
