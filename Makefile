@@ -59,9 +59,11 @@ serve: web
 web-test: web build-debug
 	node --test tests/web/
 
-# The long runs: the save killed at 10,000 random instants.
+# The long runs: the save killed at 10,000 random instants, and seven days of a bot's play in one
+# run (live objects, memory and logged errors must not grow).
 soak: build-debug
 	ZEMBRA_KILL_ROUNDS=10000 ./build/debug/tests/game_tests --gtest_filter='SaveKill.*'
+	ZEMBRA_SOAK_DAYS=7 ./build/debug/tests/scenario_tests --gtest_filter='Soak.*'
 
 format:
 	clang-format -i $(SOURCES)
