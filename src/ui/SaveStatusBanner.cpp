@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "save/SaveManager.h"
 #include "ui/UiBuilder.h"
 
@@ -14,6 +15,7 @@ namespace
 // lasting warning must not hide the board's creatures.
 constexpr Engine::Vec2 BannerPosition{0.0f, -272.0f};
 constexpr Engine::Vec2 BannerSize{640.0f, 176.0f};
+constexpr Engine::Vec2 LabelSize{580.0f, 92.0f};
 } // namespace
 
 SaveStatusBanner& SaveStatusBanner::Build(const UiBuilder& ui, Engine::GameObject& canvas)
@@ -26,8 +28,10 @@ SaveStatusBanner& SaveStatusBanner::Build(const UiBuilder& ui, Engine::GameObjec
     auto& banner = button.Object().AddComponent<SaveStatusBanner>();
     if (label)
     {
-        label->SetFontSize(34.0f);
+        label->SetFontSize(30.0f);
         label->SetWrap(true);
+        // Kept on the ribbon's face: longer texts shrink rather than spill onto its edges.
+        Engine::RectTransform::Of(label->Object()).SetSizeDelta(LabelSize);
         banner._text = UiBuilder::Localize(*label, "").GetHandle<Engine::LocalizedText>();
     }
     Engine::Handle<SaveStatusBanner> handle = banner.GetHandle<SaveStatusBanner>();
