@@ -26,18 +26,18 @@
 #include "meta/QuestsManager.h"
 #include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/AudioManager.h"
+#include "services/NotificationManager.h"
 #include "services/PlayerSettings.h"
 #include "services/ResourcesManager.h"
+#include "services/SocialShareManager.h"
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
 #include "app/BuildConstants.h"
-#include "engine/platform/IAnalytics.h"
 #include "engine/platform/IFileStore.h"
-#include "engine/platform/ISocialShare.h"
-#include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
@@ -231,7 +231,7 @@ static void ConstructTips(Engine::Runtime& runtime, DiContainer& container, Main
 // The room screen, its windows and the map, once the main screen and the player state exist.
 static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
                            MainScreenBuilder::MainScreen& ui, GameManager& gameManager,
-                           Engine::IAnalytics* analytics)
+                           AnalyticsManager* analytics)
 {
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     ConfigsManager& configs = container.Resolve<ConfigsManager>();
@@ -305,9 +305,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     // The local network (every host today) plays its videos as our full-screen card.
     if (auto* local = dynamic_cast<Engine::LocalRewardedAdNetwork*>(network))
         ui.adCard.InstallAsPresenter(*local);
-    Engine::IAnalytics* analytics = runtime.GetService<Engine::IAnalytics>();
-    if (!analytics)
-        analytics = runtime.GetService<Engine::LocalAnalytics>();
+    AnalyticsManager* analytics = container.TryResolve<AnalyticsManager>();
     AudioManager* audio = container.TryResolve<AudioManager>();
     adsManager.Construct(*network, ui.spinner.GetHandle<SpinnerPopupHandler>(), audio, &routineRunner,
                          &player, analytics);
@@ -359,7 +357,8 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                       &ui.info, routineRunner, art);
     ui.offlineEarnings.Construct(mainUi, audio, player, &adsManager, &ui.info, routineRunner);
     ui.newMaxLevel.Construct(mainUi, audio, configs, art, &tutorial,
-                             runtime.GetService<Engine::ISocialShare>());
+                             container.TryResolve<SocialShareManager>());
+    ui.flyingBonusWindow.SetAnalytics(analytics);
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     ConstructTimedRewards(runtime, container, ui, adsManager);
@@ -595,6 +594,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); }, &ranking,
         &dailyRewards);
     gameManager.SetQuestsManager(&quests);
+    gameManager.SetAnalytics(container.TryResolve<AnalyticsManager>());
+    gameManager.SetNotifications(container.TryResolve<NotificationManager>());
     scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
     gameManager.SetFreeGold(&freeGold);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);

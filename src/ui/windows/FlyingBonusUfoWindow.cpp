@@ -4,6 +4,7 @@
 #include "engine/content/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
@@ -139,6 +140,8 @@ void FlyingBonusUfoWindow::OpenWindow()
         break;
     }
     Show();
+    if (_analytics && _currentRewardType != FlyingBonusUfoWindowRewardType::Unknown)
+        _analytics->SendUfoWindowOpened(std::string(FlyingBonusRewards::TypeName(_currentRewardType)));
     OnWindowOpened.Raise();
 }
 
@@ -158,14 +161,14 @@ void FlyingBonusUfoWindow::CollectRewardForFree()
 {
     if (_currentRewardType != FlyingBonusUfoWindowRewardType::FreeGold)
         return;
-    GiveRewardAndCloseWindow();
+    GiveRewardAndCloseWindow("free");
 }
 
 void FlyingBonusUfoWindow::BuyRewardForAds()
 {
     if (DontShowAdsGiveFreeReward)
     {
-        GiveRewardAndCloseWindow();
+        GiveRewardAndCloseWindow("free");
         return;
     }
     if (!_adsManager)
@@ -185,7 +188,7 @@ void FlyingBonusUfoWindow::BuyRewardForAds()
             // One payment per opening: a video that ends after the window moved on pays nothing more.
             if (result == AdsManager::AdShowResult::Finished && window->IsOpen() &&
                 window->_currentRewardType == asked)
-                window->GiveRewardAndCloseWindow();
+                window->GiveRewardAndCloseWindow("ads");
             else if (result == AdsManager::AdShowResult::Failed && window->_info)
                 window->_info->ShowDefaultNoAdsMessage();
         },
@@ -202,20 +205,23 @@ void FlyingBonusUfoWindow::BuyRewardForHardCurrency()
             mainUi->ShowWarningMessage(WarningMessages::NotEnoughHardCurrency);
         return;
     }
-    PayEffectsAndClose();
+    PayEffectsAndClose("hard_currency");
 }
 
-void FlyingBonusUfoWindow::GiveRewardAndCloseWindow()
+void FlyingBonusUfoWindow::GiveRewardAndCloseWindow(std::string_view currency)
 {
     if (!_rewards || !IsOpen())
         return;
     if (!_rewards->Pay(_currentRewardType))
         return;
-    PayEffectsAndClose();
+    PayEffectsAndClose(currency);
 }
 
-void FlyingBonusUfoWindow::PayEffectsAndClose()
+void FlyingBonusUfoWindow::PayEffectsAndClose(std::string_view currency)
 {
+    if (_analytics)
+        _analytics->SendUfoRewardClaimed(std::string(FlyingBonusRewards::TypeName(_currentRewardType)),
+                                         std::string(currency));
     if (_currentRewardType == FlyingBonusUfoWindowRewardType::FreeGold)
         if (auto* mainUi = MainUi())
         {
