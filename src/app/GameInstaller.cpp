@@ -65,6 +65,7 @@
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/TimedRewardIndicators.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/CrossPromoWindowHandler.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/FreeGoldTimedWindow.h"
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
@@ -315,7 +316,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
     SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, &ui.dailyRewards,
-                                               &ui.skinsShop, nullptr};
+                                               &ui.skinsShop, &ui.crossPromo};
     menuEntries.Achievements = &ui.achievements;
     menuEntries.LuckySpin = &ui.luckySpin;
     menuEntries.FreeGold = &ui.freeGold;
@@ -359,6 +360,9 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     ui.newMaxLevel.Construct(mainUi, audio, configs, art, &tutorial,
                              container.TryResolve<SocialShareManager>());
     ui.flyingBonusWindow.SetAnalytics(analytics);
+    ui.crossPromo.Construct(mainUi, audio, player, analytics,
+                            [application](const std::string& url)
+                            { return application && application->OpenURL(url); });
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     ConstructTimedRewards(runtime, container, ui, adsManager);

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/SafeArea.h"
 #include "services/AdsVideoCard.h"
+#include "ui/CrossPromoAttentionHandler.h"
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/MainScreenBottomPanel.h"
 #include "ui/MainScreenSpeedBoostRewardIndicator.h"
@@ -22,6 +23,7 @@
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/CrossPromoWindowHandler.h"
 #include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
@@ -209,6 +211,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& dailyRewards = DailyRewardsWindow::Build(ui, popups);
     auto& tournamentReward = TournamentRewardWindowHandler::Build(ui, popups);
     auto& rateUs = RateUsWindowHandler::Build(ui, popups);
+    auto& crossPromo = CrossPromoWindowHandler::Build(ui, popups);
     auto& settings = SettingsWindowHandler::Build(ui, popups);
     auto& achievements = AchievementsWindowHandler::Build(ui, popups);
     auto& freeGold = FreeGoldTimedWindow::Build(ui, popups);
@@ -287,6 +290,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     badge(sideMenu.Object().FindInDescendants("SideMenuSkinsButton"), "SkinsShopAttention",
           static_cast<SkinsShopAttentionHandler*>(nullptr));
     badge(&bottom.boostButton.Object(), "TimeWarpAttention", static_cast<TimeWarpAttentionHandler*>(nullptr));
+    badge(sideMenu.Object().FindInDescendants("SideMenuMoreGamesButton"), "CrossPromoAttention",
+          static_cast<CrossPromoAttentionHandler*>(nullptr));
     // The gem reward's marker sits on the other corner of the boost button.
     auto& rewardMark = ui.Image(bottom.boostButton.Object(), "SpeedBoostRewardIndicator", "BadgeReady",
                                 {0.0f, 1.0f}, {18.0f, -18.0f}, {66.0f, 66.0f});
@@ -364,7 +369,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             rooms,
             roomItemSelector,
             roomQuests,
-            map};
+            map,
+            crossPromo};
 }
 
 } // namespace ZembraClicker

@@ -38,6 +38,7 @@ class MainScreenTimersHandler;
 class MainUiCanvasHandler;
 class NewMaxLevelGameItemReachedWindowHandler;
 class OfflineEarningsWindow;
+class CrossPromoWindowHandler;
 class RateUsWindowHandler;
 class SettingsWindowHandler;
 class SkinsShopWindowHandler;
@@ -103,6 +104,8 @@ public:
         RoomItemSelectorWindowHandler& roomItemSelector;
         RoomQuestsWindowHandler& roomQuests;
         MapWindowHandler& map;
+        // The more-games window behind the side menu.
+        CrossPromoWindowHandler& crossPromo;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.
