@@ -80,9 +80,9 @@ TEST_P(AnalyticsPrefixTest, WorldEventsStartWithTheWorldsPrefix)
     analytics.SendRoomItemBought(2, 4, 3);
     analytics.SendRoomItemOwnedCount(2, 9);
     const std::string p = GetParam().prefix;
-    EXPECT_EQ(sink.Names(), (std::vector<std::string>{p + "max_item_level_achieved_12",
-                                                      p + "roomItemSkinBought_2_4_3",
-                                                      p + "roomSkinsBoughtTotal_2_9"}));
+    EXPECT_EQ(sink.Names(),
+              (std::vector<std::string>{p + "max_item_level_achieved_12", p + "roomItemSkinBought_2_4_3",
+                                        p + "roomSkinsBoughtTotal_2_9"}));
     for (const auto& e : sink.Sent)
         EXPECT_TRUE(e.parameters.empty()) << e.name;
 }
@@ -104,8 +104,9 @@ TEST_F(AnalyticsManagerTest, EventsWithoutAWorldPrefix)
     analytics.SendCrossPromoWindowOpened();
     analytics.SendCrossPromoClicked("tower_tales");
     EXPECT_EQ(sink.Names(),
-              (std::vector<std::string>{"hard_recieved_quest_reward", "hard_spend_lucky_spin", "af_tutorial_completion",
-                                        "ufo_window_opened_IncomeBoost", "ufo_reward_claimed_LootBoxes_hard_currency",
+              (std::vector<std::string>{"hard_recieved_quest_reward", "hard_spend_lucky_spin",
+                                        "af_tutorial_completion", "ufo_window_opened_IncomeBoost",
+                                        "ufo_reward_claimed_LootBoxes_hard_currency",
                                         "cross_promo_window_opened", "cross_promo_clicked_tower_tales"}));
 }
 
@@ -167,9 +168,10 @@ TEST_F(AnalyticsManagerTest, AFailingSinkIsLoggedAndTheGameGoesOn)
 {
     sink.Throw = true;
     EXPECT_NO_THROW(analytics.SendCrossPromoWindowOpened());
-    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Exception has occured while trying to send analytics info. "
-                                                      "Isolated and continue processing without it. Exception: "
-                                                      "sink is down"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error,
+                             "Exception has occured while trying to send analytics info. "
+                             "Isolated and continue processing without it. Exception: "
+                             "sink is down"));
     AnalyticsManager withoutSink(nullptr);
     EXPECT_NO_THROW(withoutSink.SendLevelUp(2));
 }

@@ -42,8 +42,10 @@ protected:
     {
         EconomyTest::SetUp();
         clock.SetLocalOffsetMinutes(120);
-        notifications.Pending.push_back({7, "Channel_1", "old", "left by the last run", "", "", clock.UtcNow()});
-        manager = std::make_unique<NotificationManager>(&notifications, clock, &application, "Zembra Clicker");
+        notifications.Pending.push_back(
+            {7, "Channel_1", "old", "left by the last run", "", "", clock.UtcNow()});
+        manager =
+            std::make_unique<NotificationManager>(&notifications, clock, &application, "Zembra Clicker");
     }
 
     // The main scene's start: the save loads and the services take it; one level-10 creature stands.
@@ -52,7 +54,8 @@ protected:
         saves->LoadNow(
             [this](GameSaveDtoV2& d)
             {
-                d.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime = clock.LocalNow().AddSeconds(86400);
+                d.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime =
+                    clock.LocalNow().AddSeconds(86400);
                 tutorial->LoadGameData(d);
                 player->LoadGameData(d);
             });
