@@ -17,8 +17,10 @@
 #include "board/TrashCanHandler.h"
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/base/Log.h"
 #include "engine/content/Localization.h"
 #include "engine/input/EventSystem.h"
+#include "engine/motion/SpriteEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "foundation/RoutineRunner.h"
@@ -30,6 +32,7 @@
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/AudioManager.h"
+#include "services/EmitterAtlasReferenceUpdater.h"
 #include "services/NotificationManager.h"
 #include "services/PlayerSettings.h"
 #include "services/ResourcesManager.h"
@@ -229,6 +232,37 @@ static void ConstructTips(Engine::Runtime& runtime, DiContainer& container, Main
     ui.tips.Construct(std::move(parts), gameManager.OnShowTipsStart, gameManager.OnShowTipsStop);
 }
 
+// The flying coins, gems and landing stars as the world's Emitters.json describes them, their
+// sprites from the world's main atlas.
+static void ConfigureEmitters(DiContainer& container, MainScreenBuilder::MainScreen& ui)
+{
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    AtlasManager* atlases = container.TryResolve<AtlasManager>();
+    const std::optional<std::string> text = bundles.GetTextAsset("Emitters.json");
+    const nlohmann::json descriptions =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!descriptions.is_object())
+        Engine::Log::Error("Emitters.json is missing or broken; no coins fly.");
+    const MainUiCanvasHandler::Widgets& widgets = ui.mainUi.GetWidgets();
+    for (const auto& handle :
+         {widgets.SoftCurrencyEmitter, widgets.HardCurrencyEmitter, widgets.LandingBurstEmitter})
+    {
+        Engine::SpriteEmitter* emitter = handle.Get();
+        if (!emitter || !descriptions.is_object())
+            continue;
+        const auto description = Engine::EmitterDescription::FromJson(
+            descriptions.value(emitter->Object().Name(), nlohmann::json()));
+        if (!description)
+        {
+            Engine::Log::Error("Emitters.json does not describe " + emitter->Object().Name() + ".");
+            continue;
+        }
+        emitter->SetDescription(*description);
+        if (atlases)
+            emitter->Object().AddComponent<EmitterAtlasReferenceUpdater>().Init(*atlases);
+    }
+}
+
 // The room screen, its windows and the map, once the main screen and the player state exist.
 static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
                            MainScreenBuilder::MainScreen& ui, GameManager& gameManager,
@@ -377,6 +411,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
         badge->Construct(player);
     ui.boostRewardIndicator.Construct(ui.timers, container.Resolve<SaveManager>());
     ConstructTips(runtime, container, ui, gameManager);
+    ConfigureEmitters(container, ui);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player, &playerSettings.Display());

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Localization.h"
+#include "engine/motion/SpriteEmitter.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/GameObject.h"
@@ -192,6 +193,19 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
     GameObject& popups = UiBuilder::Fill(canvas, "PopupWindowsParent").Object();
     widgets.PopupWindowsParent = popups.GetHandle();
+    // Coins and gems fly over the window that paid them; the bonus banner and warnings stay on top.
+    GameObject& rewardFx = UiBuilder::Fill(canvas, "RewardFxLayer").Object();
+    // The emitters take their descriptions and sprites from the world's content once it is loaded.
+    auto emitter = [&rewardFx](const char* name)
+    {
+        return UiBuilder::Fill(rewardFx, name)
+            .Object()
+            .AddComponent<Engine::SpriteEmitter>()
+            .GetHandle<Engine::SpriteEmitter>();
+    };
+    widgets.SoftCurrencyEmitter = emitter("FlyingCoins");
+    widgets.HardCurrencyEmitter = emitter("FlyingGems");
+    widgets.LandingBurstEmitter = emitter("LandingStars");
     auto& grey =
         UiBuilder::Fill(popups, "GreyBackgroundWhenPopupWindowsAreUp").Object().AddComponent<Engine::Image>();
     grey.SetColor(PopupShadeColor);
