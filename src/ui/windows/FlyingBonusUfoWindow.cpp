@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
@@ -43,7 +44,9 @@ FlyingBonusUfoWindow& FlyingBonusUfoWindow::Build(const UiBuilder& ui, Engine::G
     Widgets w;
 
     ui.Image(content, "Rays", "EffectRays", Centre, {0.0f, PictureY}, {600.0f, 600.0f},
-             UiBuilder::Gold.WithAlpha(0.5f));
+             UiBuilder::Gold.WithAlpha(0.5f))
+        .Object()
+        .AddComponent<RotatingSpriteEffect>();
     ui.Image(content, "Ufo", "FlyingBonusUfo", {0.5f, 1.0f}, {-250.0f, -90.0f}, {240.0f, 170.0f});
     // One picture and caption per offer.
     auto picture = [&](const std::string& name, std::string_view icon, const std::string& term)
