@@ -16,7 +16,9 @@
 #include "meta/RankingTableManager.h"
 #include "meta/RoomScreenController.h"
 #include "save/SaveManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/NotificationManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
@@ -64,7 +66,6 @@ double GameManager::GameTime() const
 void GameManager::Awake()
 {
     _lastFrameTime = UtcNow();
-    // Analytics is initialised here with the player state once both exist.
     if (auto* application = GetRuntime().GetService<Engine::Application>())
     {
         _pauseSubscription =
@@ -146,6 +147,23 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
         _freeGold->LoadGameData(document);
     if (RoomScreenController* rooms = _roomScreenController.Get())
         rooms->LoadGameData(document);
+    if (_analyticsManager && _playerInfoController)
+        _analyticsManager->Initialize(*_playerInfoController);
+    if (_notificationManager && _playerInfoController && _saveManager)
+        _notificationManager->InitGameWorldState(*_playerInfoController, *_saveManager);
+}
+
+void GameManager::SetNotifications(NotificationManager* notifications)
+{
+    _notificationManager = notifications;
+    if (_notificationManager)
+        _notificationManager->ClearGameWorldState();
+}
+
+void GameManager::ScheduleReminders()
+{
+    if (_notificationManager)
+        _notificationManager->CreateNotifications();
 }
 
 void GameManager::SetRoomScreenController(RoomScreenController& roomScreenController)
@@ -252,19 +270,28 @@ void GameManager::OnPause(bool paused)
 {
     // Lifecycle saves are never throttled: the app may be gone a moment later.
     if (_isGameLoaded && paused)
+    {
         WriteSave();
+        ScheduleReminders();
+    }
 }
 
 void GameManager::OnFocus(bool focused)
 {
     if (_isGameLoaded && !focused)
+    {
         WriteSave();
+        ScheduleReminders();
+    }
 }
 
 void GameManager::OnQuit()
 {
     if (_isGameLoaded)
+    {
         WriteSave();
+        ScheduleReminders();
+    }
 }
 
 } // namespace ZembraClicker

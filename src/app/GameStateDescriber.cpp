@@ -7,6 +7,7 @@
 #include "board/BoardSkinTables.h"
 #include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/platform/ILocalNotifications.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -59,9 +60,27 @@ void GameStateDescriber::DescribeTimedRewards(DiContainer& scene, nlohmann::json
             std::string(BonusEffectSplashScreenWindowHandler::RewardTypeName(splash->CurrentRewardType()));
 }
 
+// The reminders waiting on the device, in the order they were scheduled, each with the whole
+// seconds until it shows.
+void GameStateDescriber::DescribeNotifications(Engine::Runtime& runtime, nlohmann::json& state)
+{
+    const auto* notifications = runtime.GetService<Engine::ILocalNotifications>();
+    if (!notifications)
+        return;
+    nlohmann::json described = nlohmann::json::array();
+    const Engine::DateTimeOffset now = runtime.GetClock().UtcNow();
+    for (const auto& notification : notifications->Scheduled())
+        described.push_back({{"title", notification.title},
+                             {"text", notification.text},
+                             {"channel", notification.channelId},
+                             {"inSeconds", std::lround(notification.fireTime.SecondsSince(now))}});
+    state["notifications"] = std::move(described);
+}
+
 nlohmann::json GameStateDescriber::Describe() const
 {
     nlohmann::json state = nlohmann::json::object();
+    DescribeNotifications(_context.Runtime(), state);
     if (auto* bundles = _context.Container().TryResolve<AssetBundlesManager>())
         state["world"] = std::string(GameEnvironmentName(bundles->CurrentGameEnvironment()));
     if (auto* loadingScreen = _context.Container().TryResolve<LoadingScreenSplashHandler>())

@@ -38,6 +38,7 @@ class MainScreenTimersHandler;
 class MainUiCanvasHandler;
 class NewMaxLevelGameItemReachedWindowHandler;
 class OfflineEarningsWindow;
+class CrossPromoWindowHandler;
 class RateUsWindowHandler;
 class SettingsWindowHandler;
 class SkinsShopWindowHandler;
@@ -106,6 +107,8 @@ public:
         MapWindowHandler& map;
         // What became of the save, while the player needs to know.
         SaveStatusBanner& saveStatus;
+        // The more-games window behind the side menu.
+        CrossPromoWindowHandler& crossPromo;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.
