@@ -35,7 +35,7 @@ test: format-check build-debug build-asan
 # The browser host: build/web holds the page, the module and the content (Debian's emscripten).
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: deps
-	$(WEB_ENV) emcmake cmake -S src/hosts/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) emcmake cmake -S src/hosts/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel
 	$(WEB_ENV) cmake --build build/web-obj -j $(JOBS)
 
 # Serves build/web on 127.0.0.1:8080; `make serve HOST=0.0.0.0` lets a phone on the network in.

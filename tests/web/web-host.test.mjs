@@ -79,33 +79,42 @@ async function tapControl(page, control) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
+// Buys one creature with a finger on the buy button; the state with it on the board.
+async function buyWithATouch(page) {
+  const fresh = await waitForState(page, (s) => Array.isArray(s.board), 'the board');
+  const before = occupied(fresh);
+  // The buy button appears a moment after the board; retry the touch until it is there.
+  for (let attempt = 0; attempt < 20; ++attempt) {
+    try {
+      await tapControl(page, 'buy');
+      const bought = await waitForState(page, (s) => occupied(s) > before, 'the bought creature').catch(() => null);
+      if (bought) return bought;
+    } catch {
+      await new Promise((r) => setTimeout(r, 250));
+    }
+  }
+  assert.fail('a touch on the buy button bought nothing');
+}
+
+// The tab goes to the background: the game pauses and saves, and IndexedDB is written.
+async function hideTab(page) {
+  return page.evaluate(async () => {
+    Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));
+    await window.zembra.whenFlushed();
+    return window.zembra.metrics.frames;
+  });
+}
+
 describe('a player on a phone', () => {
   test('buys with a touch, and the save outlives a hidden tab, a reload and a closed tab', async () => {
+    await chromium.clearStorage();
     let page = await chromium.page();
-    const fresh = await waitForState(page, (s) => Array.isArray(s.board), 'the board');
-    const before = occupied(fresh);
-    // The buy button appears a moment after the board; retry the touch until it is there.
-    await waitForState(page, () => true, 'a frame');
-    let bought = null;
-    for (let attempt = 0; attempt < 20 && !bought; ++attempt) {
-      try {
-        await tapControl(page, 'buy');
-        bought = await waitForState(page, (s) => occupied(s) > before, 'the bought creature').catch(() => null);
-      } catch {
-        await new Promise((r) => setTimeout(r, 250));
-      }
-    }
-    assert.ok(bought, 'a touch on the buy button bought nothing');
+    const bought = await buyWithATouch(page);
     assert.notEqual(await page.evaluate(() => window.zembra.audioState()), 'none', 'the touch started no sound');
 
-    // The tab goes to the background: drawing stops, the game pauses and saves, IndexedDB is written.
-    const framesBefore = await page.evaluate(async () => {
-      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
-      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
-      document.dispatchEvent(new Event('visibilitychange'));
-      await window.zembra.whenFlushed();
-      return window.zembra.metrics.frames;
-    });
+    const framesBefore = await hideTab(page);
     await new Promise((r) => setTimeout(r, 500));
     assert.equal(await page.evaluate(() => window.zembra.metrics.frames), framesBefore, 'a hidden tab drew');
     assert.ok(await page.evaluate(() => window.zembra.flushes()) > 0, 'nothing was written to IndexedDB');
@@ -122,6 +131,57 @@ describe('a player on a phone', () => {
     const reopened = await waitForState(page, (s) => Array.isArray(s.board), 'the board after closing');
     assert.ok(occupied(reopened) >= occupied(bought), 'closing the tab lost progress');
     assert.equal(reopened.level, reloaded.level);
+    await page.close();
+  });
+
+  test('comes back to a closed tab two hours later and is paid for the time away', async () => {
+    await chromium.clearStorage();
+    let page = await chromium.page();
+    const bought = await buyWithATouch(page);
+    assert.equal(occupied(bought), 1);
+    // The box opens by itself after a while; a closed box earns nothing.
+    await waitForState(page, (s) => BigInt(s.incomePerSecond) > 0n, 'an income');
+    await hideTab(page);
+    const left = await page.evaluate(() => window.zembra.state());
+    await page.close({ runBeforeUnload: false });
+
+    // One level-1 creature for two hours, from the world's documents: its earnings times its
+    // speed a second, the first bracket's share for both hours, and the 1.2 comeback bonus.
+    const dragons = join(Root, 'content/IdlerBundles/maincontent_dragons');
+    const item = JSON.parse(readFileSync(join(dragons, 'GameItems.json'), 'utf8')).GameItems.find((i) => i.Level === 1);
+    const brackets = JSON.parse(readFileSync(join(dragons, 'Balance.json'), 'utf8')).OfflineEarningsRewards;
+    assert.ok(brackets[0].HourUpperLimit >= 2, 'the first bracket no longer covers two hours');
+    const perSecond = Number(item.Earnings) * item.Speed;
+    const away = 2 * 3600;
+    const paid = perSecond * away * brackets[0].RewardMultiplier * 1.2;
+
+    page = await chromium.page('', { clockAheadSeconds: away });
+    const back = await waitForState(page, (s) => s.windows?.includes('OfflineEarningsWindow'),
+                                    'the offline earnings window');
+    // The real seconds between closing and reading add a little: the next bracket's share, and
+    // the board's income while the page ran.
+    const gain = Number(BigInt(back.money) - BigInt(left.money));
+    const slack = 60 * perSecond * 1.2 + 60 * perSecond;
+    assert.ok(gain >= paid - 1 && gain <= paid + slack,
+              `paid ${gain} for two hours away, expected ${paid} (at most ${slack} more)`);
+    await page.close();
+  });
+
+  test('the back gesture closes the window on top, and leaves the page from the bare main screen', async () => {
+    const page = await chromium.page();
+    await waitForState(page, (s) => Array.isArray(s.board) && s.windows?.length === 0, 'the bare main screen');
+    const gameUrl = page.url();
+    await tapControl(page, 'ui:ShopButton');
+    await waitForState(page, (s) => s.windows?.includes('ShopWindowHandler'), 'the shop');
+
+    await page.goBack();
+    await waitForState(page, (s) => s.windows?.length === 0, 'the shop closed by Back');
+    assert.equal(page.url(), gameUrl, 'Back with a window open left the game');
+
+    // Nothing left to close: the browser goes back to the page before the game.
+    await page.goBack();
+    for (let i = 0; i < 50 && page.url() === gameUrl; ++i) await new Promise((r) => setTimeout(r, 100));
+    assert.equal(page.url(), 'about:blank', 'Back on the bare main screen kept the player in the game');
     await page.close();
   });
 });
