@@ -24,8 +24,8 @@ export async function openBrowser() {
     browser, url,
     // clockAheadSeconds moves the page's wall clock forward, as if that much time had passed
     // since the last visit (the module reads the time through Date.now).
-    async page(query = '', { clockAheadSeconds = 0 } = {}) {
-      const page = await browser.newPage();
+    async page(query = '', { clockAheadSeconds = 0, context = browser } = {}) {
+      const page = await context.newPage();
       if (clockAheadSeconds) {
         await page.evaluateOnNewDocument((seconds) => {
           const realNow = Date.now;
@@ -41,12 +41,9 @@ export async function openBrowser() {
       await page.evaluate(() => window.zembra.ready);
       return page;
     },
-    // Forgets every save the page kept (IndexedDB of the page's origin).
-    async clearStorage() {
-      const page = await browser.newPage();
-      const session = await page.createCDPSession();
-      await session.send('Storage.clearDataForOrigin', { origin: new URL(url).origin, storageTypes: 'indexeddb' });
-      await page.close();
+    // A browser context of its own: its pages share one storage that no other test sees.
+    async freshContext() {
+      return browser.createBrowserContext();
     },
     async close() {
       await browser.close();

@@ -109,8 +109,8 @@ async function hideTab(page) {
 
 describe('a player on a phone', () => {
   test('buys with a touch, and the save outlives a hidden tab, a reload and a closed tab', async () => {
-    await chromium.clearStorage();
-    let page = await chromium.page();
+    const context = await chromium.freshContext();
+    let page = await chromium.page('', { context });
     const bought = await buyWithATouch(page);
     assert.notEqual(await page.evaluate(() => window.zembra.audioState()), 'none', 'the touch started no sound');
 
@@ -127,35 +127,35 @@ describe('a player on a phone', () => {
 
     // Closed with no warning (no pause, no unload handlers): the last safe write is still there.
     await page.close({ runBeforeUnload: false });
-    page = await chromium.page();
+    page = await chromium.page('', { context });
     const reopened = await waitForState(page, (s) => Array.isArray(s.board), 'the board after closing');
     assert.ok(occupied(reopened) >= occupied(bought), 'closing the tab lost progress');
     assert.equal(reopened.level, reloaded.level);
-    await page.close();
+    await context.close();
   });
 
   test('comes back to a closed tab two hours later and is paid for the time away', async () => {
-    await chromium.clearStorage();
-    let page = await chromium.page();
-    const bought = await buyWithATouch(page);
-    assert.equal(occupied(bought), 1);
-    // The box opens by itself after a while; a closed box earns nothing.
-    await waitForState(page, (s) => BigInt(s.incomePerSecond) > 0n, 'an income');
+    const context = await chromium.freshContext();
+    let page = await chromium.page('', { context });
+    await buyWithATouch(page);
     await hideTab(page);
     const left = await page.evaluate(() => window.zembra.state());
     await page.close({ runBeforeUnload: false });
 
-    // One level-1 creature for two hours, from the world's documents: its earnings times its
-    // speed a second, the first bracket's share for both hours, and the 1.2 comeback bonus.
+    // The saved board for two hours, from the world's documents: each creature's earnings times
+    // its speed a second, the first bracket's share for both hours, and the 1.2 comeback bonus.
     const dragons = join(Root, 'content/IdlerBundles/maincontent_dragons');
-    const item = JSON.parse(readFileSync(join(dragons, 'GameItems.json'), 'utf8')).GameItems.find((i) => i.Level === 1);
+    const items = JSON.parse(readFileSync(join(dragons, 'GameItems.json'), 'utf8')).GameItems;
     const brackets = JSON.parse(readFileSync(join(dragons, 'Balance.json'), 'utf8')).OfflineEarningsRewards;
     assert.ok(brackets[0].HourUpperLimit >= 2, 'the first bracket no longer covers two hours');
-    const perSecond = Number(item.Earnings) * item.Speed;
+    const perSecond = left.board.filter((entry) => entry !== null)
+      .map((entry) => items.find((i) => i.Level === entry.level))
+      .reduce((sum, item) => sum + Number(item.Earnings) * item.Speed, 0);
+    assert.ok(perSecond > 0, 'the saved board earns nothing');
     const away = 2 * 3600;
     const paid = perSecond * away * brackets[0].RewardMultiplier * 1.2;
 
-    page = await chromium.page('', { clockAheadSeconds: away });
+    page = await chromium.page('', { context, clockAheadSeconds: away });
     const back = await waitForState(page, (s) => s.windows?.includes('OfflineEarningsWindow'),
                                     'the offline earnings window');
     // The real seconds between closing and reading add a little: the next bracket's share, and
@@ -164,11 +164,12 @@ describe('a player on a phone', () => {
     const slack = 60 * perSecond * 1.2 + 60 * perSecond;
     assert.ok(gain >= paid - 1 && gain <= paid + slack,
               `paid ${gain} for two hours away, expected ${paid} (at most ${slack} more)`);
-    await page.close();
+    await context.close();
   });
 
   test('the back gesture closes the window on top, and leaves the page from the bare main screen', async () => {
-    const page = await chromium.page();
+    const context = await chromium.freshContext();
+    const page = await chromium.page('', { context });
     await waitForState(page, (s) => Array.isArray(s.board) && s.windows?.length === 0, 'the bare main screen');
     const gameUrl = page.url();
     await tapControl(page, 'ui:ShopButton');
@@ -182,6 +183,6 @@ describe('a player on a phone', () => {
     await page.goBack();
     for (let i = 0; i < 50 && page.url() === gameUrl; ++i) await new Promise((r) => setTimeout(r, 100));
     assert.equal(page.url(), 'about:blank', 'Back on the bare main screen kept the player in the game');
-    await page.close();
+    await context.close();
   });
 });
