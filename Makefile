@@ -45,7 +45,8 @@ serve: web
 	node scripts/serve-web.mjs build/web --host $(HOST) --port $(PORT)
 
 # Headless Chromium plays the page at a phone's size against zembra-sim's run of the same script.
-# Not yet part of `make test`: its reload test loses the save since the save's backups arrived.
+# Not yet part of `make test`: the reload test still loses the save now and then (IndexedDB
+# flushes that stall under load). A clean web build takes about 6 CPU minutes.
 web-test: web build-debug
 	node --test tests/web/
 
