@@ -73,6 +73,8 @@ async function waitForState(page, accept, what) {
 }
 
 const occupied = (state) => state.board.filter((entry) => entry !== null).length;
+// The board is listed (empty) a frame before the save has filled it: only a loaded game counts.
+const loadedBoard = (state) => state.loaded === true && Array.isArray(state.board) && state.board.length > 0;
 
 async function tapControl(page, control) {
   const point = await page.evaluate((name) => window.zembra.controlPoint(name), control);
@@ -81,7 +83,7 @@ async function tapControl(page, control) {
 
 // Buys one creature with a finger on the buy button; the state with it on the board.
 async function buyWithATouch(page) {
-  const fresh = await waitForState(page, (s) => Array.isArray(s.board), 'the board');
+  const fresh = await waitForState(page, loadedBoard, 'the board');
   const before = occupied(fresh);
   // The buy button appears a moment after the board; retry the touch until it is there.
   for (let attempt = 0; attempt < 20; ++attempt) {
@@ -121,16 +123,42 @@ describe('a player on a phone', () => {
 
     await page.reload({ waitUntil: 'load' });
     await page.evaluate(() => window.zembra.ready);
-    const reloaded = await waitForState(page, (s) => Array.isArray(s.board), 'the board after the reload');
+    const reloaded = await waitForState(page, loadedBoard, 'the board after the reload');
     assert.equal(occupied(reloaded), occupied(bought), 'the reload lost the creature');
     assert.equal(reloaded.maxItemLevel, bought.maxItemLevel);
 
     // Closed with no warning (no pause, no unload handlers): the last safe write is still there.
     await page.close({ runBeforeUnload: false });
     page = await chromium.page('', { context });
-    const reopened = await waitForState(page, (s) => Array.isArray(s.board), 'the board after closing');
+    const reopened = await waitForState(page, loadedBoard, 'the board after closing');
     assert.ok(occupied(reopened) >= occupied(bought), 'closing the tab lost progress');
     assert.equal(reopened.level, reloaded.level);
+    await context.close();
+  });
+
+  test('a save that IndexedDB refuses once is written again and outlives a reload', { timeout: 120000 }, async () => {
+    const context = await chromium.freshContext();
+    const page = await chromium.page('', { context });
+    const bought = await buyWithATouch(page);
+    // The next write to IndexedDB fails at once, as when the browser closes the connection.
+    await page.evaluate(() => {
+      const transaction = IDBDatabase.prototype.transaction;
+      let refused = false;
+      IDBDatabase.prototype.transaction = function (stores, mode) {
+        if (mode === 'readwrite' && !refused) {
+          refused = true;
+          throw new DOMException('refused once', 'InvalidStateError');
+        }
+        return transaction.call(this, stores, mode);
+      };
+    });
+    await hideTab(page);
+    assert.ok(await page.evaluate(() => window.zembra.flushFailures()) > 0, 'the refused write went unnoticed');
+
+    await page.reload({ waitUntil: 'load' });
+    await page.evaluate(() => window.zembra.ready);
+    const reloaded = await waitForState(page, loadedBoard, 'the board after the reload');
+    assert.equal(occupied(reloaded), occupied(bought), 'the refused write lost the creature');
     await context.close();
   });
 
@@ -142,22 +170,24 @@ describe('a player on a phone', () => {
     const left = await page.evaluate(() => window.zembra.state());
     await page.close({ runBeforeUnload: false });
 
-    // The saved board for two hours, from the world's documents: each creature's earnings times
-    // its speed a second, the first bracket's share for both hours, and the 1.2 comeback bonus.
+    const away = 2 * 3600;
+    page = await chromium.page('', { context, clockAheadSeconds: away });
+    const back = await waitForState(page, (s) => s.windows?.includes('OfflineEarningsWindow'),
+                                    'the offline earnings window');
+
+    // The board as the save brought it back (it may hold a creature still arriving when the
+    // closing page was read) for two hours, from the world's documents: each creature's earnings
+    // times its speed a second, the first bracket's share for both hours, the 1.2 comeback bonus.
     const dragons = join(Root, 'content/IdlerBundles/maincontent_dragons');
     const items = JSON.parse(readFileSync(join(dragons, 'GameItems.json'), 'utf8')).GameItems;
     const brackets = JSON.parse(readFileSync(join(dragons, 'Balance.json'), 'utf8')).OfflineEarningsRewards;
     assert.ok(brackets[0].HourUpperLimit >= 2, 'the first bracket no longer covers two hours');
-    const perSecond = left.board.filter((entry) => entry !== null)
+    assert.ok(occupied(back) >= occupied(left), 'the creatures did not come back');
+    const perSecond = back.board.filter((entry) => entry !== null)
       .map((entry) => items.find((i) => i.Level === entry.level))
       .reduce((sum, item) => sum + Number(item.Earnings) * item.Speed, 0);
     assert.ok(perSecond > 0, 'the saved board earns nothing');
-    const away = 2 * 3600;
     const paid = perSecond * away * brackets[0].RewardMultiplier * 1.2;
-
-    page = await chromium.page('', { context, clockAheadSeconds: away });
-    const back = await waitForState(page, (s) => s.windows?.includes('OfflineEarningsWindow'),
-                                    'the offline earnings window');
     // The real seconds between closing and reading add a little: the next bracket's share, and
     // the board's income while the page ran.
     const gain = Number(BigInt(back.money) - BigInt(left.money));
@@ -170,7 +200,7 @@ describe('a player on a phone', () => {
   test('the back gesture closes the window on top, and leaves the page from the bare main screen', async () => {
     const context = await chromium.freshContext();
     const page = await chromium.page('', { context });
-    await waitForState(page, (s) => Array.isArray(s.board) && s.windows?.length === 0, 'the bare main screen');
+    await waitForState(page, (s) => loadedBoard(s) && s.windows?.length === 0, 'the bare main screen');
     const gameUrl = page.url();
     await tapControl(page, 'ui:ShopButton');
     await waitForState(page, (s) => s.windows?.includes('ShopWindowHandler'), 'the shop');

@@ -222,6 +222,7 @@ async function boot() {
     },
     whenFlushed: () => storage.whenFlushed(),
     flushes: () => storage.flushes,
+    flushFailures: () => storage.failures,
     audioState: () => (audio.context ? audio.context.state : 'none'),
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   });
