@@ -192,6 +192,14 @@ void SdlHost::ToggleFullScreen()
         return;
     }
     _placement.fullScreen = !full;
+    // Not every video driver gives the window its size back: without this it would stay as large
+    // as the display, a landscape window around a portrait game.
+    if (full)
+    {
+        SDL_SetWindowSize(_window, _placement.width, _placement.height);
+        if (_placement.x && _placement.y)
+            SDL_SetWindowPosition(_window, *_placement.x, *_placement.y);
+    }
     UpdateScreen();
     _lastFrameHash = 0;
 }
