@@ -24,13 +24,18 @@ const nlohmann::json State = nlohmann::json::parse(
     R"({"money":"10500","level":2,"windows":["ShopWindowHandler"],"board":[null,{"level":3,"opened":false}],
         "save":{"SaveTime":"2025-01-06T12:00:31Z"}})");
 
+// The line before that state: less money, the same level, one platform fewer taken.
+const nlohmann::json Before =
+    nlohmann::json::parse(R"({"money":"9999","level":2,"windows":[],"board":[null,null],"hardCurrency":7})");
+
 class StateMatcherTable : public ::testing::TestWithParam<MatchCase>
 {
 };
 
 TEST_P(StateMatcherTable, MatchesOnlyWhatAgrees)
 {
-    const auto problems = SimTest::MatchPartially(nlohmann::json::parse(GetParam().expected), &State);
+    const auto problems =
+        SimTest::MatchPartially(nlohmann::json::parse(GetParam().expected), &State, "", &Before);
     EXPECT_EQ(problems.empty(), GetParam().matches) << (problems.empty() ? "" : problems.front());
 }
 
@@ -62,37 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"TakenRight", R"({"board":{"$taken":1}})", true},
         MatchCase{"TakenCountsNoNulls", R"({"board":{"$taken":2}})", false},
         MatchCase{"TakenOfAnObject", R"({"save":{"$taken":1}})", false},
-        MatchCase{"SameWithoutALineBefore", R"({"level":{"$same":true}})", false},
+        MatchCase{"SameLevel", R"({"level":{"$same":true}})", true},
+        MatchCase{"SameWindowsDiffer", R"({"windows":{"$same":true}})", false},
+        MatchCase{"SameOfAMemberGoneSince", R"({"hardCurrency":{"$same":true}})", false},
+        MatchCase{"SameOfAMemberNewSince", R"({"save":{"$same":true}})", false},
+        MatchCase{"MoreMoneyByLength", R"({"money":{"$more":true}})", true},
+        MatchCase{"MoreOfANumber", R"({"level":{"$more":true}})", false},
+        MatchCase{"MoreTakesTrue", R"({"money":{"$more":false}})", false},
+        MatchCase{"SameThroughAPointer", R"({"/board/0":{"$same":true}})", true},
+        MatchCase{"SameThroughAPointerDiffers", R"({"/board/1":{"$same":true}})", false},
         MatchCase{"UnknownMatcher", R"({"level":{"$near":2}})", false}),
     [](const ::testing::TestParamInfo<MatchCase>& row) { return TestNames::CaseName(row.param.name); });
 
-// The line before the state above: less money, the same level, one platform fewer taken.
-const nlohmann::json Before =
-    nlohmann::json::parse(R"({"money":"9999","level":2,"windows":[],"board":[null,null],"hardCurrency":7})");
-
-class StateMatcherAgainstTheLineBefore : public ::testing::TestWithParam<MatchCase>
+TEST(StateMatcher, SameAndMoreFailOnTheFirstLine)
 {
-};
-
-TEST_P(StateMatcherAgainstTheLineBefore, ComparesWithTheSameMember)
-{
-    const auto problems =
-        SimTest::MatchPartially(nlohmann::json::parse(GetParam().expected), &State, "", &Before);
-    EXPECT_EQ(problems.empty(), GetParam().matches) << (problems.empty() ? "" : problems.front());
+    for (const char* expected : {R"({"level":{"$same":true}})", R"({"money":{"$more":true}})"})
+        EXPECT_FALSE(SimTest::MatchPartially(nlohmann::json::parse(expected), &State).empty()) << expected;
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, StateMatcherAgainstTheLineBefore,
-    ::testing::Values(MatchCase{"SameLevel", R"({"level":{"$same":true}})", true},
-                      MatchCase{"SameWindowsDiffer", R"({"windows":{"$same":true}})", false},
-                      MatchCase{"SameOfAMemberGoneSince", R"({"hardCurrency":{"$same":true}})", false},
-                      MatchCase{"SameOfAMemberNewSince", R"({"save":{"$same":true}})", false},
-                      MatchCase{"MoreMoneyByLength", R"({"money":{"$more":true}})", true},
-                      MatchCase{"MoreOfANumber", R"({"level":{"$more":true}})", false},
-                      MatchCase{"MoreTakesTrue", R"({"money":{"$more":false}})", false},
-                      MatchCase{"SameThroughAPointer", R"({"/board/0":{"$same":true}})", true},
-                      MatchCase{"SameThroughAPointerDiffers", R"({"/board/1":{"$same":true}})", false}),
-    [](const ::testing::TestParamInfo<MatchCase>& row) { return TestNames::CaseName(row.param.name); });
 
 TEST(StateMatcher, MoreIsStrictlyMore)
 {
