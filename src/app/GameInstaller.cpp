@@ -42,7 +42,6 @@
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/AdsVideoCard.h"
-#include "services/AtlasManager.h"
 #include "ui/BoardViewFitter.h"
 #include "ui/MainScreenBuilder.h"
 #include "ui/MainScreenSpeedBoostRewardIndicator.h"

@@ -3,6 +3,7 @@
 // back (a display-sized window around a portrait game would be a landscape window).
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ Picture Load(const fs::path& path)
 
 const Uint8* Pixel(const SDL_Surface& picture, int x, int y)
 {
-    return static_cast<const Uint8*>(picture.pixels) + y * picture.pitch + x * 4;
+    return static_cast<const Uint8*>(picture.pixels) + std::ptrdiff_t(y) * picture.pitch +
+           std::ptrdiff_t(x) * 4;
 }
 
 // The mean difference of the colour channels (0 to 255) of two pictures of the same scene drawn
