@@ -76,7 +76,7 @@ format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
 
 lint: build-debug
-	run-clang-tidy -p build/debug -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|bench)/'
+	run-clang-tidy -p build/debug -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|tests|bench)/'
 
 clean:
 	rm -rf build

@@ -1,7 +1,8 @@
 // A new player's first half hour, played through the headless host from the committed scenario
 // (docs/scenarios/first-half-hour.jsonl): buying, opening, merging, the new-level and level-up
-// windows with their rewards, the shop (a purchase and the free creature for a video), the side
-// menu and settings, and an hour away with its earnings doubled for a video. Every state line is
+// windows with their rewards, the shop (a purchase, the free creature for a video, its upgrades
+// tab), the side menu and settings (each window on the state line while it is open, and only
+// then), and an hour away with its earnings doubled for a video. Every state line is
 // checked against the rules and the world's documents; money that creatures may have earned in
 // between is bounded from their configured earnings and speeds.
 #include "SimSession.h"
@@ -176,6 +177,8 @@ TEST_F(FirstHalfHourScenario, ANewPlayerBuysMergesLevelsUpShopsAndComesBack)
 {
     const auto& start = _states[0];
     const int startingHardCurrency = start["hardCurrency"].get<int>();
+    // Two seconds in the game is loaded: the shop's warm-up must not hold the start back.
+    EXPECT_EQ(start["loaded"], true);
     EXPECT_EQ(Windows(start), std::vector<std::string>{});
     EXPECT_EQ(start["level"], 1);
     EXPECT_EQ(start["maxItemLevel"], 1);
