@@ -1,11 +1,14 @@
 #include "ui/BoardViewFitter.h"
 
 #include "board/BoardLayout.h"
+#include "board/IncomeTriggerHandler.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/MainScreenBottomPanel.h"
+#include "ui/MainScreenTopPanel.h"
 
 #include <algorithm>
 
@@ -91,6 +94,12 @@ void BoardViewFitter::Fit()
         auto& rect = Engine::RectTransform::Of(*hud);
         rect.SetSizeDelta((high - low) * BoardLayout::DesignPixelsPerUnit);
         rect.SetAnchoredPosition(centre);
+    }
+    if (IncomeTriggerHandler* texts = _targets.IncomeTexts.Get())
+    {
+        const float top = high.y - MainScreenTopPanel::Height / BoardLayout::DesignPixelsPerUnit;
+        const float bottom = low.y + MainScreenBottomPanel::Height / BoardLayout::DesignPixelsPerUnit;
+        texts->KeepTextsInside({low.x, bottom, high.x - low.x, std::max(0.0f, top - bottom)});
     }
     for (const auto& pinned : _pinned)
         if (Engine::GameObject* object = pinned.Object.Get())

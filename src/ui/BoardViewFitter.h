@@ -21,6 +21,8 @@ class GameObject;
 namespace ZembraClicker
 {
 
+class IncomeTriggerHandler;
+
 class BoardViewFitter : public Engine::Component
 {
 public:
@@ -32,6 +34,8 @@ public:
         Engine::Handle<Engine::GameObject> Hud;
         // World objects laid out against the bottom edge of the design screen.
         std::vector<Engine::Handle<Engine::GameObject>> BottomRow;
+        // The floating income texts, kept between the main screen's top panel and bottom row.
+        Engine::Handle<IncomeTriggerHandler> IncomeTexts;
     };
 
     // Takes the targets as they were built (at the design layout) and fits them at once.

@@ -25,8 +25,8 @@ constexpr float NextLevelBadgeX = 360.0f;
 constexpr Vec2 RowIconSize{56.0f, 56.0f};
 // Money and income share one column between the coin and the gem; every amount shrinks to it
 // (down to half its size) rather than run into the icons beside it.
-constexpr float MoneyColumnX = -30.0f;
-constexpr float MoneyColumnWidth = 400.0f;
+constexpr float MoneyColumnX = -25.0f;
+constexpr float MoneyColumnWidth = 390.0f;
 constexpr float CoinX = -290.0f;
 // The gem count reads from the gem to the screen's margin: ten digits fit at half size.
 constexpr float GemIconX = 230.0f;
