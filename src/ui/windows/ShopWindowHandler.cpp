@@ -28,6 +28,7 @@ namespace
 {
 constexpr Vec2 PanelSize{1000.0f, 1560.0f};
 constexpr float RowHeight = 250.0f;
+constexpr float ListBottomMargin = 36.0f;
 constexpr Vec2 ActionButtonSize{290.0f, 130.0f};
 
 // A price button: the price text with a currency icon beside it.
@@ -97,6 +98,8 @@ ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObj
     // The creatures list: a clipped viewport below the tabs whose content grows with its rows.
     auto& itemsTab = Engine::RectTransform::Of(parts.content.CreateChild("ItemsTab"));
     itemsTab.Stretch();
+    // Clear of the frame's thick bottom edge and rounded corners, so the last row ends inside it.
+    itemsTab.SetOffsetMin({0.0f, ListBottomMargin});
     itemsTab.SetOffsetMax({0.0f, -130.0f});
     auto& viewportImage = itemsTab.Object().AddComponent<Engine::Image>();
     viewportImage.SetSprite(ui.Sprite("PanelInner"));
@@ -119,6 +122,7 @@ ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObj
     // Upgrades: one row per kind of upgrade.
     auto& upgradesTab = Engine::RectTransform::Of(parts.content.CreateChild("UpgradesTab"));
     upgradesTab.Stretch();
+    upgradesTab.SetOffsetMin({0.0f, ListBottomMargin});
     upgradesTab.SetOffsetMax({0.0f, -130.0f});
     const struct
     {
