@@ -51,7 +51,9 @@ TEST_P(VideoCardRewardLine, NamesTheRewardInEveryLanguage)
         ASSERT_TRUE(localization.SetLanguage(language)) << language;
         EXPECT_TRUE(localization.Has(c.term)) << language;
         if (!c.rewardName.empty())
+        {
             EXPECT_EQ(localization.Get(c.term).find(c.rewardName), std::string::npos) << language;
+        }
     }
 }
 
