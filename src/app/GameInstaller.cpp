@@ -178,6 +178,7 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
     if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
         targets.BottomRow.push_back(creature->GetHandle());
     targets.IncomeTexts = screen.IncomeFx;
+    targets.Board = gridController.Object().GetHandle();
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
 }
 

@@ -27,6 +27,7 @@ constexpr Vec2 RowIconSize{56.0f, 56.0f};
 // (down to half its size) rather than run into the icons beside it.
 constexpr float MoneyColumnX = -25.0f;
 constexpr float MoneyColumnWidth = 390.0f;
+constexpr float IncomeY = -178.0f;
 constexpr float CoinX = -290.0f;
 // The gem count reads from the gem to the screen's margin: ten digits fit at half size.
 constexpr float GemIconX = 230.0f;
@@ -77,7 +78,7 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
                                    {MoneyColumnWidth, 120.0f});
     w.MoneyText = money.GetHandle<Engine::Text>();
     w.IncomeText =
-        UiBuilder::Label(panel, "IncomeText", "0/sec", 46.0f, TopCentre, {MoneyColumnX, -170.0f},
+        UiBuilder::Label(panel, "IncomeText", "0/sec", 46.0f, TopCentre, {MoneyColumnX, IncomeY},
                          {MoneyColumnWidth, 64.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
             .GetHandle<Engine::Text>();
 
