@@ -31,7 +31,8 @@ constexpr float RowHeight = 250.0f;
 constexpr float ListBottomMargin = 36.0f;
 constexpr Vec2 ActionButtonSize{290.0f, 130.0f};
 
-// A price button: the price text with a currency icon beside it.
+// A price button: the price text with a currency icon beside it, clear of the icon (a long price
+// shrinks rather than run into it).
 Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const std::string& name,
                             std::string_view sprite, std::string_view icon,
                             Engine::Handle<Engine::Text>* price)
@@ -42,8 +43,8 @@ Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const 
     if (auto* label = button.Object().FindChild("Label"))
     {
         auto& rect = Engine::RectTransform::Of(*label);
-        rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {icon.empty() ? 0.0f : 30.0f, 6.0f},
-                   {icon.empty() ? 250.0f : 190.0f, 90.0f});
+        rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {icon.empty() ? 0.0f : 42.0f, 6.0f},
+                   {icon.empty() ? 250.0f : 170.0f, 90.0f});
         if (price)
             *price = label->GetComponent<Engine::Text>()->GetHandle<Engine::Text>();
     }
