@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/MainScreenBottomPanel.h"
 #include "ui/MainScreenTopPanel.h"
+#include "ui/RoomScreenBuilder.h"
 
 #include <algorithm>
 
@@ -105,8 +106,11 @@ void BoardViewFitter::Fit()
     }
     const float top = high.y - MainScreenTopPanel::Height / BoardLayout::DesignPixelsPerUnit;
     const float bottom = low.y + MainScreenBottomPanel::Height / BoardLayout::DesignPixelsPerUnit;
+    // Between the edge tabs too: they are drawn over the board and would hide a text's ends.
+    const float tab = RoomScreenBuilder::EdgeTabWidth / BoardLayout::DesignPixelsPerUnit;
     if (IncomeTriggerHandler* texts = _targets.IncomeTexts.Get())
-        texts->KeepTextsInside({low.x, bottom, high.x - low.x, std::max(0.0f, top - bottom)});
+        texts->KeepTextsInside(
+            {low.x + tab, bottom, std::max(0.0f, high.x - low.x - 2.0f * tab), std::max(0.0f, top - bottom)});
     // The board also keeps clear of the boost button, which stands above the bottom row's left end.
     const float boostTop =
         low.y + (MainScreenBottomPanel::BoostCentre.y + MainScreenBottomPanel::BoostDiameter * 0.5f) /

@@ -25,7 +25,7 @@ constexpr int CreaturesSortingOrder = GlobalConstants::RenderingLayers::GameItem
 // The board's creatures are drawn at this scale; the room's are inside a root scaled by RoomScale.
 constexpr float CreatureUnitsPerPixel = 0.0056f * 1.25f / RoomScreenBuilder::RoomScale;
 // Inside the screen's edge: a tab half off it is cut, and its badges would be too.
-constexpr Vec2 TabSize{120.0f, 180.0f};
+constexpr Vec2 TabSize{RoomScreenBuilder::EdgeTabWidth, 180.0f};
 constexpr Vec2 TagSize{250.0f, 96.0f};
 constexpr Vec2 ArrowSize{130.0f, 130.0f};
 constexpr Engine::Color MoneyShade = Engine::Color::FromRgb(0x1c1030).WithAlpha(0.55f);
