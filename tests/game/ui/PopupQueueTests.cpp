@@ -123,8 +123,9 @@ class WaitingWindows : public MainUiTest
 {
 protected:
     WaitingWindows()
-        : stretched(Stretch(*popups)), shop(Catching(AddWindow("Shop"))), levelUp(Catching(AddWindow("LevelUp"))),
-          newCreature(Catching(AddWindow("NewCreature"))), rateUs(Catching(AddWindow("RateUs")))
+        : stretched(Stretch(*popups)), shop(Catching(AddWindow("Shop"))),
+          levelUp(Catching(AddWindow("LevelUp"))), newCreature(Catching(AddWindow("NewCreature"))),
+          rateUs(Catching(AddWindow("RateUs")))
     {
     }
 
