@@ -181,6 +181,8 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
         targets.BottomRow.push_back(trash->Object().GetHandle());
     if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
         targets.BottomRow.push_back(creature->GetHandle());
+    targets.IncomeTexts = screen.IncomeFx;
+    targets.Board = gridController.Object().GetHandle();
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
 }
 

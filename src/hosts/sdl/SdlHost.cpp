@@ -232,9 +232,9 @@ void SdlHost::UpdateScreen()
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _gameRect = {0, 0, w, h};
-    // Full screen on a wide monitor: the game keeps its portrait shape, centred between bars.
-    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (full && w * 16 > h * 9)
+    // A window wider than 9:16 (full screen on a monitor, a landscape or square window): the game
+    // keeps its portrait shape, centred between bars, rather than stretch a phone's layout.
+    if (w * 16 > h * 9)
     {
         _gameRect.w = std::max(1, h * 9 / 16);
         _gameRect.x = (w - _gameRect.w) / 2;

@@ -44,6 +44,14 @@ std::vector<std::string> Windows(const nlohmann::json& state)
     return state.at("windows").get<std::vector<std::string>>();
 }
 
+bool Waits(const nlohmann::json& state, const std::string& window)
+{
+    for (const auto& waiting : state.at("windowsWaiting").get<std::vector<std::string>>())
+        if (waiting == window)
+            return true;
+    return false;
+}
+
 bool Has(const nlohmann::json& state, const std::string& window)
 {
     for (const auto& open : Windows(state))
@@ -209,9 +217,17 @@ TEST_F(FirstHalfHourScenario, ANewPlayerBuysMergesLevelsUpShopsAndComesBack)
             break;
         }
         ASSERT_GE(state["maxItemLevel"].get<int>(), highest) << "state " << i;
+        // One popup at a time: the level-up a merge brings shows first, the new creature waits.
+        EXPECT_LE(Windows(state).size(), 1u) << "state " << i;
         if (state["maxItemLevel"].get<int>() > before["maxItemLevel"].get<int>())
         {
-            EXPECT_TRUE(Has(state, "NewMaxLevelGameItemReachedWindowHandler")) << "state " << i;
+            if (state["level"].get<int>() > before["level"].get<int>())
+            {
+                EXPECT_EQ(Windows(state), std::vector<std::string>{"LevelUpWindowHandler"}) << "state " << i;
+                EXPECT_TRUE(Waits(state, "NewMaxLevelGameItemReachedWindowHandler")) << "state " << i;
+            }
+            else
+                EXPECT_TRUE(Has(state, "NewMaxLevelGameItemReachedWindowHandler")) << "state " << i;
             ++newLevelWindows;
         }
         highest = state["maxItemLevel"].get<int>();
