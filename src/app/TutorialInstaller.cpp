@@ -202,6 +202,18 @@ void TutorialInstaller::Install(Engine::Runtime& runtime, Engine::Scene& scene, 
         {&ButtonNamed(scene, "TournamentButton"), nullptr, nullptr, &ui.tournament.OnWindowOpened});
     ranking.SetGameItemLevelRequired(player, TutorialRankingAppear1StepHandler::DefaultGameItemLevelRequired);
 
+    // Steps that bring a window of their own wait for the new-level and level-up windows to go.
+    Engine::Handle<NewMaxLevelGameItemReachedWindowHandler> newLevel =
+        ui.newMaxLevel.GetHandle<NewMaxLevelGameItemReachedWindowHandler>();
+    Engine::Handle<LevelUpWindowHandler> levelUp = ui.levelUp.GetHandle<LevelUpWindowHandler>();
+    std::vector<TutorialPointingStepHandler*> all;
+    handlers.GetComponentsInChildren(all, true);
+    for (TutorialPointingStepHandler* handler : all)
+        handler->SetMilestoneWindows(
+            [newLevel, levelUp]
+            { return (newLevel && newLevel->IsOpen()) || (levelUp && levelUp->IsOpen()); },
+            &ui.levelUp.OnWindowClosed);
+
     container.BindSingle<LoggingTutorialProgressReport>(
         [](DiContainer&) { return std::make_unique<LoggingTutorialProgressReport>(); });
     TutorialManager::Services services;

@@ -114,6 +114,7 @@ private:
     static constexpr int RoomChainLastRestartOrder = 26;
     static constexpr int TournamentChainFirstOrder = 28;
 
+    SaveManager& _saveManager;
     Engine::Subscription _saveSubscription;
     Engine::Subscription _talkingPersonSubscription;
     Services _services;

@@ -26,6 +26,21 @@ void TutorialPointingStepHandler::ConstructPointing(TutorialSteps step, Tutorial
         _swipeCursor = swipeCursor->GetHandle<Engine::Image>();
 }
 
+void TutorialPointingStepHandler::SetMilestoneWindows(std::function<bool()> anyOpen,
+                                                      Engine::Event<>* levelUpWindowClosed)
+{
+    _milestoneWindowOpen = std::move(anyOpen);
+    _levelUpWindowClosed = levelUpWindowClosed;
+}
+
+void TutorialPointingStepHandler::HoldMilestoneWindowsClosing(std::function<void()> recheck)
+{
+    if (_tutorialManager)
+        Hold(Engine::Subscription(_tutorialManager->OnNewGameItemMergedWindowClosed, recheck));
+    if (_levelUpWindowClosed)
+        Hold(Engine::Subscription(*_levelUpWindowClosed, recheck));
+}
+
 void TutorialPointingStepHandler::StartStep()
 {
     // A step started again (a restart of the chain) begins from nothing.

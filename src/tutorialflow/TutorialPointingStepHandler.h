@@ -11,6 +11,7 @@
 #include "engine/motion/Tween.h"
 #include "tutorial/TutorialStepHandler.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -43,6 +44,10 @@ public:
     void CompleteStep() override;
     void StopStep() override;
 
+    // The new-level and level-up windows come on their own and stay until tapped: a step that
+    // brings its own window waits for them to close (levelUpWindowClosed may be null).
+    void SetMilestoneWindows(std::function<bool()> anyOpen, Engine::Event<>* levelUpWindowClosed);
+
     // Where a UI element or a world object is on screen (screen points), if anywhere.
     std::optional<Engine::Vec2> ScreenPointOf(const Engine::GameObject& target) const;
     std::optional<Engine::Vec2> ScreenPointOfWorld(Engine::Vec3 world) const;
@@ -62,6 +67,9 @@ protected:
     void BlinkCursorAt(Engine::Vec2 screenPoint);
     void DragCursor(Engine::Vec2 fromScreen, Engine::Vec2 toScreen);
     void HideFocusAndCursor();
+    bool MilestoneWindowOpen() const { return _milestoneWindowOpen && _milestoneWindowOpen(); }
+    // Runs recheck whenever a milestone window closes, while the step runs.
+    void HoldMilestoneWindowsClosing(std::function<void()> recheck);
     TutorialManager& Tutorial() const { return *_tutorialManager; }
     TutorialDarkPanelHandler* DarkPanel() const { return _darkPanel.Get(); }
     Engine::Image* SwipeCursor() const { return _swipeCursor.Get(); }
@@ -76,6 +84,8 @@ private:
     Engine::Handle<Engine::Image> _swipeCursor;
     Engine::Tween _cursorTween;
     std::vector<Engine::Subscription> _hooks;
+    std::function<bool()> _milestoneWindowOpen;
+    Engine::Event<>* _levelUpWindowClosed = nullptr;
     bool _isActive = false;
 };
 

@@ -34,6 +34,7 @@ void TutorialSpeedBoostBuyStepHandler::OnStartStep()
         Hold(Engine::Subscription(_player->OnHardCurrencyChanged,
                                   [this](int) { CheckIfCanStartTutorialStep(); }));
     }
+    HoldMilestoneWindowsClosing([this] { CheckIfCanStartTutorialStep(); });
     Activate();
     CheckIfCanStartTutorialStep();
 }
@@ -41,7 +42,7 @@ void TutorialSpeedBoostBuyStepHandler::OnStartStep()
 void TutorialSpeedBoostBuyStepHandler::CheckIfCanStartTutorialStep()
 {
     if (!IsActive() || !_player || _player->HardCurrency() < HardCurrencyRequired ||
-        _player->PlayerLevel() < PlayerLevelRequired)
+        _player->PlayerLevel() < PlayerLevelRequired || MilestoneWindowOpen())
         return;
     DoStartStep();
 }
@@ -66,10 +67,19 @@ void TutorialSpeedBoostBuyStepHandler::DoStartStep()
 
 void TutorialSpeedBoostBuyStepHandler::Update(float)
 {
+    if (!IsActive() || !_presented)
+        return;
+    // A new-level or level-up window that came after the lesson began goes first: the lesson
+    // steps back and comes again when it closes.
+    if (MilestoneWindowOpen())
+    {
+        HideFocusAndCursor();
+        _presented = false;
+        return;
+    }
     // Presented, the window stays up: should anything close it, it opens again.
-    if (_presented && IsActive())
-        if (SpeedBoostWindowHandler* window = SpeedBoostWindowHandlerRef.Get(); window && !window->IsOpen())
-            DoStartStep();
+    if (SpeedBoostWindowHandler* window = SpeedBoostWindowHandlerRef.Get(); window && !window->IsOpen())
+        DoStartStep();
 }
 
 } // namespace ZembraClicker

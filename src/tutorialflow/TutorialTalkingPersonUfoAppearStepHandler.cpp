@@ -38,15 +38,15 @@ void TutorialTalkingPersonUfoAppearStepHandler::OnStartStep()
 {
     _listening = false;
     _needToUpdateAnimations = false;
-    Hold(Engine::Subscription(Tutorial().OnNewGameItemMergedWindowClosed,
-                              [this] { CheckIfCanStartTutorialStep(); }));
+    HoldMilestoneWindowsClosing([this] { CheckIfCanStartTutorialStep(); });
     Activate();
     CheckIfCanStartTutorialStep();
 }
 
 void TutorialTalkingPersonUfoAppearStepHandler::CheckIfCanStartTutorialStep()
 {
-    if (!IsActive() || (_player && _player->MaxGameItemLevelReached() < GameItemLevelRequired))
+    if (!IsActive() || (_player && _player->MaxGameItemLevelReached() < GameItemLevelRequired) ||
+        MilestoneWindowOpen())
         return;
     DoStartStep();
 }

@@ -38,8 +38,7 @@ void TutorialTapOnButtonStepHandler::SetGameItemLevelRequired(PlayerInfoControll
 void TutorialTapOnButtonStepHandler::OnStartStep()
 {
     _presented = false;
-    Hold(Engine::Subscription(Tutorial().OnNewGameItemMergedWindowClosed,
-                              [this] { CheckIfCanStartTutorialStep(); }));
+    HoldMilestoneWindowsClosing([this] { CheckIfCanStartTutorialStep(); });
     Activate();
     CheckIfCanStartTutorialStep();
 }
@@ -49,6 +48,9 @@ void TutorialTapOnButtonStepHandler::CheckIfCanStartTutorialStep()
     if (!IsActive())
         return;
     if (_player && _player->MaxGameItemLevelReached() < GameItemLevelRequired)
+        return;
+    // A window that points into its own window never waits; the main screen's buttons do.
+    if (!_window && MilestoneWindowOpen())
         return;
     Present();
 }
@@ -83,11 +85,19 @@ void TutorialTapOnButtonStepHandler::Present()
 
 void TutorialTapOnButtonStepHandler::Update(float)
 {
+    if (!_presented || !IsActive())
+        return;
+    // A new-level or level-up window that came after the prompt goes first; the prompt comes
+    // again when it closes.
+    if (!_window && MilestoneWindowOpen())
+    {
+        HideFocusAndCursor();
+        return;
+    }
     // The window the button lives in went away (a restart, the developer tools): nothing is left
     // to press, so the step is taken as declined rather than left pointing at nothing.
-    if (_presented && IsActive())
-        if (GameWindow* window = _window.Get(); window && !window->IsOpen())
-            CompleteStep();
+    if (GameWindow* window = _window.Get(); window && !window->IsOpen())
+        CompleteStep();
 }
 
 } // namespace ZembraClicker
