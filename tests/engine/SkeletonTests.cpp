@@ -317,6 +317,22 @@ TEST_F(SkeletonViewTest, DrawsSlotsUprightWithTheFilesYDownTurnedIntoTheEnginesY
     ExpectNear(eye.corners[1] - eye.corners[0], {0, 10});
 }
 
+// Frames nobody draws leave the pose to be worked out later; it must still be the latest one.
+TEST_F(SkeletonViewTest, APoseAskedForAfterUndrawnFramesIsTheLatest)
+{
+    ASSERT_NE(view->SetAnimation(0, "idle", true), nullptr);
+    runtime.Step(0.5f);
+    EXPECT_NEAR(view->Pose()->Bones()[1].rotation, 5.0f, 1e-4f);
+    runtime.Step(0.25f);
+    runtime.Step(0.05f);
+    EXPECT_NEAR(view->Pose()->Bones()[1].rotation, 8.0f, 1e-4f);
+    // A new animation shows its first frame at once, asked for or not.
+    ASSERT_NE(view->SetAnimation(0, "idle", true), nullptr);
+    EXPECT_NEAR(view->Pose()->Bones()[1].rotation, 0.0f, 1e-4f);
+    view->SetSkeletonData(nullptr, nullptr);
+    EXPECT_EQ(view->Pose(), nullptr);
+}
+
 TEST_F(SkeletonViewTest, PlaysItsAnimationEachFrameAndReportsBoundsForFitting)
 {
     ASSERT_NE(view->SetAnimation(0, "idle", true), nullptr);

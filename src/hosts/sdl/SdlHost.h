@@ -32,7 +32,15 @@ public:
 private:
     bool Init(std::string& error);
     static bool ShowsAWindow();
-    void Frame(float dt, bool forcePresent);
+    // How a frame reaches the screen: a played frame shows when it differs from the last one; a
+    // scripted frame is only drawn when a screenshot wants it.
+    enum class FramePresent
+    {
+        WhenChanged,
+        ForScreenshotsOnly
+    };
+    void Frame(float dt, FramePresent present);
+    bool WindowHidden() const;
     void PumpEvents();
     void UpdateScreen();
     Engine::Vec2 ToPixels(float x, float y) const;
@@ -60,6 +68,8 @@ private:
     WindowPlacement _placement;
     bool _pointerDown = false;
     bool _quit = false;
+    // Counts the player's input events, so the loop knows how long the player has been idle.
+    unsigned long long _inputEvents = 0;
 };
 
 } // namespace ZembraHost
