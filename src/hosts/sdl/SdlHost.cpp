@@ -491,18 +491,21 @@ int SdlHost::RunInteractive()
         auto budget = hidden ? std::chrono::duration_cast<std::chrono::microseconds>(hiddenBudget)
                       : frameStart - lastInput > idleAfter ? idleBudget
                                                            : activeBudget;
-        // Waits for the next frame, or for the player's first touch when the loop runs slowly.
+        // Waits for the next frame; a slow loop wakes early for the player's first input (only
+        // input: the window system's own events must not undo the slow rate).
         auto spent = clock::now() - frameStart;
         while (spent < budget)
         {
-            auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(budget - spent);
             if (budget == activeBudget)
             {
                 std::this_thread::sleep_for(budget - spent);
                 break;
             }
-            if (SDL_WaitEventTimeout(nullptr, std::max(1, int(wait.count()))) == 1)
+            SDL_PumpEvents();
+            if (SDL_HasEvents(SDL_KEYDOWN, SDL_FINGERMOTION) == SDL_TRUE)
                 break;
+            std::this_thread::sleep_for(
+                std::min<clock::duration>(budget - spent, std::chrono::milliseconds(4)));
             spent = clock::now() - frameStart;
         }
     }
