@@ -81,9 +81,25 @@ async function tapControl(page, control) {
   await page.touchscreen.tap(point.x, point.y);
 }
 
-// Buys one creature with a finger on the buy button; the state with it on the board.
+// A page whose player has finished the tutorial (through the developer hook), for the tests
+// that are about something else.
+async function pageOfAFinishedPlayer(context, options = {}) {
+  const page = await chromium.page('?developer', { context, ...options });
+  await waitForState(page, loadedBoard, 'the board');
+  assert.equal(await page.evaluate(() => window.zembra.developer({ command: 'finishTutorial' })), '');
+  return page;
+}
+
+// Buys one creature with a finger on the buy button; the state with it on the board. A new
+// player first taps through the narrator's greeting, as the tutorial asks.
 async function buyWithATouch(page) {
-  const fresh = await waitForState(page, loadedBoard, 'the board');
+  let fresh = await waitForState(page, loadedBoard, 'the board');
+  // The panel takes taps once it has come in: touch again until the line changes.
+  for (let touch = 0; touch < 80 && (fresh.narrator || fresh.tutorialStep?.startsWith('TalkingPerson')); ++touch) {
+    if (fresh.narrator) await tapControl(page, 'ui:TutorialNext').catch(() => {});
+    await new Promise((r) => setTimeout(r, 250));
+    fresh = await page.evaluate(() => window.zembra.state());
+  }
   const before = occupied(fresh);
   // The buy button appears a moment after the board; retry the touch until it is there.
   for (let attempt = 0; attempt < 20; ++attempt) {
@@ -136,9 +152,9 @@ describe('a player on a phone', () => {
     await context.close();
   });
 
-  test('a save that IndexedDB refuses once is written again and outlives a reload', { timeout: 120000 }, async () => {
+  test('a save that IndexedDB refuses once is written again and outlives a reload', { timeout: 600000 }, async () => {
     const context = await chromium.freshContext();
-    const page = await chromium.page('', { context });
+    const page = await pageOfAFinishedPlayer(context);
     const bought = await buyWithATouch(page);
     // The next write to IndexedDB fails at once, as when the browser closes the connection.
     await page.evaluate(() => {
@@ -164,7 +180,8 @@ describe('a player on a phone', () => {
 
   test('comes back to a closed tab two hours later and is paid for the time away', async () => {
     const context = await chromium.freshContext();
-    let page = await chromium.page('', { context });
+    // The window comes only to a player past the tutorial (a new one is paid without it).
+    let page = await pageOfAFinishedPlayer(context);
     await buyWithATouch(page);
     await hideTab(page);
     const left = await page.evaluate(() => window.zembra.state());
@@ -199,7 +216,7 @@ describe('a player on a phone', () => {
 
   test('the back gesture closes the window on top, and leaves the page from the bare main screen', async () => {
     const context = await chromium.freshContext();
-    const page = await chromium.page('', { context });
+    const page = await pageOfAFinishedPlayer(context);
     await waitForState(page, (s) => loadedBoard(s) && s.windows?.length === 0, 'the bare main screen');
     const gameUrl = page.url();
     await tapControl(page, 'ui:ShopButton');

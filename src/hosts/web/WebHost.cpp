@@ -9,6 +9,7 @@
 #include "hosts/web/WebTextMeasurer.h"
 
 #include <emscripten.h>
+#include <nlohmann/json.hpp>
 
 namespace ZembraHost
 {
@@ -138,6 +139,28 @@ std::string WebHost::DescribeState()
     if (!_session->IsRunning())
         return "null";
     return _session->GetRuntime().Service<Engine::Automation>().DescribeState().dump();
+}
+
+bool WebHost::RunDeveloperCommand(const std::string& json)
+{
+    if (!_session->IsRunning())
+    {
+        _lastError = "the game is not running";
+        return false;
+    }
+    nlohmann::json arguments = nlohmann::json::parse(json, nullptr, false);
+    if (!arguments.is_object() || !arguments.contains("command") || !arguments["command"].is_string())
+    {
+        _lastError = "a developer command is an object with a \"command\" name";
+        return false;
+    }
+    auto& automation = _session->GetRuntime().Service<Engine::Automation>();
+    if (auto failure = automation.RunCommand(arguments["command"].get<std::string>(), arguments))
+    {
+        _lastError = *failure;
+        return false;
+    }
+    return true;
 }
 
 std::optional<Engine::Vec2> WebHost::ControlPoint(const std::string& control, std::string& error)

@@ -49,6 +49,9 @@ public:
     void Quit();
     bool IsRunning() const { return _session->IsRunning(); }
     std::string DescribeState();
+    // A developer command (`{"command": NAME, ...}`, as the scenario `dev` op takes it); false
+    // with the reason in LastError(). The page offers it only when opened with ?developer.
+    bool RunDeveloperCommand(const std::string& json);
     // Where a control (as scenarios name them) is on screen, for a real finger to find it.
     std::optional<Engine::Vec2> ControlPoint(const std::string& control, std::string& error);
 

@@ -145,6 +145,11 @@ extern "C"
         return Return(controlError);
     }
 
+    EMSCRIPTEN_KEEPALIVE int zembra_developer_command(const char* json)
+    {
+        return host && host->RunDeveloperCommand(json) ? 1 : 0;
+    }
+
     EMSCRIPTEN_KEEPALIVE int zembra_scenario_load(const char* text)
     {
         return host ? host->LoadScenario(text) : -1;

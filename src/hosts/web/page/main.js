@@ -64,6 +64,7 @@ async function boot() {
     scenarioOutput: cwrap('zembra_scenario_output', 'string', []),
     screenshotRequest: cwrap('zembra_screenshot_request', 'string', []),
     lastError: cwrap('zembra_last_error', 'string', []),
+    developerCommand: cwrap('zembra_developer_command', 'number', ['string']),
   });
 
   const renderer = new DrawListRenderer(canvas, module.FS);
@@ -117,6 +118,12 @@ async function boot() {
   canvas.addEventListener('pointercancel', lift);
   canvas.addEventListener('contextmenu', (event) => event.preventDefault());
   window.addEventListener('resize', () => { fitCanvas(); redraw = true; });
+
+  // As the desktop's --developer: tests and developers reach states hours of play away.
+  if (params.has('developer')) {
+    window.zembra.developer = (command) =>
+      api.developerCommand(JSON.stringify(command)) ? '' : api.lastError();
+  }
 
   if (scenarioMode) {
     let runs = 0;
