@@ -5,6 +5,7 @@
 #include "board/BoardScreenBuilder.h"
 #include "board/BoardSkinTables.h"
 #include "board/GridController.h"
+#include "board/MainScreenBuyGameItemButtonHandler.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
@@ -95,6 +96,12 @@ nlohmann::json GameStateDescriber::Describe() const
                                   {"claimed", quest.QuestRewardClaimed}});
             state["quests"] = std::move(quests);
             state["spinAttempts"] = player.SpinAttemptsAvailable();
+            // What the main screen's buy button offers now, for balance runs and tests.
+            const int offered =
+                MainScreenBuyGameItemButtonHandler::GetCurrentGameItemLevel(player.MaxGameItemLevelReached());
+            state["buyButton"] = {
+                {"level", offered},
+                {"price", player.GetCurrentGameItemPriceForLevel(offered).ToDecimalString()}};
             DescribeTimedRewards(*scene, state);
         }
     }

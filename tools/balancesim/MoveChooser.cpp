@@ -1,0 +1,297 @@
+#include "MoveChooser.h"
+
+#include "Amounts.h"
+#include "meta/MapAvailability.h"
+
+#include <vector>
+
+namespace BalanceSim
+{
+
+namespace
+{
+constexpr double AdSeconds = 5.0; // the local video card counts down four
+constexpr double BoostRetrySeconds = 60.0;
+constexpr double SwitchRetrySeconds = 120.0;
+constexpr double FreeGoldRetrySeconds = 120.0;
+constexpr double BonusRetrySeconds = 20.0;
+// After that many presses a window that stays open is waited out, a second at a time.
+constexpr int MaxWindowPresses = 40;
+
+nlohmann::json Tap(const std::string& target)
+{
+    return {{"op", "tap"}, {"target", target}};
+}
+
+nlohmann::json Pause(int frames)
+{
+    return {{"op", "frames"}, {"count", frames}};
+}
+
+std::string Platform(int index)
+{
+    return "platform:" + std::to_string(index);
+}
+
+bool Has(const nlohmann::json& state, const char* member)
+{
+    return state.contains(member) && !state[member].is_null();
+}
+
+// A press on a window: the control and whether it starts a video.
+struct Press
+{
+    std::string Control;
+    bool Video = false;
+};
+
+std::vector<Press> PressesFor(const std::string& window, const nlohmann::json& state,
+                              const PlayerModel& model, const MoveChooser::Memory& memory)
+{
+    const bool ads = model.WatchesAds;
+    const int gems = state.value("hardCurrency", 0);
+    if (window == "NewMaxLevelGameItemReachedWindowHandler")
+        return {{"ui:NewLevelContinueButton"}};
+    if (window == "LevelUpWindowHandler")
+        return {{"ui:LevelUpContinueButton"}};
+    if (window == "OfflineEarningsWindow")
+        return ads ? std::vector<Press>{{"ui:OfflineDoubleButton", true}, {"ui:OfflineCollectButton"}}
+                   : std::vector<Press>{{"ui:OfflineCollectButton"}};
+    if (window == "RateUsWindowHandler")
+        return {{"ui:RateUsLaterButton"}};
+    if (window == "FreeGameItemUpgradeWindowHandler")
+        return ads ? std::vector<Press>{{"ui:FreeUpgradeAdButton", true}, {"ui:FreeUpgradeCloseButton"}}
+                   : std::vector<Press>{{"ui:FreeUpgradeCloseButton"}};
+    if (window == "InfoMessageWindowHandler")
+        return {{"ui:InfoOkButton"}};
+    if (window == "DailyRewardsWindow")
+        return ads ? std::vector<Press>{{"ui:DailyRewardsDoubleButton", true},
+                                        {"ui:DailyRewardsCollectButton"},
+                                        {"ui:DailyRewardsCloseButton"}}
+                   : std::vector<Press>{{"ui:DailyRewardsCollectButton"}, {"ui:DailyRewardsCloseButton"}};
+    if (window == "TournamentRewardWindowHandler")
+        return {{"ui:TournamentRewardCollectButton"}};
+    if (window == "FlyingBonusUfoWindow")
+        return ads ? std::vector<Press>{{"ui:FlyingBonusAdButton", true},
+                                        {"ui:FlyingBonusFreeButton"},
+                                        {"ui:FlyingBonusCloseButton"}}
+                   : std::vector<Press>{{"ui:FlyingBonusFreeButton"}, {"ui:FlyingBonusCloseButton"}};
+    if (window == "FreeGoldTimedWindow")
+        return {{"ui:FreeGoldCollectButton"}, {"ui:FreeGoldCloseButton"}};
+    if (window == "SpeedBoostWindowHandler")
+    {
+        if (memory.WantsTimeWarp && gems >= MoveChooser::TimeWarpGems)
+            return {{"ui:SpeedBoostTimeWarpsButton"}, {"ui:SpeedBoostCloseButton"}};
+        if (model.TakesSpeedBoosts && ads && state.value("speedBoostSeconds", 0) == 0)
+            return {{"ui:SpeedBoostAdButton", true}, {"ui:SpeedBoostCloseButton"}};
+        return {{"ui:SpeedBoostCloseButton"}};
+    }
+    if (window == "TimewarpBoostWindowHandler")
+    {
+        if (memory.WantsTimeWarp && gems >= MoveChooser::TimeWarpGems)
+            return {{"ui:TimeWarp1Button"}, {"ui:TimeWarpsCloseButton"}};
+        return {{"ui:TimeWarpsCloseButton"}};
+    }
+    if (window == "SideMenuWindowHandler" && state.value("freeGoldCollectable", false))
+        return {{"ui:SideMenuFreeGoldButton"}};
+    return {};
+}
+} // namespace
+
+std::string MoveChooser::NextWorld(const std::string& world, const Memory& memory)
+{
+    const auto best = [&memory](const char* name)
+    {
+        auto found = memory.BestLevelOf.find(name);
+        return found == memory.BestLevelOf.end() ? 0 : found->second;
+    };
+    if (world == "Dragons" && best("Dragons") >= ZembraClicker::MapAvailability::MonstersOpensAtDragonsLevel)
+        return "Monsters";
+    if (world == "Monsters" &&
+        best("Monsters") >= ZembraClicker::MapAvailability::BabyDragonsOpensAtMonstersLevel)
+        return "BabyDragons";
+    return {};
+}
+
+Move MoveChooser::AnswerWindow(const nlohmann::json& state, const PlayerModel& model, Memory& memory)
+{
+    const std::string top = state["windows"].back().get<std::string>();
+    if (top != memory.WindowOnTop)
+    {
+        memory.WindowOnTop = top;
+        memory.WindowAttempts = 0;
+    }
+    const std::vector<Press> presses = PressesFor(top, state, model, memory);
+    // Windows take a moment before their buttons answer, so the presses go round again, with
+    // Back (which closes any window as its close button would) as the last of each round.
+    const int attempt = memory.WindowAttempts++;
+    const int slot = attempt % (static_cast<int>(presses.size()) + 1);
+    Move move;
+    move.Kind = MoveKind::AnswerWindow;
+    move.SettleSeconds = 0.5;
+    move.SettleStep = 1.0 / 30.0;
+    if (attempt >= MaxWindowPresses)
+    {
+        move.Kind = MoveKind::Wait;
+        move.Reason = WaitReason::Busy;
+        move.What = top + " stays open";
+        move.SettleSeconds = 1.0;
+        return move;
+    }
+    if (slot < static_cast<int>(presses.size()))
+    {
+        const Press& press = presses[static_cast<std::size_t>(slot)];
+        move.Ops = {Tap(press.Control)};
+        move.What = top + " " + press.Control;
+        if (press.Video)
+        {
+            move.SettleSeconds = AdSeconds;
+            move.SettleStep = 0.25;
+        }
+        return move;
+    }
+    move.Ops = {{{"op", "key"}, {"name", "Back"}}};
+    move.What = top + " Back";
+    return move;
+}
+
+Move MoveChooser::Choose(const nlohmann::json& state, const PlayerModel& model, Memory& memory, double now)
+{
+    Move move;
+    move.SettleStep = 1.0 / 30.0;
+    if (!state.value("loaded", false) || !state.contains("board") || !Has(state, "money"))
+    {
+        move.Reason = WaitReason::Busy;
+        move.What = "loading";
+        move.SettleSeconds = 0.5;
+        return move;
+    }
+    const std::string world = state.value("world", "");
+    const int best = state.value("maxItemLevel", 1);
+    memory.BestLevelOf[world] = std::max(memory.BestLevelOf[world], best);
+    if (state.contains("windows") && !state["windows"].empty())
+        return AnswerWindow(state, model, memory);
+    memory.WindowOnTop.clear();
+    memory.WindowAttempts = 0;
+
+    const nlohmann::json& board = state["board"];
+    int freePlatform = -1;
+    int closedBox = -1;
+    int lowest = -1;
+    int lowestLevel = 0;
+    std::map<int, std::vector<int>> opened;
+    for (int i = 0; i < static_cast<int>(board.size()); ++i)
+    {
+        const nlohmann::json& cell = board[static_cast<std::size_t>(i)];
+        if (cell.is_null())
+        {
+            if (freePlatform < 0)
+                freePlatform = i;
+            continue;
+        }
+        const int level = cell.value("level", 0);
+        if (!cell.value("opened", true))
+        {
+            if (closedBox < 0)
+                closedBox = i;
+            continue;
+        }
+        opened[level].push_back(i);
+        if (lowest < 0 || level < lowestLevel)
+        {
+            lowest = i;
+            lowestLevel = level;
+        }
+    }
+
+    if (closedBox >= 0)
+    {
+        move.Kind = MoveKind::OpenBox;
+        move.Ops = {Tap(Platform(closedBox))};
+        move.SettleSeconds = 0.3;
+        move.What = "open " + Platform(closedBox);
+        return move;
+    }
+    for (const auto& [level, platforms] : opened)
+        if (platforms.size() >= 2 && level < memory.TopItemLevel)
+        {
+            move.Kind = MoveKind::Merge;
+            move.Ops = {{{"op", "drag"}, {"from", Platform(platforms[1])}, {"to", Platform(platforms[0])}}};
+            move.SettleSeconds = 0.5;
+            move.What = "merge level " + std::to_string(level);
+            return move;
+        }
+
+    if (const std::string next = NextWorld(world, memory);
+        !next.empty() && now - memory.LastSwitchTry > SwitchRetrySeconds)
+    {
+        memory.LastSwitchTry = now;
+        move.Kind = MoveKind::SwitchWorld;
+        move.Ops = {Tap("ui:MapButton"), Pause(40), Tap("ui:Map" + next + "Button")};
+        move.SettleSeconds = 4.0;
+        move.SettleStep = 1.0 / 30.0;
+        move.What = "travel to " + next;
+        return move;
+    }
+    if (state.value("flyingBonus", false) && now - memory.LastBonusTry > BonusRetrySeconds)
+    {
+        memory.LastBonusTry = now;
+        move.Kind = MoveKind::CatchFlyingBonus;
+        move.Ops = {Tap("ui:FlyingBonusUfo")};
+        move.SettleSeconds = 0.5;
+        move.What = "catch the flying bonus";
+        return move;
+    }
+    if (state.value("freeGoldCollectable", false) && now - memory.LastFreeGoldTry > FreeGoldRetrySeconds)
+    {
+        memory.LastFreeGoldTry = now;
+        move.Kind = MoveKind::CollectFreeGold;
+        move.Ops = {Tap("ui:MenuButton"), Pause(30), Tap("ui:SideMenuFreeGoldButton")};
+        move.SettleSeconds = 0.5;
+        move.What = "open the free gold";
+        return move;
+    }
+    // Four hours of income are worth the gems once the board earns properly, not in the first minutes.
+    memory.WantsTimeWarp = model.BuysTimeWarps && state.value("hardCurrency", 0) >= TimeWarpGems &&
+                           best >= TimeWarpFromItemLevel;
+    const bool wantsBoost =
+        model.TakesSpeedBoosts && model.WatchesAds && state.value("speedBoostSeconds", 0) == 0;
+    if ((memory.WantsTimeWarp || wantsBoost) && best >= 3 && now - memory.LastBoostTry > BoostRetrySeconds)
+    {
+        memory.LastBoostTry = now;
+        move.Kind = memory.WantsTimeWarp ? MoveKind::TimeWarp : MoveKind::SpeedBoost;
+        move.Ops = {Tap("ui:BoostButton")};
+        move.SettleSeconds = 0.4;
+        move.What = memory.WantsTimeWarp ? "open the time warps" : "open the speed boost";
+        return move;
+    }
+
+    const nlohmann::json buy = state.value("buyButton", nlohmann::json::object());
+    const std::string money = state.value("money", "0");
+    const bool affordable = buy.contains("price") && !AmountLess(money, buy["price"].get<std::string>());
+    if (affordable && freePlatform >= 0)
+    {
+        move.Kind = MoveKind::Buy;
+        move.Ops = {Tap("buy")};
+        move.SettleSeconds = 0.6;
+        move.What = "buy level " + std::to_string(buy.value("level", 0));
+        return move;
+    }
+    if (affordable && freePlatform < 0 && lowest >= 0 && lowestLevel < buy.value("level", 0))
+    {
+        move.Kind = MoveKind::Sell;
+        move.Ops = {{{"op", "drag"}, {"from", Platform(lowest)}, {"to", "trash"}}};
+        move.SettleSeconds = 0.5;
+        move.What = "sell level " + std::to_string(lowestLevel);
+        return move;
+    }
+
+    move.Kind = model.LeavesWhenIdle ? MoveKind::Leave : MoveKind::Wait;
+    move.Reason = freePlatform < 0 ? WaitReason::BoardStuck : WaitReason::NothingAffordable;
+    move.SettleStep = 1.0;
+    move.SettleSeconds = 2.0;
+    move.What = freePlatform < 0 ? "board stuck" : "nothing affordable";
+    return move;
+}
+
+} // namespace BalanceSim
