@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test soak deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
+.PHONY: play test balance soak deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -48,6 +48,18 @@ serve: web
 # Not yet part of `make test`: its reload test loses the save since the save's backups arrived.
 web-test: web build-debug
 	node --test tests/web/
+
+# The balance runs: 30 days of the active, casual and idle players through the real game (a few
+# minutes each, the three at once), their reports and charts written to docs/balance/.
+BALANCE_DAYS ?= 30
+balance: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target balancesim
+	mkdir -p docs/balance
+	for model in active casual idle; do \
+	  ./build/release/tools/balancesim/balancesim --out docs/balance --days $(BALANCE_DAYS) --models $$model & \
+	done; wait
+	rm -rf docs/balance/data-*
 
 # The long runs: the save killed at 10,000 random instants.
 soak: build-debug

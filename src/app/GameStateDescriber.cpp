@@ -27,6 +27,7 @@
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
 #include "ui/windows/SettingsWindowHandler.h"
+#include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
 
 #include <cmath>
@@ -102,6 +103,16 @@ nlohmann::json GameStateDescriber::Describe() const
             state["buyButton"] = {
                 {"level", offered},
                 {"price", player.GetCurrentGameItemPriceForLevel(offered).ToDecimalString()}};
+            // The creatures the shop sells for money now, with their prices.
+            nlohmann::json shop = nlohmann::json::array();
+            const int best = player.MaxGameItemLevelReached();
+            for (int level = 1; level <= best; ++level)
+                if (ShopWindowHandler::StateForLevel(level, best, player.IsFreeGameItemForAdsAvailable()) ==
+                    ShopWindowHandler::State::Default)
+                    shop.push_back(
+                        {{"level", level},
+                         {"price", player.GetCurrentGameItemPriceForLevel(level).ToDecimalString()}});
+            state["shop"] = std::move(shop);
             DescribeTimedRewards(*scene, state);
         }
     }

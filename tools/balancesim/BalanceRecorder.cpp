@@ -214,7 +214,7 @@ nlohmann::json BalanceRecorder::ToJson() const
             {{"elapsed", deadEnd.Elapsed}, {"seconds", deadEnd.Seconds}, {"what", deadEnd.What}});
     return {{"played", closed._played},
             {"worlds", worlds},
-            {"days", days},
+            {"byDay", days},
             {"deadEnds", deadEnds},
             {"longestOverpricedStretch", closed._longestOverpriced},
             {"overpricedStretchesLongerThanASession", closed._overpricedTooLong},

@@ -3,6 +3,7 @@
 #include "Amounts.h"
 #include "meta/MapAvailability.h"
 
+#include <cmath>
 #include <vector>
 
 namespace BalanceSim
@@ -17,6 +18,9 @@ constexpr double FreeGoldRetrySeconds = 120.0;
 constexpr double BonusRetrySeconds = 20.0;
 // After that many presses a window that stays open is waited out, a second at a time.
 constexpr int MaxWindowPresses = 40;
+constexpr double PlatformWorthShare = 0.5;
+// Frames between gestures: coarse enough to be quick, fine enough for every animation to finish.
+constexpr double SettleStep = 0.1;
 
 nlohmann::json Tap(const std::string& target)
 {
@@ -36,6 +40,14 @@ std::string Platform(int index)
 bool Has(const nlohmann::json& state, const char* member)
 {
     return state.contains(member) && !state[member].is_null();
+}
+
+bool HasFreePlatform(const nlohmann::json& state)
+{
+    for (const nlohmann::json& cell : state.value("board", nlohmann::json::array()))
+        if (cell.is_null())
+            return true;
+    return false;
 }
 
 // A press on a window: the control and whether it starts a video.
@@ -98,6 +110,34 @@ std::vector<Press> PressesFor(const std::string& window, const nlohmann::json& s
 }
 } // namespace
 
+int MoveChooser::BestPurchase(const nlohmann::json& state, int lowestLevel)
+{
+    const std::string money = state.value("money", "0");
+    std::vector<std::pair<int, double>> offers; // level, level-1 worth per coin
+    const auto consider = [&](const nlohmann::json& offer)
+    {
+        if (!offer.is_object() || !offer.contains("price") || !offer.contains("level"))
+            return;
+        const std::string price = offer["price"].get<std::string>();
+        const int level = offer["level"].get<int>();
+        if (level < lowestLevel || AmountLess(money, price))
+            return;
+        offers.emplace_back(level, std::pow(2.0, level - 1) / std::max(1.0, AmountValue(price)));
+    };
+    consider(state.value("buyButton", nlohmann::json::object()));
+    for (const nlohmann::json& offer : state.value("shop", nlohmann::json::array()))
+        consider(offer);
+    double bestValue = 0.0;
+    for (const auto& offer : offers)
+        bestValue = std::max(bestValue, offer.second);
+    // Platforms are scarce too: the highest level that is at least half as good value as the best.
+    int best = 0;
+    for (const auto& [level, value] : offers)
+        if (value >= bestValue * PlatformWorthShare && level > best)
+            best = level;
+    return best;
+}
+
 std::string MoveChooser::NextWorld(const std::string& world, const Memory& memory)
 {
     const auto best = [&memory](const char* name)
@@ -121,6 +161,25 @@ Move MoveChooser::AnswerWindow(const nlohmann::json& state, const PlayerModel& m
         memory.WindowOnTop = top;
         memory.WindowAttempts = 0;
     }
+    if (top == "ShopWindowHandler")
+    {
+        // Buys while something is affordable and a platform is free, then closes.
+        Move move;
+        move.Kind = MoveKind::AnswerWindow;
+        move.SettleSeconds = 0.4;
+        move.SettleStep = SettleStep;
+        const int level = BestPurchase(state, 1);
+        if (level > 0 && HasFreePlatform(state) && memory.WindowAttempts++ < MaxWindowPresses)
+        {
+            move.Kind = MoveKind::Buy;
+            move.Ops = {Tap("shop:" + std::to_string(level))};
+            move.What = "shop buys level " + std::to_string(level);
+            return move;
+        }
+        move.Ops = {Tap("ui:ShopCloseButton")};
+        move.What = "close the shop";
+        return move;
+    }
     const std::vector<Press> presses = PressesFor(top, state, model, memory);
     // Windows take a moment before their buttons answer, so the presses go round again, with
     // Back (which closes any window as its close button would) as the last of each round.
@@ -129,7 +188,7 @@ Move MoveChooser::AnswerWindow(const nlohmann::json& state, const PlayerModel& m
     Move move;
     move.Kind = MoveKind::AnswerWindow;
     move.SettleSeconds = 0.5;
-    move.SettleStep = 1.0 / 30.0;
+    move.SettleStep = SettleStep;
     if (attempt >= MaxWindowPresses)
     {
         move.Kind = MoveKind::Wait;
@@ -158,7 +217,7 @@ Move MoveChooser::AnswerWindow(const nlohmann::json& state, const PlayerModel& m
 Move MoveChooser::Choose(const nlohmann::json& state, const PlayerModel& model, Memory& memory, double now)
 {
     Move move;
-    move.SettleStep = 1.0 / 30.0;
+    move.SettleStep = SettleStep;
     if (!state.value("loaded", false) || !state.contains("board") || !Has(state, "money"))
     {
         move.Reason = WaitReason::Busy;
@@ -229,7 +288,7 @@ Move MoveChooser::Choose(const nlohmann::json& state, const PlayerModel& model, 
         move.Kind = MoveKind::SwitchWorld;
         move.Ops = {Tap("ui:MapButton"), Pause(40), Tap("ui:Map" + next + "Button")};
         move.SettleSeconds = 4.0;
-        move.SettleStep = 1.0 / 30.0;
+        move.SettleStep = SettleStep;
         move.What = "travel to " + next;
         return move;
     }
@@ -267,17 +326,27 @@ Move MoveChooser::Choose(const nlohmann::json& state, const PlayerModel& model, 
     }
 
     const nlohmann::json buy = state.value("buyButton", nlohmann::json::object());
-    const std::string money = state.value("money", "0");
-    const bool affordable = buy.contains("price") && !AmountLess(money, buy["price"].get<std::string>());
-    if (affordable && freePlatform >= 0)
+    const int purchase = BestPurchase(state, 1);
+    if (purchase > 0 && freePlatform >= 0)
     {
         move.Kind = MoveKind::Buy;
-        move.Ops = {Tap("buy")};
         move.SettleSeconds = 0.6;
-        move.What = "buy level " + std::to_string(buy.value("level", 0));
+        move.What = "buy level " + std::to_string(purchase);
+        if (purchase == buy.value("level", 0))
+            move.Ops = {Tap("buy")};
+        else
+        {
+            // Another level is better value: the shop sells it.
+            move.Kind = MoveKind::AnswerWindow;
+            move.Ops = {Tap("ui:ShopButton")};
+            move.SettleSeconds = 0.5;
+            move.What = "open the shop for level " + std::to_string(purchase);
+        }
         return move;
     }
-    if (affordable && freePlatform < 0 && lowest >= 0 && lowestLevel < buy.value("level", 0))
+    // A full board of unmatched creatures: the lowest goes when something at least as good is
+    // affordable, so the purchase can land.
+    if (freePlatform < 0 && lowest >= 0 && BestPurchase(state, lowestLevel) > 0)
     {
         move.Kind = MoveKind::Sell;
         move.Ops = {{{"op", "drag"}, {"from", Platform(lowest)}, {"to", "trash"}}};

@@ -40,6 +40,11 @@ public:
 
     static Move Choose(const nlohmann::json& state, const PlayerModel& model, Memory& memory, double now);
 
+    // The affordable creature to buy, from the buy button or the shop's money rows, of at least
+    // lowestLevel: the highest level whose worth per coin (level L is worth 2^(L-1) level-1
+    // creatures) is at least half the best offer's; 0 when nothing is affordable.
+    static int BestPurchase(const nlohmann::json& state, int lowestLevel);
+
     // The world a player in this world travels to next, once it is open (empty when none).
     static std::string NextWorld(const std::string& world, const Memory& memory);
 

@@ -51,7 +51,11 @@ void SessionPlayer::Play(double seconds)
             move.Kind = MoveKind::Wait;
         }
         if (_trace)
+        {
             *_trace << static_cast<long long>(_driver.Elapsed()) << ' ' << move.What << '\n';
+            if (move.Kind == MoveKind::Wait && move.Reason != WaitReason::Busy)
+                *_trace << "  " << state.dump() << '\n';
+        }
         const double before = _driver.FrameSeconds();
         for (const nlohmann::json& op : move.Ops)
             _driver.TryRun(op);

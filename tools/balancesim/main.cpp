@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 using namespace BalanceSim;
 
@@ -25,13 +26,24 @@ std::vector<std::string> Split(const std::string& text)
 int Usage()
 {
     std::cerr << "usage: balancesim --out DIR [--days N] [--models active,casual,idle] [--content DIR] "
-                 "[--trace on]\n";
+                 "[--trace on] | balancesim --render DIR\n";
     return 2;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--render")
+    {
+        // Rewrites the Markdown and the charts from the JSON reports already in the folder.
+        for (const std::string& name : PlayerModel::Names())
+        {
+            std::ifstream file(std::filesystem::path(argv[2]) / (name + ".json"));
+            if (file)
+                ReportWriter::Write(nlohmann::json::parse(file), argv[2]);
+        }
+        return 0;
+    }
     std::filesystem::path out;
     std::filesystem::path content = ZEMBRA_CONTENT_DIR;
     double days = 30.0;
