@@ -121,6 +121,8 @@ void BalanceRecorder::Observe(double elapsed, const nlohmann::json& state)
         overpriced = AmountValue(state["buyButton"].value("price", "0")) > AffordableIncomeSeconds * income;
     if (!overpriced && _overpriced)
         CloseOverpricedStretch();
+    if (overpriced && !_overpriced)
+        _overpricedSince = elapsed;
     _overpriced = overpriced;
 }
 
@@ -174,7 +176,12 @@ void BalanceRecorder::CloseWaitStreak()
 
 void BalanceRecorder::CloseOverpricedStretch()
 {
-    _longestOverpriced = std::max(_longestOverpriced, _overpricedStreak);
+    if (_overpricedStreak > _longestOverpriced)
+    {
+        _longestOverpriced = _overpricedStreak;
+        _longestOverpricedAt = _overpricedSince;
+        _longestOverpricedWhere = _world;
+    }
     if (_overpricedStreak > _sessionSeconds)
         ++_overpricedTooLong;
     _overpricedStreak = 0.0;
@@ -217,6 +224,8 @@ nlohmann::json BalanceRecorder::ToJson() const
             {"byDay", days},
             {"deadEnds", deadEnds},
             {"longestOverpricedStretch", closed._longestOverpriced},
+            {"longestOverpricedStretchAt", closed._longestOverpricedAt},
+            {"longestOverpricedStretchWorld", closed._longestOverpricedWhere},
             {"overpricedStretchesLongerThanASession", closed._overpricedTooLong},
             {"sessionSeconds", closed._sessionSeconds}};
 }

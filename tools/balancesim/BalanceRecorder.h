@@ -102,6 +102,9 @@ private:
     bool _overpriced = false;
     double _overpricedStreak = 0.0;
     double _longestOverpriced = 0.0;
+    double _overpricedSince = 0.0;
+    double _longestOverpricedAt = -1.0;
+    std::string _longestOverpricedWhere;
     int _overpricedTooLong = 0;
     // Merges and buys of the session so far: a session without either is a dead end.
     int _sessionActions = 0;
