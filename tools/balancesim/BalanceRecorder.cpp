@@ -12,6 +12,7 @@ namespace BalanceSim
 namespace
 {
 constexpr double SecondsPerDay = 86400.0;
+constexpr const char* LastWorld = "BabyDragons";
 
 nlohmann::json MilestonesJson(const std::vector<BalanceRecorder::Milestone>& milestones)
 {
@@ -25,8 +26,8 @@ nlohmann::json MilestonesJson(const std::vector<BalanceRecorder::Milestone>& mil
 }
 } // namespace
 
-BalanceRecorder::BalanceRecorder(double sessionSeconds, double sampleEverySeconds)
-    : _sessionSeconds(sessionSeconds), _sampleEvery(sampleEverySeconds)
+BalanceRecorder::BalanceRecorder(double sessionSeconds, int topItemLevel, double sampleEverySeconds)
+    : _sessionSeconds(sessionSeconds), _topItemLevel(topItemLevel), _sampleEvery(sampleEverySeconds)
 {
 }
 
@@ -53,7 +54,7 @@ void BalanceRecorder::BeginSession(double elapsed)
 
 void BalanceRecorder::EndSession()
 {
-    if (_inSession && _sessionActions == 0 && !_world.empty())
+    if (_inSession && _sessionActions == 0 && !_world.empty() && _finishedAt < 0.0)
         _deadEnds.push_back(
             {_sessionStart, _now - _sessionStart, "a whole session with nothing to merge or buy"});
     _inSession = false;
@@ -98,6 +99,13 @@ void BalanceRecorder::Observe(double elapsed, const nlohmann::json& state)
         WorldNamed("BabyDragons").OpenedAt < 0.0)
         WorldNamed("BabyDragons").OpenedAt = elapsed;
 
+    if (name == LastWorld && itemLevel >= _topItemLevel && _finishedAt < 0.0)
+    {
+        // Everything there is to reach is reached: what follows is no dead end.
+        CloseWaitStreak();
+        _finishedAt = elapsed;
+    }
+
     const int gems = state.value("hardCurrency", 0);
     if (_lastGems >= 0)
     {
@@ -137,7 +145,7 @@ void BalanceRecorder::Played(MoveKind kind, WaitReason reason, double seconds)
     if (_overpriced)
         _overpricedStreak += seconds;
 
-    const bool stuck = kind == MoveKind::Wait || kind == MoveKind::Leave;
+    const bool stuck = (kind == MoveKind::Wait || kind == MoveKind::Leave) && _finishedAt < 0.0;
     if (stuck && (reason == WaitReason::NothingAffordable || reason == WaitReason::BoardStuck))
     {
         if (_waitStreak == 0.0)
@@ -227,7 +235,8 @@ nlohmann::json BalanceRecorder::ToJson() const
             {"longestOverpricedStretchAt", closed._longestOverpricedAt},
             {"longestOverpricedStretchWorld", closed._longestOverpricedWhere},
             {"overpricedStretchesLongerThanASession", closed._overpricedTooLong},
-            {"sessionSeconds", closed._sessionSeconds}};
+            {"sessionSeconds", closed._sessionSeconds},
+            {"finishedAt", closed._finishedAt}};
 }
 
 } // namespace BalanceSim

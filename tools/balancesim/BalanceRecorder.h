@@ -57,7 +57,8 @@ public:
     };
 
     // sessionSeconds: the model's longest session, the yardstick of dead ends and price stretches.
-    explicit BalanceRecorder(double sessionSeconds, double sampleEverySeconds = 300.0);
+    // topItemLevel: once the last world has it, the game is finished and waiting is no dead end.
+    BalanceRecorder(double sessionSeconds, int topItemLevel, double sampleEverySeconds = 300.0);
 
     void BeginSession(double elapsed);
     void EndSession();
@@ -70,6 +71,8 @@ public:
     const std::vector<Day>& Days() const { return _days; }
     const std::vector<DeadEnd>& DeadEnds() const { return _deadEnds; }
     double PlayedSeconds() const { return _played; }
+    // Calendar seconds when the last world reached the top item level; negative before.
+    double FinishedAt() const { return _finishedAt; }
     // The longest stretch of play with the buy button above two minutes of income.
     double LongestOverpricedStretch() const { return _longestOverpriced; }
     int OverpricedStretchesLongerThanASession() const { return _overpricedTooLong; }
@@ -84,6 +87,8 @@ private:
     void CloseOverpricedStretch();
 
     double _sessionSeconds;
+    int _topItemLevel;
+    double _finishedAt = -1.0;
     double _sampleEvery;
     double _now = 0.0;
     double _played = 0.0;

@@ -45,9 +45,9 @@ nlohmann::json BalanceRun::Play()
     const auto wallStart = std::chrono::steady_clock::now();
     std::filesystem::create_directories(_options.DataDir);
     GameDriver driver(_options.DataDir, _options.ContentDir, start);
-    BalanceRecorder recorder(model.LongestSessionSeconds());
     MoveChooser::Memory memory;
     memory.TopItemLevel = TopItemLevel();
+    BalanceRecorder recorder(model.LongestSessionSeconds(), memory.TopItemLevel);
     SessionPlayer player(driver, model, memory, recorder, _options.Trace);
 
     const int days = static_cast<int>(std::ceil(_options.Days));

@@ -242,6 +242,10 @@ std::string ReportWriter::Markdown(const nlohmann::json& report)
     md +=
         fmt::format("The buy button asked for more than two minutes of income for at most {} at a stretch.\n",
                     Duration(report.value("longestOverpricedStretch", 0.0)));
+    if (report.value("finishedAt", -1.0) >= 0.0)
+        md += fmt::format(
+            "\nEvery world was at its top item level from {}: waiting after that is no dead end.\n",
+            DaysText(report["finishedAt"]));
     md += "\n## Dead ends\n\n";
     if (report["deadEnds"].empty())
         md += "None: the player always had something to merge or buy within a session.\n";

@@ -24,7 +24,7 @@ nlohmann::json Line(const std::string& world, int itemLevel, int gems, const std
 
 TEST(BalanceSimRecorder, MilestonesCarryCalendarPlayAndWorldTime)
 {
-    BalanceRecorder recorder(600.0);
+    BalanceRecorder recorder(600.0, 30);
     recorder.BeginSession(0.0);
     recorder.Observe(0.0, Line("Dragons", 1, 0));
     recorder.Played(MoveKind::Merge, WaitReason::None, 30.0);
@@ -51,7 +51,7 @@ TEST(BalanceSimRecorder, MilestonesCarryCalendarPlayAndWorldTime)
 
 TEST(BalanceSimRecorder, WorldsOpenByTheMapsRuleAndAreTimedFromTheirEntry)
 {
-    BalanceRecorder recorder(600.0);
+    BalanceRecorder recorder(600.0, 30);
     recorder.BeginSession(0.0);
     recorder.Observe(0.0, Line("Dragons", 19, 0));
     EXPECT_EQ(recorder.Worlds().count("Monsters"), 0u);
@@ -72,7 +72,7 @@ TEST(BalanceSimRecorder, WorldsOpenByTheMapsRuleAndAreTimedFromTheirEntry)
 
 TEST(BalanceSimRecorder, GemsEarnedAndSpentFollowTheBalance)
 {
-    BalanceRecorder recorder(600.0);
+    BalanceRecorder recorder(600.0, 30);
     recorder.BeginSession(0.0);
     for (int gems : {50, 55, 10, 25, 25})
         recorder.Observe(0.0, Line("Dragons", 1, gems));
@@ -82,7 +82,7 @@ TEST(BalanceSimRecorder, GemsEarnedAndSpentFollowTheBalance)
 
 TEST(BalanceSimRecorder, WaitingLongerThanASessionIsADeadEndAndAnActionEndsIt)
 {
-    BalanceRecorder recorder(60.0);
+    BalanceRecorder recorder(60.0, 30);
     recorder.BeginSession(0.0);
     recorder.Observe(0.0, Line("Dragons", 5, 0));
     recorder.Played(MoveKind::Wait, WaitReason::NothingAffordable, 40.0);
@@ -109,7 +109,7 @@ TEST(BalanceSimRecorder, WaitingLongerThanASessionIsADeadEndAndAnActionEndsIt)
 
 TEST(BalanceSimRecorder, TheBuyButtonIsOverpricedAboveTwoMinutesOfIncome)
 {
-    BalanceRecorder recorder(100.0);
+    BalanceRecorder recorder(100.0, 30);
     recorder.BeginSession(0.0);
     // 10 a second: 1200 is exactly two minutes (fine), 1201 is over.
     recorder.Observe(0.0, Line("Dragons", 5, 0, "10", "1200"));
@@ -126,4 +126,31 @@ TEST(BalanceSimRecorder, TheBuyButtonIsOverpricedAboveTwoMinutesOfIncome)
     const nlohmann::json report = recorder.ToJson();
     EXPECT_DOUBLE_EQ(report["longestOverpricedStretch"].get<double>(), 150.0);
     EXPECT_EQ(report["overpricedStretchesLongerThanASession"], 1);
+}
+
+TEST(BalanceSimRecorder, WaitingAfterTheLastWorldIsFinishedIsNoDeadEnd)
+{
+    BalanceRecorder recorder(60.0, 30);
+    recorder.BeginSession(0.0);
+    recorder.Observe(0.0, Line("BabyDragons", 29, 0));
+    recorder.Played(MoveKind::Wait, WaitReason::BoardStuck, 50.0);
+    EXPECT_LT(recorder.FinishedAt(), 0.0);
+    recorder.Observe(50.0, Line("BabyDragons", 30, 0));
+    EXPECT_DOUBLE_EQ(recorder.FinishedAt(), 50.0);
+    recorder.Played(MoveKind::Wait, WaitReason::BoardStuck, 500.0);
+    recorder.EndSession();
+    recorder.BeginSession(1000.0);
+    recorder.Observe(1000.0, Line("Dragons", 30, 0));
+    recorder.Played(MoveKind::Wait, WaitReason::BoardStuck, 500.0);
+    recorder.EndSession();
+    EXPECT_TRUE(recorder.DeadEnds().empty());
+
+    // The top level in an earlier world finishes nothing.
+    BalanceRecorder early(60.0, 30);
+    early.BeginSession(0.0);
+    early.Observe(0.0, Line("Dragons", 30, 0));
+    early.Played(MoveKind::Wait, WaitReason::BoardStuck, 61.0);
+    early.Played(MoveKind::Merge, WaitReason::None, 1.0);
+    EXPECT_LT(early.FinishedAt(), 0.0);
+    EXPECT_EQ(early.DeadEnds().size(), 1u);
 }
