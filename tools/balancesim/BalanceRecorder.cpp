@@ -124,8 +124,9 @@ void BalanceRecorder::Observe(double elapsed, const nlohmann::json& state)
         _lastSample = elapsed;
     }
 
+    // A finished game has nothing left worth buying.
     bool overpriced = false;
-    if (state.contains("buyButton") && income > 0.0)
+    if (state.contains("buyButton") && income > 0.0 && _finishedAt < 0.0)
         overpriced = AmountValue(state["buyButton"].value("price", "0")) > AffordableIncomeSeconds * income;
     if (!overpriced && _overpriced)
         CloseOverpricedStretch();

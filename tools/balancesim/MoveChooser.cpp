@@ -145,12 +145,16 @@ std::string MoveChooser::NextWorld(const std::string& world, const Memory& memor
         auto found = memory.BestLevelOf.find(name);
         return found == memory.BestLevelOf.end() ? 0 : found->second;
     };
-    if (world == "Dragons" && best("Dragons") >= ZembraClicker::MapAvailability::MonstersOpensAtDragonsLevel)
-        return "Monsters";
-    if (world == "Monsters" &&
-        best("Monsters") >= ZembraClicker::MapAvailability::BabyDragonsOpensAtMonstersLevel)
-        return "BabyDragons";
-    return {};
+    // The newest open world that still has levels to reach; a finished one sends the player back.
+    const bool monstersOpen = best("Dragons") >= ZembraClicker::MapAvailability::MonstersOpensAtDragonsLevel;
+    const bool babyDragonsOpen =
+        monstersOpen && best("Monsters") >= ZembraClicker::MapAvailability::BabyDragonsOpensAtMonstersLevel;
+    std::string target = "Dragons";
+    if (babyDragonsOpen && best("BabyDragons") < memory.TopItemLevel)
+        target = "BabyDragons";
+    else if (monstersOpen && best("Monsters") < memory.TopItemLevel)
+        target = "Monsters";
+    return target == world ? std::string() : target;
 }
 
 Move MoveChooser::AnswerWindow(const nlohmann::json& state, const PlayerModel& model, Memory& memory)

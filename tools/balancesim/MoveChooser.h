@@ -45,7 +45,8 @@ public:
     // creatures) is at least half the best offer's; 0 when nothing is affordable.
     static int BestPurchase(const nlohmann::json& state, int lowestLevel);
 
-    // The world a player in this world travels to next, once it is open (empty when none).
+    // The world a player in this world travels to: the newest open one with levels still to
+    // reach (empty when that is this one).
     static std::string NextWorld(const std::string& world, const Memory& memory);
 
 private:

@@ -196,3 +196,28 @@ TEST(BalanceSimMoves, TravelsOnceTheNextWorldIsOpen)
     EXPECT_EQ(TargetOf(move, 2), "ui:MapMonstersButton");
     EXPECT_EQ(MoveChooser::NextWorld("Monsters", memory), "");
 }
+
+TEST(BalanceSimMoves, GoesToTheNewestWorldThatIsNotFinished)
+{
+    struct Case
+    {
+        const char* name;
+        int dragons, monsters, babyDragons;
+        const char* from;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"Monsters closed", 19, 0, 0, "Dragons", ""},
+        {"Monsters open", 20, 1, 0, "Dragons", "Monsters"},
+        {"straight past Monsters to BabyDragons", 20, 15, 1, "Dragons", "BabyDragons"},
+        {"BabyDragons finished: back to Monsters", 20, 22, 30, "BabyDragons", "Monsters"},
+        {"both finished: Dragons", 20, 30, 30, "BabyDragons", "Dragons"},
+    };
+    for (const auto& c : cases)
+    {
+        MoveChooser::Memory memory;
+        memory.BestLevelOf = {
+            {"Dragons", c.dragons}, {"Monsters", c.monsters}, {"BabyDragons", c.babyDragons}};
+        EXPECT_EQ(MoveChooser::NextWorld(c.from, memory), c.expected) << c.name;
+    }
+}
