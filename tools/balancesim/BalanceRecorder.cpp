@@ -69,8 +69,8 @@ void BalanceRecorder::Observe(double elapsed, const nlohmann::json& state)
     World& world = WorldNamed(name);
     if (name != _world)
     {
+        // Gems belong to the player, not to a world: their balance carries across the switch.
         _world = name;
-        _lastGems = -1;
         _lastItemLevel = 0;
         _lastPlayerLevel = 0;
         _lastSample = -1e18;

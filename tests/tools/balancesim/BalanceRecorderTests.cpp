@@ -78,6 +78,12 @@ TEST(BalanceSimRecorder, GemsEarnedAndSpentFollowTheBalance)
         recorder.Observe(0.0, Line("Dragons", 1, gems));
     EXPECT_EQ(recorder.Worlds().at("Dragons").GemsEarned, 20);
     EXPECT_EQ(recorder.Worlds().at("Dragons").GemsSpent, 45);
+    // One purse for every world: what came while travelling counts where the player arrives.
+    recorder.Observe(10.0, Line("Monsters", 1, 75));
+    recorder.Observe(20.0, Line("Monsters", 1, 30));
+    EXPECT_EQ(recorder.Worlds().at("Monsters").GemsEarned, 50);
+    EXPECT_EQ(recorder.Worlds().at("Monsters").GemsSpent, 45);
+    EXPECT_EQ(recorder.Worlds().at("Dragons").GemsEarned, 20);
 }
 
 TEST(BalanceSimRecorder, WaitingLongerThanASessionIsADeadEndAndAnActionEndsIt)
