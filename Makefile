@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test balance soak deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
+.PHONY: play test balance soak fuzz fuzz-quick deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -31,6 +31,16 @@ play: play-build
 test: format-check build-debug build-asan
 	ctest --preset debug -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+	$(MAKE) fuzz-quick
+
+# The fuzz targets (save document, tournament file, configuration documents, scenario lines),
+# each for FUZZ_SECONDS from its seeds; `make test` gives each a few seconds.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	JOBS=$(JOBS) ./scripts/fuzz.sh $(FUZZ_SECONDS)
+
+fuzz-quick: deps
+	JOBS=$(JOBS) ./scripts/fuzz.sh 5
 
 # The browser host: build/web holds the page, the module and the content (Debian's emscripten).
 WEB_ENV = NODE_PATH=/usr/share/nodejs
@@ -61,9 +71,11 @@ balance: deps
 	done; wait
 	rm -rf docs/balance/data-*
 
-# The long runs: the save killed at 10,000 random instants.
+# The long runs: the save killed at 10,000 random instants, and seven days of a bot's play in one
+# run (live objects, memory and logged errors must not grow).
 soak: build-debug
 	ZEMBRA_KILL_ROUNDS=10000 ./build/debug/tests/game_tests --gtest_filter='SaveKill.*'
+	ZEMBRA_SOAK_DAYS=7 ./build/debug/tests/scenario_tests --gtest_filter='Soak.*'
 
 format:
 	clang-format -i $(SOURCES)

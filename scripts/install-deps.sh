@@ -5,9 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential g++ cmake ninja-build pkg-config make git clang-format clang-tidy
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libgmp-dev
   nlohmann-json3-dev libfmt-dev zlib1g-dev
-  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libdbus-1-dev
   fonts-quicksand
   emscripten chromium nodejs
 )

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SafeArea.h"
+#include "services/HUDFPS.h"
 #include "ui/UiBuilder.h"
 
 #include <string>
@@ -69,6 +70,11 @@ DebugPanel& DebugPanel::Build(const UiBuilder& ui, Engine::Scene& scene, DebugMa
     auto& open = ui.Button(safe.Object(), "DevPanelButton", "ButtonGrey", "DEV", {0.0f, 1.0f},
                            {56.0f, -660.0f}, {104.0f, 84.0f});
     panel._clicks.emplace_back(open.onClick, [&panel] { panel.Toggle(); });
+    // The frame rate beside it, for the developer's eye only.
+    auto& fpsLabel = UiBuilder::Label(safe.Object(), "DevFramesPerSecond", "", 34.0f, {0.0f, 1.0f},
+                                      {230.0f, -660.0f}, {220.0f, 60.0f}, Engine::TextAlignment::MiddleLeft);
+    fpsLabel.SetRaycastTarget(false);
+    fpsLabel.Object().AddComponent<HUDFPS>().LabelText = fpsLabel.GetHandle<Engine::Text>();
 
     auto& sheet = UiBuilder::Rect(safe.Object(), "DevSheet", {0.5f, 0.5f}, {0.0f, 0.0f}, SheetSize);
     auto& background = sheet.Object().AddComponent<Engine::Image>();

@@ -17,8 +17,10 @@
 #include "board/TrashCanHandler.h"
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/base/Log.h"
 #include "engine/content/Localization.h"
 #include "engine/input/EventSystem.h"
+#include "engine/motion/SpriteEmitter.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "foundation/RoutineRunner.h"
@@ -26,18 +28,19 @@
 #include "meta/QuestsManager.h"
 #include "meta/RankingTableManager.h"
 #include "save/SaveManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/AudioManager.h"
+#include "services/EmitterAtlasReferenceUpdater.h"
+#include "services/NotificationManager.h"
 #include "services/PlayerSettings.h"
 #include "services/ResourcesManager.h"
+#include "services/SocialShareManager.h"
 #include "tutorial/TutorialManager.h"
 // Main screen and windows.
 #include "app/BuildConstants.h"
-#include "engine/platform/IAnalytics.h"
 #include "engine/platform/IFileStore.h"
-#include "engine/platform/ISocialShare.h"
-#include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
@@ -50,6 +53,7 @@
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/MilestoneWindowsRouter.h"
 #include "ui/OpenedWindowAttentionHandler.h"
+#include "ui/SaveStatusBanner.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/AchievementsWindowHandler.h"
@@ -65,6 +69,7 @@
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/TimedRewardIndicators.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/CrossPromoWindowHandler.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/FreeGoldTimedWindow.h"
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
@@ -228,10 +233,41 @@ static void ConstructTips(Engine::Runtime& runtime, DiContainer& container, Main
     ui.tips.Construct(std::move(parts), gameManager.OnShowTipsStart, gameManager.OnShowTipsStop);
 }
 
+// The flying coins, gems and landing stars as the world's Emitters.json describes them, their
+// sprites from the world's main atlas.
+static void ConfigureEmitters(DiContainer& container, MainScreenBuilder::MainScreen& ui)
+{
+    AssetBundlesManager& bundles = container.Resolve<AssetBundlesManager>();
+    AtlasManager* atlases = container.TryResolve<AtlasManager>();
+    const std::optional<std::string> text = bundles.GetTextAsset("Emitters.json");
+    const nlohmann::json descriptions =
+        text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    if (!descriptions.is_object())
+        Engine::Log::Error("Emitters.json is missing or broken; no coins fly.");
+    const MainUiCanvasHandler::Widgets& widgets = ui.mainUi.GetWidgets();
+    for (const auto& handle :
+         {widgets.SoftCurrencyEmitter, widgets.HardCurrencyEmitter, widgets.LandingBurstEmitter})
+    {
+        Engine::SpriteEmitter* emitter = handle.Get();
+        if (!emitter || !descriptions.is_object())
+            continue;
+        const auto description = Engine::EmitterDescription::FromJson(
+            descriptions.value(emitter->Object().Name(), nlohmann::json()));
+        if (!description)
+        {
+            Engine::Log::Error("Emitters.json does not describe " + emitter->Object().Name() + ".");
+            continue;
+        }
+        emitter->SetDescription(*description);
+        if (atlases)
+            emitter->Object().AddComponent<EmitterAtlasReferenceUpdater>().Init(*atlases);
+    }
+}
+
 // The room screen, its windows and the map, once the main screen and the player state exist.
 static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
                            MainScreenBuilder::MainScreen& ui, GameManager& gameManager,
-                           Engine::IAnalytics* analytics)
+                           AnalyticsManager* analytics)
 {
     PlayerInfoController& player = container.Resolve<PlayerInfoController>();
     ConfigsManager& configs = container.Resolve<ConfigsManager>();
@@ -305,9 +341,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     // The local network (every host today) plays its videos as our full-screen card.
     if (auto* local = dynamic_cast<Engine::LocalRewardedAdNetwork*>(network))
         ui.adCard.InstallAsPresenter(*local);
-    Engine::IAnalytics* analytics = runtime.GetService<Engine::IAnalytics>();
-    if (!analytics)
-        analytics = runtime.GetService<Engine::LocalAnalytics>();
+    AnalyticsManager* analytics = container.TryResolve<AnalyticsManager>();
     AudioManager* audio = container.TryResolve<AudioManager>();
     adsManager.Construct(*network, ui.spinner.GetHandle<SpinnerPopupHandler>(), audio, &routineRunner,
                          &player, analytics);
@@ -317,7 +351,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     mainUi.Construct(player, ui.timers, &playerSettings.Display());
     ui.info.ConstructWindow(mainUi, audio);
     SideMenuWindowHandler::Entries menuEntries{&ui.settings, &ui.hardCurrencyForAds, &ui.dailyRewards,
-                                               &ui.skinsShop, nullptr};
+                                               &ui.skinsShop, &ui.crossPromo};
     menuEntries.Achievements = &ui.achievements;
     menuEntries.LuckySpin = &ui.luckySpin;
     menuEntries.FreeGold = &ui.freeGold;
@@ -359,7 +393,11 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                       &ui.info, routineRunner, art);
     ui.offlineEarnings.Construct(mainUi, audio, player, &adsManager, &ui.info, routineRunner);
     ui.newMaxLevel.Construct(mainUi, audio, configs, art, &tutorial,
-                             runtime.GetService<Engine::ISocialShare>());
+                             container.TryResolve<SocialShareManager>());
+    ui.flyingBonusWindow.SetAnalytics(analytics);
+    ui.crossPromo.Construct(mainUi, audio, player, analytics,
+                            [application](const std::string& url)
+                            { return application && application->OpenURL(url); });
     ui.upgradeOffer.Construct(mainUi, audio, configs, player, &adsManager, &ui.info, art);
     ui.levelUp.Construct(mainUi, audio, player, configs, routineRunner);
     ConstructTimedRewards(runtime, container, ui, adsManager);
@@ -373,7 +411,9 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     for (OpenedWindowAttentionHandler* badge : ui.badges)
         badge->Construct(player);
     ui.boostRewardIndicator.Construct(ui.timers, container.Resolve<SaveManager>());
+    ui.saveStatus.Construct(container.Resolve<SaveManager>());
     ConstructTips(runtime, container, ui, gameManager);
+    ConfigureEmitters(container, ui);
     auto& moneyPunch = ui.moneyText.Object().AddComponent<MoneyEarningAnimation>();
     moneyPunch.MoneyText = ui.moneyText.GetHandle<Engine::Text>();
     moneyPunch.Construct(player, &playerSettings.Display());
@@ -428,6 +468,7 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         [&atlasManager](std::string_view name) { return atlasManager.GetSpriteByName(name); });
     container.BindInstance(ui.mainUi);
     container.BindInstance(ui.timers);
+    container.BindInstance(ui.saveStatus);
     auto& adsManager = scene.CreateRoot("AdsManager").AddComponent<AdsManager>();
     container.BindInstance(adsManager);
     auto& audioManager = scene.CreateRoot("AudioManager").AddComponent<AudioManager>();
@@ -595,6 +636,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
         [&runtime] { return runtime.Service<Engine::EventSystem>().AnyKeyOrTouchHeld(); }, &ranking,
         &dailyRewards);
     gameManager.SetQuestsManager(&quests);
+    gameManager.SetAnalytics(container.TryResolve<AnalyticsManager>());
+    gameManager.SetNotifications(container.TryResolve<NotificationManager>());
     scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
     gameManager.SetFreeGold(&freeGold);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);

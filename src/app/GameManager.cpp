@@ -4,6 +4,7 @@
 #include "app/LoadingScreenSplashHandler.h"
 #include "board/GridController.h"
 #include "config/ConfigsManager.h"
+#include "config/GameItemsContentCheck.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
 #include "engine/motion/RoutineScheduler.h"
@@ -15,10 +16,14 @@
 #include "meta/RankingTableManager.h"
 #include "meta/RoomScreenController.h"
 #include "save/SaveManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AudioManager.h"
+#include "services/NotificationManager.h"
 #include "tutorial/TutorialManager.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace ZembraClicker
 {
@@ -61,7 +66,6 @@ double GameManager::GameTime() const
 void GameManager::Awake()
 {
     _lastFrameTime = UtcNow();
-    // Analytics is initialised here with the player state once both exist.
     if (auto* application = GetRuntime().GetService<Engine::Application>())
     {
         _pauseSubscription =
@@ -88,6 +92,17 @@ Engine::Routine GameManager::StartSequence()
     if (!_configManager->IsConfigsLoaded() && _configManager->LoadError())
         Engine::Log::Error("Waiting for a configuration that failed to load: " +
                            *_configManager->LoadError());
+    // Broken content never reaches the save: the board would be rebuilt from it and written back.
+    std::optional<std::string> contentProblem = _configManager->LoadError();
+    if (!contentProblem && _configManager->IsConfigsLoaded())
+        contentProblem = GameItemsContentCheck::FindProblem(_configManager->GetGameItemsDto());
+    if (contentProblem)
+    {
+        Engine::Log::Error("The game can not start, its content is damaged: " + *contentProblem);
+        if (auto* loadingScreen = _loadingScreenSplashHandler.Get())
+            loadingScreen->ShowContentError(*contentProblem);
+        co_return;
+    }
     while (!_configManager->IsConfigsLoaded())
         co_await Engine::NextFrame();
 
@@ -132,6 +147,23 @@ void GameManager::LoadGameData(GameSaveDtoV2& document)
         _freeGold->LoadGameData(document);
     if (RoomScreenController* rooms = _roomScreenController.Get())
         rooms->LoadGameData(document);
+    if (_analyticsManager && _playerInfoController)
+        _analyticsManager->Initialize(*_playerInfoController);
+    if (_notificationManager && _playerInfoController && _saveManager)
+        _notificationManager->InitGameWorldState(*_playerInfoController, *_saveManager);
+}
+
+void GameManager::SetNotifications(NotificationManager* notifications)
+{
+    _notificationManager = notifications;
+    if (_notificationManager)
+        _notificationManager->ClearGameWorldState();
+}
+
+void GameManager::ScheduleReminders()
+{
+    if (_notificationManager)
+        _notificationManager->CreateNotifications();
 }
 
 void GameManager::SetRoomScreenController(RoomScreenController& roomScreenController)
@@ -163,7 +195,11 @@ void GameManager::Update(float)
             }
         }
         // Game time, not the wall clock: a clock set back must not stop the auto-save.
-        if (GameTime() - _lastSaveGameTime > static_cast<double>(SecondsBetweenAutoSaves))
+        // While writes fail the next try comes sooner, so the warning goes as soon as it can.
+        const double autoSaveSeconds = _saveManager->Health().writesFailing
+                                           ? static_cast<double>(SecondsBetweenRetriesWhileSavesFail)
+                                           : static_cast<double>(SecondsBetweenAutoSaves);
+        if (GameTime() - _lastSaveGameTime > autoSaveSeconds)
             SaveNow();
         UpdateIdleHints();
     }
@@ -234,19 +270,28 @@ void GameManager::OnPause(bool paused)
 {
     // Lifecycle saves are never throttled: the app may be gone a moment later.
     if (_isGameLoaded && paused)
+    {
         WriteSave();
+        ScheduleReminders();
+    }
 }
 
 void GameManager::OnFocus(bool focused)
 {
     if (_isGameLoaded && !focused)
+    {
         WriteSave();
+        ScheduleReminders();
+    }
 }
 
 void GameManager::OnQuit()
 {
     if (_isGameLoaded)
+    {
         WriteSave();
+        ScheduleReminders();
+    }
 }
 
 } // namespace ZembraClicker

@@ -17,12 +17,14 @@
 namespace ZembraClicker
 {
 
+class AnalyticsManager;
 class AssetBundlesManager;
 class AudioManager;
 class FreeGoldTimer;
 class ConfigsManager;
 class DailyRewardsCalendar;
 class LoadingScreenSplashHandler;
+class NotificationManager;
 class GridController;
 class PlayerInfoController;
 class QuestsManager;
@@ -36,6 +38,7 @@ class GameManager : public Engine::Component
 public:
     static constexpr float InactiveTimeToShowTips = 5.0f;
     static constexpr int SecondsBetweenAutoSaves = 30;
+    static constexpr int SecondsBetweenRetriesWhileSavesFail = 5;
     // Saves asked for through SaveNow closer together than this (in game time) are dropped;
     // pause, focus loss and quit always write.
     static constexpr double MinSecondsBetweenSaves = 3.0;
@@ -75,6 +78,11 @@ public:
 
     // The quests' daily step runs first in the frame loop; none while the scene has no quests.
     void SetQuestsManager(QuestsManager* questsManager) { _questsManager = questsManager; }
+    // Analytics follows this scene's player state from the hand-off on; null for none.
+    void SetAnalytics(AnalyticsManager* analytics) { _analyticsManager = analytics; }
+    // The reminders wait for this scene's hand-off (the last step) and are set after each
+    // lifecycle save; null for none.
+    void SetNotifications(NotificationManager* notifications);
     // The free gold's timer, loaded in its place in the hand-off; null for none.
     void SetFreeGold(FreeGoldTimer* freeGold) { _freeGold = freeGold; }
 
@@ -111,6 +119,8 @@ private:
     Engine::DateTimeOffset UtcNow() const;
     double GameTime() const;
     void WriteSave();
+    // After a lifecycle save, so the reminders count the board as it was left.
+    void ScheduleReminders();
 
     ConfigsManager* _configManager = nullptr;
     SaveManager* _saveManager = nullptr;
@@ -123,6 +133,8 @@ private:
     Engine::Handle<LoadingScreenSplashHandler> _loadingScreenSplashHandler;
     Engine::Handle<AudioManager> _audioManager;
     FreeGoldTimer* _freeGold = nullptr;
+    AnalyticsManager* _analyticsManager = nullptr;
+    NotificationManager* _notificationManager = nullptr;
     RankingTableManager* _rankingTableManager = nullptr;
     DailyRewardsCalendar* _dailyRewardsCalendar = nullptr;
 

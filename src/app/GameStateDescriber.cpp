@@ -1,12 +1,14 @@
 #include "app/GameStateDescriber.h"
 
 #include "app/GameManager.h"
+#include "app/LoadingScreenSplashHandler.h"
 #include "app/ProjectContext.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/BoardSkinTables.h"
 #include "board/GridController.h"
 #include "board/MainScreenBuyGameItemButtonHandler.h"
 #include "economy/PlayerInfoController.h"
+#include "engine/platform/ILocalNotifications.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -21,6 +23,7 @@
 #include "services/PlayerSettings.h"
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/SaveStatusBanner.h"
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
@@ -59,11 +62,32 @@ void GameStateDescriber::DescribeTimedRewards(DiContainer& scene, nlohmann::json
             std::string(BonusEffectSplashScreenWindowHandler::RewardTypeName(splash->CurrentRewardType()));
 }
 
+// The reminders waiting on the device, in the order they were scheduled, each with the whole
+// seconds until it shows.
+void GameStateDescriber::DescribeNotifications(Engine::Runtime& runtime, nlohmann::json& state)
+{
+    const auto* notifications = runtime.GetService<Engine::ILocalNotifications>();
+    if (!notifications)
+        return;
+    nlohmann::json described = nlohmann::json::array();
+    const Engine::DateTimeOffset now = runtime.GetClock().UtcNow();
+    for (const auto& notification : notifications->Scheduled())
+        described.push_back({{"title", notification.title},
+                             {"text", notification.text},
+                             {"channel", notification.channelId},
+                             {"inSeconds", std::lround(notification.fireTime.SecondsSince(now))}});
+    state["notifications"] = std::move(described);
+}
+
 nlohmann::json GameStateDescriber::Describe() const
 {
     nlohmann::json state = nlohmann::json::object();
+    DescribeNotifications(_context.Runtime(), state);
     if (auto* bundles = _context.Container().TryResolve<AssetBundlesManager>())
         state["world"] = std::string(GameEnvironmentName(bundles->CurrentGameEnvironment()));
+    if (auto* loadingScreen = _context.Container().TryResolve<LoadingScreenSplashHandler>())
+        if (!loadingScreen->ContentError().empty())
+            state["contentError"] = loadingScreen->ContentError();
     DiContainer* scene = _context.SceneContainer();
     if (!scene)
         return state;
@@ -173,6 +197,9 @@ nlohmann::json GameStateDescriber::Describe() const
             state["upgrades"] = {{"income", player.IncomeUpgradeLevel()},
                                  {"speed", player.SpeedUpgradeLevel()},
                                  {"discount", player.ShopDiscountUpgradeLevel()}};
+    if (auto* saveStatus = scene->TryResolve<SaveStatusBanner>())
+        state["saveWarning"] =
+            saveStatus->CurrentTerm().empty() ? nlohmann::json() : nlohmann::json(saveStatus->CurrentTerm());
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
     {
         state["windows"] = mainUi->OpenWindowNames();

@@ -4,6 +4,11 @@
 // members here, reading the live services of the loaded main scene.
 #include <nlohmann/json.hpp>
 
+namespace Engine
+{
+class Runtime;
+}
+
 namespace ZembraClicker
 {
 
@@ -19,6 +24,7 @@ public:
 
 private:
     static void DescribeTimedRewards(DiContainer& scene, nlohmann::json& state);
+    static void DescribeNotifications(Engine::Runtime& runtime, nlohmann::json& state);
 
     ProjectContext& _context;
 };

@@ -54,15 +54,19 @@ LoadingScreenSplashHandler& LoadingScreenBuilder::Build(Engine::GameObject& root
     titleText.SetColor(Engine::Color{1.0f, 0.95f, 0.82f, 1.0f});
     titleText.SetOutline(6.0f, Engine::Color{0.23f, 0.11f, 0.16f, 1.0f});
 
-    Engine::GameObject& creature = overlay.CreateChild("Creature");
+    // What shows while loading; the error screen replaces it when the content is broken.
+    Engine::GameObject& busy = overlay.CreateChild("Busy");
+    busy.AddComponent<Engine::RectTransform>().Stretch();
+
+    Engine::GameObject& creature = busy.CreateChild("Creature");
     AddRect(creature, {0.5f, 0.5f}, {360.0f, 360.0f}, {0.0f, 40.0f});
     creature.AddComponent<Engine::Image>().SetSprite(sprite("LoadingCreature"));
 
-    Engine::GameObject& spinner = overlay.CreateChild("Spinner");
+    Engine::GameObject& spinner = busy.CreateChild("Spinner");
     AddRect(spinner, {0.5f, 0.5f}, {160.0f, 160.0f}, {0.0f, -300.0f});
     spinner.AddComponent<Engine::Image>().SetSprite(sprite("LoadingSpinner"));
 
-    Engine::GameObject& caption = overlay.CreateChild("Caption");
+    Engine::GameObject& caption = busy.CreateChild("Caption");
     AddRect(caption, {0.5f, 0.5f}, {900.0f, 100.0f}, {0.0f, -440.0f});
     auto& captionText = caption.AddComponent<Engine::Text>();
     captionText.SetText("Loading...");
@@ -79,6 +83,35 @@ LoadingScreenSplashHandler& LoadingScreenBuilder::Build(Engine::GameObject& root
                         .SetEase(Engine::Ease::Linear)
                         .SetLoops(-1, Engine::LoopType::Incremental));
     handler.SetOverlay(canvas, group, std::move(loops));
+
+    // Fixed English like the caption: the localization is part of the content that failed.
+    Engine::GameObject& error = overlay.CreateChild("ContentError");
+    error.AddComponent<Engine::RectTransform>().Stretch();
+    Engine::GameObject& heading = error.CreateChild("Heading");
+    AddRect(heading, {0.5f, 0.5f}, {900.0f, 300.0f}, {0.0f, 120.0f});
+    auto& headingText = heading.AddComponent<Engine::Text>();
+    headingText.SetText(ContentErrorHeading);
+    headingText.SetFontSize(58.0f);
+    headingText.SetWeight(Engine::FontWeight::Bold);
+    headingText.SetWrap(true);
+    headingText.SetColor(Engine::Color{1.0f, 0.95f, 0.82f, 1.0f});
+    headingText.SetOutline(4.0f, Engine::Color{0.23f, 0.11f, 0.16f, 1.0f});
+    Engine::GameObject& body = error.CreateChild("Body");
+    AddRect(body, {0.5f, 0.5f}, {900.0f, 260.0f}, {0.0f, -160.0f});
+    auto& bodyText = body.AddComponent<Engine::Text>();
+    bodyText.SetText(ContentErrorBody);
+    bodyText.SetFontSize(44.0f);
+    bodyText.SetWrap(true);
+    bodyText.SetColor(Engine::Color{1.0f, 0.95f, 0.82f, 0.95f});
+    Engine::GameObject& detail = error.CreateChild("Detail");
+    AddRect(detail, {0.5f, 0.5f}, {900.0f, 200.0f}, {0.0f, -420.0f});
+    auto& detailText = detail.AddComponent<Engine::Text>();
+    detailText.SetFontSize(32.0f);
+    detailText.SetWrap(true);
+    detailText.SetAutoShrink(true, 20.0f);
+    detailText.SetColor(Engine::Color{1.0f, 0.88f, 0.75f, 0.85f});
+    error.SetActive(false);
+    handler.SetErrorParts({busy.GetHandle(), error.GetHandle(), detailText.GetHandle<Engine::Text>()});
     return handler;
 }
 

@@ -14,6 +14,9 @@ class LoadingScreenBuilder
 {
 public:
     static constexpr const char* Title = "Zembra Clicker";
+    static constexpr const char* ContentErrorHeading = "The game's files are damaged";
+    static constexpr const char* ContentErrorBody =
+        "Your progress is safe: nothing was saved. Please update or reinstall the game.";
 
     // Builds the overlay under root and returns its handler (not yet initialised). The art is
     // read from <contentDir>/LoadingScreen; without it the overlay still works, undrawn.

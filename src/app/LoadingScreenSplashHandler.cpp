@@ -64,6 +64,22 @@ void LoadingScreenSplashHandler::HideLoadingScreen()
                              });
 }
 
+void LoadingScreenSplashHandler::ShowContentError(const std::string& detail)
+{
+    _contentError = detail.empty() ? std::string("unknown") : detail;
+    ShowLoadingScreen();
+    _tweenSequence.Kill();
+    if (auto* group = _canvasGroup.Get())
+        group->SetAlpha(1.0f);
+    SetIdleLoopsPlaying(false);
+    if (auto* busy = _errorParts.busy.Get())
+        busy->SetActive(false);
+    if (auto* error = _errorParts.error.Get())
+        error->SetActive(true);
+    if (auto* text = _errorParts.detail.Get())
+        text->SetText(_contentError);
+}
+
 float LoadingScreenSplashHandler::OverlayAlpha() const
 {
     const auto* group = _canvasGroup.Get();

@@ -6,9 +6,11 @@
 #include "engine/motion/Tween.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Text.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include <string>
 #include <vector>
 
 namespace ZembraClicker
@@ -25,10 +27,25 @@ public:
     void SetOverlay(Engine::Canvas& canvas, Engine::CanvasGroup& canvasGroup,
                     std::vector<Engine::Tween> idleLoops = {});
 
+    // The parts the overlay swaps when the game cannot start: the spinner and its caption go, the
+    // error's heading and detail come.
+    struct ErrorParts
+    {
+        Engine::Handle<Engine::GameObject> busy;
+        Engine::Handle<Engine::GameObject> error;
+        Engine::Handle<Engine::Text> detail;
+    };
+    void SetErrorParts(ErrorParts parts) { _errorParts = std::move(parts); }
+
     // A second handler destroys itself at once with an error; the first keeps working.
     void Init();
     void ShowLoadingScreen();
     void HideLoadingScreen();
+    // Stays up for good: the game's content is broken, so it tells the player instead of loading
+    // for ever. The detail names what is wrong, for a bug report.
+    void ShowContentError(const std::string& detail);
+    // The detail on screen while the error shows; empty otherwise.
+    const std::string& ContentError() const { return _contentError; }
     void SetProgress(float progress) { _progress = progress; }
     bool IsActive() const { return _isActive; }
 
@@ -43,6 +60,8 @@ private:
     Engine::Handle<Engine::Canvas> _canvas;
     Engine::Handle<Engine::CanvasGroup> _canvasGroup;
     std::vector<Engine::Tween> _idleLoops;
+    ErrorParts _errorParts;
+    std::string _contentError;
     bool _isActive = true;
     float _progress = 0.0f;
 };

@@ -20,6 +20,7 @@ public:
     ProjectContext& operator=(const ProjectContext&) = delete;
 
     DiContainer& Container() { return *_projectContainer; }
+    Engine::Runtime& Runtime() const { return _runtime; }
     // The app-wide set is built once per run, by the first scene.
     bool IsProjectInstalled() const { return _projectInstalled; }
     void MarkProjectInstalled() { _projectInstalled = true; }

@@ -4,9 +4,16 @@
 #include "app/LoadingScreenBuilder.h"
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/MainGameLoader.h"
+#include "engine/platform/IAnalytics.h"
+#include "engine/platform/ILocalNotifications.h"
+#include "engine/platform/ISocialShare.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "services/AnalyticsManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
+#include "services/NotificationManager.h"
+#include "services/SocialShareManager.h"
 
 namespace ZembraClicker
 {
@@ -24,7 +31,10 @@ void ProjectInstaller::InstallBindings(Engine::Scene& scene, DiContainer& contai
         { return std::make_unique<AssetBundlesManager>(streamingAssetsPath); });
     container.BindSingleNonLazy<AtlasManager>(
         [](DiContainer& c) { return std::make_unique<AtlasManager>(c.Resolve<AssetBundlesManager>()); });
-    // AnalyticsManager (constructed) and DebugManagerGlobal (scene object) bind here.
+    container.BindSingleNonLazy<AnalyticsManager>(
+        [&runtime](DiContainer&)
+        { return std::make_unique<AnalyticsManager>(runtime.GetService<Engine::IAnalytics>()); });
+    // DebugManagerGlobal (scene object) binds here.
 
     Engine::GameObject& loadingScreenObject = scene.CreateRoot("LoadingScreen");
     loadingScreenObject.AddComponent<DontDeleteOnLoad>();
@@ -36,7 +46,22 @@ void ProjectInstaller::InstallBindings(Engine::Scene& scene, DiContainer& contai
     loaderObject.AddComponent<DontDeleteOnLoad>();
     MainGameLoader& mainGameLoader = loaderObject.AddComponent<MainGameLoader>();
     container.BindInstance(mainGameLoader);
-    // SocialShareManager and NotificationManager (scene objects) bind here.
+    container.BindSingleNonLazy<SocialShareManager>(
+        [&runtime](DiContainer&)
+        {
+            const auto* app = runtime.GetService<Engine::Application>();
+            return std::make_unique<SocialShareManager>(
+                runtime.GetService<Engine::ISocialShare>(),
+                SocialShareManager::StorePageLink(app ? app->identifier : ""));
+        });
+    container.BindSingleNonLazy<NotificationManager>(
+        [&runtime](DiContainer&)
+        {
+            auto* app = runtime.GetService<Engine::Application>();
+            return std::make_unique<NotificationManager>(
+                runtime.GetService<Engine::ILocalNotifications>(), runtime.GetClock(), app,
+                app ? app->productName : std::string("Zembra Clicker"));
+        });
 
     container.ResolveNonLazy();
 

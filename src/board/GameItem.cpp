@@ -290,7 +290,7 @@ void GameItem::OnEndDrag(const Engine::PointerEventData& data)
         else if (other && other != this && other->IsLootBoxOpened() && !other->IsMerging())
         {
             int maxLevel = _grid && _player ? _player->GetMaxGameItemLevelInThisEnvironment() : 0;
-            if (other->Level == Level && Level < maxLevel)
+            if (other->Level == Level && Level < maxLevel && !KeptLevel && !other->KeptLevel)
             {
                 _dragInProgress = false;
                 other->MergeWith(*this);

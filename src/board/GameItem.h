@@ -20,6 +20,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "foundation/BigInt.h"
 
+#include <optional>
 #include <string>
 
 namespace ZembraClicker
@@ -67,6 +68,10 @@ public:
 
     // From the item configuration (set by the generator).
     int Level = 0;
+    // The saved level when the configuration has no such level (the item plays as Level); such an
+    // item is written back with it unchanged and never merges, so nothing of it is lost.
+    std::optional<int> KeptLevel;
+    int SavedLevel() const { return KeptLevel.value_or(Level); }
     std::string Name;
     float Speed = 1.0f;
     BigInt Earnings;

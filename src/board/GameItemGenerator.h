@@ -1,6 +1,8 @@
 #pragma once
-// Makes game items from the world's item configuration and creature skeletons. A level whose
-// configuration or skeleton is missing falls back to the highest lower level that has both.
+// Makes game items from the world's item configuration and creature skeletons. An item is never
+// made at a level other than the one asked for: a level the configuration lacks plays as the
+// nearest configured one and keeps its own for the save, and a level without a skeleton is drawn
+// with the nearest level's art.
 #include "engine/content/SpriteAtlas.h"
 #include "engine/skeleton/SkeletonData.h"
 
@@ -30,11 +32,14 @@ public:
     GameItemGenerator(const ConfigsManager& configs, SkeletonLookup skeletons, AtlasLookup atlases,
                       unsigned randomSeed = DefaultRandomSeed);
 
-    // A new item of the level (or the highest lower one with art) made by the factory, its
-    // animation started at a random point when asked; nothing when even level 1 has no art.
+    // A new item of the level made by the factory, its animation started at a random point when
+    // asked; nothing when the configuration is empty or no level has art.
     GameItem* GenerateGameItemWithLevel(int level, bool randomAnimationStartTime, const ItemFactory& factory);
 
 private:
+    // The skeleton of the configured level, or of the nearest one that has one.
+    std::shared_ptr<const Engine::SkeletonData> NearestArt(int level) const;
+
     const ConfigsManager& _configs;
     SkeletonLookup _skeletons;
     AtlasLookup _atlases;

@@ -47,6 +47,9 @@ class GridController : public Engine::Component, public IGameItemsBoard
 {
 public:
     static constexpr int CellsCount = 12;
+    // The most platforms the board lays out (five rows of three). Saved platforms past it are
+    // kept aside and written back as they were.
+    static constexpr int MaxCellsCount = 15;
     static constexpr int MaxBonusLootBoxes = 50;
     static constexpr std::string_view LevelShapeSpriteName = "PlaygroundWindowPlatformPillowLevelShape";
     // Fixed, so a session replays the same spawn timers, free platforms, levels and lap starts.
@@ -166,6 +169,8 @@ private:
     Engine::Subscription _levelUpSubscription;
 
     int _desiredCellsCount = 0;
+    // The saved platforms past MaxCellsCount, up to the last one holding an item.
+    std::vector<ParkingPlatformSaveEntryDto> _platformsKeptAside;
     int _currentSecondsBetweenSpawns = 15;
     Engine::DateTimeOffset _lastSpawnTime;
     std::deque<QueuedLootBox> _lootBoxesToSpawnWhenAbleByLevel;

@@ -8,6 +8,8 @@
 #include "engine/scene/Runtime.h"
 #include "save/SaveManager.h"
 
+#include <algorithm>
+
 namespace ZembraClicker
 {
 namespace
@@ -46,7 +48,25 @@ void GridController::LoadGameData(GameSaveDtoV2& save)
     _desiredCellsCount = CellsCount;
     UpdateCells();
     UpdatePlatformsSkin();
-    PopulatePlatformsFromSaveData(entry->PlatformInfoDtos);
+    // A crafted save may list thousands: only what the board can lay out is built.
+    const std::size_t shown =
+        std::min(entry->PlatformInfoDtos.size(), static_cast<std::size_t>(MaxCellsCount));
+    _platformsKeptAside.clear();
+    auto lastHeld =
+        std::find_if(entry->PlatformInfoDtos.rbegin(), entry->PlatformInfoDtos.rend(),
+                     [](const ParkingPlatformSaveEntryDto& saved) { return saved.ParkedItem.has_value(); });
+    const std::size_t heldEnd = static_cast<std::size_t>(entry->PlatformInfoDtos.rend() - lastHeld);
+    if (heldEnd > shown)
+    {
+        _platformsKeptAside.assign(entry->PlatformInfoDtos.begin() + static_cast<std::ptrdiff_t>(shown),
+                                   entry->PlatformInfoDtos.begin() + static_cast<std::ptrdiff_t>(heldEnd));
+        Engine::Log::Warning("The saved board has {0} platforms; the {1} past the first {2} are kept in the "
+                             "save as they are.",
+                             entry->PlatformInfoDtos.size(), _platformsKeptAside.size(), MaxCellsCount);
+    }
+    PopulatePlatformsFromSaveData(std::vector<ParkingPlatformSaveEntryDto>(
+        entry->PlatformInfoDtos.begin(),
+        entry->PlatformInfoDtos.begin() + static_cast<std::ptrdiff_t>(shown)));
     _desiredCellsCount = CellsCount;
     UpdateCells();
     UpdatePlatformsSkin();
@@ -113,8 +133,16 @@ void GridController::SaveGameData(GameSaveDtoV2& save) const
     {
         ParkingPlatformSaveEntryDto saved;
         if (platform && !platform->IsFree())
-            saved.ParkedItem = GameItemSaveEntryDto{platform->ParkedItem()->Level};
+            saved.ParkedItem = GameItemSaveEntryDto{platform->ParkedItem()->SavedLevel()};
         entry->PlatformInfoDtos.push_back(saved);
+    }
+    if (!_platformsKeptAside.empty())
+    {
+        // Free places up to the kept ones keep them at their saved positions.
+        entry->PlatformInfoDtos.resize(
+            std::max(entry->PlatformInfoDtos.size(), static_cast<std::size_t>(MaxCellsCount)));
+        entry->PlatformInfoDtos.insert(entry->PlatformInfoDtos.end(), _platformsKeptAside.begin(),
+                                       _platformsKeptAside.end());
     }
     entry->GameItemsSpawnQueue.clear();
     for (const QueuedLootBox& queued : _lootBoxesToSpawnWhenAbleByLevel)

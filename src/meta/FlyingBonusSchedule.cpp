@@ -11,6 +11,13 @@ FlyingBonusSchedule::FlyingBonusSchedule(const Engine::Clock& clock)
 FlyingBonusSchedule::Step FlyingBonusSchedule::Update(bool tutorialShownIt)
 {
     const Engine::DateTimeOffset now = _clock.UtcNow();
+    // A clock set back shortens nothing it should and stretches nothing either: the wait starts
+    // again from now, and a bonus in the air never stays longer than its 20 seconds.
+    if (now < _lastActiveTime)
+        _lastActiveTime = now;
+    if (_isActive && _timeWhenBonusDisappear != Engine::DateTimeOffset::MaxValue() &&
+        _timeWhenBonusDisappear.SecondsSince(now) > SecondsBonusClickable)
+        _timeWhenBonusDisappear = now.AddSeconds(SecondsBonusClickable);
     if (_isActive)
     {
         if (now > _timeWhenBonusDisappear)

@@ -70,6 +70,10 @@ bool FreeGoldTimer::Collect()
 
 void FreeGoldTimer::Refresh()
 {
+    // A clock set back must not make the ten minutes longer.
+    const Engine::DateTimeOffset now = _clock.UtcNow();
+    if (_nextFreeGoldAvailableTime.SecondsSince(now) > GoldRewardsIntervalSeconds)
+        _nextFreeGoldAvailableTime = now.AddSeconds(GoldRewardsIntervalSeconds);
     const bool canCollect = CanCollect();
     if (canCollect == _canCollect)
         return;

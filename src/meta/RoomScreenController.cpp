@@ -4,7 +4,6 @@
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
 #include "engine/input/BoxCollider2D.h"
-#include "engine/platform/IAnalytics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
@@ -16,6 +15,7 @@
 #include "meta/RoomsRecordRules.h"
 #include "meta/RoomsSaveSlot.h"
 #include "save/SaveManager.h"
+#include "services/AnalyticsManager.h"
 #include "services/AssetBundlesManager.h"
 #include "services/ResourcesManager.h"
 
@@ -398,29 +398,13 @@ void RoomScreenController::OnCameraLeftRoom()
     HideTags();
 }
 
-std::string RoomScreenController::Prefix() const
-{
-    switch (_world)
-    {
-    case GameEnvironment::Dragons:
-        return "md_";
-    case GameEnvironment::Monsters:
-        return "mm_";
-    case GameEnvironment::BabyDragons:
-        return "bd_";
-    }
-    return "na_";
-}
-
 void RoomScreenController::RoomItemBoughtAction(int roomItemId, int skinId)
 {
     if (!_services.Analytics || !_roomsSaveEntryDto)
         return;
-    _services.Analytics->LogEvent(
-        fmt::format("{0}roomItemSkinBought_{1}_{2}_{3}", Prefix(), _currentRoomId, roomItemId, skinId));
+    _services.Analytics->SendRoomItemBought(_currentRoomId, roomItemId, skinId);
     if (const auto* room = RoomsRecordRules::FindRoom(*_roomsSaveEntryDto, _currentRoomId))
-        _services.Analytics->LogEvent(fmt::format("{0}roomSkinsBoughtTotal_{1}_{2}", Prefix(), _currentRoomId,
-                                                  RoomsRecordRules::BoughtSkins(*room)));
+        _services.Analytics->SendRoomItemOwnedCount(_currentRoomId, RoomsRecordRules::BoughtSkins(*room));
 }
 
 void RoomScreenController::OnDestroy()

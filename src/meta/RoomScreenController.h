@@ -18,7 +18,6 @@
 namespace Engine
 {
 class Button;
-class IAnalytics;
 class SkeletonAnimation;
 class SpriteRenderer;
 class Text;
@@ -27,6 +26,7 @@ class Text;
 namespace ZembraClicker
 {
 
+class AnalyticsManager;
 class AssetBundlesManager;
 class ConfigsManager;
 class PlayerInfoController;
@@ -68,7 +68,7 @@ public:
         AssetBundlesManager* Bundles = nullptr;
         ConfigsManager* Configs = nullptr;
         SaveManager* Saves = nullptr;
-        Engine::IAnalytics* Analytics = nullptr;
+        AnalyticsManager* Analytics = nullptr;
         PlayerInfoController* Player = nullptr;
         Engine::Event<>* CameraMovedToRoomScreen = nullptr;
         Engine::Event<>* CameraMovedToMainScreen = nullptr;
@@ -120,7 +120,6 @@ private:
     void OnCameraArrivedInRoom();
     void OnCameraLeftRoom();
     void RoomItemBoughtAction(int roomItemId, int skinId);
-    std::string Prefix() const;
 
     Widgets _widgets;
     Services _services;

@@ -2,11 +2,11 @@
 
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
-#include "engine/platform/IAnalytics.h"
 #include "engine/platform/IRewardedAdNetwork.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/RoutineRunner.h"
+#include "services/AnalyticsManager.h"
 #include "services/IAudioControls.h"
 
 #include <utility>
@@ -16,7 +16,7 @@ namespace ZembraClicker
 
 void AdsManager::Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner,
                            IAudioControls* audio, RoutineRunner* routineRunner,
-                           PlayerInfoController* playerInfoController, Engine::IAnalytics* analytics)
+                           PlayerInfoController* playerInfoController, AnalyticsManager* analytics)
 {
     _network = &network;
     _spinnerPopupHandler = std::move(spinner);
@@ -65,21 +65,17 @@ void AdsManager::Start()
                                     Engine::Log::Info("RewardedVideoAdRewardedEvent: " + placement);
                                     _userRewardForVideoActivated = true;
                                 });
-    _networkEvents.emplace_back(
-        n.VideoClosed,
-        [this]
-        {
-            Engine::Log::Info("RewardedVideoAdClosedEvent");
-            RewardedAdsCallback(AdShowResult::Finished, true);
-            ++_rewardedAdsWatched;
-            if (_analyticsManager)
-                _analyticsManager->LogEvent(
-                    "ad_view",
-                    {{"ad_type", "rewarded"},
-                     {"item_received", _lastRewardName},
-                     {"counter", _rewardedAdsWatched},
-                     {"af_level", _playerInfoController ? _playerInfoController->PlayerLevel() : 0}});
-        });
+    _networkEvents.emplace_back(n.VideoClosed,
+                                [this]
+                                {
+                                    Engine::Log::Info("RewardedVideoAdClosedEvent");
+                                    RewardedAdsCallback(AdShowResult::Finished, true);
+                                    ++_rewardedAdsWatched;
+                                    if (_analyticsManager)
+                                        _analyticsManager->SendAdView(
+                                            "rewarded", _lastRewardName, _rewardedAdsWatched,
+                                            _playerInfoController ? _playerInfoController->PlayerLevel() : 0);
+                                });
     _networkEvents.emplace_back(n.VideoShowFailed,
                                 [this](const std::string& error)
                                 {

@@ -17,13 +17,13 @@
 
 namespace Engine
 {
-class IAnalytics;
 class IRewardedAdNetwork;
 } // namespace Engine
 
 namespace ZembraClicker
 {
 
+class AnalyticsManager;
 class IAudioControls;
 class PlayerInfoController;
 class RoutineRunner;
@@ -48,7 +48,7 @@ public:
     // Everything but the network may be null.
     void Construct(Engine::IRewardedAdNetwork& network, Engine::Handle<IBusyIndicator> spinner,
                    IAudioControls* audio, RoutineRunner* routineRunner,
-                   PlayerInfoController* playerInfoController, Engine::IAnalytics* analytics);
+                   PlayerInfoController* playerInfoController, AnalyticsManager* analytics);
 
     // The callback is called at most once, some frames later; a newer request replaces an older
     // one still waiting, whose callback is then never called.
@@ -82,7 +82,7 @@ private:
     IAudioControls* _audioManager = nullptr;
     Engine::Handle<RoutineRunner> _routineRunner;
     PlayerInfoController* _playerInfoController = nullptr;
-    Engine::IAnalytics* _analyticsManager = nullptr;
+    AnalyticsManager* _analyticsManager = nullptr;
 
     int _rewardedAdsWatched = 0;
     AdCallback _lastAdCallback;

@@ -33,7 +33,7 @@ ResourcesManager::ResourcesManager(ConfigsManager& configsManager, AssetBundlesM
 
 ResourcesManager::GameItemArt ResourcesManager::FindGameItemArt(int level) const
 {
-    for (int current = level; current >= 1; --current)
+    for (int current = ClampToConfiguredLevels(level); current >= 1; --current)
     {
         const GameItemDto* config = _configsManager.GetGameItemConfigByLevel(current);
         if (!config)
@@ -48,6 +48,16 @@ ResourcesManager::GameItemArt ResourcesManager::FindGameItemArt(int level) const
     return {};
 }
 
+int ResourcesManager::ClampToConfiguredLevels(int level) const
+{
+    // A crafted save's level far above the list must not walk (and log) every level down to it.
+    const int count = static_cast<int>(_configsManager.GetGameItemsDto().GameItems.size());
+    if (level <= count)
+        return level;
+    LogMissingLevel(count + 1);
+    return count;
+}
+
 std::shared_ptr<const Engine::SkeletonData>
 ResourcesManager::GetSkeletonDataAsset(std::string_view name) const
 {
@@ -60,7 +70,7 @@ ResourcesManager::GetSkeletonDataAsset(std::string_view name) const
 std::shared_ptr<const Engine::SkeletonData>
 ResourcesManager::GetSkeletonDataAssetByGameItemLevel(int gameItemLevel) const
 {
-    for (int level = gameItemLevel; level >= 1; --level)
+    for (int level = ClampToConfiguredLevels(gameItemLevel); level >= 1; --level)
     {
         if (const GameItemDto* config = _configsManager.GetGameItemConfigByLevel(level))
             return GetSkeletonDataAsset(config->AnimationName);

@@ -1,7 +1,7 @@
 #pragma once
 // The main scene's lookups of creature art and UI sprites in the current world's bundles.
 // Creature art degrades gracefully: a level whose configuration or skeleton is missing falls
-// back to the highest lower level that has both.
+// back to the highest lower level that has both (a level above the list starts from its top).
 #include "engine/render/Sprite.h"
 #include "engine/scene/Runtime.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -50,6 +50,8 @@ public:
     Engine::Sprite GetSpriteForRoom(int roomId, std::string_view uiSpriteName) const;
 
 private:
+    int ClampToConfiguredLevels(int level) const;
+
     ConfigsManager& _configsManager;
     AssetBundlesManager& _assetBundlesManager;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/content/Localization.h"
+#include "engine/motion/SpriteEmitter.h"
 #include "engine/render/Canvas.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/GameObject.h"
@@ -9,12 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/SafeArea.h"
 #include "services/AdsVideoCard.h"
+#include "ui/CrossPromoAttentionHandler.h"
 #include "ui/FlyingBonusUfoHandler.h"
 #include "ui/MainScreenBottomPanel.h"
 #include "ui/MainScreenSpeedBoostRewardIndicator.h"
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/SaveStatusBanner.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/SkinsShopAttentionHandler.h"
 #include "ui/TimeWarpAttentionHandler.h"
@@ -22,6 +25,7 @@
 #include "ui/UiTipsHandler.h"
 #include "ui/windows/AchievementsWindowHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
+#include "ui/windows/CrossPromoWindowHandler.h"
 #include "ui/windows/DailyRewardsWindow.h"
 #include "ui/windows/FlyingBonusUfoWindow.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
@@ -188,8 +192,23 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     cursor.SetRaycastTarget(false);
     cursor.Object().SetActive(false);
     widgets.EffectsLayer = UiBuilder::Fill(canvas, "EffectsLayer").Object().GetHandle();
+    // The save's strip lasts, so it stays under the windows rather than over their headings.
+    auto& saveStatus = SaveStatusBanner::Build(ui, canvas);
     GameObject& popups = UiBuilder::Fill(canvas, "PopupWindowsParent").Object();
     widgets.PopupWindowsParent = popups.GetHandle();
+    // Coins and gems fly over the window that paid them; the bonus banner and warnings stay on top.
+    GameObject& rewardFx = UiBuilder::Fill(canvas, "RewardFxLayer").Object();
+    // The emitters take their descriptions and sprites from the world's content once it is loaded.
+    auto emitter = [&rewardFx](const char* name)
+    {
+        return UiBuilder::Fill(rewardFx, name)
+            .Object()
+            .AddComponent<Engine::SpriteEmitter>()
+            .GetHandle<Engine::SpriteEmitter>();
+    };
+    widgets.SoftCurrencyEmitter = emitter("FlyingCoins");
+    widgets.HardCurrencyEmitter = emitter("FlyingGems");
+    widgets.LandingBurstEmitter = emitter("LandingStars");
     auto& grey =
         UiBuilder::Fill(popups, "GreyBackgroundWhenPopupWindowsAreUp").Object().AddComponent<Engine::Image>();
     grey.SetColor(PopupShadeColor);
@@ -209,6 +228,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     auto& dailyRewards = DailyRewardsWindow::Build(ui, popups);
     auto& tournamentReward = TournamentRewardWindowHandler::Build(ui, popups);
     auto& rateUs = RateUsWindowHandler::Build(ui, popups);
+    auto& crossPromo = CrossPromoWindowHandler::Build(ui, popups);
     auto& settings = SettingsWindowHandler::Build(ui, popups);
     auto& achievements = AchievementsWindowHandler::Build(ui, popups);
     auto& freeGold = FreeGoldTimedWindow::Build(ui, popups);
@@ -287,6 +307,8 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
     badge(sideMenu.Object().FindInDescendants("SideMenuSkinsButton"), "SkinsShopAttention",
           static_cast<SkinsShopAttentionHandler*>(nullptr));
     badge(&bottom.boostButton.Object(), "TimeWarpAttention", static_cast<TimeWarpAttentionHandler*>(nullptr));
+    badge(sideMenu.Object().FindInDescendants("SideMenuMoreGamesButton"), "CrossPromoAttention",
+          static_cast<CrossPromoAttentionHandler*>(nullptr));
     // The gem reward's marker sits on the other corner of the boost button.
     auto& rewardMark = ui.Image(bottom.boostButton.Object(), "SpeedBoostRewardIndicator", "BadgeReady",
                                 {0.0f, 1.0f}, {18.0f, -18.0f}, {66.0f, 66.0f});
@@ -364,7 +386,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             rooms,
             roomItemSelector,
             roomQuests,
-            map};
+            map,
+            saveStatus,
+            crossPromo};
 }
 
 } // namespace ZembraClicker

@@ -38,6 +38,7 @@ class MainScreenTimersHandler;
 class MainUiCanvasHandler;
 class NewMaxLevelGameItemReachedWindowHandler;
 class OfflineEarningsWindow;
+class CrossPromoWindowHandler;
 class RateUsWindowHandler;
 class SettingsWindowHandler;
 class SkinsShopWindowHandler;
@@ -46,6 +47,7 @@ class TimewarpBoostWindowHandler;
 class UiTipsHandler;
 class MainScreenSpeedBoostRewardIndicator;
 class OpenedWindowAttentionHandler;
+class SaveStatusBanner;
 class ShopWindowHandler;
 class SideMenuWindowHandler;
 class SpinnerPopupHandler;
@@ -103,6 +105,10 @@ public:
         RoomItemSelectorWindowHandler& roomItemSelector;
         RoomQuestsWindowHandler& roomQuests;
         MapWindowHandler& map;
+        // What became of the save, while the player needs to know.
+        SaveStatusBanner& saveStatus;
+        // The more-games window behind the side menu.
+        CrossPromoWindowHandler& crossPromo;
     };
 
     // Builds inside the scene (call within a BuildScope) and registers the control names.

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/input/EventSystem.h"
 #include "engine/motion/RoutineScheduler.h"
+#include "engine/motion/SpriteEmitter.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Image.h"
@@ -230,42 +231,44 @@ Engine::Vec2 MainUiCanvasHandler::ToScreen(Engine::Vec2 point, bool isWorldCoord
     return point;
 }
 
+void MainUiCanvasHandler::SetWidgets(Widgets widgets)
+{
+    _widgets = std::move(widgets);
+    _emitterEvents.clear();
+    for (bool hard : {false, true})
+        if (auto* emitter = (hard ? _widgets.HardCurrencyEmitter : _widgets.SoftCurrencyEmitter).Get())
+            _emitterEvents.emplace_back(emitter->OnAnimationFinished, [this, hard] { CoinsLanded(hard); });
+}
+
 void MainUiCanvasHandler::FlyCoins(Engine::Vec2 from, bool isWorldCoords, bool hard)
 {
     Engine::GameObject* layer = _widgets.EffectsLayer.Get();
     Engine::GameObject* icon = hard ? _widgets.HardCurrencyIcon.Get() : _widgets.SoftCurrencyIcon.Get();
-    if (!layer || !icon || !layer->ActiveInHierarchy())
+    Engine::SpriteEmitter* emitter =
+        (hard ? _widgets.HardCurrencyEmitter : _widgets.SoftCurrencyEmitter).Get();
+    if (!layer || !icon || !emitter || !layer->ActiveInHierarchy())
         return;
     Engine::Vec2 start = ToScreen(from, isWorldCoords);
     Engine::Vec2 end = hard || !_softCurrencyTarget ? icon->WorldPosition().XY() : *_softCurrencyTarget;
-    Engine::Handle<Engine::GameObject> iconHandle = icon->GetHandle();
-    constexpr int Coins = 6;
-    for (int i = 0; i < Coins; ++i)
+    // A second payment while the coins of the first still fly joins them instead of starting over.
+    if (emitter->IsAnimationActive())
     {
-        Engine::GameObject& coin = layer->CreateChild(hard ? "FlyingGem" : "FlyingCoin");
-        auto& rect = Engine::RectTransform::Of(coin);
-        rect.SetSizeDelta({90.0f, 90.0f});
-        auto& image = coin.AddComponent<Engine::Image>();
-        image.SetSprite(hard ? _widgets.GemSprite : _widgets.CoinSprite);
-        image.SetRaycastTarget(false);
-        // A small spread around the source, so the coins read as a handful, not a line.
-        const float angle = static_cast<float>(i) * 1.047f;
-        coin.SetWorldPosition({start.x + 40.0f * std::cos(angle), start.y + 40.0f * std::sin(angle), 0.0f});
-        Engine::Handle<Engine::GameObject> coinHandle = coin.GetHandle();
-        Engine::Runtime* runtime = &GetRuntime();
-        const bool last = i == Coins - 1;
-        Engine::Tweens::Move(coin, {end.x, end.y, 0.0f}, 0.55f)
-            .SetDelay(0.06f * static_cast<float>(i))
-            .SetEase(Engine::Ease::InCubic)
-            .OnComplete(
-                [coinHandle, iconHandle, runtime, last, reduced = Display().ReducedMotion()]
-                {
-                    if (auto* c = coinHandle.Get())
-                        runtime->Destroy(*c);
-                    if (last && !reduced)
-                        if (auto* target = iconHandle.Get())
-                            Engine::Tweens::PunchScale(*target, {0.25f, 0.25f, 0.0f}, 0.35f, 6, 0.5f);
-                });
+        emitter->UpdateEndPosition(end);
+        return;
+    }
+    emitter->StartAnimation(start, end);
+}
+
+void MainUiCanvasHandler::CoinsLanded(bool hard)
+{
+    Engine::GameObject* icon = hard ? _widgets.HardCurrencyIcon.Get() : _widgets.SoftCurrencyIcon.Get();
+    if (!icon || Display().ReducedMotion())
+        return;
+    Engine::Tweens::PunchScale(*icon, {0.25f, 0.25f, 0.0f}, 0.35f, 6, 0.5f);
+    if (auto* burst = _widgets.LandingBurstEmitter.Get(); burst && !burst->IsAnimationActive())
+    {
+        const Engine::Vec2 at = icon->WorldPosition().XY();
+        burst->StartAnimation(at, at);
     }
 }
 

@@ -24,6 +24,7 @@ namespace Engine
 {
 class Image;
 class Slider;
+class SpriteEmitter;
 class Text;
 class Camera;
 } // namespace Engine
@@ -80,9 +81,13 @@ public:
         Engine::Handle<Engine::GameObject> EffectsLayer;
         Engine::Sprite CoinSprite;
         Engine::Sprite GemSprite;
+        // The coins and gems that fly to their counters, and the stars where they land.
+        Engine::Handle<Engine::SpriteEmitter> SoftCurrencyEmitter;
+        Engine::Handle<Engine::SpriteEmitter> HardCurrencyEmitter;
+        Engine::Handle<Engine::SpriteEmitter> LandingBurstEmitter;
     };
 
-    void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
+    void SetWidgets(Widgets widgets);
     const Widgets& GetWidgets() const { return _widgets; }
     // display is the player's notation and motion choice; without it amounts read as letters.
     void Construct(PlayerInfoController& playerInfoController, MainScreenTimersHandler& timers,
@@ -161,6 +166,8 @@ private:
     void RefreshNewMapIndicator(int level);
     void RefreshGreyBackground();
     void FlyCoins(Engine::Vec2 from, bool isWorldCoords, bool hard);
+    // The last coin (or gem) has reached its counter: it punches and stars burst from it.
+    void CoinsLanded(bool hard);
     Engine::Vec2 ToScreen(Engine::Vec2 point, bool isWorldCoords) const;
 
     Widgets _widgets;
@@ -177,6 +184,7 @@ private:
     std::function<std::optional<int>()> _tourneyPlace;
 
     std::vector<Engine::Subscription> _permanent;
+    std::vector<Engine::Subscription> _emitterEvents;
     std::vector<Engine::Subscription> _whileShown;
     std::vector<Engine::Subscription> _backRequests;
 };

@@ -254,3 +254,68 @@ TEST_F(ServicesTest, SharingOpensTheLinkAndReportsWhetherItOpened)
     EXPECT_TRUE(share.IsLoggedIn());
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/game"}));
 }
+
+namespace
+{
+std::vector<nlohmann::json> JsonLines(const std::filesystem::path& path)
+{
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::json::parse(line));
+    return lines;
+}
+} // namespace
+
+TEST_F(ServicesTest, AnalyticsLinesNameTheirRunAndEachRunItsOwn)
+{
+    std::string first;
+    {
+        LocalAnalytics analytics(runtime);
+        first = analytics.SessionId();
+        analytics.LogEvent("one");
+        analytics.LogEvent("two");
+    }
+    LocalAnalytics again(runtime);
+    again.LogEvent("three");
+    const auto lines = JsonLines(folder / "analytics.jsonl");
+    ASSERT_EQ(lines.size(), 3u) << "a new run appends";
+    EXPECT_EQ(first.size(), 16u);
+    EXPECT_EQ(lines[0]["session"], first);
+    EXPECT_EQ(lines[1]["session"], first);
+    EXPECT_EQ(lines[2]["session"], again.SessionId());
+    EXPECT_NE(again.SessionId(), first);
+}
+
+TEST_F(ServicesTest, AnalyticsFileMovesAsideAtItsCapAndKeepsOneOlderFile)
+{
+    // Each line of this test is about 120 bytes; a cap of 1000 holds eight of them.
+    constexpr std::uintmax_t Cap = 1000;
+    const std::string padding(40, 'x');
+    {
+        LocalAnalytics analytics(runtime, Cap);
+        for (int i = 0; i < 30; ++i)
+            analytics.LogEvent("event_" + std::to_string(i), {{"padding", padding}});
+        EXPECT_LE(std::filesystem::file_size(analytics.Path()), Cap);
+        EXPECT_LE(std::filesystem::file_size(analytics.RotatedPath()), Cap);
+    }
+    const auto current = JsonLines(folder / "analytics.jsonl");
+    const auto older = JsonLines(folder / "analytics.1.jsonl");
+    ASSERT_FALSE(current.empty());
+    ASSERT_FALSE(older.empty());
+    EXPECT_EQ(current.back()["event"], "event_29") << "the newest line is never the one dropped";
+    // The older file ends where the current one begins: nothing between them is lost.
+    const std::string lastOlder = older.back()["event"];
+    const std::string firstCurrent = current.front()["event"];
+    EXPECT_EQ(std::stoi(lastOlder.substr(6)) + 1, std::stoi(firstCurrent.substr(6)));
+    EXPECT_FALSE(std::filesystem::exists(folder / "analytics.2.jsonl"));
+
+    // A line that would carry the file past its cap moves the file aside first, even a lone big one.
+    LocalAnalytics next(runtime, Cap);
+    next.LogEvent("after_restart", {{"padding", std::string(Cap, 'y')}});
+    next.LogEvent("small");
+    const auto restarted = JsonLines(folder / "analytics.jsonl");
+    ASSERT_EQ(restarted.size(), 1u) << "an oversized line stands alone, the next one starts a file";
+    EXPECT_EQ(restarted[0]["event"], "small");
+    EXPECT_EQ(JsonLines(folder / "analytics.1.jsonl").front()["event"], "after_restart");
+}

@@ -365,6 +365,49 @@ std::vector<Sprite> IconArt::Make(const WorldStyle& world)
             p.Solid(Shape::Rect(40, 134, 76, 18, 6), Color::Hex(0x3d8fe8), Finish().Line(5).NoHighlight());
         },
         160));
+    // The other games of the studio, as the more-games window shows them: square app icons.
+    icons.push_back(
+        Icon(world, "CrossPromoSkyBakery",
+             [](Painter& p)
+             {
+                 p.Solid(Shape::Rect(8, 8, 112, 112, 26), Color::Hex(0x8fd3ff), Finish().NoHighlight());
+                 p.Flat(Shape::Ellipse(64, 100, 50, 16), White, 0.9);
+                 // A cupcake on a cloud: wrapper, frosting, cherry.
+                 p.Solid(Shape::Polygon({{36, 62}, {92, 62}, {84, 98}, {44, 98}}), Color::Hex(0xff8a5c),
+                         Finish().Line(5).NoHighlight());
+                 p.Line("M52 66 L56 96 M64 66 L64 96 M76 66 L72 96", Color::Hex(0xd9603a), 4);
+                 p.Solid(Shape::Path("M30 64 Q30 34 64 32 Q98 34 98 64 Z", Box{30, 32, 68, 32}),
+                         Color::Hex(0xffc4dd), Finish().Spot(Box{44, 38, 20, 8}));
+                 p.Solid(Shape::Circle(64, 26, 10), Red, Finish().Line(5).Spot(Box{58, 20, 6, 4}));
+             }));
+    icons.push_back(Icon(
+        world, "CrossPromoPebbleGolf",
+        [](Painter& p)
+        {
+            p.Solid(Shape::Rect(8, 8, 112, 112, 26), Color::Hex(0xb8f0a0), Finish().NoHighlight());
+            p.Solid(Shape::Path("M8 92 Q64 60 120 92 L120 100 Q120 120 98 120 L30 120 Q8 120 8 100 Z",
+                                Box{8, 60, 112, 60}),
+                    Green, Finish().NoHighlight());
+            p.Flat(Shape::Ellipse(80, 86, 12, 5), p.Ink());
+            // The flag over the hole, and the ball on its way.
+            p.Line("M82 86 L82 26", p.Ink(), 6);
+            p.Solid(Shape::Polygon({{84, 26}, {112, 36}, {84, 46}}), Red, Finish().Line(4).NoHighlight());
+            p.Solid(Shape::Circle(40, 84, 12), White, Finish().Line(5).Spot(Box{34, 76, 8, 4}));
+        }));
+    icons.push_back(Icon(
+        world, "CrossPromoLanternDrift",
+        [](Painter& p)
+        {
+            p.Solid(Shape::Rect(8, 8, 112, 112, 26), Color::Hex(0x2c2f6b), Finish().NoHighlight());
+            p.Flat(Shape::Circle(30, 30, 3), White, 0.8);
+            p.Flat(Shape::Circle(98, 24, 2), White, 0.8);
+            p.Flat(Shape::Circle(104, 70, 3), White, 0.6);
+            // A paper lantern rising with its glow.
+            p.Flat(Shape::Circle(64, 66, 44), Gold, 0.25);
+            p.Solid(Shape::Path("M44 40 Q64 30 84 40 L90 86 Q64 98 38 86 Z", Box{38, 30, 52, 68}),
+                    Color::Hex(0xff9a3c), Finish().Spot(Box{50, 44, 12, 20}));
+            p.Solid(Shape::Rect(54, 94, 20, 10, 3), Color::Hex(0xc0572a), Finish().Line(4).NoHighlight());
+        }));
     return icons;
 }
 

@@ -21,6 +21,8 @@ public:
     std::filesystem::path streamingAssetsPath;
     std::string version = "0.1.0";
     std::string identifier = "com.zembra.clicker";
+    // The name the player knows the app by (titles of its notifications).
+    std::string productName = "Zembra Clicker";
 
     // Screen in pixels and the safe area inside it (y-down pixels, top-left origin).
     Vec2 screenSize{1080.0f, 1920.0f};

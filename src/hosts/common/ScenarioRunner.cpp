@@ -154,6 +154,14 @@ bool ScenarioRunner::Execute(const ScenarioOp& op, std::string& error)
         _output << _session.GetRuntime().Service<Engine::Automation>().DescribeState().dump() << std::endl;
         return true;
     }
+    if (op.op == "vitals")
+    {
+        _output << nlohmann::json{{"vitals",
+                                   _vitals.Measure(_session.IsRunning() ? &_session.GetRuntime() : nullptr)}}
+                       .dump()
+                << std::endl;
+        return true;
+    }
     if (op.op == "screenshot")
     {
         if (!_hooks.screenshot)

@@ -5,6 +5,7 @@
 // naming its line.
 #include "hosts/common/HostSession.h"
 #include "hosts/common/ScenarioScript.h"
+#include "hosts/common/ScenarioVitals.h"
 
 #include <functional>
 #include <ostream>
@@ -41,6 +42,7 @@ private:
     HostSession& _session;
     std::ostream& _output;
     HostHooks _hooks;
+    ScenarioVitals _vitals;
 };
 
 } // namespace ZembraHost

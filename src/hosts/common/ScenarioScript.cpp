@@ -107,6 +107,7 @@ const std::map<std::string, Check>& Checks()
              return std::nullopt;
          }},
         {"state", [](const json&) { return std::optional<std::string>{}; }},
+        {"vitals", [](const json&) { return std::optional<std::string>{}; }},
         {"screenshot", [](const json& o) { return RequireString(o, "path"); }},
         {"clock",
          [](const json& o) -> std::optional<std::string>

@@ -2,6 +2,7 @@
 
 #include "app/GameLauncher.h"
 #include "engine/base/Log.h"
+#include "engine/platform/ILocalNotifications.h"
 #include "hosts/common/EngineBridge.h"
 #include "hosts/common/HostLogging.h"
 #include "hosts/common/ScenarioRunner.h"
@@ -64,7 +65,12 @@ std::size_t HashDrawList(const Engine::DrawList& list)
 }
 } // namespace
 
-SdlHost::SdlHost(HostOptions options) : _options(std::move(options)) {}
+SdlHost::SdlHost(HostOptions options) : _options(std::move(options))
+{
+    // A scripted clock would make reminders due that a real player never waited for.
+    if (!_options.scenario)
+        _desktopNotifications = std::make_unique<DesktopNotifications>("Zembra Clicker");
+}
 
 SdlHost::~SdlHost()
 {
@@ -252,9 +258,17 @@ void SdlHost::PumpEvents()
             else if (event.window.event == SDL_WINDOWEVENT_EXPOSED)
                 _lastFrameHash = 0;
             else if (running && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            {
+                _focused = false;
                 _session->Focus(false);
+            }
             else if (running && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+            {
+                _focused = true;
+                if (_desktopNotifications)
+                    _desktopNotifications->CloseShown();
                 _session->Focus(true);
+            }
             else if (running && event.window.event == SDL_WINDOWEVENT_MINIMIZED)
                 _session->Pause(true);
             else if (running && event.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -344,6 +358,17 @@ void SdlHost::PumpEvents()
     }
 }
 
+void SdlHost::ShowDueReminders(float dt)
+{
+    _sinceReminderCheck += dt;
+    if (!_desktopNotifications || _focused || _sinceReminderCheck < 1.0f)
+        return;
+    _sinceReminderCheck = 0.0f;
+    Engine::Runtime& runtime = _session->GetRuntime();
+    if (const auto* schedule = runtime.GetService<Engine::ILocalNotifications>())
+        _desktopNotifications->ShowDue(*schedule, runtime.GetClock().UtcNow());
+}
+
 void SdlHost::Frame(float dt, bool forcePresent)
 {
     if (!_session->IsRunning())
@@ -351,6 +376,7 @@ void SdlHost::Frame(float dt, bool forcePresent)
     _session->Step(dt);
     if (!_session->IsRunning())
         return;
+    ShowDueReminders(dt);
     EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
     std::size_t hash = HashDrawList(_drawList);
     // Nothing moved: keep the last picture and spare the CPU and GPU.

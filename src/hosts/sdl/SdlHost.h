@@ -6,6 +6,7 @@
 #include "hosts/common/HostOptions.h"
 #include "hosts/common/HostSession.h"
 #include "hosts/common/WindowPlacementFile.h"
+#include "hosts/sdl/DesktopNotifications.h"
 #include "hosts/sdl/SdlDrawListRenderer.h"
 #include "hosts/sdl/SdlSpriteCache.h"
 #include "hosts/sdl/SdlTextRenderer.h"
@@ -33,6 +34,8 @@ private:
     bool Init(std::string& error);
     static bool ShowsAWindow();
     void Frame(float dt, bool forcePresent);
+    // Once a second while the window has no focus.
+    void ShowDueReminders(float dt);
     void PumpEvents();
     void UpdateScreen();
     Engine::Vec2 ToPixels(float x, float y) const;
@@ -50,6 +53,10 @@ private:
     std::unique_ptr<SdlTextRenderer> _texts;
     std::unique_ptr<SdlDrawListRenderer> _drawer;
     std::unique_ptr<HostSession> _session;
+    // Due reminders shown while the window has no focus; none while a scenario plays.
+    std::unique_ptr<DesktopNotifications> _desktopNotifications;
+    bool _focused = true;
+    float _sinceReminderCheck = 0.0f;
     std::filesystem::path _dataDir;
     Engine::DrawList _drawList;
     std::size_t _lastFrameHash = 0;

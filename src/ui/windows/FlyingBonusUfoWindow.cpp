@@ -4,6 +4,8 @@
 #include "engine/content/LocalizedText.h"
 #include "engine/scene/GameObject.h"
 #include "services/AdsManager.h"
+#include "services/AnalyticsManager.h"
+#include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
@@ -42,7 +44,9 @@ FlyingBonusUfoWindow& FlyingBonusUfoWindow::Build(const UiBuilder& ui, Engine::G
     Widgets w;
 
     ui.Image(content, "Rays", "EffectRays", Centre, {0.0f, PictureY}, {600.0f, 600.0f},
-             UiBuilder::Gold.WithAlpha(0.5f));
+             UiBuilder::Gold.WithAlpha(0.5f))
+        .Object()
+        .AddComponent<RotatingSpriteEffect>();
     ui.Image(content, "Ufo", "FlyingBonusUfo", {0.5f, 1.0f}, {-250.0f, -90.0f}, {240.0f, 170.0f});
     // One picture and caption per offer.
     auto picture = [&](const std::string& name, std::string_view icon, const std::string& term)
@@ -139,6 +143,8 @@ void FlyingBonusUfoWindow::OpenWindow()
         break;
     }
     Show();
+    if (_analytics && _currentRewardType != FlyingBonusUfoWindowRewardType::Unknown)
+        _analytics->SendUfoWindowOpened(std::string(FlyingBonusRewards::TypeName(_currentRewardType)));
     OnWindowOpened.Raise();
 }
 
@@ -158,14 +164,14 @@ void FlyingBonusUfoWindow::CollectRewardForFree()
 {
     if (_currentRewardType != FlyingBonusUfoWindowRewardType::FreeGold)
         return;
-    GiveRewardAndCloseWindow();
+    GiveRewardAndCloseWindow("free");
 }
 
 void FlyingBonusUfoWindow::BuyRewardForAds()
 {
     if (DontShowAdsGiveFreeReward)
     {
-        GiveRewardAndCloseWindow();
+        GiveRewardAndCloseWindow("free");
         return;
     }
     if (!_adsManager)
@@ -185,7 +191,7 @@ void FlyingBonusUfoWindow::BuyRewardForAds()
             // One payment per opening: a video that ends after the window moved on pays nothing more.
             if (result == AdsManager::AdShowResult::Finished && window->IsOpen() &&
                 window->_currentRewardType == asked)
-                window->GiveRewardAndCloseWindow();
+                window->GiveRewardAndCloseWindow("ads");
             else if (result == AdsManager::AdShowResult::Failed && window->_info)
                 window->_info->ShowDefaultNoAdsMessage();
         },
@@ -202,20 +208,23 @@ void FlyingBonusUfoWindow::BuyRewardForHardCurrency()
             mainUi->ShowWarningMessage(WarningMessages::NotEnoughHardCurrency);
         return;
     }
-    PayEffectsAndClose();
+    PayEffectsAndClose("hard_currency");
 }
 
-void FlyingBonusUfoWindow::GiveRewardAndCloseWindow()
+void FlyingBonusUfoWindow::GiveRewardAndCloseWindow(std::string_view currency)
 {
     if (!_rewards || !IsOpen())
         return;
     if (!_rewards->Pay(_currentRewardType))
         return;
-    PayEffectsAndClose();
+    PayEffectsAndClose(currency);
 }
 
-void FlyingBonusUfoWindow::PayEffectsAndClose()
+void FlyingBonusUfoWindow::PayEffectsAndClose(std::string_view currency)
 {
+    if (_analytics)
+        _analytics->SendUfoRewardClaimed(std::string(FlyingBonusRewards::TypeName(_currentRewardType)),
+                                         std::string(currency));
     if (_currentRewardType == FlyingBonusUfoWindowRewardType::FreeGold)
         if (auto* mainUi = MainUi())
         {

@@ -19,6 +19,7 @@ namespace ZembraClicker
 {
 
 class AdsManager;
+class AnalyticsManager;
 class InfoMessageWindowHandler;
 
 class FlyingBonusUfoWindow : public GameWindow
@@ -43,6 +44,8 @@ public:
                    AdsManager* adsManager, InfoMessageWindowHandler* info,
                    std::function<bool()> tutorialFinishedWithBonus);
     void Init(const Widgets& widgets);
+    // Where the window reports its openings and the rewards taken; null reports nothing.
+    void SetAnalytics(AnalyticsManager* analytics) { _analytics = analytics; }
 
     void OpenWindow() override;
     void CloseWindow() override;
@@ -60,11 +63,13 @@ public:
     Engine::Event<> OnWindowClosed;
 
 private:
-    void GiveRewardAndCloseWindow();
-    void PayEffectsAndClose();
+    // currency: how the reward was paid for, as analytics names it ("free", "ads", "hard_currency").
+    void GiveRewardAndCloseWindow(std::string_view currency);
+    void PayEffectsAndClose(std::string_view currency);
 
     FlyingBonusRewards* _rewards = nullptr;
     AdsManager* _adsManager = nullptr;
+    AnalyticsManager* _analytics = nullptr;
     InfoMessageWindowHandler* _info = nullptr;
     std::function<bool()> _tutorialFinishedWithBonus;
     FlyingBonusUfoWindowRewardType _currentRewardType = FlyingBonusUfoWindowRewardType::Unknown;

@@ -9,6 +9,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
+#include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
@@ -28,7 +29,9 @@ FreeGameItemUpgradeWindowHandler& FreeGameItemUpgradeWindowHandler::Build(const 
     window.DescriptionLocalizedParam =
         UiBuilder::Localize(description, "FreeUpgradeWindow_Description").GetHandle<Engine::LocalizedText>();
     ui.Image(content, "Glow", "EffectRays", {0.5f, 0.5f}, {0.0f, 90.0f}, {620.0f, 620.0f},
-             Engine::Color::FromRgb(0xfff1b8).WithAlpha(0.7f));
+             Engine::Color::FromRgb(0xfff1b8).WithAlpha(0.7f))
+        .Object()
+        .AddComponent<RotatingSpriteEffect>();
     auto& result =
         UiBuilder::Rect(content, "RootGameItemResult", {0.5f, 0.5f}, {0.0f, 90.0f}, {380.0f, 380.0f})
             .Object()

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "meta/CountdownText.h"
 #include "services/AdsManager.h"
+#include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
 
@@ -31,7 +32,9 @@ HardCurrencyForAdsWindowHandler& HardCurrencyForAdsWindowHandler::Build(const Ui
                                   {760.0f, 100.0f});
     UiBuilder::Localize(text, "HardCurrencyForAdsWindow_Text");
     ui.Image(content, "Rays", "EffectRays", {0.5f, 0.5f}, {0.0f, 130.0f}, {520.0f, 520.0f},
-             LadderColor.WithAlpha(0.45f));
+             LadderColor.WithAlpha(0.45f))
+        .Object()
+        .AddComponent<RotatingSpriteEffect>();
     ui.Image(content, "Gem", "IconGem", {0.5f, 0.5f}, {0.0f, 150.0f}, {260.0f, 260.0f});
     auto& reward = UiBuilder::Label(content, "CurrentRewardText", "+1", 96.0f, {0.5f, 0.5f}, {0.0f, -60.0f},
                                     {400.0f, 120.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold);

@@ -4,13 +4,13 @@
 #include "engine/base/Log.h"
 #include "engine/content/LocalizedText.h"
 #include "engine/motion/Tweens.h"
-#include "engine/platform/ISocialShare.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Button.h"
 #include "foundation/DisplayOptions.h"
+#include "services/SocialShareManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiAnimations.h"
 
@@ -97,7 +97,7 @@ NewMaxLevelGameItemReachedWindowHandler::Build(const UiBuilder& ui, Engine::Game
 void NewMaxLevelGameItemReachedWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
                                                         ConfigsManager& configsManager, ItemArtSource art,
                                                         TutorialManager* tutorialManager,
-                                                        Engine::ISocialShare* socialShare)
+                                                        SocialShareManager* socialShare)
 {
     ConstructWindow(mainUi, sounds);
     _configsManager = &configsManager;
@@ -307,9 +307,7 @@ void NewMaxLevelGameItemReachedWindowHandler::OnClosed()
 void NewMaxLevelGameItemReachedWindowHandler::ShareWithFriends()
 {
     if (_socialShare)
-        _socialShare->ShareLink("https://zembra.example/clicker", "A new creature!",
-                                "I just reached level " + std::to_string(_gameItemLevelOpened) + "!",
-                                nullptr);
+        _socialShare->ShareWithFriends();
 }
 
 } // namespace ZembraClicker

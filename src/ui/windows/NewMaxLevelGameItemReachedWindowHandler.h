@@ -12,7 +12,6 @@
 namespace Engine
 {
 class Image;
-class ISocialShare;
 class LocalizedText;
 class SkeletonGraphic;
 class Text;
@@ -22,6 +21,7 @@ namespace ZembraClicker
 {
 
 class ConfigsManager;
+class SocialShareManager;
 class TutorialManager;
 
 class NewMaxLevelGameItemReachedWindowHandler : public GameWindow
@@ -33,7 +33,7 @@ public:
                                                           Engine::GameObject& popupParent);
     // tutorial and share may be null.
     void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, ConfigsManager& configsManager,
-                   ItemArtSource art, TutorialManager* tutorialManager, Engine::ISocialShare* socialShare);
+                   ItemArtSource art, TutorialManager* tutorialManager, SocialShareManager* socialShare);
 
     void Init(int gameItemLevelOpened);
     std::string_view WindowTypeName() const override { return TypeName; }
@@ -57,7 +57,7 @@ private:
     ConfigsManager* _configsManager = nullptr;
     ItemArtSource _art;
     TutorialManager* _tutorialManager = nullptr;
-    Engine::ISocialShare* _socialShare = nullptr;
+    SocialShareManager* _socialShare = nullptr;
     int _gameItemLevelOpened = 3;
     std::array<int, 4> _pictureLevels{};
 

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "meta/RankingTableManager.h"
 #include "meta/TournamentScoring.h"
+#include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
@@ -25,7 +26,9 @@ TournamentRewardWindowHandler& TournamentRewardWindowHandler::Build(const UiBuil
     auto& window = parts.root.AddComponent<TournamentRewardWindowHandler>();
     Engine::GameObject& content = parts.content;
     ui.Image(content, "Rays", "EffectRays", {0.5f, 1.0f}, {0.0f, -200.0f}, {460.0f, 460.0f},
-             UiBuilder::Gold.WithAlpha(0.55f));
+             UiBuilder::Gold.WithAlpha(0.55f))
+        .Object()
+        .AddComponent<RotatingSpriteEffect>();
     auto& medal =
         ui.Image(content, "Medal", "IconTournament", {0.5f, 1.0f}, {0.0f, -200.0f}, {260.0f, 260.0f});
     window._medal = medal.Object().GetHandle();

@@ -352,3 +352,98 @@ TEST_F(StartupGameManagerTest, SettingShowTipsRaisesOnlyOnChange)
     EXPECT_EQ(tipsStopped, 1);
     EXPECT_FALSE(manager->ShowTips());
 }
+
+namespace
+{
+struct BrokenItemsCase
+{
+    const char* name;
+    const char* gameItems;
+    const char* reason; // a fragment of what the error screen names
+};
+
+class BrokenItemsContentTest : public StartupGameManagerTest,
+                               public ::testing::WithParamInterface<BrokenItemsCase>
+{
+};
+} // namespace
+
+TEST_P(BrokenItemsContentTest, ShowsTheErrorScreenAndLeavesTheSaveUntouched)
+{
+    // A player's save from a good start first.
+    Build();
+    Load();
+    ASSERT_TRUE(saves->SaveNow());
+    const std::string before = SaveTestText();
+    ASSERT_FALSE(before.empty());
+    subscriptions.clear();
+    runtime.reset();
+    saveCount = 0;
+
+    const fs::path shipped = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / "maincontent_dragons";
+    const fs::path content = dataDir / "content";
+    const fs::path bundle = content / "IdlerBundles" / "maincontent_dragons";
+    fs::create_directories(bundle);
+    fs::copy_file(shipped / "Balance.json", bundle / "Balance.json");
+    std::ofstream(bundle / "GameItems.json") << GetParam().gameItems;
+    Engine::LogCapture log;
+    Build(content);
+    for (int i = 0; i < 4; ++i)
+        runtime->Step(1.0f);
+    application->OnApplicationPause.Raise(true);
+    application->OnApplicationQuit.Raise();
+    runtime->Step(40.0f);
+
+    EXPECT_FALSE(manager->IsGameLoaded());
+    EXPECT_EQ(saveCount, 0);
+    EXPECT_EQ(SaveTestText(), before) << "the save file is not written";
+    EXPECT_TRUE(loadingScreen->OverlayShown());
+    EXPECT_NE(loadingScreen->ContentError().find(GetParam().reason), std::string::npos)
+        << loadingScreen->ContentError();
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "The game can not start, its content is damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Content, BrokenItemsContentTest,
+    ::testing::Values(
+        BrokenItemsCase{"EmptyList", R"({"GameItems": []})", "lists no creatures"},
+        BrokenItemsCase{
+            "LevelZero",
+            R"({"GameItems": [{"Level": 0, "AnimationName": "Dragon_01", "Price": "1", "Earnings": "1"}]})",
+            "entry 0 has level 0"},
+        BrokenItemsCase{
+            "LevelsOutOfOrder",
+            R"({"GameItems": [{"Level": 1, "AnimationName": "Dragon_01"}, {"Level": 3, "AnimationName": "Dragon_03"}]})",
+            "entry 1 has level 3"},
+        BrokenItemsCase{"MissingAnimationName", R"({"GameItems": [{"Level": 1, "Price": "1"}]})",
+                        "level 1 names no AnimationName"},
+        BrokenItemsCase{"NotJson", R"({"GameItems": [)", "GameItems.json is malformed"}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(StartupGameManagerTest, WhileSavesFailTheAutoSaveRetriesEveryFewSecondsThenKeepsItsPace)
+{
+    Build();
+    Load(1.0f);
+    // A file where the save folder should be: every write fails until it goes.
+    const fs::path folder = saves->GetSaveFilePath().parent_path();
+    fs::remove_all(folder);
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "in the way";
+    ASSERT_TRUE(fs::is_regular_file(folder));
+    auto attemptsOver = [this](int seconds)
+    {
+        const int before = saveCount;
+        for (int i = 0; i < seconds; ++i)
+            runtime->Step(1.0f);
+        return saveCount - before;
+    };
+    EXPECT_EQ(attemptsOver(31), 1) << "the first auto-save comes at its usual time";
+    EXPECT_TRUE(saves->Health().writesFailing);
+    EXPECT_EQ(attemptsOver(30), 30 / (GameManager::SecondsBetweenRetriesWhileSavesFail + 1));
+
+    fs::remove(folder);
+    EXPECT_EQ(attemptsOver(GameManager::SecondsBetweenRetriesWhileSavesFail + 1), 1);
+    EXPECT_FALSE(saves->Health().writesFailing);
+    EXPECT_TRUE(fs::exists(saves->GetSaveFilePath()));
+    EXPECT_EQ(attemptsOver(GameManager::SecondsBetweenAutoSaves - 1), 0) << "back to one save every 30 s";
+}

@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,9 @@ protected:
         player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, runtime.GetClock());
         player->Construct(&grid, &banner, &sounds, nullptr, nullptr, nullptr);
         generator = std::make_unique<GameItemGenerator>(
-            *configs, [this](std::string_view name) { return bundle->GetSkeletonData(name); },
+            *configs,
+            [this](std::string_view name)
+            { return missingSkeletons.count(std::string(name)) ? nullptr : bundle->GetSkeletonData(name); },
             [this](std::string_view name) { return bundle->GetAtlas(name); });
         BoardScreenBuilder::Content content;
         content.IsGameLoaded = [this] { return loaded; };
@@ -263,6 +266,8 @@ protected:
     MemoryTextAssetSource source;
     std::unique_ptr<ConfigsManager> configs;
     std::unique_ptr<Engine::ContentBundle> bundle;
+    // Skeleton names the generator is told the bundle lacks, as a damaged bundle would.
+    std::set<std::string> missingSkeletons;
     Engine::PosixFileStore files;
     std::unique_ptr<SaveManager> saves;
     CountingBanner banner;

@@ -7,6 +7,7 @@
 #include "config/RoomsConfigDto.h"
 #include "engine/content/ContentBundle.h"
 #include "engine/content/SpriteAtlas.h"
+#include "engine/motion/EmitterDescription.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "foundation/GameEnvironment.h"
 #include "services/AudioConfigDto.h"
@@ -256,6 +257,26 @@ TEST_P(ContentNamesTest, EverySkinAndLootBoxSpriteIsInTheMainAtlas)
     CheckMainAtlasSprites(platformSprites, "platform skin", missing);
     CheckMainAtlasSprites(backgroundSprites, "background skin", missing);
     CheckMainAtlasSprites(LootBoxSprites, "loot box", missing);
+    EXPECT_TRUE(missing.empty()) << Report(missing);
+}
+
+TEST_P(ContentNamesTest, EveryEmitterIsDescribedAndFliesAMainAtlasSprite)
+{
+    const std::string* text = main->GetTextAsset("Emitters.json");
+    ASSERT_NE(text, nullptr) << mainName << " has no Emitters.json";
+    const auto emitters = nlohmann::json::parse(*text, nullptr, false);
+    ASSERT_TRUE(emitters.is_object()) << mainName << "/Emitters.json is not a JSON object";
+    std::vector<std::string> sprites;
+    // The emitters the main screen builds.
+    for (const char* name : {"FlyingCoins", "FlyingGems", "LandingStars"})
+    {
+        const auto description = Engine::EmitterDescription::FromJson(emitters.value(name, nlohmann::json()));
+        ASSERT_TRUE(description) << name << " is not described in " << mainName;
+        EXPECT_FALSE(description->sprite.empty()) << name;
+        sprites.push_back(description->sprite);
+    }
+    std::vector<std::string> missing;
+    CheckMainAtlasSprites(sprites, "emitter", missing);
     EXPECT_TRUE(missing.empty()) << Report(missing);
 }
 

@@ -169,7 +169,7 @@ protected:
         source.Assets["Balance.json"] = EconomyBalanceText;
         configs = std::make_unique<ConfigsManager>(source);
         SaveDefaultsSource defaults;
-        defaults.CurrentGameEnvironment = [] { return GameEnvironment::Dragons; };
+        defaults.CurrentGameEnvironment = [this] { return currentWorld; };
         defaults.CurrentWorldGameItemsPrices = [this]
         {
             std::vector<BigInt> prices;
@@ -210,6 +210,8 @@ protected:
         Load();
     }
 
+    // The world the save service names as current (a test may move it before Build).
+    GameEnvironment currentWorld = GameEnvironment::Dragons;
     SaveTestSupport::ScratchFolder folder;
     Engine::LogCapture log;
     Engine::Clock clock;

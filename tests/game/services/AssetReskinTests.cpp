@@ -1,5 +1,6 @@
 #include "AssetTestBundles.h"
 #include "engine/base/Log.h"
+#include "engine/motion/SpriteEmitter.h"
 #include "engine/render/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
@@ -9,6 +10,7 @@
 #include "services/AssetBundlesManager.h"
 #include "services/AtlasManager.h"
 #include "services/ChangeFontMaterialPresetByEnvironment.h"
+#include "services/EmitterAtlasReferenceUpdater.h"
 #include "services/ImageAtlasReferenceUpdater.h"
 
 #include <gtest/gtest.h>
@@ -256,4 +258,41 @@ TEST_F(AssetReskinTest, TextFollowsAWorldChangeAnnouncedByTheAtlases)
     runtime->Step(0.1f);
     EXPECT_EQ(atlases->AtlasesUpdated.SubscriberCount(), 0u) << "a destroyed text stops listening";
     SwitchTo(GameEnvironment::Dragons);
+}
+
+TEST_F(AssetReskinTest, EmittersFlyTheCurrentWorldsSpriteAfterEveryWorldSwitch)
+{
+    bundles->SetCurrentGameEnvironment(GameEnvironment::Dragons);
+    bundles->LoadAllBundles();
+    Engine::GameObject& object = runtime->CreateObject("FlyingCoins");
+    auto& emitter = object.AddComponent<Engine::SpriteEmitter>();
+    Engine::EmitterDescription description;
+    description.sprite = "Platform";
+    emitter.SetDescription(description);
+    object.AddComponent<EmitterAtlasReferenceUpdater>().Init(*atlases);
+    runtime->Step(0.1f);
+    EXPECT_EQ(emitter.ParticleSprite(), nullptr) << "nothing before the atlas is ready";
+
+    atlases->RefreshAtlases();
+    EXPECT_EQ(BundleOf(emitter.ParticleSprite()), "maincontent_dragons");
+    SwitchTo(GameEnvironment::Monsters);
+    EXPECT_EQ(BundleOf(emitter.ParticleSprite()), "maincontent_monsters");
+    SwitchTo(GameEnvironment::Dragons);
+    EXPECT_EQ(BundleOf(emitter.ParticleSprite()), "maincontent_dragons");
+
+    // A particle emitted now shows the world's sprite.
+    emitter.StartAnimation({0.0f, 0.0f}, {10.0f, 10.0f});
+    runtime->Step(0.02f);
+    auto children = object.Children();
+    ASSERT_FALSE(children.empty());
+    EXPECT_EQ(BundleOf(children.front()->GetComponent<Engine::Image>()->GetSprite()), "maincontent_dragons");
+
+    Engine::LogCapture log;
+    Engine::GameObject& unknown = runtime->CreateObject("Unknown");
+    description.sprite = "NoSuchSprite";
+    unknown.AddComponent<Engine::SpriteEmitter>().SetDescription(description);
+    unknown.AddComponent<EmitterAtlasReferenceUpdater>().Init(*atlases);
+    runtime->Step(0.02f);
+    EXPECT_EQ(unknown.GetComponent<Engine::SpriteEmitter>()->ParticleSprite(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Emitter Unknown finds no sprite NoSuchSprite"));
 }

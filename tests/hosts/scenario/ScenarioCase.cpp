@@ -64,12 +64,20 @@ ScenarioCase ScenarioCase::Load(const std::filesystem::path& script)
             scenario.states.push_back(entry["state"]);
         else if (entry.contains("save") && entry["save"].is_object())
             scenario.saveChecks.push_back(entry["save"]);
+        else if (entry.contains("analytics") && entry["analytics"].is_object())
+            scenario.analyticsEvents.push_back(entry["analytics"]);
+        else if (entry.contains("analyticsCount") && entry["analyticsCount"].is_object() &&
+                 entry["analyticsCount"].value("event", nlohmann::json()).is_string() &&
+                 entry["analyticsCount"].value("count", nlohmann::json()).is_number_integer())
+            scenario.analyticsCounts.emplace_back(entry["analyticsCount"]["event"],
+                                                  entry["analyticsCount"]["count"]);
         else if (entry.contains("stderr") && entry["stderr"].is_string())
             scenario.errorFragments.push_back(entry["stderr"]);
         else if (entry.contains("exit") && entry["exit"].is_number_integer())
             scenario.exitCode = entry["exit"];
         else
-            scenario.problems.push_back(where + ": expected state, save, stderr or exit");
+            scenario.problems.push_back(where +
+                                        ": expected state, save, analytics, analyticsCount, stderr or exit");
     }
     return scenario;
 }

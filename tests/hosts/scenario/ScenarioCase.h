@@ -18,6 +18,10 @@ struct ScenarioCase
     std::optional<nlohmann::json> save;
     std::vector<nlohmann::json> states;
     std::vector<nlohmann::json> saveChecks;
+    // Lines analytics.jsonl must hold, in this order (others may come between them).
+    std::vector<nlohmann::json> analyticsEvents;
+    // How many lines of analytics.jsonl carry each of these event names.
+    std::vector<std::pair<std::string, int>> analyticsCounts;
     std::vector<std::string> errorFragments;
     int exitCode = 0;
     // Lines of the expectations file that are none of the above.

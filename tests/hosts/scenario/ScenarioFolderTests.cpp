@@ -6,6 +6,7 @@
 #include "SimSession.h"
 #include "StateMatcher.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -33,6 +34,41 @@ void ExpectMatches(const nlohmann::json& expected, const nlohmann::json* actual,
 {
     for (const auto& problem : SimTest::MatchPartially(expected, actual))
         ADD_FAILURE() << what << ": " << problem;
+}
+
+// Each expected event must match a line after the one the previous expectation matched.
+void ExpectAnalytics(const ScenarioCase& scenario, const std::filesystem::path& path)
+{
+    if (scenario.analyticsEvents.empty() && scenario.analyticsCounts.empty())
+        return;
+    std::vector<nlohmann::json> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    std::size_t next = 0;
+    for (const auto& expected : scenario.analyticsEvents)
+    {
+        std::size_t found = next;
+        while (found < lines.size() && !SimTest::MatchPartially(expected, &lines[found]).empty())
+            ++found;
+        if (found == lines.size())
+        {
+            std::string written;
+            for (const auto& line : lines)
+                written += line.dump() + "\n";
+            ADD_FAILURE() << "analytics.jsonl lacks " << expected.dump() << " after line " << next << ":\n"
+                          << written;
+            continue;
+        }
+        next = found + 1;
+    }
+    for (const auto& [event, count] : scenario.analyticsCounts)
+    {
+        const auto seen = std::count_if(lines.begin(), lines.end(),
+                                        [&event](const nlohmann::json& line)
+                                        { return line.is_object() && line.value("event", "") == event; });
+        EXPECT_EQ(seen, count) << "analytics events named " << event;
+    }
 }
 
 std::vector<ScriptFile> ScriptPaths()
@@ -64,6 +100,8 @@ TEST_P(ScenarioFolder, PlaysAsItsExpectationsSay)
     ASSERT_EQ(states.size(), scenario.states.size()) << sim.output << sim.errors;
     for (std::size_t i = 0; i < states.size(); ++i)
         ExpectMatches(scenario.states[i], &states[i], "state line " + std::to_string(i + 1));
+
+    ExpectAnalytics(scenario, sim.DataDir() / "analytics.jsonl");
 
     if (scenario.saveChecks.empty())
         return;
