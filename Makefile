@@ -28,9 +28,10 @@ play-build: deps
 play: play-build
 	./build/release/src/hosts/zembra
 
-test: format-check build-debug build-asan
+test: format-check build-debug build-asan web
 	ctest --preset debug -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --preset asan -j $(JOBS)
+	node --test tests/web/
 	$(MAKE) fuzz-quick
 
 # The fuzz targets (save document, tournament file, configuration documents, scenario lines),
@@ -43,9 +44,10 @@ fuzz-quick: deps
 	JOBS=$(JOBS) ./scripts/fuzz.sh 5
 
 # The browser host: build/web holds the page, the module and the content (Debian's emscripten).
+# Built for size: the page loads faster on a phone, and the build takes a third of the time.
 WEB_ENV = NODE_PATH=/usr/share/nodejs
 web: deps
-	$(WEB_ENV) emcmake cmake -S src/hosts/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=Release
+	$(WEB_ENV) emcmake cmake -S src/hosts/web -B build/web-obj -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel
 	$(WEB_ENV) cmake --build build/web-obj -j $(JOBS)
 
 # Serves build/web on 127.0.0.1:8080; `make serve HOST=0.0.0.0` lets a phone on the network in.
@@ -54,8 +56,9 @@ PORT ?= 8080
 serve: web
 	node scripts/serve-web.mjs build/web --host $(HOST) --port $(PORT)
 
-# Headless Chromium plays the page at a phone's size against zembra-sim's run of the same script.
-# Not yet part of `make test`: its reload test loses the save since the save's backups arrived.
+# Headless Chromium plays the page at a phone's size against zembra-sim's run of the same script
+# (`make test` runs them too). A clean web build takes about 6 CPU minutes; the tests under 3
+# minutes on the clock, mostly waiting for the page.
 web-test: web build-debug
 	node --test tests/web/
 
@@ -85,7 +88,7 @@ format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
 
 lint: build-debug
-	run-clang-tidy -p build/debug -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|bench)/'
+	run-clang-tidy -p build/debug -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|tests|bench)/'
 
 clean:
 	rm -rf build

@@ -31,7 +31,8 @@ install_web_test_packages() {
   folder="$(dirname "$0")/../tests/web"
   if [ ! -d "$folder/node_modules/puppeteer-core" ]; then
     echo "Installing the browser tests' npm packages (tests/web/package-lock.json)"
-    (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund)
+    # Exactly the locked versions, and no install scripts: nothing fetches a browser.
+    (cd "$folder" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund)
   fi
 }
 

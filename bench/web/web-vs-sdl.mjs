@@ -49,7 +49,10 @@ async function web() {
     const board = JSON.parse(run.output.split('\n').filter((l) => l.startsWith('{')).pop()).board;
     await bench.evaluate((n) => window.zembra.measureFrames(n), 30); // warm the atlas
     const measured = await bench.evaluate((n) => window.zembra.measureFrames(n), Frames);
-    const metrics = await (await bench.createCDPSession()).send('Performance.getMetrics');
+    // The metrics domain answers only once it is enabled.
+    const devtools = await bench.createCDPSession();
+    await devtools.send('Performance.enable');
+    const metrics = await devtools.send('Performance.getMetrics');
     const jsHeap = metrics.metrics.find((m) => m.name === 'JSHeapUsedSize').value;
     await bench.close();
     return { firstFrameMs, frameMs: median(measured.times), wasm: measured.wasmBytes, jsHeap,

@@ -45,7 +45,6 @@
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
 #include "services/AdsVideoCard.h"
-#include "services/AtlasManager.h"
 #include "ui/BoardViewFitter.h"
 #include "ui/MainScreenBuilder.h"
 #include "ui/MainScreenSpeedBoostRewardIndicator.h"
@@ -182,6 +181,8 @@ static void InstallBoard(Engine::Scene& scene, DiContainer& container, GridContr
         targets.BottomRow.push_back(trash->Object().GetHandle());
     if (Engine::GameObject* creature = runtime.Find("BuyButtonCreature"))
         targets.BottomRow.push_back(creature->GetHandle());
+    targets.IncomeTexts = screen.IncomeFx;
+    targets.Board = gridController.Object().GetHandle();
     scene.CreateRoot("BoardViewFitter").AddComponent<BoardViewFitter>().Init(std::move(targets));
 }
 
@@ -279,18 +280,11 @@ static void ConstructRooms(Engine::Runtime& runtime, DiContainer& container,
     if (Engine::GameObject* fitter = runtime.Find("BoardViewFitter"))
         if (auto* board = fitter->GetComponent<BoardViewFitter>())
             board->CoverWithBackground(ui.rooms.background);
-    RoomScreenController::Services services;
-    services.Resources = &container.Resolve<ResourcesManager>();
-    services.Bundles = &bundles;
-    services.Configs = &configs;
-    services.Saves = &saves;
-    services.Analytics = analytics;
-    services.Player = &player;
-    services.CameraMovedToRoomScreen = &mainUi.CameraMovedToRoomScreen;
-    services.CameraMovedToMainScreen = &mainUi.CameraMovedToMainScreen;
     Engine::Handle<RoomItemSelectorWindowHandler> selector =
         ui.roomItemSelector.GetHandle<RoomItemSelectorWindowHandler>();
-    rooms.Construct(services, bundles.CurrentGameEnvironment(),
+    rooms.Construct(container.Resolve<ResourcesManager>(), bundles, configs, saves, analytics, player,
+                    mainUi.CameraMovedToRoomScreen, mainUi.CameraMovedToMainScreen,
+                    bundles.CurrentGameEnvironment(),
                     [selector](RoomItemInfoSaveEntryDto& item, Engine::SpriteRenderer& picture)
                     {
                         if (auto* s = selector.Get(); s && !s->IsOpen())
@@ -357,21 +351,18 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
     menuEntries.FreeGold = &ui.freeGold;
     ui.sideMenu.Construct(mainUi, audio, menuEntries);
     ui.achievements.Construct(mainUi, audio, player, configs, container.Resolve<QuestsManager>());
-    SettingsWindowHandler::Services settingsServices;
-    settingsServices.audio = audio;
-    settingsServices.settings = &playerSettings;
-    settingsServices.saves = &container.Resolve<SaveManager>();
-    settingsServices.application = runtime.GetService<Engine::Application>();
+    std::function<void()> reloadGame;
     if (MainGameLoader* loader = container.TryResolve<MainGameLoader>())
-        settingsServices.reloadGame = [loader = loader->GetHandle<MainGameLoader>()]
+        reloadGame = [loader = loader->GetHandle<MainGameLoader>()]
         {
             if (loader)
                 loader->ReloadCurrentEnvironment();
         };
-    settingsServices.fullVersion = application ? BuildConstants::Of(runtime).GetFullVersionString(
-                                                     application->version, application->streamingAssetsPath)
-                                               : std::string();
-    ui.settings.Construct(mainUi, audio, std::move(settingsServices));
+    const std::string fullVersion = application ? BuildConstants::Of(runtime).GetFullVersionString(
+                                                      application->version, application->streamingAssetsPath)
+                                                : std::string();
+    ui.settings.Construct(mainUi, audio, audio, &playerSettings, &container.Resolve<SaveManager>(),
+                          runtime.GetService<Engine::Application>(), std::move(reloadGame), fullVersion);
     RankingTableManager& ranking = container.Resolve<RankingTableManager>();
     ui.tournament.Construct(mainUi, audio, ranking, ui.timers);
     ui.tournamentReward.Construct(mainUi, audio, ranking);

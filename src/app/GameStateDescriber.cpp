@@ -203,6 +203,7 @@ nlohmann::json GameStateDescriber::Describe() const
     if (auto* mainUi = scene->TryResolve<MainUiCanvasHandler>())
     {
         state["windows"] = mainUi->OpenWindowNames();
+        state["windowsWaiting"] = mainUi->WaitingWindowNames();
         // The banner's term while it is on screen.
         const WarningPopupHandler* banner = mainUi->GetWidgets().WarningPopup.Get();
         if (banner && banner->Object().ActiveInHierarchy())

@@ -16,14 +16,11 @@ void InitSceneGameLoader::Init(MainGameLoader& mainGameLoader)
         GetRuntime().DestroyImmediate(Object());
         return;
     }
-    _mainGameLoader = &mainGameLoader;
+    FirstFrameLoader::Init(mainGameLoader);
 }
 
-void InitSceneGameLoader::Update(float)
+void InitSceneGameLoader::StartLoading(MainGameLoader*)
 {
-    if (_loadingStarted)
-        return;
-    _loadingStarted = true;
     GetRuntime().LoadScene(GlobalConstants::Scenes::Loading);
 }
 

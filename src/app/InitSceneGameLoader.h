@@ -1,25 +1,18 @@
 #pragma once
 // The first scene's only job: on its first frame, go on to the loading scene.
-#include "engine/scene/Component.h"
+#include "app/FirstFrameLoader.h"
 
 namespace ZembraClicker
 {
 
-class MainGameLoader;
-
-class InitSceneGameLoader : public Engine::Component
+class InitSceneGameLoader : public FirstFrameLoader
 {
 public:
     // A second loader destroys itself at once with an error.
     void Init(MainGameLoader& mainGameLoader);
-    bool LoadingStarted() const { return _loadingStarted; }
 
 protected:
-    void Update(float dt) override;
-
-private:
-    MainGameLoader* _mainGameLoader = nullptr;
-    bool _loadingStarted = false;
+    void StartLoading(MainGameLoader* mainGameLoader) override;
 };
 
 } // namespace ZembraClicker

@@ -5,18 +5,10 @@
 namespace ZembraClicker
 {
 
-void LoadingSceneGameLoader::Init(MainGameLoader& mainGameLoader)
+void LoadingSceneGameLoader::StartLoading(MainGameLoader* mainGameLoader)
 {
-    _mainGameLoader = mainGameLoader.GetHandle<MainGameLoader>();
-}
-
-void LoadingSceneGameLoader::Update(float)
-{
-    if (_loadingStarted)
-        return;
-    _loadingStarted = true;
-    if (auto* loader = _mainGameLoader.Get())
-        loader->LoadDeafultEnvironmentIfFirstTime();
+    if (mainGameLoader)
+        mainGameLoader->LoadDeafultEnvironmentIfFirstTime();
 }
 
 } // namespace ZembraClicker

@@ -22,6 +22,7 @@ void IncomeTextWithImageHandler::StartAnimation()
         Group->SetAlpha(1.0f);
     Object().SetActive(true);
     LayOut();
+    StayInsideArea();
     _lifetimeLeft = Lifetime;
     _tweener.Kill();
     _fade.Kill();
@@ -45,11 +46,49 @@ void IncomeTextWithImageHandler::LayOut()
     label.SetSizeDelta({labelWidth, label.Size().y});
 }
 
+Engine::Rect IncomeTextWithImageHandler::WorldBounds() const
+{
+    const auto& rect = Engine::RectTransform::Of(Object());
+    float width = rect.Size().x;
+    if (LabelText && Coin)
+        width = Engine::RectTransform::Of(Coin->Object()).Size().x + CoinGap +
+                Engine::RectTransform::Of(LabelText->Object()).Size().x;
+    const Engine::Vec2 scale = Object().WorldScale();
+    const Engine::Vec2 size{width * scale.x, rect.Size().y * scale.y};
+    const Engine::Vec3 centre = Object().WorldPosition();
+    return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
+}
+
+void IncomeTextWithImageHandler::StayInsideArea()
+{
+    if (!_area)
+        return;
+    // Pressed against the edge it would cross: near the top panel a text stops rising and fades
+    // where it is, rather than slide behind the balances.
+    const Engine::Rect bounds = WorldBounds();
+    const Engine::Rect& area = *_area;
+    float dx = 0.0f, dy = 0.0f;
+    if (bounds.width <= area.width)
+    {
+        if (bounds.x < area.x)
+            dx = area.x - bounds.x;
+        else if (bounds.x + bounds.width > area.x + area.width)
+            dx = area.x + area.width - bounds.x - bounds.width;
+    }
+    if (bounds.y + bounds.height > area.y + area.height)
+        dy = area.y + area.height - bounds.y - bounds.height;
+    else if (bounds.y < area.y)
+        dy = area.y - bounds.y;
+    if (dx != 0.0f || dy != 0.0f)
+        Object().SetWorldPosition(Object().WorldPosition() + Engine::Vec3{dx, dy, 0.0f});
+}
+
 void IncomeTextWithImageHandler::Update(float dt)
 {
     _lifetimeLeft -= dt;
     // The drift is in world units whatever the text's own scale: the canvas counts in pixels.
     Object().SetWorldPosition(Object().WorldPosition() + DriftPerSecond * (AnimationSpeed * dt));
+    StayInsideArea();
     if (_lifetimeLeft > 0.0f)
         return;
     _tweener.Kill();

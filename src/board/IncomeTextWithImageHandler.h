@@ -12,6 +12,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 
+#include <optional>
+
 namespace ZembraClicker
 {
 
@@ -35,6 +37,10 @@ public:
     // Takes the current local position as the rest position.
     void SetCurrentPositionAsDefault() { _startingPosition = Object().LocalPosition(); }
     float LifetimeLeft() const { return _lifetimeLeft; }
+    // The world area the text may not leave while it drifts; none for anywhere.
+    void KeepInside(std::optional<Engine::Rect> worldArea) { _area = worldArea; }
+    // The world rectangle the coin and text cover now.
+    Engine::Rect WorldBounds() const;
 
 protected:
     void Awake() override;
@@ -43,12 +49,14 @@ protected:
 private:
     // Centres the coin and the text together, whatever the text's width.
     void LayOut();
+    void StayInsideArea();
 
     Engine::Vec3 _startingPosition{};
     Engine::Vec3 _startingScale = Engine::Vec3::One();
     float _lifetimeLeft = 0.0f;
     Engine::Tween _tweener;
     Engine::Tween _fade;
+    std::optional<Engine::Rect> _area;
 };
 
 } // namespace ZembraClicker

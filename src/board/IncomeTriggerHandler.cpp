@@ -27,7 +27,13 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
     Engine::Vec2 local = Object().InverseTransformPoint({worldPosition.x, worldPosition.y});
     fx->Object().SetLocalPosition({local.x, local.y, fx->Object().LocalPosition().z});
     fx->SetCurrentPositionAsDefault();
+    fx->KeepInside(_area);
     fx->StartAnimation();
+}
+
+void IncomeTriggerHandler::KeepTextsInside(const Engine::Rect& worldArea)
+{
+    _area = worldArea;
 }
 
 void IncomeTriggerHandler::ReturnToPool(IncomeTextWithImageHandler& text)

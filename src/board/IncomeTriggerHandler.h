@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace ZembraClicker
@@ -23,6 +24,9 @@ public:
 
     // Shows "+" followed by the text at the world position.
     void TriggerIncomeFx(const std::string& text, Engine::Vec3 worldPosition);
+    // The world area the texts stay inside (the board between the screen's top and bottom
+    // rows); none means anywhere.
+    void KeepTextsInside(const Engine::Rect& worldArea);
     // Texts made so far (idle or alive).
     int CreatedCount() const { return _createdCount; }
     std::size_t IdleCount() const { return _incomeFxPool.size(); }
@@ -37,6 +41,7 @@ private:
     std::deque<Engine::Handle<IncomeTextWithImageHandler>> _incomeFxPool;
     std::vector<Engine::Subscription> _subscriptions;
     int _createdCount = 0;
+    std::optional<Engine::Rect> _area;
 };
 
 } // namespace ZembraClicker

@@ -57,16 +57,7 @@ GameEnvironment PlayerInfoController::GetCurrentGameEnvironment() const
 
 std::string PlayerInfoController::GetEnvironmentPrefix() const
 {
-    switch (GetCurrentGameEnvironment())
-    {
-    case GameEnvironment::Dragons:
-        return "md_";
-    case GameEnvironment::Monsters:
-        return "mm_";
-    case GameEnvironment::BabyDragons:
-        return "bd_";
-    }
-    return "na_";
+    return std::string(GameEnvironmentPrefix(GetCurrentGameEnvironment()));
 }
 
 // ---- Window flags and rating ----

@@ -25,4 +25,18 @@ std::optional<GameEnvironment> ParseGameEnvironment(std::string_view name)
     return std::nullopt;
 }
 
+std::string_view GameEnvironmentPrefix(GameEnvironment environment)
+{
+    switch (environment)
+    {
+    case GameEnvironment::Dragons:
+        return "md_";
+    case GameEnvironment::Monsters:
+        return "mm_";
+    case GameEnvironment::BabyDragons:
+        return "bd_";
+    }
+    return "na_";
+}
+
 } // namespace ZembraClicker

@@ -19,5 +19,7 @@ inline constexpr std::array<GameEnvironment, 3> AllGameEnvironments = {
 
 std::string_view GameEnvironmentName(GameEnvironment environment);
 std::optional<GameEnvironment> ParseGameEnvironment(std::string_view name);
+// What analytics events of this world start with ("md_" for Dragons).
+std::string_view GameEnvironmentPrefix(GameEnvironment environment);
 
 } // namespace ZembraClicker

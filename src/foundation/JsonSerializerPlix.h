@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace PlixEngine
 {
@@ -61,9 +62,12 @@ public:
 private:
     template <typename T> static std::string Dump(const T& object, int indent)
     {
-        nlohmann::json node = object;
         // Replacing bad UTF-8 rather than throwing: a stray byte must not stop a save.
-        return node.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+        constexpr auto replace = nlohmann::json::error_handler_t::replace;
+        if constexpr (std::is_same_v<T, nlohmann::json>)
+            return object.dump(indent, ' ', false, replace);
+        else
+            return nlohmann::json(object).dump(indent, ' ', false, replace);
     }
 
     static bool Fail(std::string* error, std::string_view reason)

@@ -55,27 +55,32 @@ double GameTimeOf(const Engine::Component& component)
 }
 } // namespace
 
-void RoomScreenController::Construct(const Services& services, GameEnvironment world,
+void RoomScreenController::Construct(ResourcesManager& resources, AssetBundlesManager& bundles,
+                                     ConfigsManager& configs, SaveManager& saves, AnalyticsManager* analytics,
+                                     PlayerInfoController& player, Engine::Event<>& cameraMovedToRoomScreen,
+                                     Engine::Event<>& cameraMovedToMainScreen, GameEnvironment world,
                                      SelectorOpener openSelector)
 {
-    _services = services;
+    _resources = &resources;
+    _bundles = &bundles;
+    _configs = &configs;
+    _saves = &saves;
+    _analytics = analytics;
+    _player = &player;
     _world = world;
     _openSelector = std::move(openSelector);
-    if (_services.Saves)
-        _subscriptions.emplace_back(_services.Saves->OnNeedToSave,
-                                    [this](GameSaveDtoV2& document) { SaveGameData(document); });
+    _subscriptions.emplace_back(saves.OnNeedToSave,
+                                [this](GameSaveDtoV2& document) { SaveGameData(document); });
     _subscriptions.emplace_back(RoomQuestRewardClaimed, [this] { UpdateRoomGameItemVisibility(); });
     _subscriptions.emplace_back(RoomItemBought, [this](int roomItemId, int skinId)
                                 { RoomItemBoughtAction(roomItemId, skinId); });
-    if (_services.CameraMovedToRoomScreen)
-        _subscriptions.emplace_back(*_services.CameraMovedToRoomScreen, [this] { OnCameraArrivedInRoom(); });
-    if (_services.CameraMovedToMainScreen)
-        _subscriptions.emplace_back(*_services.CameraMovedToMainScreen, [this] { OnCameraLeftRoom(); });
+    _subscriptions.emplace_back(cameraMovedToRoomScreen, [this] { OnCameraArrivedInRoom(); });
+    _subscriptions.emplace_back(cameraMovedToMainScreen, [this] { OnCameraLeftRoom(); });
 }
 
 void RoomScreenController::LoadGameData(GameSaveDtoV2& document)
 {
-    const RoomsConfigDto* config = _services.Configs ? _services.Configs->GetRoomItemsDto() : nullptr;
+    const RoomsConfigDto* config = _configs ? _configs->GetRoomItemsDto() : nullptr;
     _roomsSaveEntryDto = RoomsSaveSlot::Read(document, _world);
     if (_roomsSaveEntryDto)
         _currentRoomId = _roomsSaveEntryDto->StartingRoomId;
@@ -93,7 +98,7 @@ void RoomScreenController::LoadGameData(GameSaveDtoV2& document)
     HideTags();
     UpdateRoomSpritesAndColliders();
     // The marker on the rooms tab stays until the room screen is first visited.
-    SetShown(_widgets.RoomButtonAttentionNewGo, _services.Player && !_services.Player->OpenedRoomWindow);
+    SetShown(_widgets.RoomButtonAttentionNewGo, _player && !_player->OpenedRoomWindow);
 }
 
 void RoomScreenController::SaveGameData(GameSaveDtoV2& document)
@@ -135,18 +140,10 @@ void RoomScreenController::UpdateRoomSpritesAndColliders()
 {
     if (!_roomsSaveEntryDto)
         return;
-    if (auto* background = _widgets.RoomBackgroundSprite.Get(); background && _services.Resources)
+    if (auto* background = _widgets.RoomBackgroundSprite.Get(); background && _resources)
         background->SetSprite(
-            _services.Resources->GetSpriteForRoom(_currentRoomId, fmt::format("back_{:02}", _currentRoomId)));
-    const RoomsConfigDto* config = _services.Configs ? _services.Configs->GetRoomItemsDto() : nullptr;
-    const RoomInfoConfigDto* configuredRoom = nullptr;
-    if (config)
-        for (const auto& room : config->RoomsInfo)
-            if (room.RoomId == _currentRoomId)
-            {
-                configuredRoom = &room;
-                break;
-            }
+            _resources->GetSpriteForRoom(_currentRoomId, fmt::format("back_{:02}", _currentRoomId)));
+    const RoomInfoConfigDto* configuredRoom = ConfiguredCurrentRoom();
     RoomInfoSaveEntryDto* savedRoom = RoomsRecordRules::FindRoom(*_roomsSaveEntryDto, _currentRoomId);
     for (std::size_t k = 0; k < _widgets.RoomItemsSprites.size(); ++k)
     {
@@ -201,9 +198,9 @@ void RoomScreenController::UpdateRoomSpritesAndColliders()
 void RoomScreenController::UpdateRoomItemSprite(int roomItemId, int skinId)
 {
     Engine::SpriteRenderer* picture = RoomItemSprite(roomItemId);
-    if (!picture || !_services.Resources)
+    if (!picture || !_resources)
         return;
-    picture->SetSprite(_services.Resources->GetSpriteForRoom(
+    picture->SetSprite(_resources->GetSpriteForRoom(
         _currentRoomId, fmt::format("room_items_{:02}_{:02}_{:02}", _currentRoomId, roomItemId, skinId)));
     picture->SetPixelsPerUnit(_widgets.ItemPixelsPerUnit);
 }
@@ -251,12 +248,7 @@ void RoomScreenController::RoomUiShow()
 
 void RoomScreenController::UpdateRoomGameItemsVisuals()
 {
-    const RoomsConfigDto* config = _services.Configs ? _services.Configs->GetRoomItemsDto() : nullptr;
-    const RoomInfoConfigDto* configuredRoom = nullptr;
-    if (config)
-        for (const auto& room : config->RoomsInfo)
-            if (room.RoomId == _currentRoomId)
-                configuredRoom = &room;
+    const RoomInfoConfigDto* configuredRoom = ConfiguredCurrentRoom();
     for (std::size_t k = 0; k < _widgets.RoomGameItems.size(); ++k)
     {
         Engine::SkeletonAnimation* creature = _widgets.RoomGameItems[k].Get();
@@ -271,11 +263,11 @@ void RoomScreenController::UpdateRoomGameItemsVisuals()
             return;
         }
         const RoomGameItemInfoConfigDto& info = configuredRoom->RoomGameItemsInfoList[k];
-        if (_services.Resources && _services.Bundles)
+        if (_resources && _bundles)
         {
-            auto skeleton = _services.Resources->GetSkeletonDataAssetByGameItemLevel(info.GameItemLevel);
-            creature->SetSkeletonData(
-                skeleton, skeleton ? _services.Bundles->GetAtlasFromBundle(skeleton->AtlasName()) : nullptr);
+            auto skeleton = _resources->GetSkeletonDataAssetByGameItemLevel(info.GameItemLevel);
+            creature->SetSkeletonData(skeleton, skeleton ? _bundles->GetAtlasFromBundle(skeleton->AtlasName())
+                                                         : nullptr);
             if (skeleton)
                 creature->SetAnimation(0, "idle", true);
         }
@@ -317,8 +309,8 @@ void RoomScreenController::OnRoomItemClicked(int roomItemId)
 
 void RoomScreenController::Update(float)
 {
-    if (auto* money = _widgets.RoomMoneyText.Get(); money && _cameraIsInRoomScreen && _services.Player)
-        money->SetText(_services.Player->GetCurrentMoney().ToString());
+    if (auto* money = _widgets.RoomMoneyText.Get(); money && _cameraIsInRoomScreen && _player)
+        money->SetText(_player->GetCurrentMoney().ToString());
     UpdatePriceTags();
     UpdateMainScreenMarker();
 }
@@ -333,7 +325,7 @@ void RoomScreenController::UpdatePriceTags()
     const RoomInfoSaveEntryDto* room = RoomsRecordRules::FindRoom(*_roomsSaveEntryDto, _currentRoomId);
     const Engine::Camera* camera = Engine::Camera::Main(GetRuntime());
     std::size_t used = 0;
-    if (room && camera && _services.Player)
+    if (room && camera && _player)
         for (std::size_t position : RoomsRecordRules::PriceTagItemPositions(*room))
         {
             if (used >= _widgets.RoomItemPriceTags.size())
@@ -355,7 +347,7 @@ void RoomScreenController::UpdatePriceTags()
                         anchor = parent->WorldPosition() +
                                  Engine::Vec3{offset.Offset.x * scale, offset.Offset.y * scale, 0.0f};
                     }
-            tag->UpdateState(_services.Player->GetCurrentMoney() >= skin->Price,
+            tag->UpdateState(_player->GetCurrentMoney() >= skin->Price,
                              camera->WorldToScreenPoint(anchor.XY()), item.RoomItemId, skin->Price.Clone());
             ++used;
         }
@@ -366,13 +358,13 @@ void RoomScreenController::UpdatePriceTags()
 void RoomScreenController::UpdateMainScreenMarker()
 {
     const double now = GameTimeOf(*this);
-    if (now - _notificationLastUpdateTime < MarkerRefreshInterval || !_services.Player || !_roomsSaveEntryDto)
+    if (now - _notificationLastUpdateTime < MarkerRefreshInterval || !_player || !_roomsSaveEntryDto)
         return;
     _notificationLastUpdateTime = now;
-    if (!_services.Player->OpenedRoomWindow)
+    if (!_player->OpenedRoomWindow)
         return;
     SetShown(_widgets.RoomButtonAttentionGo,
-             RoomsRecordRules::AnySkinAffordable(*_roomsSaveEntryDto, _services.Player->GetCurrentMoney()));
+             RoomsRecordRules::AnySkinAffordable(*_roomsSaveEntryDto, _player->GetCurrentMoney()));
 }
 
 void RoomScreenController::HideTags()
@@ -385,9 +377,9 @@ void RoomScreenController::OnCameraArrivedInRoom()
 {
     _cameraIsInRoomScreen = true;
     _timeWhenCameraMovedToRoomScreen = GameTimeOf(*this);
-    if (_services.Player && !_services.Player->OpenedRoomWindow)
+    if (_player && !_player->OpenedRoomWindow)
     {
-        _services.Player->OpenedRoomWindow = true;
+        _player->OpenedRoomWindow = true;
         SetShown(_widgets.RoomButtonAttentionNewGo, false);
     }
 }
@@ -398,13 +390,23 @@ void RoomScreenController::OnCameraLeftRoom()
     HideTags();
 }
 
+const RoomInfoConfigDto* RoomScreenController::ConfiguredCurrentRoom() const
+{
+    const RoomsConfigDto* config = _configs ? _configs->GetRoomItemsDto() : nullptr;
+    if (config)
+        for (const auto& room : config->RoomsInfo)
+            if (room.RoomId == _currentRoomId)
+                return &room;
+    return nullptr;
+}
+
 void RoomScreenController::RoomItemBoughtAction(int roomItemId, int skinId)
 {
-    if (!_services.Analytics || !_roomsSaveEntryDto)
+    if (!_analytics || !_roomsSaveEntryDto)
         return;
-    _services.Analytics->SendRoomItemBought(_currentRoomId, roomItemId, skinId);
+    _analytics->SendRoomItemBought(_currentRoomId, roomItemId, skinId);
     if (const auto* room = RoomsRecordRules::FindRoom(*_roomsSaveEntryDto, _currentRoomId))
-        _services.Analytics->SendRoomItemOwnedCount(_currentRoomId, RoomsRecordRules::BoughtSkins(*room));
+        _analytics->SendRoomItemOwnedCount(_currentRoomId, RoomsRecordRules::BoughtSkins(*room));
 }
 
 void RoomScreenController::OnDestroy()

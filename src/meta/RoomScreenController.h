@@ -32,6 +32,7 @@ class ConfigsManager;
 class PlayerInfoController;
 class ResourcesManager;
 class RoomItemPriceTag;
+struct RoomInfoConfigDto;
 class SaveManager;
 
 class RoomScreenController : public Engine::Component
@@ -62,23 +63,17 @@ public:
         float CreatureUnitsPerPixel = 0.01f;
     };
 
-    struct Services
-    {
-        ResourcesManager* Resources = nullptr;
-        AssetBundlesManager* Bundles = nullptr;
-        ConfigsManager* Configs = nullptr;
-        SaveManager* Saves = nullptr;
-        AnalyticsManager* Analytics = nullptr;
-        PlayerInfoController* Player = nullptr;
-        Engine::Event<>* CameraMovedToRoomScreen = nullptr;
-        Engine::Event<>* CameraMovedToMainScreen = nullptr;
-    };
     // Opens the skin selector on a saved item and its picture in the room.
     using SelectorOpener =
         std::function<void(RoomItemInfoSaveEntryDto& item, Engine::SpriteRenderer& picture)>;
 
     void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
-    void Construct(const Services& services, GameEnvironment world, SelectorOpener openSelector);
+    // The camera events tell the controller when the room screen is on and off; analytics may be
+    // missing (no bought-skin events then).
+    void Construct(ResourcesManager& resources, AssetBundlesManager& bundles, ConfigsManager& configs,
+                   SaveManager& saves, AnalyticsManager* analytics, PlayerInfoController& player,
+                   Engine::Event<>& cameraMovedToRoomScreen, Engine::Event<>& cameraMovedToMainScreen,
+                   GameEnvironment world, SelectorOpener openSelector);
 
     void LoadGameData(GameSaveDtoV2& document);
     void SaveGameData(GameSaveDtoV2& document);
@@ -120,9 +115,17 @@ private:
     void OnCameraArrivedInRoom();
     void OnCameraLeftRoom();
     void RoomItemBoughtAction(int roomItemId, int skinId);
+    // The configuration of the room shown; null without one.
+    const RoomInfoConfigDto* ConfiguredCurrentRoom() const;
 
     Widgets _widgets;
-    Services _services;
+    // Set by Construct; null only before it.
+    ResourcesManager* _resources = nullptr;
+    AssetBundlesManager* _bundles = nullptr;
+    ConfigsManager* _configs = nullptr;
+    SaveManager* _saves = nullptr;
+    AnalyticsManager* _analytics = nullptr;
+    PlayerInfoController* _player = nullptr;
     GameEnvironment _world = GameEnvironment::Dragons;
     SelectorOpener _openSelector;
     std::optional<RoomsSaveEntryDto> _roomsSaveEntryDto;

@@ -1,11 +1,14 @@
 #include "save/SaveTransferCode.h"
 
+#include "save/ZlibStreamInflater.h"
+
 #include <array>
 #include <charconv>
 #include <fmt/format.h>
 
 // The browser build has no zlib: there a code carries the document uncompressed, which every build
-// reads (a deflate stream never starts with '{', the first byte of a document).
+// reads (a deflate stream never starts with '{', the first byte of a document), and the desktop's
+// deflated codes are read by our own inflater.
 #if __has_include(<zlib.h>)
 #include <zlib.h>
 #define ZEMBRA_TRANSFER_DEFLATE 1
@@ -45,7 +48,7 @@ bool Inflate(std::string_view bytes, std::string& out)
         return true;
     }
 #ifndef ZEMBRA_TRANSFER_DEFLATE
-    return false;
+    return ZlibStreamInflater::Inflate(bytes, MaxDocumentBytes, out);
 #else
     z_stream stream{};
     if (inflateInit(&stream) != Z_OK)

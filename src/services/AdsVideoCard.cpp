@@ -1,14 +1,41 @@
 #include "services/AdsVideoCard.h"
 
+#include "engine/content/Localization.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/Button.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace ZembraClicker
 {
+
+namespace
+{
+// By the start of the reward name; the longer of two names sharing a start comes first.
+constexpr struct
+{
+    std::string_view prefix;
+    std::string_view term;
+} RewardTerms[] = {
+    {"game_item_upgrade", "AdCard_RewardCopies"}, {"game_item", "AdCard_RewardCreature"},
+    {"hard_for_ads", "AdCard_RewardGems"},        {"SpeedBoost", "AdCard_RewardSpeedBoost"},
+    {"lucky_spin", "AdCard_RewardSpin"},          {"flying_bonus", "AdCard_RewardFlyingBonus"},
+    {"platformSkin", "AdCard_RewardSkin"},
+};
+constexpr std::string_view AnyRewardTerm = "AdCard_RewardAny";
+} // namespace
+
+std::string AdsVideoCard::RewardTerm(const std::string& rewardName)
+{
+    for (const auto& entry : RewardTerms)
+        if (std::string_view(rewardName).substr(0, entry.prefix.size()) == entry.prefix)
+            return std::string(entry.term);
+    return std::string(AnyRewardTerm);
+}
 
 void AdsVideoCard::Init(Engine::Text& countdownText, Engine::Text& rewardText, Engine::Button& closeButton)
 {
@@ -40,7 +67,11 @@ void AdsVideoCard::Present(const std::string& rewardName, std::optional<Engine::
     _scripted = scripted;
     _remaining = CardSeconds;
     if (auto* text = _rewardText.Get())
-        text->SetText("Reward: " + rewardName);
+    {
+        const std::string term = RewardTerm(rewardName);
+        const auto* localization = GetRuntime().GetService<Engine::Localization>();
+        text->SetText(localization ? localization->Get(term) : term);
+    }
     RefreshCountdown();
     Object().SetAsLastSibling();
     Object().SetActive(true);

@@ -36,6 +36,9 @@ public:
     void Present(const std::string& rewardName, std::optional<Engine::RewardedAdResult> scripted, Done done);
     void Close();
     bool IsShowing() const { return static_cast<bool>(_done); }
+    // The localization term of the line that says what the video pays: the ad requests' reward
+    // names are ids for the network and analytics, not words for the player.
+    static std::string RewardTerm(const std::string& rewardName);
 
 protected:
     void Update(float dt) override;

@@ -1,11 +1,16 @@
 #include "ui/BoardViewFitter.h"
 
 #include "board/BoardLayout.h"
+#include "board/IncomeTriggerHandler.h"
+#include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/MainScreenBottomPanel.h"
+#include "ui/MainScreenTopPanel.h"
+#include "ui/RoomScreenBuilder.h"
 
 #include <algorithm>
 
@@ -35,6 +40,11 @@ void BoardViewFitter::Init(Targets targets)
             _pinned.push_back({object, object->LocalPosition() - DesignBottomCentre});
     if (_targets.Background)
         _backgroundScale = _targets.Background->LocalScale();
+    if (_targets.Board)
+    {
+        _boardPosition = _targets.Board->LocalPosition();
+        _boardScale = _targets.Board->LocalScale();
+    }
     _fittedScreen = {-1.0f, -1.0f};
     Fit();
 }
@@ -61,8 +71,10 @@ void BoardViewFitter::Fit()
     const Engine::Runtime& runtime = GetRuntime();
     const Engine::Vec2 screen = Engine::Screen::Size(runtime);
     const Engine::Rect safe = Engine::Screen::SafeArea(runtime);
-    if (screen == _fittedScreen && safe == _fittedSafeArea)
+    const std::size_t platforms = _targets.Board ? _targets.Board->Children().size() : 0;
+    if (screen == _fittedScreen && safe == _fittedSafeArea && platforms == _fittedPlatforms)
         return;
+    _fittedPlatforms = platforms;
     _fittedScreen = screen;
     _fittedSafeArea = safe;
 
@@ -92,6 +104,18 @@ void BoardViewFitter::Fit()
         rect.SetSizeDelta((high - low) * BoardLayout::DesignPixelsPerUnit);
         rect.SetAnchoredPosition(centre);
     }
+    const float top = high.y - MainScreenTopPanel::Height / BoardLayout::DesignPixelsPerUnit;
+    const float bottom = low.y + MainScreenBottomPanel::Height / BoardLayout::DesignPixelsPerUnit;
+    // Between the edge tabs too: they are drawn over the board and would hide a text's ends.
+    const float tab = RoomScreenBuilder::EdgeTabWidth / BoardLayout::DesignPixelsPerUnit;
+    if (IncomeTriggerHandler* texts = _targets.IncomeTexts.Get())
+        texts->KeepTextsInside(
+            {low.x + tab, bottom, std::max(0.0f, high.x - low.x - 2.0f * tab), std::max(0.0f, top - bottom)});
+    // The board also keeps clear of the boost button, which stands above the bottom row's left end.
+    const float boostTop =
+        low.y + (MainScreenBottomPanel::BoostCentre.y + MainScreenBottomPanel::BoostDiameter * 0.5f) /
+                    BoardLayout::DesignPixelsPerUnit;
+    FitBoard(std::max(bottom, boostTop), top, low.x, high.x);
     for (const auto& pinned : _pinned)
         if (Engine::GameObject* object = pinned.Object.Get())
         {
@@ -99,6 +123,37 @@ void BoardViewFitter::Fit()
             position.z = object->LocalPosition().z;
             object->SetLocalPosition(position);
         }
+}
+
+void BoardViewFitter::FitBoard(float bottom, float top, float left, float right)
+{
+    Engine::GameObject* board = _targets.Board.Get();
+    if (!board || top <= bottom || right <= left)
+        return;
+    // Measured at the design size and place, then scaled about the board's origin.
+    board->SetLocalScale(_boardScale);
+    board->SetLocalPosition(_boardPosition);
+    bool any = false;
+    Engine::Rect bounds{};
+    for (Engine::GameObject* platform : board->Children())
+        if (auto* collider = platform->GetComponent<Engine::BoxCollider2D>();
+            collider && platform->ActiveSelf())
+        {
+            const Engine::Rect r = collider->Bounds();
+            bounds = any ? Engine::Rect::FromMinMax({std::min(bounds.x, r.x), std::min(bounds.y, r.y)},
+                                                    {std::max(bounds.x + bounds.width, r.x + r.width),
+                                                     std::max(bounds.y + bounds.height, r.y + r.height)})
+                         : r;
+            any = true;
+        }
+    if (!any || bounds.height <= 0.0f || bounds.width <= 0.0f)
+        return;
+    const float scale = std::min({1.0f, (top - bottom) / bounds.height, (right - left) / bounds.width});
+    const float fromOrigin = bounds.Center().y - _boardPosition.y;
+    Engine::Vec3 position = _boardPosition;
+    position.y = (top + bottom) * 0.5f - fromOrigin * scale;
+    board->SetLocalScale(_boardScale * scale);
+    board->SetLocalPosition(position);
 }
 
 } // namespace ZembraClicker

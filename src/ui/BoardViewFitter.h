@@ -21,6 +21,8 @@ class GameObject;
 namespace ZembraClicker
 {
 
+class IncomeTriggerHandler;
+
 class BoardViewFitter : public Engine::Component
 {
 public:
@@ -32,6 +34,11 @@ public:
         Engine::Handle<Engine::GameObject> Hud;
         // World objects laid out against the bottom edge of the design screen.
         std::vector<Engine::Handle<Engine::GameObject>> BottomRow;
+        // The floating income texts, kept between the main screen's top panel and bottom row.
+        Engine::Handle<IncomeTriggerHandler> IncomeTexts;
+        // The platforms' parent: centred between the top panel and the bottom row, and made
+        // smaller when its rows (12 or 15 platforms) would not fit there.
+        Engine::Handle<Engine::GameObject> Board;
     };
 
     // Takes the targets as they were built (at the design layout) and fits them at once.
@@ -49,6 +56,8 @@ protected:
     void LateUpdate(float dt) override;
 
 private:
+    void FitBoard(float bottom, float top, float left, float right);
+
     struct Pinned
     {
         Engine::Handle<Engine::GameObject> Object;
@@ -67,6 +76,9 @@ private:
     std::vector<CoveringBackground> _otherBackgrounds;
     Engine::Vec2 _fittedScreen{-1.0f, -1.0f};
     Engine::Rect _fittedSafeArea{};
+    Engine::Vec3 _boardPosition{};
+    Engine::Vec3 _boardScale = Engine::Vec3::One();
+    std::size_t _fittedPlatforms = 0;
 };
 
 } // namespace ZembraClicker

@@ -25,6 +25,8 @@ public:
     void OpenWindow() override;
     void CloseWindow() override;
     bool IsOpen() const;
+    // The registry it reports to, none before it is constructed.
+    MainUiCanvasHandler* MainUi() const { return _mainUi.Get(); }
 
 protected:
     virtual void OnOpening() {}
@@ -34,7 +36,6 @@ protected:
     virtual std::string NotOpenedError() const;
 
     void PlaySound(SoundId sound) const;
-    MainUiCanvasHandler* MainUi() const { return _mainUi.Get(); }
     // An amount in the player's notation (the game's letters before the window is constructed).
     std::string Amount(const BigInt& value) const;
     bool ReducedMotion() const;

@@ -23,6 +23,17 @@ constexpr Vec2 MultiplierSize{200.0f, 60.0f};
 constexpr float MultiplierX = 110.0f;
 constexpr float NextLevelBadgeX = 360.0f;
 constexpr Vec2 RowIconSize{56.0f, 56.0f};
+// Money and income share one column between the coin and the gem; every amount shrinks to it
+// (down to half its size) rather than run into the icons beside it.
+constexpr float MoneyColumnX = -25.0f;
+constexpr float MoneyColumnWidth = 390.0f;
+constexpr float IncomeY = -178.0f;
+constexpr float CoinX = -290.0f;
+// The gem count reads from the gem to the screen's margin: ten digits fit at half size.
+constexpr float GemIconX = 230.0f;
+constexpr Vec2 GemIconSize{88.0f, 88.0f};
+constexpr float GemTextFromRight = -149.0f;
+constexpr Vec2 GemTextSize{218.0f, 90.0f};
 constexpr Color ShadeColor = Color::FromRgb(0x1c1030).WithAlpha(0.55f);
 constexpr Color ExperienceColor = Color::FromRgb(0x8ee86b);
 constexpr Color NextLevelColor = Color::FromRgb(0xffb13b);
@@ -59,16 +70,17 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     ui.Image(panel, "TopShade", "PanelInner", TopCentre, {0.0f, -120.0f}, {1040.0f, 220.0f}, ShadeColor);
 
     auto& coin =
-        ui.Image(panel, "SoftCurrencyIcon", "IconCoin", TopCentre, {-300.0f, BalancesY}, {116.0f, 116.0f});
+        ui.Image(panel, "SoftCurrencyIcon", "IconCoin", TopCentre, {CoinX, BalancesY}, {116.0f, 116.0f});
     w.SoftCurrencyIcon = coin.Object().GetHandle();
     w.CoinSprite = ui.Sprite("IconCoin");
     w.GemSprite = ui.Sprite("IconGem");
-    auto& money =
-        UiBuilder::Label(panel, "MoneyText", "0", 92.0f, TopCentre, {30.0f, BalancesY}, {520.0f, 120.0f});
+    auto& money = UiBuilder::Label(panel, "MoneyText", "0", 92.0f, TopCentre, {MoneyColumnX, BalancesY},
+                                   {MoneyColumnWidth, 120.0f});
     w.MoneyText = money.GetHandle<Engine::Text>();
-    w.IncomeText = UiBuilder::Label(panel, "IncomeText", "0/sec", 46.0f, TopCentre, {30.0f, -170.0f},
-                                    {520.0f, 64.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
-                       .GetHandle<Engine::Text>();
+    w.IncomeText =
+        UiBuilder::Label(panel, "IncomeText", "0/sec", 46.0f, TopCentre, {MoneyColumnX, IncomeY},
+                         {MoneyColumnWidth, 64.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
+            .GetHandle<Engine::Text>();
 
     // The plain star: the experience icon carries a plus that would run through the number.
     auto& star = ui.Image(panel, "PlayerLevel", "IconStar", TopLeft, {90.0f, -72.0f}, {130.0f, 130.0f});
@@ -79,12 +91,11 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
         Bar(ui, panel, "PlayerExperience", TopLeft, {90.0f, -152.0f}, {150.0f, 26.0f}, ExperienceColor)
             .GetHandle<Engine::Slider>();
 
-    auto& gem =
-        ui.Image(panel, "HardCurrencyIcon", "IconGem", TopRight, {-230.0f, BalancesY}, {96.0f, 96.0f});
+    auto& gem = ui.Image(panel, "HardCurrencyIcon", "IconGem", TopCentre, {GemIconX, BalancesY}, GemIconSize);
     w.HardCurrencyIcon = gem.Object().GetHandle();
     w.HardCurrencyText =
-        UiBuilder::Label(panel, "HardCurrencyText", "0", 62.0f, TopRight, {-105.0f, BalancesY},
-                         {150.0f, 90.0f}, Engine::TextAlignment::MiddleLeft)
+        UiBuilder::Label(panel, "HardCurrencyText", "0", 62.0f, TopRight, {GemTextFromRight, BalancesY},
+                         GemTextSize, Engine::TextAlignment::MiddleLeft)
             .GetHandle<Engine::Text>();
     // The tournament place: a round button (it opens the standings) with the place under its cup.
     auto& tournament = ui.IconButton(panel, "TournamentButton", "IconTournament", "", TopLeft,

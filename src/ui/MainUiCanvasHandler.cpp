@@ -7,6 +7,7 @@
 #include "engine/motion/SpriteEmitter.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/render/Image.h"
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
@@ -118,7 +119,10 @@ void MainUiCanvasHandler::ChangeWindowState(bool moneyVisible, IGameWindow& wind
             _windowsOpened.push_back(&window);
     }
     else if (it != _windowsOpened.end())
+    {
         _windowsOpened.erase(it);
+        SetCovered(window, false);
+    }
     else
         Engine::Log::Error("Window is closed, but it was not opened: " +
                            std::string(window.WindowTypeName()));
@@ -139,6 +143,68 @@ void MainUiCanvasHandler::ForgetWindow(IGameWindow& window)
 void MainUiCanvasHandler::RefreshGreyBackground()
 {
     SetShown(_widgets.GreyBackgroundWhenPopupWindowsAreUp, !_windowsOpened.empty());
+    RefreshCoveredWindows();
+}
+
+void MainUiCanvasHandler::RefreshCoveredWindows()
+{
+    const Engine::GameObject* popups = _widgets.PopupWindowsParent.Get();
+    IGameWindow* top = nullptr;
+    for (auto it = _windowsOpened.rbegin(); it != _windowsOpened.rend() && !top; ++it)
+    {
+        auto* component = dynamic_cast<Engine::Component*>(*it);
+        if (component && popups && component->Object().IsDescendantOf(*popups))
+            top = *it;
+    }
+    for (IGameWindow* window : _windowsOpened)
+        SetCovered(*window, top && window != top);
+}
+
+void MainUiCanvasHandler::SetCovered(IGameWindow& window, bool covered)
+{
+    auto* component = dynamic_cast<Engine::Component*>(&window);
+    if (!component)
+        return;
+    Engine::GameObject& object = component->Object();
+    auto* group = object.GetComponent<Engine::CanvasGroup>();
+    if (!group)
+    {
+        if (!covered)
+            return;
+        group = &object.AddComponent<Engine::CanvasGroup>();
+    }
+    group->SetAlpha(covered ? 0.0f : 1.0f);
+    group->SetInteractable(!covered);
+    group->SetBlocksRaycasts(!covered);
+}
+
+void MainUiCanvasHandler::OpenWhenFree(IGameWindow& window, PopupQueue::Priority priority,
+                                       const std::string& key, std::function<void()> open)
+{
+    const bool shownNow =
+        std::find(_windowsOpened.begin(), _windowsOpened.end(), &window) != _windowsOpened.end();
+    if (shownNow || (_windowsOpened.empty() && _popupQueue.Empty()))
+    {
+        open();
+        return;
+    }
+    auto* component = dynamic_cast<Engine::Component*>(&window);
+    Engine::Handle<Engine::Component> alive = component ? component->GetHandle<Engine::Component>() : nullptr;
+    _popupQueue.Enqueue(key, priority, std::string(window.WindowTypeName()),
+                        [alive, tracked = component != nullptr, open = std::move(open)]
+                        {
+                            if (tracked && !alive)
+                                return false;
+                            open();
+                            return true;
+                        });
+}
+
+void MainUiCanvasHandler::Update(float)
+{
+    // The next waiting window opens a frame after the last one closed, once its close has run.
+    if (_windowsOpened.empty() && !_popupQueue.Empty())
+        _popupQueue.OpenNext();
 }
 
 bool MainUiCanvasHandler::IsAnyPopupWindowsActive() const

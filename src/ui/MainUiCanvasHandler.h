@@ -14,6 +14,7 @@
 #include "engine/scene/Component.h"
 #include "foundation/DisplayOptions.h"
 #include "foundation/GameRewardType.h"
+#include "ui/PopupQueue.h"
 
 #include <functional>
 #include <optional>
@@ -109,6 +110,13 @@ public:
     bool HandleBackRequest();
     // The registered windows' type names, in the order they opened.
     std::vector<std::string> OpenWindowNames() const;
+    // For a window that opens on its own: open now when no popup is up (or when this window is
+    // the one up, to show anew), otherwise wait in the queue until every popup has closed.
+    // open shows the window; key names this opening (see PopupQueue).
+    void OpenWhenFree(IGameWindow& window, PopupQueue::Priority priority, const std::string& key,
+                      std::function<void()> open);
+    // The queued windows' type names, first to open first.
+    std::vector<std::string> WaitingWindowNames() const { return _popupQueue.WaitingNames(); }
 
     // ---- Main screen ----
     void ShowWarningMessage(WarningMessages warningMessage) override
@@ -153,6 +161,7 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float dt) override;
 
 private:
     Engine::Routine WaitForPlayerAndFill();
@@ -165,6 +174,10 @@ private:
     void RefreshSpeedBoostButton(bool active);
     void RefreshNewMapIndicator(int level);
     void RefreshGreyBackground();
+    // Only the window on top shows and takes touches; those under it wait unseen, so no two
+    // close buttons are ever on screen together.
+    void RefreshCoveredWindows();
+    static void SetCovered(IGameWindow& window, bool covered);
     void FlyCoins(Engine::Vec2 from, bool isWorldCoords, bool hard);
     // The last coin (or gem) has reached its counter: it punches and stars burst from it.
     void CoinsLanded(bool hard);
@@ -176,6 +189,7 @@ private:
     DisplayOptions _defaultDisplay;
     Engine::Handle<MainScreenTimersHandler> _timers;
     std::vector<IGameWindow*> _windowsOpened;
+    PopupQueue _popupQueue;
     bool _cameraPositionInRoom = false;
     bool _isSpeedBoostActive = false;
     double _lastRankUpdate = -10000.0;

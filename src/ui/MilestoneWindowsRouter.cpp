@@ -1,5 +1,6 @@
 #include "ui/MilestoneWindowsRouter.h"
 
+#include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/FreeGameItemUpgradeWindowHandler.h"
 #include "ui/windows/NewMaxLevelGameItemReachedWindowHandler.h"
 
@@ -18,11 +19,22 @@ void MilestoneWindowsRouter::OpenNewMaxLevelGameItemReachedWindow(int level)
     auto* window = _newMaxLevelWindow.Get();
     if (!window)
         return;
-    window->Init(level);
-    // A second new level while the window is up replays it for the newer one.
-    if (window->IsOpen())
-        window->CloseWindow();
-    window->OpenWindow();
+    auto open = [handle = _newMaxLevelWindow, level]
+    {
+        auto* w = handle.Get();
+        if (!w)
+            return;
+        w->Init(level);
+        // A second new level while the window is up replays it for the newer one.
+        if (w->IsOpen())
+            w->CloseWindow();
+        w->OpenWindow();
+    };
+    if (auto* mainUi = window->MainUi())
+        mainUi->OpenWhenFree(*window, PopupQueue::Priority::NewCreature,
+                             std::string(NewMaxLevelGameItemReachedWindowHandler::TypeName), open);
+    else
+        open();
 }
 
 void MilestoneWindowsRouter::OpenGameItemUpgradeOffer(int level, int copies, UpgradeAcceptedHandler accepted,

@@ -24,7 +24,8 @@ constexpr int ItemsSortingOrder = GlobalConstants::RenderingLayers::Platforms;
 constexpr int CreaturesSortingOrder = GlobalConstants::RenderingLayers::GameItems;
 // The board's creatures are drawn at this scale; the room's are inside a root scaled by RoomScale.
 constexpr float CreatureUnitsPerPixel = 0.0056f * 1.25f / RoomScreenBuilder::RoomScale;
-constexpr Vec2 TabSize{130.0f, 180.0f};
+// Inside the screen's edge: a tab half off it is cut, and its badges would be too.
+constexpr Vec2 TabSize{RoomScreenBuilder::EdgeTabWidth, 180.0f};
 constexpr Vec2 TagSize{250.0f, 96.0f};
 constexpr Vec2 ArrowSize{130.0f, 130.0f};
 constexpr Engine::Color MoneyShade = Engine::Color::FromRgb(0x1c1030).WithAlpha(0.55f);
@@ -33,8 +34,8 @@ Engine::Button& EdgeTab(const UiBuilder& ui, GameObject& parent, const std::stri
                         std::string_view icon, bool left)
 {
     auto& tab = ui.Button(parent, name, "ButtonOrange", "", {left ? 0.0f : 1.0f, 0.5f},
-                          {left ? TabSize.x * 0.5f - 20.0f : 20.0f - TabSize.x * 0.5f, 0.0f}, TabSize);
-    ui.Image(tab.Object(), "Icon", icon, {0.5f, 0.5f}, {left ? 10.0f : -10.0f, 6.0f}, {100.0f, 100.0f});
+                          {left ? TabSize.x * 0.5f : -TabSize.x * 0.5f, 0.0f}, TabSize);
+    ui.Image(tab.Object(), "Icon", icon, {0.5f, 0.5f}, {0.0f, 6.0f}, {96.0f, 96.0f});
     return tab;
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr float RoomWorldX = -16.0f;
     // The room art is laid out at 100 pixels a unit, the board at 150.
     static constexpr float RoomScale = 100.0f / 150.0f;
+    // The rooms and map tabs stand this far in from the screen's sides.
+    static constexpr float EdgeTabWidth = 120.0f;
     static constexpr int RoomItemsCount = 10;
     static constexpr int RoomCreaturesCount = 3;
 

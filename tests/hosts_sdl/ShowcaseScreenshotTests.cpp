@@ -2,6 +2,7 @@
 // came out: the right size, many colours, and the parts of the scene where they belong.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,7 +23,7 @@ struct Picture
     }
     Uint32 At(int x, int y) const
     {
-        const auto* row = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch;
+        const auto* row = static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
         return reinterpret_cast<const Uint32*>(row)[x];
     }
     // Distinct colours inside a rectangle, sampled every other pixel.

@@ -22,8 +22,16 @@ export async function openBrowser() {
   const url = `http://127.0.0.1:${server.address().port}/`;
   return {
     browser, url,
-    async page(query = '') {
-      const page = await browser.newPage();
+    // clockAheadSeconds moves the page's wall clock forward, as if that much time had passed
+    // since the last visit (the module reads the time through Date.now).
+    async page(query = '', { clockAheadSeconds = 0, context = browser } = {}) {
+      const page = await context.newPage();
+      if (clockAheadSeconds) {
+        await page.evaluateOnNewDocument((seconds) => {
+          const realNow = Date.now;
+          Date.now = () => realNow() + seconds * 1000;
+        }, clockAheadSeconds);
+      }
       page.on('pageerror', (error) => console.error(`page error: ${error.message}`));
       page.on('console', (message) => {
         if (message.type() === 'error') console.error(`page console: ${message.text()}`);
@@ -32,6 +40,10 @@ export async function openBrowser() {
       await page.goto(url + query, { waitUntil: 'load' });
       await page.evaluate(() => window.zembra.ready);
       return page;
+    },
+    // A browser context of its own: its pages share one storage that no other test sees.
+    async freshContext() {
+      return browser.createBrowserContext();
     },
     async close() {
       await browser.close();

@@ -49,9 +49,9 @@ void Scroll(Engine::Runtime& runtime, Engine::Vec2 p, Engine::Vec2 notches)
 {
     runtime.Service<Engine::EventSystem>().Scroll(p, notches);
 }
-void Back(Engine::Runtime& runtime)
+bool Back(Engine::Runtime& runtime)
 {
-    runtime.Service<Engine::EventSystem>().RequestBack();
+    return runtime.Service<Engine::EventSystem>().RequestBack();
 }
 
 } // namespace ZembraHost::EngineBridge

@@ -17,7 +17,8 @@ void KeyDown(Engine::Runtime& runtime, int key);
 void KeyUp(Engine::Runtime& runtime, int key);
 // A wheel turn at a point: notches, y positive away from the player.
 void Scroll(Engine::Runtime& runtime, Engine::Vec2 screenPosition, Engine::Vec2 notches);
-// Escape, a phone's Back button or a browser's back gesture; never quits the game.
-void Back(Engine::Runtime& runtime);
+// Escape, a phone's Back button or a browser's back gesture; never quits the game. True when
+// something on screen took it (a window closed, or refused to).
+bool Back(Engine::Runtime& runtime);
 
 } // namespace ZembraHost::EngineBridge

@@ -198,6 +198,11 @@ void SdlHost::ToggleFullScreen()
         return;
     }
     _placement.fullScreen = !full;
+    // Not every video driver gives the window its size back: without this it would stay as large
+    // as the display, a landscape window around a portrait game. Its place is the window
+    // manager's to restore (setting it here would move the window by the frame's height).
+    if (full)
+        SDL_SetWindowSize(_window, _placement.width, _placement.height);
     UpdateScreen();
     _lastFrameHash = 0;
 }
@@ -210,8 +215,14 @@ void SdlHost::NoteWindowPlacement()
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(_window, &x, &y);
     SDL_GetWindowSize(_window, &w, &h);
-    _placement.x = x;
-    _placement.y = y;
+    // The window manager puts the frame where a new window asks to be, so the frame's corner is
+    // what comes back in the same place; the game's own corner would slide down by the title bar
+    // at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(_window, &top, &left, nullptr, nullptr) != 0)
+        top = left = 0;
+    _placement.x = x - left;
+    _placement.y = y - top;
     _placement.width = w;
     _placement.height = h;
 }
@@ -221,9 +232,9 @@ void SdlHost::UpdateScreen()
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(_renderer, &w, &h);
     _gameRect = {0, 0, w, h};
-    // Full screen on a wide monitor: the game keeps its portrait shape, centred between bars.
-    bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (full && w * 16 > h * 9)
+    // A window wider than 9:16 (full screen on a monitor, a landscape or square window): the game
+    // keeps its portrait shape, centred between bars, rather than stretch a phone's layout.
+    if (w * 16 > h * 9)
     {
         _gameRect.w = std::max(1, h * 9 / 16);
         _gameRect.x = (w - _gameRect.w) / 2;

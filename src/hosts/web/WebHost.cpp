@@ -115,6 +115,11 @@ void WebHost::Pointer(PointerPhase phase, Engine::Vec2 p)
     }
 }
 
+bool WebHost::Back()
+{
+    return _session->IsRunning() && EngineBridge::Back(_session->GetRuntime());
+}
+
 void WebHost::Pause(bool paused)
 {
     _session->Pause(paused);

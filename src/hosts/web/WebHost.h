@@ -42,6 +42,8 @@ public:
         Up = 2
     };
     void Pointer(PointerPhase phase, Engine::Vec2 screenPosition);
+    // The browser's back gesture; false when nothing on screen wanted it (the page may leave).
+    bool Back();
     void Pause(bool paused);
     void Focus(bool focused);
     void Quit();

@@ -89,6 +89,12 @@ extern "C"
             host->Pointer(WebHost::PointerPhase(phase), {x, y});
     }
 
+    // 1 when the window on top took the back gesture.
+    EMSCRIPTEN_KEEPALIVE int zembra_back()
+    {
+        return host && host->Back() ? 1 : 0;
+    }
+
     EMSCRIPTEN_KEEPALIVE void zembra_pause(int paused)
     {
         if (host)

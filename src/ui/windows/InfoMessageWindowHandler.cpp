@@ -14,7 +14,8 @@ constexpr Engine::Vec2 PanelSize{860.0f, 640.0f};
 InfoMessageWindowHandler&
 InfoMessageWindowHandler::Build(const UiBuilder& ui, Engine::GameObject& popupParent, std::string defaultText)
 {
-    auto parts = ui.Window(popupParent, "InfoMessageWindow", "Common_Ok", PanelSize, "InfoCloseButton");
+    auto parts =
+        ui.Window(popupParent, "InfoMessageWindow", "InfoMessage_Title", PanelSize, "InfoCloseButton");
     auto& window = parts.root.AddComponent<InfoMessageWindowHandler>();
     auto& message = UiBuilder::Label(parts.content, "MessageText", "", 46.0f, {0.5f, 0.5f}, {0.0f, 60.0f},
                                      {740.0f, 260.0f});

@@ -139,14 +139,25 @@ void LevelUpWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* 
     _player = &playerInfoController;
     _configsManager = &configsManager;
     _routineRunner = routineRunner.GetHandle<RoutineRunner>();
-    _levelUp = Engine::Subscription(playerInfoController.OnLevelUp,
-                                    [this](int)
-                                    {
-                                        // A second level gained while the window is up shows the newer one.
-                                        if (IsOpen())
-                                            Hide();
-                                        OpenWindow();
-                                    });
+    _levelUp = Engine::Subscription(playerInfoController.OnLevelUp, [this](int level) { ShowLevel(level); });
+}
+
+void LevelUpWindowHandler::ShowLevel(int level)
+{
+    auto open = [this, level]
+    {
+        _levelToShow = level;
+        // A second level gained while the window is up shows the newer one.
+        if (IsOpen())
+            Hide();
+        OpenWindow();
+    };
+    // Each level waits its own turn: each one pays its own rewards when it shows.
+    if (auto* mainUi = MainUi())
+        mainUi->OpenWhenFree(*this, PopupQueue::Priority::LevelUp,
+                             std::string(TypeName) + ":" + std::to_string(level), open);
+    else
+        open();
 }
 
 bool LevelUpWindowHandler::IsProgressBarShown() const
@@ -159,7 +170,8 @@ void LevelUpWindowHandler::OnOpening()
 {
     if (!_player || !_configsManager)
         return;
-    _currentLevel = _player->PlayerLevel();
+    _currentLevel = _levelToShow > 0 ? _levelToShow : _player->PlayerLevel();
+    _levelToShow = 0;
     if (auto* text = LevelText.Get())
         text->SetText(std::to_string(_currentLevel));
     for (auto* hidden : {&RewardPlatform, &RewardFlyingSlot})

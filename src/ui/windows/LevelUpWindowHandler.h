@@ -56,6 +56,8 @@ public:
     Engine::Event<> OnWindowClosed;
 
     int CurrentLevel() const { return _currentLevel; }
+    // Opens for a level just gained, at once or after the popups before it.
+    void ShowLevel(int level);
     const BigInt& CurrentReward() const { return _currentReward; }
     bool IsProgressBarShown() const;
 
@@ -88,6 +90,8 @@ private:
     std::array<Engine::Vec3, 3> _panelScales{Engine::Vec3::One(), Engine::Vec3::One(), Engine::Vec3::One()};
 
     int _currentLevel = 0;
+    // The level the next opening shows; 0 for the player's level then.
+    int _levelToShow = 0;
     BigInt _currentReward;
     float _sliderTarget = 0.0f;
 };

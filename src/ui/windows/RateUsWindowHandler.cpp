@@ -2,6 +2,7 @@
 
 #include "economy/PlayerInfoController.h"
 #include "engine/scene/GameObject.h"
+#include "ui/MainUiCanvasHandler.h"
 
 namespace ZembraClicker
 {
@@ -55,8 +56,18 @@ void RateUsWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* s
         playerInfoController.OnMaxGameItemLevelReachedChanged,
         [this](int level)
         {
-            if (_player && ShouldAskAtLevel(level, _player->RateUsCompleted()) && !IsOpen())
-                OpenWindow();
+            if (!_player || !ShouldAskAtLevel(level, _player->RateUsCompleted()) || IsOpen())
+                return;
+            // Asked last, once what the player just made has been seen.
+            auto open = [this]
+            {
+                if (!IsOpen() && _player && !_player->RateUsCompleted())
+                    OpenWindow();
+            };
+            if (auto* registry = MainUi())
+                registry->OpenWhenFree(*this, PopupQueue::Priority::RateUs, std::string(TypeName), open);
+            else
+                open();
         });
 }
 

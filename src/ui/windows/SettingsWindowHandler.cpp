@@ -199,22 +199,20 @@ SettingsWindowHandler& SettingsWindowHandler::Build(const UiBuilder& ui, Engine:
     return window;
 }
 
-void SettingsWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, Services services)
+void SettingsWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
+                                      IAudioControls* audio, PlayerSettings* settings, SaveManager* saves,
+                                      Engine::Application* application, std::function<void()> reloadGame,
+                                      const std::string& fullVersion)
 {
     ConstructWindow(mainUi, sounds);
-    _services = std::move(services);
+    _audio = audio;
+    _settings = settings;
+    _saves = saves;
+    _application = application;
+    _reloadGame = std::move(reloadGame);
     if (auto* text = _versionText.Get())
-        text->SetText(_services.fullVersion);
+        text->SetText(fullVersion);
     Refresh();
-}
-
-void SettingsWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds,
-                                      IAudioControls* audio, const std::string& fullVersion)
-{
-    Services services;
-    services.audio = audio;
-    services.fullVersion = fullVersion;
-    Construct(mainUi, sounds, std::move(services));
 }
 
 void SettingsWindowHandler::OnOpening()
@@ -226,14 +224,14 @@ void SettingsWindowHandler::OnOpening()
 
 void SettingsWindowHandler::Refresh()
 {
-    if (IAudioControls* audio = _services.audio)
+    if (IAudioControls* audio = _audio)
     {
         if (auto* toggle = MusicToggle.Get())
             toggle->SetIsOnWithoutNotify(audio->MusicIsOn());
         if (auto* toggle = SfxToggle.Get())
             toggle->SetIsOnWithoutNotify(audio->SfxIsOn());
     }
-    PlayerSettings* settings = _services.settings;
+    PlayerSettings* settings = _settings;
     const DisplayOptions* display =
         settings ? &settings->Display() : (MainUi() ? &MainUi()->Display() : nullptr);
     if (auto* toggle = MotionToggle.Get())
@@ -249,35 +247,35 @@ void SettingsWindowHandler::Refresh()
 
 void SettingsWindowHandler::ChangeVolumeStateMusic(bool active)
 {
-    if (_services.audio)
-        _services.audio->SetMusicIsOn(active);
+    if (_audio)
+        _audio->SetMusicIsOn(active);
 }
 
 void SettingsWindowHandler::ChangeVolumeStateSfx(bool active)
 {
-    if (_services.audio)
-        _services.audio->SetSfxIsOn(active);
+    if (_audio)
+        _audio->SetSfxIsOn(active);
 }
 
 void SettingsWindowHandler::ChangeReducedMotion(bool active)
 {
-    if (_services.settings)
-        _services.settings->SetReducedMotion(active);
+    if (_settings)
+        _settings->SetReducedMotion(active);
 }
 
 void SettingsWindowHandler::NextNotation()
 {
     PlaySound(SoundId::ClickBasic);
-    if (_services.settings)
-        _services.settings->SetNotation(_services.settings->NextNotation());
+    if (_settings)
+        _settings->SetNotation(_settings->NextNotation());
     Refresh();
 }
 
 void SettingsWindowHandler::NextLanguage()
 {
     PlaySound(SoundId::ClickBasic);
-    if (_services.settings)
-        _services.settings->SetLanguage(_services.settings->NextLanguage());
+    if (_settings)
+        _settings->SetLanguage(_settings->NextLanguage());
     Refresh();
 }
 
@@ -299,27 +297,26 @@ void SettingsWindowHandler::ShowStatus(const std::string& term, bool good)
 void SettingsWindowHandler::ExportSave()
 {
     PlaySound(SoundId::ClickBasic);
-    const std::string code = _services.saves ? _services.saves->ExportTransferCode() : std::string();
-    if (code.empty() || !_services.application)
+    const std::string code = _saves ? _saves->ExportTransferCode() : std::string();
+    if (code.empty() || !_application)
     {
         ShowStatus("SettingsWindow_ExportFailed", false);
         return;
     }
-    _services.application->SetClipboardText(code);
+    _application->SetClipboardText(code);
     ShowStatus("SettingsWindow_ExportDone", true);
 }
 
 void SettingsWindowHandler::ImportSave()
 {
     PlaySound(SoundId::ClickBasic);
-    const std::string code =
-        _services.application ? _services.application->GetClipboardText() : std::string();
-    if (code.find_first_not_of(" \t\r\n") == std::string::npos || !_services.saves)
+    const std::string code = _application ? _application->GetClipboardText() : std::string();
+    if (code.find_first_not_of(" \t\r\n") == std::string::npos || !_saves)
     {
         ShowStatus("SettingsWindow_ImportEmpty", false);
         return;
     }
-    const SaveTransferCode::Refusal refusal = _services.saves->CheckTransferCode(code);
+    const SaveTransferCode::Refusal refusal = _saves->CheckTransferCode(code);
     if (refusal != SaveTransferCode::Refusal::None)
     {
         ShowStatus(RefusalTerm(refusal), false);
@@ -330,7 +327,7 @@ void SettingsWindowHandler::ImportSave()
     Ask("SettingsWindow_ImportConfirm", "SettingsWindow_Replace",
         [this, code]
         {
-            const SaveTransferCode::Refusal result = _services.saves->ImportTransferCode(code);
+            const SaveTransferCode::Refusal result = _saves->ImportTransferCode(code);
             if (result != SaveTransferCode::Refusal::None)
             {
                 ShowStatus(RefusalTerm(result), false);
@@ -350,7 +347,7 @@ void SettingsWindowHandler::ResetProgress()
             Ask("SettingsWindow_ResetConfirm2", "SettingsWindow_ResetSure",
                 [this]
                 {
-                    if (!_services.saves || !_services.saves->ResetProgress())
+                    if (!_saves || !_saves->ResetProgress())
                     {
                         ShowStatus("SettingsWindow_ReplaceFailed", false);
                         return;
@@ -399,8 +396,8 @@ void SettingsWindowHandler::ReloadAfterReplacement()
 {
     if (IsOpen())
         CloseWindow();
-    if (_services.reloadGame)
-        _services.reloadGame();
+    if (_reloadGame)
+        _reloadGame();
     else
         Engine::Log::Warning("The save was replaced; it takes effect at the next start.");
 }

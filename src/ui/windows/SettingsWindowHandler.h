@@ -35,25 +35,14 @@ class SettingsWindowHandler : public GameWindow
 public:
     static constexpr std::string_view TypeName = "SettingsWindowHandler";
 
-    // Every member may be missing: the rows behind it then only keep their own state.
-    struct Services
-    {
-        IAudioControls* audio = nullptr;
-        PlayerSettings* settings = nullptr;
-        SaveManager* saves = nullptr;
-        // The clipboard the save code goes to and comes from.
-        Engine::Application* application = nullptr;
-        // Loads the main scene again after an import or a reset replaced the save.
-        std::function<void()> reloadGame;
-        std::string fullVersion;
-    };
-
     // Builds the window closed under the popup parent, its controls wired to it.
     static SettingsWindowHandler& Build(const UiBuilder& ui, Engine::GameObject& popupParent);
-    void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, Services services);
-    // The sound switches alone (audio may be null).
+    // Every service may be missing: the rows behind it then only keep their own state. The
+    // application holds the clipboard the save code goes to and comes from; reloadGame loads the
+    // main scene again after an import or a reset replaced the save.
     void Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* sounds, IAudioControls* audio,
-                   const std::string& fullVersion);
+                   PlayerSettings* settings, SaveManager* saves, Engine::Application* application,
+                   std::function<void()> reloadGame, const std::string& fullVersion);
 
     void ChangeVolumeStateMusic(bool active);
     void ChangeVolumeStateSfx(bool active);
@@ -94,7 +83,11 @@ private:
     Engine::Handle<Engine::GameObject> _confirmation;
     Engine::Handle<Engine::LocalizedText> _confirmText;
     Engine::Handle<Engine::LocalizedText> _confirmYesLabel;
-    Services _services;
+    IAudioControls* _audio = nullptr;
+    PlayerSettings* _settings = nullptr;
+    SaveManager* _saves = nullptr;
+    Engine::Application* _application = nullptr;
+    std::function<void()> _reloadGame;
     std::string _statusTerm;
     std::function<void()> _onConfirm;
     Engine::Subscription _musicChanged;

@@ -28,9 +28,11 @@ namespace
 {
 constexpr Vec2 PanelSize{1000.0f, 1560.0f};
 constexpr float RowHeight = 250.0f;
+constexpr float ListBottomMargin = 36.0f;
 constexpr Vec2 ActionButtonSize{290.0f, 130.0f};
 
-// A price button: the price text with a currency icon beside it.
+// A price button: the price text with a currency icon beside it, clear of the icon (a long price
+// shrinks rather than run into it).
 Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const std::string& name,
                             std::string_view sprite, std::string_view icon,
                             Engine::Handle<Engine::Text>* price)
@@ -41,8 +43,8 @@ Engine::Button& PriceButton(const UiBuilder& ui, Engine::GameObject& row, const 
     if (auto* label = button.Object().FindChild("Label"))
     {
         auto& rect = Engine::RectTransform::Of(*label);
-        rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {icon.empty() ? 0.0f : 30.0f, 6.0f},
-                   {icon.empty() ? 250.0f : 190.0f, 90.0f});
+        rect.Place({0.5f, 0.5f}, {0.5f, 0.5f}, {icon.empty() ? 0.0f : 42.0f, 6.0f},
+                   {icon.empty() ? 250.0f : 170.0f, 90.0f});
         if (price)
             *price = label->GetComponent<Engine::Text>()->GetHandle<Engine::Text>();
     }
@@ -97,6 +99,8 @@ ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObj
     // The creatures list: a clipped viewport below the tabs whose content grows with its rows.
     auto& itemsTab = Engine::RectTransform::Of(parts.content.CreateChild("ItemsTab"));
     itemsTab.Stretch();
+    // Clear of the frame's thick bottom edge and rounded corners, so the last row ends inside it.
+    itemsTab.SetOffsetMin({0.0f, ListBottomMargin});
     itemsTab.SetOffsetMax({0.0f, -130.0f});
     auto& viewportImage = itemsTab.Object().AddComponent<Engine::Image>();
     viewportImage.SetSprite(ui.Sprite("PanelInner"));
@@ -119,6 +123,7 @@ ShopWindowHandler& ShopWindowHandler::Build(const UiBuilder& ui, Engine::GameObj
     // Upgrades: one row per kind of upgrade.
     auto& upgradesTab = Engine::RectTransform::Of(parts.content.CreateChild("UpgradesTab"));
     upgradesTab.Stretch();
+    upgradesTab.SetOffsetMin({0.0f, ListBottomMargin});
     upgradesTab.SetOffsetMax({0.0f, -130.0f});
     const struct
     {

@@ -63,9 +63,16 @@ void TournamentRewardWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoun
 
 void TournamentRewardWindowHandler::OpenWindowWithReward(int rank, int tournamentHardCurrencyReward)
 {
-    Init(rank, tournamentHardCurrencyReward);
-    if (!IsOpen())
-        OpenWindow();
+    auto open = [this, rank, tournamentHardCurrencyReward]
+    {
+        Init(rank, tournamentHardCurrencyReward);
+        if (!IsOpen())
+            OpenWindow();
+    };
+    if (auto* mainUi = MainUi())
+        mainUi->OpenWhenFree(*this, PopupQueue::Priority::TournamentReward, std::string(TypeName), open);
+    else
+        open();
 }
 
 void TournamentRewardWindowHandler::Init(int rank, int tournamentHardCurrencyReward)

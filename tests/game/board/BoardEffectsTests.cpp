@@ -148,6 +148,44 @@ TEST_F(BoardEffectsTest, TheIncomeTextRisesInWorldUnitsWithItsCoinBeforeTheAmoun
         << "drawn above every creature, dragged ones included";
 }
 
+TEST_F(BoardEffectsTest, AnIncomeTextStaysInsideItsAreaWhereverItStartsAndDrifts)
+{
+    SaveBoard(Board({}));
+    Start();
+    auto& pool = *screen.IncomeFx.Get();
+    // The band between the top panel and the bottom row, clear of the edge tabs.
+    const Engine::Rect area{-2.8f, -3.0f, 5.6f, 6.0f};
+    pool.KeepTextsInside(area);
+    const struct
+    {
+        const char* where;
+        Engine::Vec3 at;
+    } starts[] = {{"under the top edge", {0.0f, 2.9f, 0.0f}},
+                  {"at the left edge", {-3.4f, 0.0f, 0.0f}},
+                  {"at the right edge", {3.4f, 0.0f, 0.0f}},
+                  {"in the middle", {0.0f, 0.0f, 0.0f}}};
+    for (const auto& start : starts)
+        pool.TriggerIncomeFx("123,456K", start.at);
+    std::vector<IncomeTextWithImageHandler*> texts;
+    pool.Object().GetComponentsInChildren(texts);
+    ASSERT_EQ(texts.size(), std::size(starts));
+    for (int frame = 0; frame < 50; frame += 5)
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+        {
+            const Engine::Rect r = texts[i]->WorldBounds();
+            EXPECT_GE(r.x, area.x - 1e-3f) << starts[i].where << ", frame " << frame;
+            EXPECT_LE(r.x + r.width, area.x + area.width + 1e-3f) << starts[i].where << ", frame " << frame;
+            EXPECT_LE(r.y + r.height, area.y + area.height + 1e-3f) << starts[i].where << ", frame " << frame;
+            EXPECT_GE(r.y, area.y - 1e-3f) << starts[i].where << ", frame " << frame;
+        }
+        Frames(5);
+    }
+    // The one in the middle drifted freely, up and to the left.
+    EXPECT_GT(texts[3]->Object().WorldPosition().y, 1.0f);
+    EXPECT_LT(texts[3]->Object().WorldPosition().x, -0.1f);
+}
+
 // ---- Box pop -----------------------------------------------------------------------------------------
 
 TEST_F(BoardEffectsTest, OnlyABoxThePlayerSawPopsAndItPopsWhereTheBoxStands)

@@ -4,7 +4,10 @@
 // creatures' skeletons), recording doubles of the banner and the sounds, and helpers that
 // restore a saved board, step frames and drag a finger as a player would.
 #include "../config/ConfigsTestSource.h"
+#include "../economy/RecordingBanner.h"
+#include "../economy/RecordingSounds.h"
 #include "../save/SaveTestSupport.h"
+#include "../save/WorldSaveDefaults.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/GameItem.h"
 #include "board/GameItemGenerator.h"
@@ -71,23 +74,6 @@ inline const char* BoardBalanceText = R"({
   "IncomeTimedBonusMultiplier": 5.0
 })";
 
-class CountingBanner final : public IWarningBanner
-{
-public:
-    std::vector<WarningMessages> Shown;
-    void ShowWarningMessage(WarningMessages message) override { Shown.push_back(message); }
-};
-
-class CountingSounds final : public ISoundPlayer
-{
-public:
-    std::vector<SoundId> Played;
-    void PlaySound(SoundId sound) override { Played.push_back(sound); }
-    void SpeedBoostStatusChanged(bool) override {}
-    void IncomeBoostStatusChanged(bool) override {}
-    long Count(SoundId sound) const { return std::count(Played.begin(), Played.end(), sound); }
-};
-
 // One saved platform: a level, or nothing for a free one.
 using SavedBoard = std::vector<std::optional<int>>;
 
@@ -101,15 +87,7 @@ protected:
         configs = std::make_unique<ConfigsManager>(source);
         bundle = Engine::ContentBundle::Load(std::filesystem::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" /
                                              "maincontent_dragons");
-        SaveDefaultsSource defaults;
-        defaults.CurrentGameEnvironment = [] { return GameEnvironment::Dragons; };
-        defaults.CurrentWorldGameItemsPrices = [this]
-        {
-            std::vector<BigInt> prices;
-            for (const auto& item : configs->GetGameItemsDto().GameItems)
-                prices.push_back(item.Price.Clone());
-            return prices;
-        };
+        SaveDefaultsSource defaults = DragonsSaveDefaults(configs);
         saves = std::make_unique<SaveManager>(runtime.GetClock(), files, folder.Path(), defaults);
         saves->LoadNow([](GameSaveDtoV2&) {});
         Doc().TutorialV2StepsList = TutorialManager::GetCompletelyFinishedTutorialList();
@@ -270,8 +248,8 @@ protected:
     std::set<std::string> missingSkeletons;
     Engine::PosixFileStore files;
     std::unique_ptr<SaveManager> saves;
-    CountingBanner banner;
-    CountingSounds sounds;
+    RecordingBanner banner;
+    RecordingSounds sounds;
     std::unique_ptr<TutorialManager> tutorial;
     std::unique_ptr<PlayerInfoController> player;
     std::unique_ptr<GameItemGenerator> generator;

@@ -73,7 +73,7 @@ TEST_F(BoardTest, AMergeMakesTheNextLevelOnTheTargetPaysItsExperienceAndStartsIt
     int merges = 0;
     Engine::Handle<GameItem> reported;
     Engine::Subscription merged(player->OnGameItemMerged,
-                                [&](Engine::Handle<GameItem> item)
+                                [&](const Engine::Handle<GameItem>& item)
                                 {
                                     ++merges;
                                     reported = item;
@@ -249,8 +249,10 @@ TEST_F(BoardTest, APaymentFloatsTheCreditedAmountAndReusesIdleTexts)
     SaveBoard(Board({}));
     Start();
     auto& pool = *screen.IncomeFx.Get();
+    constexpr int Spawned = 3;
     std::vector<GameItem*> items;
-    for (int i = 0; i < 3; ++i)
+    items.reserve(Spawned);
+    for (int i = 0; i < Spawned; ++i)
         items.push_back(Grid().SpawnNewGameItem(1, LootBoxTier::None, false));
     for (GameItem* item : items)
         item->ProcessIncomeGeneration(1.0f);

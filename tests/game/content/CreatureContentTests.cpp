@@ -186,7 +186,7 @@ std::vector<std::string> ValidateSkeleton(const Json& skeleton, const SpriteExis
                 problems.push_back(where + " keys a missing bone " + bone.key());
             for (auto timeline = bone.value().begin(); timeline != bone.value().end(); ++timeline)
             {
-                const std::string kind = timeline.key();
+                const std::string& kind = timeline.key();
                 const std::string at = where + " bone " + bone.key() + " " + kind;
                 if (kind == "rotate")
                     CheckTimeline(

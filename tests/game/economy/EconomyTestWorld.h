@@ -4,6 +4,9 @@
 // banner, the sounds, the windows and the skins table. The controller is built with all of them.
 #include "../config/ConfigsTestSource.h"
 #include "../save/SaveTestSupport.h"
+#include "../save/WorldSaveDefaults.h"
+#include "RecordingBanner.h"
+#include "RecordingSounds.h"
 #include "config/ConfigsManager.h"
 #include "economy/IGameItemsBoard.h"
 #include "economy/IMilestoneWindows.h"
@@ -103,25 +106,6 @@ public:
     }
 };
 
-class RecordingBanner final : public IWarningBanner
-{
-public:
-    std::vector<WarningMessages> Shown;
-    void ShowWarningMessage(WarningMessages message) override { Shown.push_back(message); }
-};
-
-class RecordingSounds final : public ISoundPlayer
-{
-public:
-    std::vector<SoundId> Played;
-    std::vector<bool> SpeedBoostSwitches;
-    std::vector<bool> IncomeBoostSwitches;
-    void PlaySound(SoundId sound) override { Played.push_back(sound); }
-    void SpeedBoostStatusChanged(bool active) override { SpeedBoostSwitches.push_back(active); }
-    void IncomeBoostStatusChanged(bool active) override { IncomeBoostSwitches.push_back(active); }
-    long Count(SoundId sound) const { return std::count(Played.begin(), Played.end(), sound); }
-};
-
 class RecordingWindows final : public IMilestoneWindows
 {
 public:
@@ -168,15 +152,8 @@ protected:
         source.Assets["GameItems.json"] = EconomyGameItemsText();
         source.Assets["Balance.json"] = EconomyBalanceText;
         configs = std::make_unique<ConfigsManager>(source);
-        SaveDefaultsSource defaults;
+        SaveDefaultsSource defaults = DragonsSaveDefaults(configs);
         defaults.CurrentGameEnvironment = [this] { return currentWorld; };
-        defaults.CurrentWorldGameItemsPrices = [this]
-        {
-            std::vector<BigInt> prices;
-            for (const auto& item : configs->GetGameItemsDto().GameItems)
-                prices.push_back(item.Price.Clone());
-            return prices;
-        };
         saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults);
         document = saves->GenerateDefaultSaveFileV2();
         Build();

@@ -148,7 +148,7 @@ TEST_F(PlayerStateTest, NewTopItemLevelOpensItsWindowOnce)
     int merges = 0;
     Engine::Subscription m(player->OnMaxGameItemLevelReachedChanged,
                            [&](int level) { maxima.push_back(level); });
-    Engine::Subscription g(player->OnGameItemMerged, [&](Engine::Handle<GameItem>) { ++merges; });
+    Engine::Subscription g(player->OnGameItemMerged, [&](const Engine::Handle<GameItem>&) { ++merges; });
     player->GameItemMerged(nullptr, 2);
     player->GameItemMerged(nullptr, 2);
     player->GameItemMerged(nullptr, 1);
@@ -165,9 +165,9 @@ TEST_F(PlayerStateTest, MergeReachesTheTutorialRelayBeforeTheMergeEvent)
     LoadQuietly();
     std::vector<std::string> order;
     Engine::Subscription t(tutorial->OnGameItemMerged,
-                           [&](Engine::Handle<GameItem>) { order.push_back("tutorial"); });
+                           [&](const Engine::Handle<GameItem>&) { order.push_back("tutorial"); });
     Engine::Subscription p(
-        player->OnGameItemMerged, [&](Engine::Handle<GameItem>)
+        player->OnGameItemMerged, [&](const Engine::Handle<GameItem>&)
         { order.push_back("merged at " + std::to_string(player->MaxGameItemLevelReached())); });
     player->GameItemMerged(nullptr, 4);
     EXPECT_EQ(order, (std::vector<std::string>{"tutorial", "merged at 4"}));

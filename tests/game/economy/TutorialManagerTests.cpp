@@ -118,9 +118,9 @@ TEST_F(EconomyTest, RelaysReachSubscribersOnly)
     int closed = 0;
     int lootBoxes = 0;
     int talks = 0;
-    Engine::Subscription a(tutorial->OnGameItemMerged, [&](Engine::Handle<GameItem>) { ++merged; });
+    Engine::Subscription a(tutorial->OnGameItemMerged, [&](const Engine::Handle<GameItem>&) { ++merged; });
     Engine::Subscription b(tutorial->OnNewGameItemMergedWindowClosed, [&] { ++closed; });
-    Engine::Subscription c(tutorial->OnLootBoxOpened, [&](Engine::Handle<GameItem>) { ++lootBoxes; });
+    Engine::Subscription c(tutorial->OnLootBoxOpened, [&](const Engine::Handle<GameItem>&) { ++lootBoxes; });
     Engine::Subscription d(tutorial->OnTalkingPersonClosed, [&] { ++talks; });
     tutorial->GameItemMerged(nullptr);
     tutorial->NewGameItemMergedWindowClosed();

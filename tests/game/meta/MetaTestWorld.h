@@ -3,6 +3,7 @@
 // one clock: Start builds them and loads the save as the game does, Kill drops them without a
 // word (nothing saved), so a second Start is the next launch.
 #include "../economy/EconomyTestWorld.h"
+#include "../save/WorldSaveDefaults.h"
 #include "engine/platform/PosixFileStore.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/RankingTableManager.h"
@@ -45,15 +46,7 @@ protected:
     void Start(unsigned seed = Seed)
     {
         Kill();
-        SaveDefaultsSource defaults;
-        defaults.CurrentGameEnvironment = [] { return GameEnvironment::Dragons; };
-        defaults.CurrentWorldGameItemsPrices = [this]
-        {
-            std::vector<BigInt> prices;
-            for (const auto& item : configs->GetGameItemsDto().GameItems)
-                prices.push_back(item.Price.Clone());
-            return prices;
-        };
+        SaveDefaultsSource defaults = DragonsSaveDefaults(configs);
         saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults);
         tutorial = std::make_unique<TutorialManager>(*saves);
         player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, clock);

@@ -138,6 +138,7 @@ TEST_P(TournamentPlace, IsTheFirstBotStrictlyBelowThePlayer)
     for (int score : GetParam().sortedScores)
         scores.emplace_back(score);
     std::vector<const BigInt*> pointers;
+    pointers.reserve(scores.size());
     for (const BigInt& score : scores)
         pointers.push_back(&score);
     EXPECT_EQ(TournamentScoring::PlaceFor(pointers, BigInt(GetParam().player)), GetParam().expectedPlace);

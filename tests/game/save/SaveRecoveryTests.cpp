@@ -106,7 +106,7 @@ struct DamageCase
 {
     const char* name;
     // Changes the text of the current save.
-    std::string (*damage)(std::string text);
+    std::string (*damage)(const std::string& text);
 };
 
 std::string Replace(std::string text, const std::string& from, const std::string& to)
@@ -161,28 +161,28 @@ TEST_P(DamagedSaveTest, LoadsTheNewestGoodBackupAndKeepsTheDamagedFile)
 INSTANTIATE_TEST_SUITE_P(
     Kinds, DamagedSaveTest,
     ::testing::Values(
-        DamageCase{"FlippedMoneyDigit", [](std::string doc)
+        DamageCase{"FlippedMoneyDigit", [](const std::string& doc)
                    { return Replace(doc, "\"Money\":\"10000\"", "\"Money\":\"10600\""); }},
-        DamageCase{"FlippedByteInMoney", [](std::string doc)
+        DamageCase{"FlippedByteInMoney", [](const std::string& doc)
                    { return Replace(doc, "\"Money\":\"10000\"", "\"Money\":\"10%00\""); }},
         DamageCase{"MisspeltMember",
-                   [](std::string doc) { return Replace(doc, "\"MusicOn\"", "\"MusicOm\""); }},
-        DamageCase{"ChecksumAltered",
-                   [](std::string doc) { return Replace(doc, "\"Checksum\":\"", "\"Checksum\":\"0"); }},
-        DamageCase{"Truncated", [](std::string doc) { return doc.substr(0, doc.size() / 2); }},
-        DamageCase{"MissingMoney", [](std::string doc)
+                   [](const std::string& doc) { return Replace(doc, "\"MusicOn\"", "\"MusicOm\""); }},
+        DamageCase{"ChecksumAltered", [](const std::string& doc)
+                   { return Replace(doc, "\"Checksum\":\"", "\"Checksum\":\"0"); }},
+        DamageCase{"Truncated", [](const std::string& doc) { return doc.substr(0, doc.size() / 2); }},
+        DamageCase{"MissingMoney", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r).erase("Money"); }); }},
         DamageCase{"MissingHardCurrency",
-                   [](std::string doc) {
+                   [](const std::string& doc) {
                        return EditUnchecked(doc, [](json& r)
                                             { r["GlobalPlayerInfoSaveEntryDto"].erase("HardCurrency"); });
                    }},
-        DamageCase{"MissingLevel", [](std::string doc)
+        DamageCase{"MissingLevel", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r).erase("Level"); }); }},
-        DamageCase{"MissingPlatforms", [](std::string doc)
+        DamageCase{"MissingPlatforms", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r).erase("PlatformInfoDtos"); }); }},
         DamageCase{"MisspeltItemLevel",
-                   [](std::string doc)
+                   [](const std::string& doc)
                    {
                        return EditUnchecked(
                            doc,
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                            });
                    }},
         DamageCase{"MisspeltParkedItem",
-                   [](std::string doc)
+                   [](const std::string& doc)
                    {
                        return EditUnchecked(
                            doc,
@@ -199,19 +199,19 @@ INSTANTIATE_TEST_SUITE_P(
                                FirstWorld(r)["PlatformInfoDtos"][0] = {{"ParkedItm", {{"Level", 5}}}};
                            });
                    }},
-        DamageCase{"MoneyAbc", [](std::string doc)
+        DamageCase{"MoneyAbc", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r)["Money"] = "abc"; }); }},
-        DamageCase{"MoneyNaN", [](std::string doc)
+        DamageCase{"MoneyNaN", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r)["Money"] = "NaN"; }); }},
-        DamageCase{"MoneyNegative", [](std::string doc)
+        DamageCase{"MoneyNegative", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r)["Money"] = "-5"; }); }},
-        DamageCase{"MoneyExponent", [](std::string doc)
+        DamageCase{"MoneyExponent", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { FirstWorld(r)["Money"] = "1e400"; }); }},
-        DamageCase{"VersionMissing", [](std::string doc)
+        DamageCase{"VersionMissing", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { r.erase("SaveDataVersion"); }); }},
-        DamageCase{"VersionZero", [](std::string doc)
+        DamageCase{"VersionZero", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { r["SaveDataVersion"] = 0; }); }},
-        DamageCase{"VersionNegative", [](std::string doc)
+        DamageCase{"VersionNegative", [](const std::string& doc)
                    { return EditUnchecked(doc, [](json& r) { r["SaveDataVersion"] = -3; }); }}),
     [](const auto& row) { return std::string(row.param.name); });
 

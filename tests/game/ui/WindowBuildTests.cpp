@@ -109,7 +109,7 @@ TEST_F(WindowBuild, TheSideMenuOpensItsSettingsEntryAndSaysComingSoonForTheRest)
     {
         Engine::Runtime::BuildScope scope(runtime);
         settings = &SettingsWindowHandler::Build(ui, *popups);
-        settings->Construct(*mainUi, &sounds, nullptr, "v1");
+        settings->Construct(*mainUi, &sounds, nullptr, nullptr, nullptr, nullptr, {}, "v1");
         menu = &SideMenuWindowHandler::Build(ui, *popups);
         menu->Construct(*mainUi, &sounds, {settings, nullptr, nullptr, nullptr, nullptr});
     }

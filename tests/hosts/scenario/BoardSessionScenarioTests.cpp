@@ -5,7 +5,9 @@
 // The expectations come from a model of those rules fed with the shipped Dragons balance, never
 // from a run: prices and their growth, lap payments, the income multipliers, merge experience and
 // the sale price. Where the bought boxes land is random, so the session is played in growing
-// prefixes and the model learns each landing spot from the prefix that bought it.
+// prefixes and the model learns each landing spot from the prefix that bought it. This is the
+// board's one end-to-end path: closed boxes counting in the income, boxes landing only on free
+// platforms, the new-level window of a merge and its button, swaps and sales are all checked here.
 #include "SimSession.h"
 #include "foundation/TutorialSteps.h"
 #include "save/TutorialStepSaveEntryDto.h"

@@ -1,7 +1,8 @@
 // A new player's first half hour, played through the headless host from the committed scenario
 // (docs/scenarios/first-half-hour.jsonl): buying, opening, merging, the new-level and level-up
-// windows with their rewards, the shop (a purchase and the free creature for a video), the side
-// menu and settings, and an hour away with its earnings doubled for a video. Every state line is
+// windows with their rewards, the shop (a purchase, the free creature for a video, its upgrades
+// tab), the side menu and settings (each window on the state line while it is open, and only
+// then), and an hour away with its earnings doubled for a video. Every state line is
 // checked against the rules and the world's documents; money that creatures may have earned in
 // between is bounded from their configured earnings and speeds.
 #include "SimSession.h"
@@ -41,6 +42,14 @@ long long Money(const nlohmann::json& state)
 std::vector<std::string> Windows(const nlohmann::json& state)
 {
     return state.at("windows").get<std::vector<std::string>>();
+}
+
+bool Waits(const nlohmann::json& state, const std::string& window)
+{
+    for (const auto& waiting : state.at("windowsWaiting").get<std::vector<std::string>>())
+        if (waiting == window)
+            return true;
+    return false;
 }
 
 bool Has(const nlohmann::json& state, const std::string& window)
@@ -176,6 +185,8 @@ TEST_F(FirstHalfHourScenario, ANewPlayerBuysMergesLevelsUpShopsAndComesBack)
 {
     const auto& start = _states[0];
     const int startingHardCurrency = start["hardCurrency"].get<int>();
+    // Two seconds in the game is loaded: the shop's warm-up must not hold the start back.
+    EXPECT_EQ(start["loaded"], true);
     EXPECT_EQ(Windows(start), std::vector<std::string>{});
     EXPECT_EQ(start["level"], 1);
     EXPECT_EQ(start["maxItemLevel"], 1);
@@ -206,9 +217,17 @@ TEST_F(FirstHalfHourScenario, ANewPlayerBuysMergesLevelsUpShopsAndComesBack)
             break;
         }
         ASSERT_GE(state["maxItemLevel"].get<int>(), highest) << "state " << i;
+        // One popup at a time: the level-up a merge brings shows first, the new creature waits.
+        EXPECT_LE(Windows(state).size(), 1u) << "state " << i;
         if (state["maxItemLevel"].get<int>() > before["maxItemLevel"].get<int>())
         {
-            EXPECT_TRUE(Has(state, "NewMaxLevelGameItemReachedWindowHandler")) << "state " << i;
+            if (state["level"].get<int>() > before["level"].get<int>())
+            {
+                EXPECT_EQ(Windows(state), std::vector<std::string>{"LevelUpWindowHandler"}) << "state " << i;
+                EXPECT_TRUE(Waits(state, "NewMaxLevelGameItemReachedWindowHandler")) << "state " << i;
+            }
+            else
+                EXPECT_TRUE(Has(state, "NewMaxLevelGameItemReachedWindowHandler")) << "state " << i;
             ++newLevelWindows;
         }
         highest = state["maxItemLevel"].get<int>();

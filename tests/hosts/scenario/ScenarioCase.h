@@ -33,7 +33,7 @@ struct ScenarioCase
 // The data-checked scripts of a folder (NAME.jsonl, not NAME.expected.jsonl), sorted by name.
 std::vector<std::filesystem::path> ScenarioScripts(const std::filesystem::path& folder);
 
-// "main-ui-windows.jsonl" -> "MainUiWindows", for test names.
+// "quit-saves.jsonl" -> "QuitSaves", for test names.
 std::string TestNameOf(const std::filesystem::path& script);
 
 std::string ReadText(const std::filesystem::path& path);

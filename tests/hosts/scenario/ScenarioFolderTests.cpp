@@ -30,9 +30,10 @@ class ScenarioFolder : public ::testing::TestWithParam<ScriptFile>
 {
 };
 
-void ExpectMatches(const nlohmann::json& expected, const nlohmann::json* actual, const std::string& what)
+void ExpectMatches(const nlohmann::json& expected, const nlohmann::json* actual, const std::string& what,
+                   const nlohmann::json* previous = nullptr)
 {
-    for (const auto& problem : SimTest::MatchPartially(expected, actual))
+    for (const auto& problem : SimTest::MatchPartially(expected, actual, "", previous))
         ADD_FAILURE() << what << ": " << problem;
 }
 
@@ -99,7 +100,8 @@ TEST_P(ScenarioFolder, PlaysAsItsExpectationsSay)
                                                                 << sim.errors;
     ASSERT_EQ(states.size(), scenario.states.size()) << sim.output << sim.errors;
     for (std::size_t i = 0; i < states.size(); ++i)
-        ExpectMatches(scenario.states[i], &states[i], "state line " + std::to_string(i + 1));
+        ExpectMatches(scenario.states[i], &states[i], "state line " + std::to_string(i + 1),
+                      i > 0 ? &states[i - 1] : nullptr);
 
     ExpectAnalytics(scenario, sim.DataDir() / "analytics.jsonl");
 

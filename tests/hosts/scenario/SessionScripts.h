@@ -23,7 +23,7 @@ inline nlohmann::json DeveloperCommand(const std::string& script, const std::str
     {
         if (line.empty() || line.front() == '#')
             continue;
-        const nlohmann::json op = nlohmann::json::parse(line, nullptr, false);
+        nlohmann::json op = nlohmann::json::parse(line, nullptr, false);
         if (op.value("op", "") == "dev" && op.value("command", "") == command)
             return op;
     }

@@ -10,9 +10,12 @@ namespace SimTest
 {
 
 // Expected objects match partially (keys starting with "/" are JSON pointers into the actual
-// value); arrays and scalars match exactly; {"$absent":true}, {"$atLeast":X}, {"$startsWith":S}
-// and {"$count":N} test a member without fixing it. Returns one message per mismatch.
+// value); arrays and scalars match exactly; {"$absent":true}, {"$atLeast":X}, {"$startsWith":S},
+// {"$count":N}, {"$between":[A,B]} and {"$taken":N} test a member without fixing it, and
+// {"$same":true} and {"$more":true} compare it with the same member of `previous` (the state line
+// before). Returns one message per mismatch.
 std::vector<std::string> MatchPartially(const nlohmann::json& expected, const nlohmann::json* actual,
-                                        const std::string& where = "");
+                                        const std::string& where = "",
+                                        const nlohmann::json* previous = nullptr);
 
 } // namespace SimTest

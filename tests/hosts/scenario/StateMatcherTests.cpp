@@ -24,13 +24,18 @@ const nlohmann::json State = nlohmann::json::parse(
     R"({"money":"10500","level":2,"windows":["ShopWindowHandler"],"board":[null,{"level":3,"opened":false}],
         "save":{"SaveTime":"2025-01-06T12:00:31Z"}})");
 
+// The line before that state: less money, the same level, one platform fewer taken.
+const nlohmann::json Before =
+    nlohmann::json::parse(R"({"money":"9999","level":2,"windows":[],"board":[null,null],"hardCurrency":7})");
+
 class StateMatcherTable : public ::testing::TestWithParam<MatchCase>
 {
 };
 
 TEST_P(StateMatcherTable, MatchesOnlyWhatAgrees)
 {
-    const auto problems = SimTest::MatchPartially(nlohmann::json::parse(GetParam().expected), &State);
+    const auto problems =
+        SimTest::MatchPartially(nlohmann::json::parse(GetParam().expected), &State, "", &Before);
     EXPECT_EQ(problems.empty(), GetParam().matches) << (problems.empty() ? "" : problems.front());
 }
 
@@ -59,8 +64,35 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"StartsOtherwise", R"({"/save/SaveTime":{"$startsWith":"2025-01-06T12:00:4"}})", false},
         MatchCase{"CountRight", R"({"board":{"$count":2}})", true},
         MatchCase{"CountWrong", R"({"board":{"$count":3}})", false},
+        MatchCase{"TakenRight", R"({"board":{"$taken":1}})", true},
+        MatchCase{"TakenCountsNoNulls", R"({"board":{"$taken":2}})", false},
+        MatchCase{"TakenOfAnObject", R"({"save":{"$taken":1}})", false},
+        MatchCase{"SameLevel", R"({"level":{"$same":true}})", true},
+        MatchCase{"SameWindowsDiffer", R"({"windows":{"$same":true}})", false},
+        MatchCase{"SameOfAMemberGoneSince", R"({"hardCurrency":{"$same":true}})", false},
+        MatchCase{"SameOfAMemberNewSince", R"({"save":{"$same":true}})", false},
+        MatchCase{"MoreMoneyByLength", R"({"money":{"$more":true}})", true},
+        MatchCase{"MoreOfANumber", R"({"level":{"$more":true}})", false},
+        MatchCase{"MoreTakesTrue", R"({"money":{"$more":false}})", false},
+        MatchCase{"SameThroughAPointer", R"({"/board/0":{"$same":true}})", true},
+        MatchCase{"SameThroughAPointerDiffers", R"({"/board/1":{"$same":true}})", false},
         MatchCase{"UnknownMatcher", R"({"level":{"$near":2}})", false}),
     [](const ::testing::TestParamInfo<MatchCase>& row) { return TestNames::CaseName(row.param.name); });
+
+TEST(StateMatcher, SameAndMoreFailOnTheFirstLine)
+{
+    for (const char* expected : {R"({"level":{"$same":true}})", R"({"money":{"$more":true}})"})
+        EXPECT_FALSE(SimTest::MatchPartially(nlohmann::json::parse(expected), &State).empty()) << expected;
+}
+
+TEST(StateMatcher, MoreIsStrictlyMore)
+{
+    const auto expected = nlohmann::json::parse(R"({"money":{"$more":true}})");
+    const auto same = nlohmann::json::parse(R"({"money":"10500"})");
+    const auto less = nlohmann::json::parse(R"({"money":"10499"})");
+    EXPECT_FALSE(SimTest::MatchPartially(expected, &State, "", &same).empty());
+    EXPECT_TRUE(SimTest::MatchPartially(expected, &State, "", &less).empty());
+}
 
 TEST(StateMatcher, ANoSaveExpectationFailsWhenThereIsOne)
 {

@@ -6,6 +6,7 @@ import { DrawListRenderer } from './renderer.js';
 import { loadFonts } from './text.js';
 import { WebAudio } from './audio.js';
 import { PersistentFolder } from './storage.js';
+import { BackGesture } from './back.js';
 
 const DataFolder = '/persistent';
 const params = new URLSearchParams(location.search);
@@ -50,6 +51,7 @@ async function boot() {
     spritePath: cwrap('zembra_sprite_path', 'string', ['number']),
     clearColor: cwrap('zembra_clear_color', 'number', []),
     pointer: cwrap('zembra_pointer', null, ['number', 'number', 'number']),
+    back: cwrap('zembra_back', 'number', []),
     pause: cwrap('zembra_pause', null, ['number']),
     focus: cwrap('zembra_focus', null, ['number']),
     quit: cwrap('zembra_quit', null, []),
@@ -160,6 +162,9 @@ async function boot() {
 
   await storage.mount();
   api.start(DataFolder, 0);
+  const backGesture = new BackGesture(() => api.back() !== 0);
+  // A touch counts as the player's own gesture only once the finger lifts.
+  canvas.addEventListener('pointerup', () => backGesture.arm());
   fitCanvas();
   loading.classList.add('hidden');
 
@@ -217,6 +222,7 @@ async function boot() {
     },
     whenFlushed: () => storage.whenFlushed(),
     flushes: () => storage.flushes,
+    flushFailures: () => storage.failures,
     audioState: () => (audio.context ? audio.context.state : 'none'),
     wasmBytes: () => module.HEAP8.buffer.byteLength,
   });
