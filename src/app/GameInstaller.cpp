@@ -6,6 +6,7 @@
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/MainGameLoader.h"
 #include "app/QuestsDebugCommands.h"
+#include "app/TutorialInstaller.h"
 #include "board/BoardHud.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/BoardSkinTables.h"
@@ -632,6 +633,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
     scene.CreateRoot("QuestsDebugCommands").AddComponent<QuestsDebugCommands>().Construct(quests);
     gameManager.SetFreeGold(&freeGold);
     ConstructMainScreen(runtime, container, ui, adsManager, gameManager);
+    TutorialInstaller::Install(runtime, scene, container, ui, gameManager,
+                               [&atlasManager](std::string_view name)
+                               { return atlasManager.GetSpriteByName(name); });
     // Only a run that asked for them (--developer) gets the developer panel and its log.
     if (application && application->developerTools)
     {

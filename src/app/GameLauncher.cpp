@@ -6,6 +6,7 @@
 #include "app/LoadingSceneInstaller.h"
 #include "app/ProjectContext.h"
 #include "app/ProjectInstaller.h"
+#include "app/TutorialInstaller.h"
 #include "engine/scene/Automation.h"
 #include "foundation/GlobalConstants.h"
 
@@ -43,6 +44,7 @@ void LaunchGame(Engine::Runtime& runtime)
                           [&context](Engine::Scene& scene)
                           { GameInstaller::InstallBindings(scene, context.BeginSceneContainer()); });
 
+    TutorialInstaller::RegisterFinishCommand(runtime, context);
     auto describer = std::make_shared<GameStateDescriber>(context);
     runtime.Service<Engine::Automation>().stateProvider = [describer] { return describer->Describe(); };
     runtime.LoadScene(Scenes::Initialization);

@@ -3,6 +3,7 @@
 #include "app/GameManager.h"
 #include "app/LoadingScreenSplashHandler.h"
 #include "app/ProjectContext.h"
+#include "app/TutorialInstaller.h"
 #include "board/BoardScreenBuilder.h"
 #include "board/BoardSkinTables.h"
 #include "board/GridController.h"
@@ -140,6 +141,7 @@ nlohmann::json GameStateDescriber::Describe() const
             DescribeTimedRewards(*scene, state);
         }
     }
+    TutorialInstaller::DescribeState(*scene, state);
     if (auto* ranking = scene->TryResolve<RankingTableManager>(); ranking && ranking->IsInitialized())
         state["tournament"] = {{"place", ranking->GetUserPlace()},
                                {"score", ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString()},

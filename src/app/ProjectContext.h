@@ -28,6 +28,9 @@ public:
     DiContainer& BeginSceneContainer();
     // The loaded scene's container, or none.
     DiContainer* SceneContainer() const { return _sceneContainer.get(); }
+    // The developer tools asked for a finished tutorial; it holds for every load of this run.
+    void RequestFinishedTutorial() { _finishedTutorialRequested = true; }
+    bool FinishedTutorialRequested() const { return _finishedTutorialRequested; }
 
 private:
     Engine::Runtime& _runtime;
@@ -36,6 +39,7 @@ private:
     // The unloading scene's container, kept until its objects have been torn down.
     std::unique_ptr<DiContainer> _retiredContainer;
     bool _projectInstalled = false;
+    bool _finishedTutorialRequested = false;
     Engine::Subscription _sceneUnloading;
     Engine::Subscription _sceneLoaded;
 };

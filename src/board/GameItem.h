@@ -45,6 +45,8 @@ public:
     static constexpr float AnimationSpeedDefault = 1.0f;
     static constexpr float AnimationSpeedBoost = 2.75f;
     static constexpr float CashOutPoint = 0.49f;
+    // The most laps one frame pays (BigInt multiplies by at most a million at once).
+    static constexpr int MaxPaymentsAFrame = 1000000;
     static constexpr float DraggedVisualOffsetY = 0.75f;
     static constexpr float AutomaticOpeningSeconds = 9.5f;
     static constexpr float MergeEffectSeconds = 1.0f;
@@ -150,7 +152,7 @@ private:
     Engine::Routine OpenAfterDelay();
     void ShowMergeEffect();
     void DestroyMergeEffect();
-    void CashOut(const BigInt& amount);
+    void CashOut(const BigInt& amount, int times);
     void Sell();
     void SetVisualSortingOrder(int order);
     void FlyTogether(GameItem& dragged);

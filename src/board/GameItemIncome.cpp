@@ -1,5 +1,6 @@
-// Laps and payments of a GameItem: each frame the lap progress grows by the item's speed; the
-// lap pays once when it passes the middle and wraps at its end, so a frame pays at most once.
+// Laps and payments of a GameItem: each frame the lap progress grows by the item's speed; a lap
+// pays once when it passes the middle and wraps at its end. A long frame (a slow phone, a headless
+// run's big step) pays every lap it covers, in one payment.
 #include "board/GameItem.h"
 #include "board/GridController.h"
 #include "board/IncomeTriggerHandler.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ZembraClicker
 {
@@ -63,24 +65,29 @@ void GameItem::ProcessIncomeGeneration(float dt)
 {
     if (!_makingMoney)
         return;
-    _cashOutProgress += dt * Speed * _speedMultiplier;
-    if (!_cashedOutThisLap && _cashOutProgress > CashOutPoint)
-    {
-        CashOut(Earnings);
-        _cashedOutThisLap = true;
-    }
-    if (_cashOutProgress > 1.0f)
-    {
-        _cashedOutThisLap = false;
-        _cashOutProgress -= 1.0f;
-    }
+    // In doubles: a day-long headless step covers tens of thousands of laps.
+    const double progress =
+        static_cast<double>(_cashOutProgress) + static_cast<double>(dt * Speed * _speedMultiplier);
+    const double middle = static_cast<double>(CashOutPoint);
+    // The progress wraps while it is past 1, so a lap that ends exactly at 1 wraps on the next frame.
+    const double wraps = progress > 1.0 ? std::ceil(progress) - 1.0 : 0.0;
+    const double rest = progress - wraps;
+    double payments = 0.0;
+    if (!_cashedOutThisLap && (wraps > 0.0 || progress > middle))
+        payments += 1.0;
+    if (wraps > 0.0)
+        payments += (wraps - 1.0) + (rest > middle ? 1.0 : 0.0);
+    _cashedOutThisLap = wraps > 0.0 ? rest > middle : (_cashedOutThisLap || progress > middle);
+    _cashOutProgress = static_cast<float>(rest);
+    if (payments > 0.0)
+        CashOut(Earnings, static_cast<int>(std::min(payments, static_cast<double>(MaxPaymentsAFrame))));
 }
 
-void GameItem::CashOut(const BigInt& amount)
+void GameItem::CashOut(const BigInt& amount, int times)
 {
     if (!_grid || !_player)
         return;
-    BigInt credited = _player->AddMoney(amount);
+    BigInt credited = _player->AddMoneyTimes(amount, times);
     if (_incomeFx)
     {
         Engine::Vec3 at = IncomeFxParent ? IncomeFxParent->WorldPosition() : Object().WorldPosition();

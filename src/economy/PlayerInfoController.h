@@ -124,6 +124,9 @@ public:
     void AddMoneyNoMultipliers(const BigInt& amount) { _wallet.AddMoney(amount); }
     // Pays amount × the full income multiplier; returns what was paid.
     BigInt AddMoney(const BigInt& amount);
+    // `times` payments of `amount` at once, each as AddMoney credits it, so a long frame's laps pay
+    // exactly what the same laps pay one frame at a time. Returns the total credited.
+    BigInt AddMoneyTimes(const BigInt& amount, int times);
     // False (and nothing changes) when the balance is too low.
     bool TryRemoveMoney(const BigInt& amount) { return _wallet.TryRemoveMoney(amount); }
 

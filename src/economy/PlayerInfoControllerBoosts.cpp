@@ -11,7 +11,7 @@ namespace ZembraClicker
 namespace
 {
 
-constexpr int SecondsPerHour = 3600;
+constexpr int BoostSecondsPerHour = 3600;
 // No speed upgrade and no boost: only the fixed bonus on the base speed.
 constexpr float BaseSpeedWithFixedBonus = 1.0f + PlayerInfoController::FixedSpeedBonus;
 
@@ -80,6 +80,15 @@ BigInt PlayerInfoController::AddMoney(const BigInt& amount)
     return paid;
 }
 
+BigInt PlayerInfoController::AddMoneyTimes(const BigInt& amount, int times)
+{
+    BigInt paid = BigInt::MultiplyBigInt(amount, GetFullIncomeMultiplier());
+    if (times != 1)
+        paid.Multiply(std::max(times, 0));
+    AddMoneyNoMultipliers(paid);
+    return paid;
+}
+
 void PlayerInfoController::AddSpeedBoostTime(int seconds)
 {
     _boosts.AddSpeedBoostTime(seconds);
@@ -116,7 +125,7 @@ BigInt PlayerInfoController::GetTimeWarpRewardForHours(float hours) const
     // Boosts and the fixed bonuses do not count: a warp is worth plain hours of the upgraded board.
     BigInt reward = BigInt::MultiplyBigInt(_income, _upgrades.IncomeMultiplier() +
                                                         std::max(_upgrades.SpeedMultiplier() - 1.0f, 0.0f));
-    reward.Multiply(SecondsPerHour);
+    reward.Multiply(BoostSecondsPerHour);
     reward.Multiply(hours);
     return reward;
 }

@@ -7,7 +7,7 @@ namespace ZembraClicker
 
 namespace
 {
-constexpr EnumNameTable<GameRewardType, 3> Names({{
+constexpr EnumNameTable<GameRewardType, 3> GameRewardTypeNames({{
     {GameRewardType::Unknown, "Unknown"},
     {GameRewardType::SoftCurrency, "SoftCurrency"},
     {GameRewardType::HardCurrency, "HardCurrency"},
@@ -16,12 +16,12 @@ constexpr EnumNameTable<GameRewardType, 3> Names({{
 
 std::string_view GameRewardTypeName(GameRewardType value)
 {
-    return Names.Name(value);
+    return GameRewardTypeNames.Name(value);
 }
 
 std::optional<GameRewardType> ParseGameRewardType(std::string_view name)
 {
-    return Names.Parse(name);
+    return GameRewardTypeNames.Parse(name);
 }
 
 } // namespace ZembraClicker

@@ -7,7 +7,7 @@ namespace ZembraClicker
 
 namespace
 {
-constexpr EnumNameTable<LogicCriteriaType, 7> Names({{
+constexpr EnumNameTable<LogicCriteriaType, 7> LogicCriteriaTypeNames({{
     {LogicCriteriaType::None, "None"},
     {LogicCriteriaType::PlayeLevel, "PlayeLevel"},
     {LogicCriteriaType::MaxGameItemReached, "MaxGameItemReached"},
@@ -20,12 +20,12 @@ constexpr EnumNameTable<LogicCriteriaType, 7> Names({{
 
 std::string_view LogicCriteriaTypeName(LogicCriteriaType value)
 {
-    return Names.Name(value);
+    return LogicCriteriaTypeNames.Name(value);
 }
 
 std::optional<LogicCriteriaType> ParseLogicCriteriaType(std::string_view name)
 {
-    return Names.Parse(name);
+    return LogicCriteriaTypeNames.Parse(name);
 }
 
 } // namespace ZembraClicker

@@ -7,7 +7,7 @@ namespace ZembraClicker
 
 namespace
 {
-constexpr EnumNameTable<QuestType, 3> Names({{
+constexpr EnumNameTable<QuestType, 3> QuestTypeNames({{
     {QuestType::Unknown, "Unknown"},
     {QuestType::Daily, "Daily"},
     {QuestType::Achievement, "Achievement"},
@@ -16,12 +16,12 @@ constexpr EnumNameTable<QuestType, 3> Names({{
 
 std::string_view QuestTypeName(QuestType value)
 {
-    return Names.Name(value);
+    return QuestTypeNames.Name(value);
 }
 
 std::optional<QuestType> ParseQuestType(std::string_view name)
 {
-    return Names.Parse(name);
+    return QuestTypeNames.Parse(name);
 }
 
 } // namespace ZembraClicker

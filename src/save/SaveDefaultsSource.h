@@ -20,8 +20,6 @@ struct SaveDefaultsSource
     // Ids of the current world's quests unlocked at item level 1, in configuration order. The
     // daily quests are the same in every world, so every world entry starts with these.
     std::function<std::vector<int>()> StartingQuestIds;
-    // Until the tutorial runs, a new player starts as one who finished it.
-    bool NewPlayerStartsWithFinishedTutorial = true;
 };
 
 } // namespace ZembraClicker

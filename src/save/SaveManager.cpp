@@ -472,8 +472,6 @@ GameSaveDtoV2 SaveManager::GenerateDefaultSaveFileV2() const
     GameSaveDtoV2 document = NewDocument();
     document.SaveDataVersion = SaveDataVersion;
     document.SaveTime = _clock.UtcNow();
-    if (_defaults.NewPlayerStartsWithFinishedTutorial)
-        document.TutorialV2StepsList = GetCompletelyFinishedTutorialList();
     auto& worlds = document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList;
     for (GameEnvironment world : AllGameEnvironments)
         worlds.push_back(GenerateDefaultGameEnvironmentSaveEntryDtoV2(world));

@@ -149,7 +149,9 @@ bool SaveTransferCode::FromBase64(std::string_view text, std::string& bytes)
             n = 0;
         }
     }
-    bytes.resize(bytes.size() - padding);
+    // Trimmed a byte at a time: GCC's -O3 reads a resize to size() - padding as a huge memset.
+    for (; padding > 0 && !bytes.empty(); --padding)
+        bytes.pop_back();
     return true;
 }
 

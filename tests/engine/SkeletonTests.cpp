@@ -7,6 +7,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonPose.h"
 
+#include <array>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -178,6 +179,36 @@ TEST(SkeletonCurve, BezierFollowsTheCssDefinition)
     EXPECT_FLOAT_EQ(ease.Evaluate(1.0f), 1.0f);
 }
 
+// The curve's answer against a bisection in doubles taken to the end, over the whole range, for
+// gentle curves and for ones whose x barely moves at an end (where a slope-based search stalls).
+TEST(SkeletonCurve, BezierMatchesAFineSearchEverywhere)
+{
+    const std::array<std::array<float, 4>, 6> curves{{
+        {0.25f, 0.1f, 0.25f, 1.0f},
+        {0.42f, 0.0f, 0.58f, 1.0f},
+        {0.0f, 0.0f, 1.0f, 1.0f},
+        {1.0f, 0.0f, 0.0f, 1.0f},
+        {0.0f, 1.0f, 0.0f, 1.0f},
+        {0.9f, -0.5f, 0.1f, 1.5f},
+    }};
+    auto at = [](double p1, double p2, double u)
+    { return 3 * (1 - u) * (1 - u) * u * p1 + 3 * (1 - u) * u * u * p2 + u * u * u; };
+    for (const auto& c : curves)
+    {
+        SkeletonCurve curve{SkeletonCurve::Kind::Bezier, c[0], c[1], c[2], c[3]};
+        for (int step = 1; step < 200; ++step)
+        {
+            double t = step / 200.0;
+            double lo = 0.0, hi = 1.0;
+            for (int i = 0; i < 100; ++i)
+                (at(c[0], c[2], (lo + hi) / 2) < t ? lo : hi) = (lo + hi) / 2;
+            double expected = at(c[1], c[3], (lo + hi) / 2);
+            EXPECT_NEAR(curve.Evaluate(static_cast<float>(t)), expected, 2e-4)
+                << "curve " << c[0] << " " << c[1] << " " << c[2] << " " << c[3] << " at " << t;
+        }
+    }
+}
+
 TEST(AnimationState, LoopingWrapsAndRaisesCompleteEachCycle)
 {
     auto data = LoadTiny();
@@ -284,6 +315,22 @@ TEST_F(SkeletonViewTest, DrawsSlotsUprightWithTheFilesYDownTurnedIntoTheEnginesY
     Vec2 centre = (eye.corners[0] + eye.corners[2]) * 0.5f;
     ExpectNear(centre, {550, 1065});
     ExpectNear(eye.corners[1] - eye.corners[0], {0, 10});
+}
+
+// Frames nobody draws leave the pose to be worked out later; it must still be the latest one.
+TEST_F(SkeletonViewTest, APoseAskedForAfterUndrawnFramesIsTheLatest)
+{
+    ASSERT_NE(view->SetAnimation(0, "idle", true), nullptr);
+    runtime.Step(0.5f);
+    EXPECT_NEAR(view->Pose()->Bones()[1].rotation, 5.0f, 1e-4f);
+    runtime.Step(0.25f);
+    runtime.Step(0.05f);
+    EXPECT_NEAR(view->Pose()->Bones()[1].rotation, 8.0f, 1e-4f);
+    // A new animation shows its first frame at once, asked for or not.
+    ASSERT_NE(view->SetAnimation(0, "idle", true), nullptr);
+    EXPECT_NEAR(view->Pose()->Bones()[1].rotation, 0.0f, 1e-4f);
+    view->SetSkeletonData(nullptr, nullptr);
+    EXPECT_EQ(view->Pose(), nullptr);
 }
 
 TEST_F(SkeletonViewTest, PlaysItsAnimationEachFrameAndReportsBoundsForFitting)

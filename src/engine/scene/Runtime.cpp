@@ -120,10 +120,15 @@ void Runtime::RegisterPending(Component& component)
     // Awoken at the end of the open build scope, or at the start of the next frame, so that
     // whoever created it can inject its dependencies first.
     _pendingAwake.push_back(component.GetHandle());
+    _awakeDue = true;
 }
 
 void Runtime::AwakePending()
 {
+    // Waiting components only become ready when a component is added or a subtree turns active;
+    // without either, the list (mostly components of hidden windows) need not be walked again.
+    if (!_awakeDue)
+        return;
     // Awake may add components; loop until nothing new is ready.
     bool progressed = true;
     while (progressed)
@@ -154,10 +159,12 @@ void Runtime::AwakePending()
             }
         }
     }
+    _awakeDue = false;
 }
 
 void Runtime::ActivateSubtree(GameObject& object)
 {
+    _awakeDue = true;
     std::vector<Handle<Component>> components;
     object.CollectComponents(components, true);
     for (auto& handle : components)

@@ -148,6 +148,8 @@ private:
     int _buildDepth = 0;
     bool _inFrame = false;
     std::vector<Handle<Component>> _pendingAwake;
+    // Something was added or activated since the pending list was last walked.
+    bool _awakeDue = false;
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
     std::vector<std::unique_ptr<GameObject>> _graveyard;

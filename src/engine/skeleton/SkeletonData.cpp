@@ -3,6 +3,7 @@
 #include "engine/motion/Easing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -26,14 +27,35 @@ float SkeletonCurve::Evaluate(float t) const
             return t;
         break;
     }
-    // CSS cubic-bezier: find u with x(u) = t (x is monotonic for cx in 0..1), answer y(u).
+    // CSS cubic-bezier: find u with x(u) = t (x is monotonic for cx in 0..1), answer y(u). Newton
+    // from u = t settles in two or three steps; bisection is the fallback where the slope is flat.
     auto bezier = [](float p1, float p2, float u)
     {
         float v = 1.0f - u;
         return 3.0f * v * v * u * p1 + 3.0f * v * u * u * p2 + u * u * u;
     };
-    float lo = 0.0f, hi = 1.0f, u = t;
-    for (int i = 0; i < 40; ++i)
+    auto slope = [](float p1, float p2, float u)
+    {
+        float v = 1.0f - u;
+        return 3.0f * v * v * p1 + 6.0f * v * u * (p2 - p1) + 3.0f * u * u * (1.0f - p2);
+    };
+    constexpr float Tolerance = 1e-6f;
+    float u = t;
+    for (int i = 0; i < 6; ++i)
+    {
+        float error = bezier(cx1, cx2, u) - t;
+        if (std::abs(error) < Tolerance)
+            return bezier(cy1, cy2, u);
+        float d = slope(cx1, cx2, u);
+        if (std::abs(d) < 1e-4f)
+            break;
+        u -= error / d;
+        if (u < 0.0f || u > 1.0f)
+            break;
+    }
+    float lo = 0.0f, hi = 1.0f;
+    u = t;
+    for (int i = 0; i < 30 && hi - lo > Tolerance; ++i)
     {
         u = (lo + hi) * 0.5f;
         if (bezier(cx1, cx2, u) < t)

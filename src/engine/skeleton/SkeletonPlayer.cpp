@@ -14,6 +14,7 @@ void SkeletonPlayer::SetSkeletonData(std::shared_ptr<const SkeletonData> data,
         return;
     _state.emplace(_data);
     _pose.emplace(_data);
+    _poseStale = false;
 }
 
 TrackEntry* SkeletonPlayer::SetAnimation(int track, std::string_view name, bool loop)
@@ -41,8 +42,19 @@ void SkeletonPlayer::Advance(float dt)
 
 void SkeletonPlayer::Refresh()
 {
-    if (_state && _pose)
+    _poseStale = true;
+}
+
+const SkeletonPose* SkeletonPlayer::Pose() const
+{
+    if (!_pose)
+        return nullptr;
+    if (_poseStale && _state)
+    {
         _state->Apply(*_pose);
+        _poseStale = false;
+    }
+    return &*_pose;
 }
 
 } // namespace Engine

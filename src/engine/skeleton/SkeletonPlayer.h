@@ -1,6 +1,8 @@
 #pragma once
 // The playing half shared by the world and UI skeleton views: the skeleton and atlas, the
-// animation tracks and the pose they produce. The views only differ in how they draw.
+// animation tracks and the pose they produce. The views only differ in how they draw. The pose
+// is worked out when it is asked for (a draw), so frames nobody draws, as in a headless run,
+// only advance the tracks.
 #include "engine/content/SpriteAtlas.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonPose.h"
@@ -23,7 +25,7 @@ public:
 
     // nullptr until data is set.
     AnimationState* State() { return _state ? &*_state : nullptr; }
-    const SkeletonPose* Pose() const { return _pose ? &*_pose : nullptr; }
+    const SkeletonPose* Pose() const;
     // Plays an animation and shows its first frame at once; nullptr when it does not exist.
     TrackEntry* SetAnimation(int track, std::string_view name, bool loop);
     float TimeScale() const { return _state ? _state->TimeScale() : 1.0f; }
@@ -31,14 +33,16 @@ public:
 
     // Advances the tracks by dt seconds and updates the pose.
     void Advance(float dt);
-    // Re-applies the tracks at their current times (after changing a track time by hand).
+    // The pose follows the tracks at their current times (after changing a track time by hand).
     void Refresh();
 
 private:
     std::shared_ptr<const SkeletonData> _data;
     std::shared_ptr<const SpriteAtlas> _atlas;
     std::optional<AnimationState> _state;
-    std::optional<SkeletonPose> _pose;
+    // Caches of the tracks' state: filled in by Pose() when out of date.
+    mutable std::optional<SkeletonPose> _pose;
+    mutable bool _poseStale = false;
 };
 
 } // namespace Engine

@@ -30,6 +30,25 @@ std::size_t Mix(std::size_t seed, std::size_t value)
     return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
 }
 
+bool IsPlayerInput(Uint32 type)
+{
+    switch (type)
+    {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return true;
+    default:
+        return false;
+    }
+}
+
 std::size_t HashFloat(float v)
 {
     return std::hash<float>{}(v);
@@ -252,6 +271,8 @@ void SdlHost::PumpEvents()
     while (SDL_PollEvent(&event))
     {
         bool running = _session && _session->IsRunning();
+        if (IsPlayerInput(event.type))
+            ++_inputEvents;
         switch (event.type)
         {
         case SDL_QUIT:
@@ -380,7 +401,12 @@ void SdlHost::ShowDueReminders(float dt)
         _desktopNotifications->ShowDue(*schedule, runtime.GetClock().UtcNow());
 }
 
-void SdlHost::Frame(float dt, bool forcePresent)
+bool SdlHost::WindowHidden() const
+{
+    return (SDL_GetWindowFlags(_window) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
+}
+
+void SdlHost::Frame(float dt, FramePresent present)
 {
     if (!_session->IsRunning())
         return;
@@ -388,10 +414,14 @@ void SdlHost::Frame(float dt, bool forcePresent)
     if (!_session->IsRunning())
         return;
     ShowDueReminders(dt);
+    // A scripted run is judged by its state lines and screenshots: frames nobody sees are not
+    // drawn (nor their poses worked out), which keeps long scenarios fast and small.
+    if (present == FramePresent::ForScreenshotsOnly && !_pendingScreenshot)
+        return;
     EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
     std::size_t hash = HashDrawList(_drawList);
     // Nothing moved: keep the last picture and spare the CPU and GPU.
-    if (!forcePresent && !_pendingScreenshot && hash == _lastFrameHash)
+    if (!_pendingScreenshot && hash == _lastFrameHash)
         return;
     _lastFrameHash = hash;
     _drawer->Draw(_drawList, EngineBridge::ClearColor(_session->GetRuntime()));
@@ -430,7 +460,7 @@ int SdlHost::RunScenario()
     hooks.frame = [this](float dt)
     {
         PumpEvents();
-        Frame(dt, true);
+        Frame(dt, FramePresent::ForScreenshotsOnly);
     };
     hooks.toggleFullScreen = [this] { ToggleFullScreen(); };
     hooks.screenshot = [this](const std::string& path, std::string& error)
@@ -456,23 +486,65 @@ int SdlHost::RunScenario()
 int SdlHost::RunInteractive()
 {
     using clock = std::chrono::steady_clock;
+    // The display's rate while the player plays, 30 frames a second once nobody has touched
+    // anything for 10 s (the creatures still run), and a slow tick with nothing drawn while the
+    // window is hidden or minimised.
+    int displayRate = 60;
+    if (SDL_DisplayMode mode; SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
+        displayRate = mode.refresh_rate;
+    const auto activeBudget = std::chrono::microseconds(1000000 / displayRate);
+    const auto idleBudget = std::chrono::microseconds(1000000 / 30);
+    const auto hiddenBudget = std::chrono::milliseconds(100);
+    const auto idleAfter = std::chrono::seconds(10);
     auto last = clock::now();
-    const auto frameBudget = std::chrono::microseconds(16667);
+    auto lastInput = last;
+    unsigned long long inputsSeen = _inputEvents;
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
         PumpEvents();
         if (_quit)
             break;
+        if (_inputEvents != inputsSeen)
+        {
+            inputsSeen = _inputEvents;
+            lastInput = frameStart;
+        }
         float dt = std::chrono::duration<float>(frameStart - last).count();
         last = frameStart;
-        Frame(std::min(dt, 0.1f), false);
+        const bool hidden = WindowHidden();
+        if (hidden)
+        {
+            // Steps on (the session is paused by the window events) but draws nothing; the
+            // first frame back is drawn in full.
+            if (_session->IsRunning())
+                _session->Step(std::min(dt, 0.1f));
+            _lastFrameHash = 0;
+        }
+        else
+            Frame(std::min(dt, 0.1f), FramePresent::WhenChanged);
         if (_session->IsRunning() && _session->GetApplication().quitRequested)
             break;
-        // Cap at 60 frames a second even when vsync is off or faster.
+        auto budget = hidden ? std::chrono::duration_cast<std::chrono::microseconds>(hiddenBudget)
+                      : frameStart - lastInput > idleAfter ? idleBudget
+                                                           : activeBudget;
+        // Waits for the next frame; a slow loop wakes early for the player's first input (only
+        // input: the window system's own events must not undo the slow rate).
         auto spent = clock::now() - frameStart;
-        if (spent < frameBudget)
-            std::this_thread::sleep_for(frameBudget - spent);
+        while (spent < budget)
+        {
+            if (budget == activeBudget)
+            {
+                std::this_thread::sleep_for(budget - spent);
+                break;
+            }
+            SDL_PumpEvents();
+            if (SDL_HasEvents(SDL_KEYDOWN, SDL_FINGERMOTION) == SDL_TRUE)
+                break;
+            std::this_thread::sleep_for(
+                std::min<clock::duration>(budget - spent, std::chrono::milliseconds(4)));
+            spent = clock::now() - frameStart;
+        }
     }
     if (_session->IsRunning())
         _session->Quit();

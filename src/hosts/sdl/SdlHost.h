@@ -33,9 +33,17 @@ public:
 private:
     bool Init(std::string& error);
     static bool ShowsAWindow();
-    void Frame(float dt, bool forcePresent);
     // Once a second while the window has no focus.
     void ShowDueReminders(float dt);
+    // How a frame reaches the screen: a played frame shows when it differs from the last one; a
+    // scripted frame is only drawn when a screenshot wants it.
+    enum class FramePresent
+    {
+        WhenChanged,
+        ForScreenshotsOnly
+    };
+    void Frame(float dt, FramePresent present);
+    bool WindowHidden() const;
     void PumpEvents();
     void UpdateScreen();
     Engine::Vec2 ToPixels(float x, float y) const;
@@ -67,6 +75,8 @@ private:
     WindowPlacement _placement;
     bool _pointerDown = false;
     bool _quit = false;
+    // Counts the player's input events, so the loop knows how long the player has been idle.
+    unsigned long long _inputEvents = 0;
 };
 
 } // namespace ZembraHost

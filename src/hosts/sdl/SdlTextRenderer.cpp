@@ -57,7 +57,7 @@ int Vertical(Engine::TextAlignment alignment)
     }
 }
 
-Uint8 Channel(float v)
+Uint8 TextChannel(float v)
 {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
@@ -224,8 +224,8 @@ void SdlTextRenderer::Draw(const Engine::TextCommand& command)
     };
     auto blit = [&](const Run& run, Engine::Color color, float dx, float dy)
     {
-        SDL_SetTextureColorMod(run.texture, Channel(color.r), Channel(color.g), Channel(color.b));
-        SDL_SetTextureAlphaMod(run.texture, Channel(color.a));
+        SDL_SetTextureColorMod(run.texture, TextChannel(color.r), TextChannel(color.g), TextChannel(color.b));
+        SDL_SetTextureAlphaMod(run.texture, TextChannel(color.a));
         SDL_FRect target = place(run, dx, dy);
         SDL_RenderCopyF(_renderer, run.texture, nullptr, &target);
     };

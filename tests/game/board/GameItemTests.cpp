@@ -213,7 +213,7 @@ class LapTest : public BoardTest, public ::testing::WithParamInterface<LapCase>
 {
 };
 
-TEST_P(LapTest, PaysOnceALapWhenPassingTheMiddleAndAtMostOnceAFrame)
+TEST_P(LapTest, PaysOnceALapWhenPassingTheMiddleHoweverLongTheFrames)
 {
     SaveBoard(Board({}));
     Entry().SpeedUpgradeLevel = GetParam().speedUpgradeLevel;
@@ -240,8 +240,14 @@ INSTANTIATE_TEST_SUITE_P(
         // Joined at 0.7 (restored): nothing until the next lap passes its middle, 0.79 laps later.
         LapCase{"JoinedPastTheMiddle", 2, 0.7f, 0.01f, 78, 0},
         LapCase{"JoinedAndNextMiddle", 2, 0.7f, 0.01f, 80, 1},
-        // Speed 0.5 at 1.5 is 0.75 laps a second; a 2 s frame is 1.5 laps yet pays once.
-        LapCase{"LongFramesPayOnceEach", 0, 0.0f, 2.0f, 4, 4}),
+        // Speed 0.5 at 1.5 is 0.75 laps a second: 8 s in 2 s frames are 6 laps, 6 middles passed.
+        LapCase{"LongFramesPayEveryLap", 0, 0.0f, 2.0f, 4, 6},
+        // A minute is 45 laps whatever the frame length.
+        LapCase{"AMinuteInSixtieths", 0, 0.0f, 1.0f / 60.0f, 3600, 45},
+        LapCase{"AMinuteInFiveSecondFrames", 0, 0.0f, 5.0f, 12, 45},
+        LapCase{"AnHourInOneFrame", 0, 0.0f, 3600.0f, 1, 2700},
+        // Joined past the middle, a frame of exactly one lap passes only the next middle.
+        LapCase{"JoinedPastTheMiddleOneLapFrames", 2, 0.7f, 1.0f, 3, 3}),
     BoardCaseName);
 
 TEST_F(BoardTest, APaymentFloatsTheCreditedAmountAndReusesIdleTexts)

@@ -143,7 +143,8 @@ public:
     }
 };
 
-// The world, a fresh default document for Dragons, and a controller not yet loaded.
+// The world, a fresh default document for Dragons (its tutorial played), and a controller not yet
+// loaded.
 class EconomyTest : public ::testing::Test
 {
 protected:
@@ -156,6 +157,8 @@ protected:
         defaults.CurrentGameEnvironment = [this] { return currentWorld; };
         saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults);
         document = saves->GenerateDefaultSaveFileV2();
+        // Past the tutorial, as the economy's tests want it; the tutorial's own tests set their list.
+        document.TutorialV2StepsList = TutorialManager::GetCompletelyFinishedTutorialList();
         Build();
     }
 

@@ -103,8 +103,7 @@ TEST_F(PlayerSaveTest, EveryFieldSurvivesASaveAndALoad)
     player.reset();
     tutorial.reset();
     saves = std::make_unique<SaveManager>(
-        clock, files, folder.Path(),
-        SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}, true});
+        clock, files, folder.Path(), SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}});
     StartScene();
     player->UpdateIncome();
     const Snapshot after = snapshot();
@@ -140,7 +139,8 @@ TEST_F(PlayerSaveTest, NewPlayerGetsOneDailyBonusAndTheStartingBalance)
     EXPECT_EQ(player->PlayerLevel(), 1);
     EXPECT_EQ(player->MaxGameItemLevelReached(), 1);
     EXPECT_EQ(player->SpinAttemptsAvailable(), 3);
-    EXPECT_TRUE(tutorial->AllTutorialsFinished()) << "until the tutorial is part of the game";
+    EXPECT_FALSE(tutorial->AllTutorialsFinished()) << "a new player meets the tutorial";
+    EXPECT_EQ(tutorial->CurrentStep(), TutorialSteps::TalkingPerson1);
     EXPECT_TRUE(player->IsInitialized());
 }
 

@@ -108,7 +108,7 @@ TEST_F(SaveManagerTest, FirstStartGivesANewPlayersDocument)
     EXPECT_EQ(document.DailyRewardsSaveEntryDto.CurrentDayOfRewards, 0);
     EXPECT_EQ(document.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime.OffsetMinutes(), 120);
     EXPECT_EQ(document.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime, Now);
-    EXPECT_EQ(document.TutorialV2StepsList, GetCompletelyFinishedTutorialList());
+    EXPECT_TRUE(document.TutorialV2StepsList.empty()) << "a new player has played no tutorial step";
     EXPECT_EQ(document.GlobalPlayerInfoSaveEntryDto.HardCurrency, 0);
     EXPECT_FALSE(document.GlobalPlayerInfoSaveEntryDto.NextDailyBonusAvailableTime.has_value());
 

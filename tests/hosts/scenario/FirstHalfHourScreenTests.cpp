@@ -8,8 +8,10 @@
 #include "engine/scene/Automation.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "foundation/TutorialSteps.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
+#include "save/TutorialStepSaveEntryDto.h"
 
 #include <filesystem>
 #include <fstream>
@@ -113,6 +115,13 @@ TEST_P(FirstHalfHourScreen, TouchTargetsAreInsideTheSafeAreaLargeAndApart)
                                 ? nlohmann::json{{"ParkedItem", {{"Level", 3}}}}
                                 : nlohmann::json{{"ParkedItem", nullptr}});
     entry["PlatformInfoDtos"] = platforms;
+    // Past the tutorial, whose narrator would otherwise stand over the bottom row.
+    nlohmann::json steps = nlohmann::json::array();
+    for (const auto& step : ZembraClicker::GetCompletelyFinishedTutorialList())
+        steps.push_back({{"StepOrder", step.StepOrder},
+                         {"TutorialStep", std::string(*ZembraClicker::TutorialStepName(step.TutorialStep))},
+                         {"Completed", true}});
+    save["TutorialV2StepsList"] = steps;
     // Edited by hand: without the checksum, as saves were before it.
     save.erase("Checksum");
     std::ofstream(savePath) << save.dump();
