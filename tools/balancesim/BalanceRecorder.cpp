@@ -1,6 +1,7 @@
 #include "BalanceRecorder.h"
 
 #include "Amounts.h"
+#include "SecondsPerDay.h"
 #include "meta/MapAvailability.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace BalanceSim
 
 namespace
 {
-constexpr double SecondsPerDay = 86400.0;
 constexpr const char* LastWorld = "BabyDragons";
 
 nlohmann::json MilestonesJson(const std::vector<BalanceRecorder::Milestone>& milestones)

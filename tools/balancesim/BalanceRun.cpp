@@ -2,6 +2,7 @@
 
 #include "BalanceRecorder.h"
 #include "GameDriver.h"
+#include "SecondsPerDay.h"
 #include "SessionPlayer.h"
 #include "engine/base/DateTimeOffset.h"
 
@@ -12,11 +13,6 @@
 
 namespace BalanceSim
 {
-
-namespace
-{
-constexpr double SecondsPerDay = 86400.0;
-} // namespace
 
 BalanceRun::BalanceRun(Options options) : _options(std::move(options))
 {
@@ -64,6 +60,9 @@ nlohmann::json BalanceRun::Play()
                 if (!driver.SetClockTo(at, error) || !driver.Run({{"op", "restart"}}, error))
                     throw std::runtime_error("cannot reopen the game: " + error);
             }
+            // The players cannot see where the tutorial's holes are: they start past it, as
+            // the scenarios that are not about the tutorial do.
+            driver.TryRun({{"op", "dev"}, {"command", "finishTutorial"}});
             recorder.BeginSession(driver.Elapsed());
             player.Play(session.Minutes * 60.0);
             recorder.EndSession();

@@ -1,6 +1,7 @@
 #include "BalanceTargets.h"
 
 #include "ReportWriter.h"
+#include "SecondsPerDay.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +10,6 @@ namespace BalanceSim
 
 namespace
 {
-constexpr double SecondsPerDay = 86400.0;
 
 BalanceTargets::Result Within(const std::string& what, double limit, double actual, const std::string& unit)
 {

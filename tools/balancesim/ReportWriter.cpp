@@ -1,6 +1,7 @@
 #include "ReportWriter.h"
 
 #include "BalanceTargets.h"
+#include "SecondsPerDay.h"
 #include "SvgChart.h"
 
 #include <cmath>
@@ -13,7 +14,6 @@ namespace BalanceSim
 
 namespace
 {
-constexpr double SecondsPerDay = 86400.0;
 const char* const WorldOrder[] = {"Dragons", "Monsters", "BabyDragons"};
 const char* const WorldColours[] = {"#d9482b", "#6a3fb5", "#2b8fd9"};
 
