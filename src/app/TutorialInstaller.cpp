@@ -1,8 +1,8 @@
 #include "app/TutorialInstaller.h"
 
+#include "app/AnalyticsTutorialProgressReport.h"
 #include "app/DiContainer.h"
 #include "app/GameManager.h"
-#include "app/LoggingTutorialProgressReport.h"
 #include "app/ProjectContext.h"
 #include "board/GridController.h"
 #include "economy/PlayerInfoController.h"
@@ -14,6 +14,7 @@
 #include "foundation/RoutineRunner.h"
 #include "meta/RoomItemPriceTag.h"
 #include "meta/RoomScreenController.h"
+#include "services/AnalyticsManager.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorialflow/TalkingPersonHandler.h"
 #include "tutorialflow/TutorialBuyGameItemStepHandler.h"
@@ -214,13 +215,14 @@ void TutorialInstaller::Install(Engine::Runtime& runtime, Engine::Scene& scene, 
             { return (newLevel && newLevel->IsOpen()) || (levelUp && levelUp->IsOpen()); },
             &ui.levelUp.OnWindowClosed);
 
-    container.BindSingle<LoggingTutorialProgressReport>(
-        [](DiContainer&) { return std::make_unique<LoggingTutorialProgressReport>(); });
+    container.BindSingle<AnalyticsTutorialProgressReport>(
+        [](DiContainer& c)
+        { return std::make_unique<AnalyticsTutorialProgressReport>(c.TryResolve<AnalyticsManager>()); });
     TutorialManager::Services services;
     Engine::Handle<GameManager> manager = gameManager.GetHandle<GameManager>();
     services.IsGameLoaded = [manager] { return manager && manager->IsGameLoaded(); };
     services.Routines = &container.Resolve<RoutineRunner>();
-    services.Report = &container.Resolve<LoggingTutorialProgressReport>();
+    services.Report = &container.Resolve<AnalyticsTutorialProgressReport>();
     services.TalkingPersonClosedEvent = &overlay.talkingPerson.OnTalkingPersonClosed;
     services.HandlersParent = &handlers;
     if (auto* context = runtime.GetService<ProjectContext>())
