@@ -1,5 +1,5 @@
 # The two entry points of the project: `make play` and `make test`.
-.PHONY: play test soak fuzz fuzz-quick deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
+.PHONY: play test balance soak fuzz fuzz-quick deps build-release build-debug build-asan play-build format format-check lint clean web serve web-test
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 SOURCES = $(shell git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h')
@@ -61,6 +61,18 @@ serve: web
 # minutes on the clock, mostly waiting for the page.
 web-test: web build-debug
 	node --test tests/web/
+
+# The balance runs: 30 days of the active, casual and idle players through the real game (a few
+# minutes each, the three at once), their reports and charts written to docs/balance/.
+BALANCE_DAYS ?= 30
+balance: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target balancesim
+	mkdir -p docs/balance
+	for model in active casual idle; do \
+	  ./build/release/tools/balancesim/balancesim --out docs/balance --days $(BALANCE_DAYS) --models $$model & \
+	done; wait
+	rm -rf docs/balance/data-*
 
 # The long runs: the save killed at 10,000 random instants, and seven days of a bot's play in one
 # run (live objects, memory and logged errors must not grow).

@@ -7,6 +7,7 @@
 #include "board/BoardScreenBuilder.h"
 #include "board/BoardSkinTables.h"
 #include "board/GridController.h"
+#include "board/MainScreenBuyGameItemButtonHandler.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/platform/ILocalNotifications.h"
 #include "engine/render/Text.h"
@@ -30,6 +31,7 @@
 #include "ui/windows/HardCurrencyForAdsWindowHandler.h"
 #include "ui/windows/LuckySpinWindow.h"
 #include "ui/windows/SettingsWindowHandler.h"
+#include "ui/windows/ShopWindowHandler.h"
 #include "ui/windows/WarningPopupHandler.h"
 
 #include <cmath>
@@ -120,6 +122,22 @@ nlohmann::json GameStateDescriber::Describe() const
                                   {"claimed", quest.QuestRewardClaimed}});
             state["quests"] = std::move(quests);
             state["spinAttempts"] = player.SpinAttemptsAvailable();
+            // What the main screen's buy button offers now, for balance runs and tests.
+            const int offered =
+                MainScreenBuyGameItemButtonHandler::GetCurrentGameItemLevel(player.MaxGameItemLevelReached());
+            state["buyButton"] = {
+                {"level", offered},
+                {"price", player.GetCurrentGameItemPriceForLevel(offered).ToDecimalString()}};
+            // The creatures the shop sells for money now, with their prices.
+            nlohmann::json shop = nlohmann::json::array();
+            const int best = player.MaxGameItemLevelReached();
+            for (int level = 1; level <= best; ++level)
+                if (ShopWindowHandler::StateForLevel(level, best, player.IsFreeGameItemForAdsAvailable()) ==
+                    ShopWindowHandler::State::Default)
+                    shop.push_back(
+                        {{"level", level},
+                         {"price", player.GetCurrentGameItemPriceForLevel(level).ToDecimalString()}});
+            state["shop"] = std::move(shop);
             DescribeTimedRewards(*scene, state);
         }
     }

@@ -15,6 +15,9 @@ constexpr double SpeedAtLevel1 = 0.25; // laps per second before the 1.5 speed f
 constexpr double SpeedAtTopLevel = 0.5;
 constexpr double IncomeAtLevel1 = 1.0; // base money per second of one level-1 item
 constexpr double PriceAtLevel1 = 100.0;
+constexpr int PriceKneeLevel = 14;
+constexpr int LevelUpGems = 2;
+constexpr double LatePriceGrowthOverIncome = 1.25;
 constexpr float PriceGrowthOnPurchase = 1.175f;
 
 const std::array<WorldParameters, 3> Worlds = {{
@@ -141,7 +144,12 @@ double WorldBalance::IncomePerSecond(int level) const
 
 double WorldBalance::Price(int level) const
 {
-    return PriceAtLevel1 * std::pow(_parameters.PriceGrowthPerLevel, level - 1);
+    // Past the knee prices grow only a little faster than income, so the buy button (seven levels
+    // under the best) stays within a minute or so of the board's income up to the top level.
+    const int early = std::min(level, PriceKneeLevel) - 1;
+    const int late = std::max(0, level - PriceKneeLevel);
+    return PriceAtLevel1 * std::pow(_parameters.PriceGrowthPerLevel, early) *
+           std::pow(_parameters.IncomeGrowthPerLevel * LatePriceGrowthOverIncome, late);
 }
 
 int WorldBalance::PriceHardCurrency(int level)
@@ -166,7 +174,8 @@ int WorldBalance::HardCurrencyRewardForLevel(int playerLevel)
 {
     if (playerLevel < 2)
         return 0;
-    const int base = 5 + 5 * (playerLevel / 10);
+    // Gems buy time warps (four hours of income for 45): a handful a world, not one a level.
+    const int base = LevelUpGems + playerLevel / 10;
     return playerLevel % 5 == 0 ? base * 3 : base;
 }
 
