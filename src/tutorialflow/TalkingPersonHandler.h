@@ -9,16 +9,21 @@
 #include "engine/scene/Component.h"
 
 #include <string>
+#include <vector>
 
 namespace Engine
 {
 class GameObject;
 class LocalizedText;
+class RectTransform;
 class Text;
 } // namespace Engine
 
 namespace ZembraClicker
 {
+
+class GridController;
+class TutorialDarkPanelHandler;
 
 class TalkingPersonHandler : public Engine::Component
 {
@@ -27,6 +32,11 @@ public:
     Engine::Handle<Engine::LocalizedText> MainTextLocalize;
     // The shade behind the panel that holds the screen.
     Engine::Handle<Engine::GameObject> Shade;
+    // The guide and the bubble, anchored at the bottom or the top centre of the safe area.
+    Engine::Handle<Engine::RectTransform> Panel;
+    // Gaps between the panel and the safe area's bottom edge or top edge, in canvas units.
+    float BottomGap = 0.0f;
+    float TopGap = 0.0f;
     Engine::Event<> OnTalkingPersonClosed;
 
     void OpenDialog(const std::string& term, bool holdTheScreen = true);
@@ -36,6 +46,18 @@ public:
     bool IsShown() const;
     // The term on show; empty while hidden.
     std::string CurrentTerm() const;
+    // What the panel keeps clear of: the hole while it is up and the creatures on the board.
+    void KeepClearOf(TutorialDarkPanelHandler& darkPanel, GridController* grid);
+
+protected:
+    void LateUpdate(float dt) override;
+
+private:
+    void Place();
+    std::vector<Engine::Rect> KeepClearRects() const;
+
+    Engine::Handle<GridController> _grid;
+    Engine::Handle<TutorialDarkPanelHandler> _darkPanel;
 };
 
 } // namespace ZembraClicker
