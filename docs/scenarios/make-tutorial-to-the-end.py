@@ -15,6 +15,8 @@ import subprocess
 import sys
 
 SIM = sys.argv[1] if len(sys.argv) > 1 else "build/debug/src/hosts/zembra-sim"
+# Optional: ops played so far (a run that stopped), to go on from.
+RESUME = sys.argv[2] if len(sys.argv) > 2 else None
 KILL_AFTER = "TalkingPersonUfoAppear1"
 
 ops = [{"op": "frames", "count": 120}]
@@ -45,6 +47,8 @@ CLOSE_BUTTONS = {
 
 
 def play(extra):
+    with open("/tmp/make-tutorial-to-the-end.partial.jsonl", "w") as partial:
+        partial.writelines(json.dumps(o) + "\n" for o in ops)
     script = "\n".join(json.dumps(o) for o in ops + extra + [{"op": "state"}]) + "\n"
     done = subprocess.run([SIM], input=script, capture_output=True, text=True)
     if done.returncode != 0:
@@ -67,6 +71,12 @@ def tap(target):
 seen = []
 killed = False
 in_room = False
+if RESUME:
+    ops = [json.loads(line) for line in open(RESUME) if line.strip()]
+    seen = [o["message"][5:] for o in ops if o.get("op") == "log" and o["message"].startswith("step ")]
+    seen = [None if name == "None" else name for name in seen]
+    killed = any(o.get("op") == "kill" for o in ops)
+    in_room = "RoomAppear1" in seen
 for _ in range(400):
     state = play([])
     step = state.get("tutorialStep")
@@ -99,7 +109,8 @@ for _ in range(400):
             add(tap(f"platform:{closed}"), frames(40))
             continue
         if step == "RoomItemSelect":
-            add(tap(f"roomItem:{state.get('tutorialTarget', 0)}"), frames(40))
+            # The hole shows the first item's price tag.
+            add(tap("roomItem:1"), frames(40))
             continue
         if step in STEP_TAPS:
             if step == "RoomAppear1":

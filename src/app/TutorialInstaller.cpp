@@ -227,6 +227,16 @@ void TutorialInstaller::Install(Engine::Runtime& runtime, Engine::Scene& scene, 
         services.FinishOnLoad = [context] { return context->FinishedTutorialRequested(); };
     tutorial.Construct(std::move(services));
     overlay.talkingPerson.KeepClearOf(panel, &grid);
+    overlay.talkingPerson.KeepClearOfElements(
+        [roomScreen]
+        {
+            std::vector<Engine::GameObject*> tags;
+            if (RoomScreenController* controller = roomScreen.Get())
+                for (const auto& tag : controller->PriceTags())
+                    if (tag)
+                        tags.push_back(&tag->Object());
+            return tags;
+        });
     container.BindInstance(overlay.talkingPerson);
     container.BindInstance(overlay.darkPanel);
 }

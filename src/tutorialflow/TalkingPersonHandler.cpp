@@ -59,6 +59,11 @@ void TalkingPersonHandler::KeepClearOf(TutorialDarkPanelHandler& darkPanel, Grid
     _grid = grid ? grid->GetHandle<GridController>() : Engine::Handle<GridController>();
 }
 
+void TalkingPersonHandler::KeepClearOfElements(std::function<std::vector<Engine::GameObject*>()> elements)
+{
+    _elements = std::move(elements);
+}
+
 void TalkingPersonHandler::LateUpdate(float)
 {
     // The hole follows moving things (the flying bonus), and the screen may change shape.
@@ -91,6 +96,11 @@ std::vector<Engine::Rect> TalkingPersonHandler::KeepClearRects() const
     if (const TutorialDarkPanelHandler* darkPanel = _darkPanel.Get(); darkPanel && darkPanel->IsShown())
         if (const Engine::RectTransform* hole = darkPanel->Center.Get())
             rects.push_back(hole->ScreenRect());
+    if (_elements)
+        for (Engine::GameObject* element : _elements())
+            if (element && element->ActiveInHierarchy())
+                if (const auto* rect = element->GetComponent<Engine::RectTransform>())
+                    rects.push_back(rect->ScreenRect());
     const GridController* grid = _grid.Get();
     const Engine::Camera* camera = Engine::Camera::Main(GetRuntime());
     if (!grid || !camera)

@@ -8,6 +8,7 @@
 #include "engine/base/Handle.h"
 #include "engine/scene/Component.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,8 @@ public:
     std::string CurrentTerm() const;
     // What the panel keeps clear of: the hole while it is up and the creatures on the board.
     void KeepClearOf(TutorialDarkPanelHandler& darkPanel, GridController* grid);
+    // And of these screen elements while they are shown (the room's price tags).
+    void KeepClearOfElements(std::function<std::vector<Engine::GameObject*>()> elements);
 
 protected:
     void LateUpdate(float dt) override;
@@ -58,6 +61,7 @@ private:
 
     Engine::Handle<GridController> _grid;
     Engine::Handle<TutorialDarkPanelHandler> _darkPanel;
+    std::function<std::vector<Engine::GameObject*>()> _elements;
 };
 
 } // namespace ZembraClicker
