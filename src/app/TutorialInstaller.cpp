@@ -226,7 +226,7 @@ void TutorialInstaller::Install(Engine::Runtime& runtime, Engine::Scene& scene, 
     if (auto* context = runtime.GetService<ProjectContext>())
         services.FinishOnLoad = [context] { return context->FinishedTutorialRequested(); };
     tutorial.Construct(std::move(services));
-    overlay.talkingPerson.KeepClearOf(panel, &grid);
+    overlay.talkingPerson.KeepClearOf(panel, &grid, &mainUi);
     overlay.talkingPerson.KeepClearOfElements(
         [roomScreen]
         {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "tutorialflow/NarratorPlacement.h"
 #include "tutorialflow/TutorialDarkPanelHandler.h"
+#include "ui/MainUiCanvasHandler.h"
 
 #include <array>
 
@@ -21,6 +22,8 @@ void TalkingPersonHandler::OpenDialog(const std::string& term, bool holdTheScree
         localize->SetTerm(term);
     if (auto* shade = Shade.Get())
         shade->SetActive(holdTheScreen);
+    if (auto* hint = Hint.Get())
+        hint->SetActive(holdTheScreen);
     Object().SetActive(true);
     Place();
 }
@@ -53,8 +56,10 @@ std::string TalkingPersonHandler::CurrentTerm() const
     return IsShown() && localize ? localize->Term() : std::string();
 }
 
-void TalkingPersonHandler::KeepClearOf(TutorialDarkPanelHandler& darkPanel, GridController* grid)
+void TalkingPersonHandler::KeepClearOf(TutorialDarkPanelHandler& darkPanel, GridController* grid,
+                                       MainUiCanvasHandler* mainUi)
 {
+    _mainUi = mainUi ? mainUi->GetHandle<MainUiCanvasHandler>() : Engine::Handle<MainUiCanvasHandler>();
     _darkPanel = darkPanel.GetHandle<TutorialDarkPanelHandler>();
     _grid = grid ? grid->GetHandle<GridController>() : Engine::Handle<GridController>();
 }
@@ -104,6 +109,9 @@ std::vector<Engine::Rect> TalkingPersonHandler::KeepClearRects() const
     const GridController* grid = _grid.Get();
     const Engine::Camera* camera = Engine::Camera::Main(GetRuntime());
     if (!grid || !camera)
+        return rects;
+    if (const MainUiCanvasHandler* mainUi = _mainUi.Get();
+        mainUi && (mainUi->IsAnyPopupWindowsActive() || mainUi->IsCameraInRoom()))
         return rects;
     for (const auto& handle : grid->ParkingPlatforms)
     {

@@ -83,6 +83,7 @@ TalkingPersonHandler& BuildNarrator(const UiBuilder& ui, Engine::GameObject& can
     auto& hint = UiBuilder::Label(panel.Object(), "TapToContinue", "", 38.0f, {1.0f, 1.0f},
                                   {-BubbleSize.x / 2.0f, -BubbleSize.y - 40.0f}, {BubbleSize.x, 60.0f});
     UiBuilder::Localize(hint, "TalkingPerson_TapToContinue");
+    narrator.Hint = hint.Object().GetHandle();
     narrator.Text = text.GetHandle<Engine::Text>();
     narrator.MainTextLocalize = localized.GetHandle<Engine::LocalizedText>();
     root.SetActive(false);

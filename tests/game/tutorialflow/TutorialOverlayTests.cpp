@@ -239,11 +239,26 @@ TEST_P(OverlayHole, TheNarratorClosesOncePerTapAndLeavesNoText)
     EXPECT_EQ(narrator.Text->Content(), "");
 }
 
+TEST_P(OverlayHole, TheNarratorAsksForATapOnlyWhileItHoldsTheScreen)
+{
+    Frame();
+    TalkingPersonHandler& narrator = overlay->talkingPerson;
+    narrator.OpenDialog("TalkingPerson1");
+    EXPECT_TRUE(narrator.Hint->ActiveInHierarchy());
+    EXPECT_TRUE(narrator.Shade->ActiveInHierarchy());
+    // A line that points at something else to touch: no shade, no "tap to continue".
+    narrator.OpenDialog("TalkingPersonUfoAppear1", false);
+    EXPECT_FALSE(narrator.Hint->ActiveInHierarchy());
+    EXPECT_FALSE(narrator.Shade->ActiveInHierarchy());
+    narrator.OpenDialog("TalkingPerson2");
+    EXPECT_TRUE(narrator.Hint->ActiveInHierarchy());
+}
+
 TEST_P(OverlayHole, TheNarratorStepsAsideFromTheHole)
 {
     Frame();
     TalkingPersonHandler& narrator = overlay->talkingPerson;
-    narrator.KeepClearOf(overlay->darkPanel, nullptr);
+    narrator.KeepClearOf(overlay->darkPanel, nullptr, nullptr);
     auto overlaps = [](const Engine::Rect& a, const Engine::Rect& b)
     { return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y; };
     const float middle = GetParam().screen.y * 0.5f;
