@@ -7,6 +7,9 @@ board's draws change, then check the expected lines beside the scenario:
 
     docs/scenarios/make-tutorial-to-the-end.py build/debug/src/hosts/zembra-sim > /tmp/ops.jsonl
 
+Its `log` lines name each step where it is first met (a state line follows each); the scenario
+keeps the state lines and drops the logs, with the kill's log as a comment.
+
 The game is killed once, while the board plays for the flying bonus's lesson, and started again.
 Between lessons money is granted so the board fills quickly; the lessons themselves get nothing.
 """
