@@ -26,6 +26,7 @@
 #include "tutorialflow/TutorialOverlayBuilder.h"
 #include "tutorialflow/TutorialRankingAppear1StepHandler.h"
 #include "tutorialflow/TutorialRoomAppear1StepHandler.h"
+#include "tutorialflow/TutorialRoomItemBuyStepHandler.h"
 #include "tutorialflow/TutorialRoomItemSelect1StepHandler.h"
 #include "tutorialflow/TutorialSpeedBoostBuyStepHandler.h"
 #include "tutorialflow/TutorialSpeedBoostCloseStepHandler.h"
@@ -190,10 +191,9 @@ void TutorialInstaller::Install(Engine::Runtime& runtime, Engine::Scene& scene, 
         .Construct(
             TutorialSteps::RoomItemSwitch, tutorial, panel, cursor, mainUi,
             {&ButtonNamed(scene, "RoomItemSelectorNextButton"), nullptr, &ui.roomItemSelector, nullptr});
-    AddHandler<TutorialTapOnButtonStepHandler>(handlers, TutorialSteps::RoomItemBuy)
-        .Construct(
-            TutorialSteps::RoomItemBuy, tutorial, panel, cursor, mainUi,
-            {&ButtonNamed(scene, "RoomItemSelectorBuyButton"), nullptr, &ui.roomItemSelector, nullptr});
+    AddHandler<TutorialRoomItemBuyStepHandler>(handlers, TutorialSteps::RoomItemBuy)
+        .Construct(TutorialSteps::RoomItemBuy, tutorial, panel, cursor, mainUi, player, ui.roomItemSelector,
+                   ButtonNamed(scene, "RoomItemSelectorBuyButton"));
     AddHandler<TutorialTapOnButtonStepHandler>(handlers, TutorialSteps::RoomQuestsWindowOpen)
         .Construct(TutorialSteps::RoomQuestsWindowOpen, tutorial, panel, cursor, mainUi,
                    {&ButtonNamed(scene, "RoomQuestsButton"), nullptr, nullptr, nullptr});
@@ -228,6 +228,17 @@ void TutorialInstaller::Install(Engine::Runtime& runtime, Engine::Scene& scene, 
     if (auto* context = runtime.GetService<ProjectContext>())
         services.FinishOnLoad = [context] { return context->FinishedTutorialRequested(); };
     tutorial.Construct(std::move(services));
+    overlay.talkingPerson.KeepClearOf(panel, &grid, &mainUi);
+    overlay.talkingPerson.KeepClearOfElements(
+        [roomScreen]
+        {
+            std::vector<Engine::GameObject*> tags;
+            if (RoomScreenController* controller = roomScreen.Get())
+                for (const auto& tag : controller->PriceTags())
+                    if (tag)
+                        tags.push_back(&tag->Object());
+            return tags;
+        });
     container.BindInstance(overlay.talkingPerson);
     container.BindInstance(overlay.darkPanel);
 }

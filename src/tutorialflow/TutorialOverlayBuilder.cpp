@@ -7,6 +7,7 @@
 #include "tutorialflow/TalkingPersonHandler.h"
 #include "tutorialflow/TutorialBackRequestGuard.h"
 #include "tutorialflow/TutorialDarkPanelHandler.h"
+#include "ui/MainScreenTopPanel.h"
 
 namespace ZembraClicker
 {
@@ -17,9 +18,10 @@ namespace
 {
 
 constexpr Engine::Color NarratorShadeColor = Engine::Color::FromRgb(0x0c0716).WithAlpha(0.35f);
-constexpr Vec2 NarratorPanelSize{1040.0f, 560.0f};
-// Above the bottom row (shop, buy button, trash can), so the guide never covers what it talks of.
+constexpr Vec2 NarratorPanelSize{1040.0f, 480.0f};
+// Above the bottom row (shop, buy button, trash can), or under the top panel.
 constexpr float NarratorBottom = 290.0f;
+constexpr float NarratorTop = MainScreenTopPanel::Height + 10.0f;
 constexpr Vec2 CharacterSize{340.0f, 421.0f};
 constexpr Vec2 BubbleSize{680.0f, 309.0f};
 
@@ -63,6 +65,9 @@ TalkingPersonHandler& BuildNarrator(const UiBuilder& ui, Engine::GameObject& can
     auto& panelButton = panel.Object().AddComponent<Engine::Button>();
     panelButton.onClick.Subscribe(tapped);
     ui.RegisterControl(TutorialOverlayBuilder::NextControl, panel.Object());
+    narrator.Panel = panel.GetHandle<Engine::RectTransform>();
+    narrator.BottomGap = NarratorBottom;
+    narrator.TopGap = NarratorTop;
 
     ui.Image(panel.Object(), "Guide", "NarratorCharacter", {0.0f, 0.0f},
              {CharacterSize.x / 2.0f, CharacterSize.y / 2.0f + 10.0f}, CharacterSize);
@@ -78,6 +83,7 @@ TalkingPersonHandler& BuildNarrator(const UiBuilder& ui, Engine::GameObject& can
     auto& hint = UiBuilder::Label(panel.Object(), "TapToContinue", "", 38.0f, {1.0f, 1.0f},
                                   {-BubbleSize.x / 2.0f, -BubbleSize.y - 40.0f}, {BubbleSize.x, 60.0f});
     UiBuilder::Localize(hint, "TalkingPerson_TapToContinue");
+    narrator.Hint = hint.Object().GetHandle();
     narrator.Text = text.GetHandle<Engine::Text>();
     narrator.MainTextLocalize = localized.GetHandle<Engine::LocalizedText>();
     root.SetActive(false);

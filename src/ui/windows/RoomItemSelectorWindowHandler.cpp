@@ -197,6 +197,17 @@ void RoomItemSelectorWindowHandler::RefreshButtons()
             fmt::format("{0} / {1}", _currentSkinIdSelected + 1, RoomsRecordRules::SkinsCountForRoomItem));
 }
 
+std::optional<BigInt> RoomItemSelectorWindowHandler::LookedAtSkinPrice() const
+{
+    if (!IsOpen() || !_currentRoomItemInfo)
+        return std::nullopt;
+    const RoomItemSkinInfoConfigDto* skin =
+        RoomsRecordRules::FindSkin(*_currentRoomItemInfo, _currentSkinIdSelected);
+    if (!skin || skin->Owned)
+        return std::nullopt;
+    return skin->Price.Clone();
+}
+
 void RoomItemSelectorWindowHandler::SelectCurrent()
 {
     const auto* skin = _currentRoomItemInfo

@@ -10,6 +10,7 @@
 #include "ui/GameWindow.h"
 #include "ui/UiBuilder.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine
@@ -45,6 +46,8 @@ public:
     void SelectCurrent();
     void BuyCurrent();
     int LookedAtSkin() const { return _currentSkinIdSelected; }
+    // The price of the skin looked at while the window is open; none when it is owned already.
+    std::optional<BigInt> LookedAtSkinPrice() const;
 
     Engine::Event<> OnWindowOpened;
 

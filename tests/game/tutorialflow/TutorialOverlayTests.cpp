@@ -1,6 +1,6 @@
 // The focus overlay: the hole's size rules, and the hole over a UI element, a sprite and a box in
 // the world on two phone shapes, with the dark pieces around it taking the touches; the narrator
-// panel's open and close.
+// panel's open and close, and the panel stepping aside from the hole.
 #include "CaseName.h"
 #include "engine/base/Log.h"
 #include "engine/input/EventSystem.h"
@@ -237,6 +237,50 @@ TEST_P(OverlayHole, TheNarratorClosesOncePerTapAndLeavesNoText)
     EXPECT_EQ(closed, 1) << "a hidden narrator raises nothing";
     EXPECT_FALSE(narrator.IsShown());
     EXPECT_EQ(narrator.Text->Content(), "");
+}
+
+TEST_P(OverlayHole, TheNarratorAsksForATapOnlyWhileItHoldsTheScreen)
+{
+    Frame();
+    TalkingPersonHandler& narrator = overlay->talkingPerson;
+    narrator.OpenDialog("TalkingPerson1");
+    EXPECT_TRUE(narrator.Hint->ActiveInHierarchy());
+    EXPECT_TRUE(narrator.Shade->ActiveInHierarchy());
+    // A line that points at something else to touch: no shade, no "tap to continue".
+    narrator.OpenDialog("TalkingPersonUfoAppear1", false);
+    EXPECT_FALSE(narrator.Hint->ActiveInHierarchy());
+    EXPECT_FALSE(narrator.Shade->ActiveInHierarchy());
+    narrator.OpenDialog("TalkingPerson2");
+    EXPECT_TRUE(narrator.Hint->ActiveInHierarchy());
+}
+
+TEST_P(OverlayHole, TheNarratorStepsAsideFromTheHole)
+{
+    Frame();
+    TalkingPersonHandler& narrator = overlay->talkingPerson;
+    narrator.KeepClearOf(overlay->darkPanel, nullptr, nullptr);
+    auto overlaps = [](const Engine::Rect& a, const Engine::Rect& b)
+    { return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y; };
+    const float middle = GetParam().screen.y * 0.5f;
+
+    narrator.OpenDialog("TalkingPerson3");
+    Frame();
+    const Engine::Rect home = narrator.Panel->ScreenRect();
+    EXPECT_LT(home.Center().y, middle) << "with nothing to keep clear the guide stands at the bottom";
+
+    // A hole just above the bottom row, where the guide stood.
+    overlay->darkPanel.Show();
+    overlay->darkPanel.SetUpFromBounds({{0.0f, -5.0f, 0.0f}, {-2.0f, -6.0f, 0.0f}, {2.0f, -4.0f, 0.0f}});
+    Frame();
+    ASSERT_TRUE(overlaps(home, HoleOnScreen())) << "the fixture's hole must lie where the guide stood";
+    EXPECT_FALSE(overlaps(narrator.Panel->ScreenRect(), HoleOnScreen()));
+    EXPECT_GT(narrator.Panel->ScreenRect().Center().y, middle);
+
+    // The hole moves up: the guide goes home.
+    overlay->darkPanel.SetUpFromBounds({{0.0f, 5.0f, 0.0f}, {-2.0f, 4.0f, 0.0f}, {2.0f, 6.0f, 0.0f}});
+    Frame();
+    EXPECT_FALSE(overlaps(narrator.Panel->ScreenRect(), HoleOnScreen()));
+    EXPECT_EQ(narrator.Panel->ScreenRect(), home);
 }
 
 } // namespace
