@@ -2,11 +2,7 @@
 // creatures with nobody touching it, under SDL's offscreen driver with software drawing. The
 // figure is the host's CPU share (of one core) over three seconds once loaded (the display's
 // rate) and over three seconds after 10 s without input (30 frames a second), side by side.
-#include "app/GameLauncher.h"
-#include "foundation/TutorialSteps.h"
-#include "hosts/common/HeadlessTextMeasurer.h"
-#include "hosts/common/HostSession.h"
-#include "save/TutorialStepSaveEntryDto.h"
+#include "FullBoardSave.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -24,43 +20,6 @@
 
 namespace
 {
-
-ZembraHost::HostSession::Config SessionConfig(const std::filesystem::path& dataDir)
-{
-    ZembraHost::HostSession::Config config;
-    config.dataDir = dataDir;
-    config.contentDir = ZEMBRA_CONTENT_DIR;
-    config.scriptedClock = true;
-    config.textMeasurerFactory = [] { return std::make_unique<ZembraHost::HeadlessTextMeasurer>(); };
-    config.launcher = [](Engine::Runtime& runtime) { ZembraClicker::LaunchGame(runtime); };
-    return config;
-}
-
-void WriteFullBoardSave(const std::filesystem::path& dataDir)
-{
-    {
-        ZembraHost::HostSession first(SessionConfig(dataDir));
-        first.Start();
-        for (int frame = 0; frame < 240; ++frame)
-            first.Step(1.0f / 60.0f);
-        first.Quit();
-    }
-    const auto path = dataDir / "SaveFiles" / "SaveFile.bin";
-    nlohmann::json save = nlohmann::json::parse(std::ifstream(path));
-    nlohmann::json steps = nlohmann::json::array();
-    for (const auto& step : ZembraClicker::GetCompletelyFinishedTutorialList())
-        steps.push_back({{"StepOrder", step.StepOrder},
-                         {"TutorialStep", std::string(*ZembraClicker::TutorialStepName(step.TutorialStep))},
-                         {"Completed", true}});
-    save["TutorialV2StepsList"] = steps;
-    auto& player = save["GlobalPlayerInfoSaveEntryDto"]["PlayerInfoSaveEntrysList"][0];
-    player["PlatformInfoDtos"] = nlohmann::json::array();
-    for (int platform = 0; platform < 12; ++platform)
-        player["PlatformInfoDtos"].push_back({{"ParkedItem", {{"Level", 20}}}});
-    player["GameItemsSpawnQueue"] = nlohmann::json::array();
-    save.erase("Checksum");
-    std::ofstream(path) << save.dump();
-}
 
 // CPU seconds a running process has used so far (utime + stime of /proc/PID/stat).
 double ProcessCpuSeconds(pid_t pid)
@@ -87,7 +46,7 @@ void BM_IdleHostCpu(benchmark::State& state)
         return;
     }
     const std::filesystem::path dataDir = pattern;
-    WriteFullBoardSave(dataDir);
+    ZembraBench::WriteFullBoardSave(dataDir);
     double activeShare = 0.0, idleShare = 0.0;
     for (auto _ : state)
     {

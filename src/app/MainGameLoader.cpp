@@ -92,8 +92,15 @@ Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment, bool ev
     }
 
     _loadingInProgress = true;
+    // The delay lets the loading screen cover the board before it goes. On a cold start there is
+    // no board and the screen already covers everything, so the player waits for nothing.
+    bool alreadyCovered = false;
     if (auto* loadingScreen = _loadingScreenSplashHandler.Get())
+    {
+        alreadyCovered = loadingScreen->OverlayShown() && loadingScreen->OverlayAlpha() >= 1.0f;
         loadingScreen->ShowLoadingScreen();
+    }
+    const bool boardShown = active && active->Index() == GlobalConstants::Scenes::MainGame;
     // The world fades out with the loading screen coming in (only the main scene has sound).
     if (active)
         for (Engine::GameObject* root : active->Roots())
@@ -102,7 +109,8 @@ Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment, bool ev
                 audioManager->SetMute(true);
                 break;
             }
-    co_await Engine::WaitSeconds(DelayBeforeSwitchSeconds);
+    if (boardShown || !alreadyCovered)
+        co_await Engine::WaitSeconds(DelayBeforeSwitchSeconds);
 
     _assetBundlesManager->SetCurrentGameEnvironment(environment);
     // Leaving the main scene drops every main-scene service.

@@ -9,14 +9,14 @@ using namespace Engine;
 
 namespace
 {
-const std::filesystem::path Bundle = std::filesystem::path(ZEMBRA_TEST_DATA_DIR) / "engine" / "bundle";
+const std::filesystem::path BundleFolder = std::filesystem::path(ZEMBRA_TEST_DATA_DIR) / "engine" / "bundle";
 
 class ContentBundleTest : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        bundle = ContentBundle::Load(Bundle);
+        bundle = ContentBundle::Load(BundleFolder);
         ASSERT_TRUE(bundle);
     }
     LogCapture log;
@@ -143,6 +143,6 @@ TEST_F(ContentBundleTest, UnloadForgetsAssetsButWhatWasHandedOutStaysValid)
 TEST(ContentBundle, MissingFolderIsLoggedAndGivesNothing)
 {
     LogCapture log;
-    EXPECT_EQ(ContentBundle::Load(Bundle / "nope"), nullptr);
+    EXPECT_EQ(ContentBundle::Load(BundleFolder / "nope"), nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "does not exist"));
 }

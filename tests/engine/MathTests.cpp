@@ -6,7 +6,7 @@ using namespace Engine;
 
 namespace
 {
-void ExpectRectNear(const Rect& actual, const Rect& expected)
+void ExpectRectsNear(const Rect& actual, const Rect& expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
@@ -41,6 +41,6 @@ TEST(RectBounds, TransformedBoundsFollowRotationScaleAndMirror)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        ExpectRectNear(c.transform.ApplyBounds(local), c.expected);
+        ExpectRectsNear(c.transform.ApplyBounds(local), c.expected);
     }
 }

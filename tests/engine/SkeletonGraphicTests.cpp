@@ -12,7 +12,7 @@ using UiTest::UiScene;
 
 namespace
 {
-const std::filesystem::path Bundle = std::filesystem::path(ZEMBRA_TEST_DATA_DIR) / "engine" / "bundle";
+const std::filesystem::path GraphicBundle = std::filesystem::path(ZEMBRA_TEST_DATA_DIR) / "engine" / "bundle";
 
 class SkeletonGraphicTest : public ::testing::Test
 {
@@ -20,13 +20,13 @@ protected:
     void SetUp() override
     {
         std::string error;
-        data = SkeletonData::LoadFile(Bundle / "skeletons" / "Tiny.json", error);
+        data = SkeletonData::LoadFile(GraphicBundle / "skeletons" / "Tiny.json", error);
         ASSERT_TRUE(data) << error;
         auto& canvas = scene.AddCanvas("Canvas");
         auto& rect = scene.AddRect(canvas.Object(), "Picture", {}, {100.0f, 50.0f});
         graphic = &rect.Object().AddComponent<SkeletonGraphic>();
-        graphic->SetSkeletonData(data,
-                                 SpriteAtlas::LoadFolder("Creatures", Bundle / "atlases" / "Creatures"));
+        graphic->SetSkeletonData(
+            data, SpriteAtlas::LoadFolder("Creatures", GraphicBundle / "atlases" / "Creatures"));
     }
     // The body quad of this frame.
     const QuadCommand* Body()
@@ -42,7 +42,7 @@ protected:
     SkeletonGraphic* graphic = nullptr;
 };
 
-void ExpectNear(Vec2 actual, Vec2 expected)
+void ExpectPointNear(Vec2 actual, Vec2 expected)
 {
     EXPECT_NEAR(actual.x, expected.x, 1e-2f);
     EXPECT_NEAR(actual.y, expected.y, 1e-2f);
@@ -55,7 +55,7 @@ TEST_F(SkeletonGraphicTest, DrawsAtThePivotInDesignPixelsWithTheGraphicsColour)
     const QuadCommand* body = Body();
     ASSERT_NE(body, nullptr);
     // The body hangs 100 px below the root, which sits at the rect's centre (the screen's).
-    ExpectNear((body->corners[0] + body->corners[2]) * 0.5f, {540.0f, 1060.0f});
+    ExpectPointNear((body->corners[0] + body->corners[2]) * 0.5f, {540.0f, 1060.0f});
     EXPECT_NEAR(body->rasterSize.x, 40.0f, 1e-2f);
     EXPECT_NEAR(body->color.a, 128.0f / 255.0f * 0.5f, 1e-4f);
 }
@@ -65,7 +65,7 @@ TEST_F(SkeletonGraphicTest, FittingScalesTheNominalBoxIntoTheRect)
     graphic->SetFitToRect(true); // 200 x 100 into 100 x 50: half size
     const QuadCommand* body = Body();
     ASSERT_NE(body, nullptr);
-    ExpectNear((body->corners[0] + body->corners[2]) * 0.5f, {540.0f, 1010.0f});
+    ExpectPointNear((body->corners[0] + body->corners[2]) * 0.5f, {540.0f, 1010.0f});
     EXPECT_NEAR(body->rasterSize.x, 20.0f, 1e-2f);
     EXPECT_NEAR(body->rasterSize.y, 10.0f, 1e-2f);
 }

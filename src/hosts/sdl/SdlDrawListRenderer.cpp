@@ -42,6 +42,12 @@ void SdlDrawListRenderer::ApplyClip()
 void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clearColor)
 {
     _sprites.BeginFrame();
+    // Every new sprite is uploaded before the first draw: an upload between draws makes the
+    // renderer finish the queued ones first, and a frame of new art then stalls for seconds.
+    for (const Engine::DrawCommand& command : list.Commands())
+        if (command.kind == Engine::DrawCommand::Kind::Quad && command.quad.sprite &&
+            command.quad.color.a > 0.0f)
+            _sprites.Get(*command.quad.sprite, command.quad.rasterSize);
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),

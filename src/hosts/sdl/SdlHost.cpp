@@ -3,6 +3,7 @@
 #include "app/GameLauncher.h"
 #include "engine/base/Log.h"
 #include "engine/platform/ILocalNotifications.h"
+#include "engine/scene/Automation.h"
 #include "hosts/common/EngineBridge.h"
 #include "hosts/common/HostLogging.h"
 #include "hosts/common/ScenarioRunner.h"
@@ -191,7 +192,8 @@ bool SdlHost::Init(std::string& error)
         return false;
     }
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    _sprites = std::make_unique<SdlSpriteCache>(_renderer);
+    // Rasterised art is kept between launches: a warm start skips the SVG rasteriser.
+    _sprites = std::make_unique<SdlSpriteCache>(_renderer, _dataDir / "Cache" / "Sprites");
     _texts = std::make_unique<SdlTextRenderer>(_renderer, FontFolder);
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
 
@@ -483,6 +485,15 @@ int SdlHost::RunScenario()
     return code;
 }
 
+bool SdlHost::BoardLoaded()
+{
+    auto* automation = _session->GetRuntime().GetService<Engine::Automation>();
+    if (!automation)
+        return false;
+    const nlohmann::json state = automation->DescribeState();
+    return state.value("loaded", false);
+}
+
 int SdlHost::RunInteractive()
 {
     using clock = std::chrono::steady_clock;
@@ -499,6 +510,9 @@ int SdlHost::RunInteractive()
     auto last = clock::now();
     auto lastInput = last;
     unsigned long long inputsSeen = _inputEvents;
+    // How long the player waits for a board, and the worst stall on the way (the benchmark reads it).
+    bool startReported = false;
+    clock::duration longestLoadingFrame{};
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
@@ -523,6 +537,18 @@ int SdlHost::RunInteractive()
         }
         else
             Frame(std::min(dt, 0.1f), FramePresent::WhenChanged);
+        if (!startReported && _session->IsRunning())
+        {
+            longestLoadingFrame = std::max<clock::duration>(longestLoadingFrame, clock::now() - frameStart);
+            if (BoardLoaded())
+            {
+                startReported = true;
+                using ms = std::chrono::duration<double, std::milli>;
+                Engine::Log::Info(
+                    "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms",
+                    ms(clock::now() - _launched).count(), ms(longestLoadingFrame).count());
+            }
+        }
         if (_session->IsRunning() && _session->GetApplication().quitRequested)
             break;
         auto budget = hidden ? std::chrono::duration_cast<std::chrono::microseconds>(hiddenBudget)

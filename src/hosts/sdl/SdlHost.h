@@ -12,6 +12,7 @@
 #include "hosts/sdl/SdlTextRenderer.h"
 
 #include <SDL.h>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,8 @@ private:
     bool RemembersPlacement() const { return !_options.scenario.has_value(); }
     int RunScenario();
     int RunInteractive();
+    // True once the game says its board is loaded (the scenario state's "loaded").
+    bool BoardLoaded();
 
     HostOptions _options;
     SDL_Window* _window = nullptr;
@@ -77,6 +80,7 @@ private:
     bool _quit = false;
     // Counts the player's input events, so the loop knows how long the player has been idle.
     unsigned long long _inputEvents = 0;
+    std::chrono::steady_clock::time_point _launched = std::chrono::steady_clock::now();
 };
 
 } // namespace ZembraHost

@@ -5,11 +5,19 @@
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 
 namespace ZembraHost
 {
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer) : _renderer(renderer) {}
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder)
+    : _renderer(renderer)
+{
+    if (!diskCacheFolder.empty())
+        _diskCache.emplace(std::move(diskCacheFolder));
+}
 
 SdlSpriteCache::~SdlSpriteCache()
 {
@@ -64,22 +72,62 @@ int SdlSpriteCache::BucketSize(float pixels)
 SDL_Surface* SdlSpriteCache::Rasterise(const std::string& path, int width, int height)
 {
     bool isSvg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    SDL_Surface* loaded = nullptr;
     if (isSvg)
-    {
-        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-        if (rw)
-        {
-            loaded = IMG_LoadSizedSVG_RW(rw, width, height);
-            SDL_RWclose(rw);
-        }
-    }
-    else
-        loaded = IMG_Load(path.c_str());
+        return RasteriseSvg(path, width, height);
+    SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded)
         return nullptr;
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(loaded);
+    return converted;
+}
+
+SDL_Surface* SdlSpriteCache::RasteriseSvg(const std::string& path, int width, int height)
+{
+    // Each source is read once a run; its hash names its entries in the disk cache.
+    auto [source, inserted] = _svgSources.try_emplace(path);
+    if (inserted)
+    {
+        std::ifstream in(path, std::ios::binary);
+        if (in)
+            source->second = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    if (!source->second)
+    {
+        IMG_SetError("cannot read %s", path.c_str());
+        return nullptr;
+    }
+    const std::string& bytes = *source->second;
+    // The rasteriser's version is part of the key: a newer SDL_image may draw the same file
+    // differently.
+    const SDL_version* image = IMG_Linked_Version();
+    const std::uint64_t hash = SpriteRasterDiskCache::ContentHash(
+        bytes, (std::uint64_t(image->major) << 16) | (std::uint64_t(image->minor) << 8) | image->patch);
+    if (_diskCache)
+        if (auto raster = _diskCache->Load(hash, width, height))
+            if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, raster->width, raster->height, 32,
+                                                                      SDL_PIXELFORMAT_ABGR8888))
+            {
+                const std::size_t rowBytes = std::size_t(raster->width) * 4;
+                for (int row = 0; row < raster->height; ++row)
+                    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
+                                    std::size_t(surface->pitch) * row,
+                                raster->pixels.data() + rowBytes * std::size_t(row), rowBytes);
+                return surface;
+            }
+
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    if (!rw)
+        return nullptr;
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    if (!loaded)
+        return nullptr;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(loaded);
+    if (converted && _diskCache)
+        _diskCache->Store(hash, width, height, converted->w, converted->h,
+                          static_cast<const std::uint8_t*>(converted->pixels), std::size_t(converted->pitch));
     return converted;
 }
 

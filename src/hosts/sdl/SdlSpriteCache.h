@@ -1,12 +1,15 @@
 #pragma once
 // Rasterises sprites (SVG or PNG) at the size they are shown and packs them into atlas pages,
 // so a frame's quads from one page go to the GPU in one call. Sizes are bucketed in steps of
-// about 19% so a sprite that pulses or tweens is not rasterised again every frame.
+// about 19% so a sprite that pulses or tweens is not rasterised again every frame. Rasterised SVGs
+// are kept on disk between launches when a cache folder is given.
 #include "engine/render/Sprite.h"
+#include "hosts/sdl/SpriteRasterDiskCache.h"
 
 #include <SDL.h>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +26,8 @@ public:
         float width = 0.0f, height = 0.0f;
     };
 
-    explicit SdlSpriteCache(SDL_Renderer* renderer);
+    // An empty cache folder keeps nothing between launches.
+    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder = {});
     ~SdlSpriteCache();
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
@@ -46,9 +50,12 @@ private:
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
     };
     SDL_Surface* Rasterise(const std::string& path, int width, int height);
+    SDL_Surface* RasteriseSvg(const std::string& path, int width, int height);
     bool PlaceOnPage(SDL_Surface* surface, Entry& entry);
 
     SDL_Renderer* _renderer;
+    std::optional<SpriteRasterDiskCache> _diskCache;
+    std::map<std::string, std::optional<std::string>> _svgSources;
     std::map<std::string, Entry> _entries;
     std::vector<Page> _pages;
     std::vector<SDL_Texture*> _ownTextures;

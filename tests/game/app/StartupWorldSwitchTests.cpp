@@ -134,6 +134,20 @@ TEST_F(StartupWorldSwitchTest, ColdStartPassesTheLoadingSceneIntoDragons)
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Info, "AssetBundles loaded for Environment Dragons."));
 }
 
+TEST_F(StartupWorldSwitchTest, ColdStartEntersItsWorldWithoutTheSwitchDelay)
+{
+    // The loading screen covers everything from the first frame: nothing to wait for.
+    Launch();
+    int frames = 0;
+    for (; frames < 120 && loadedScenes.size() < 3; ++frames)
+        runtime->Step(1.0f / 60.0f);
+    ASSERT_GE(loadedScenes.size(), 3u) << "the world's Loading scene never came";
+    EXPECT_LT(float(frames) / 60.0f, MainGameLoader::DelayBeforeSwitchSeconds / 2.0f)
+        << "the cold start sat out the world switch's delay (" << frames << " frames)";
+    RunUntilLoaded();
+    EXPECT_EQ(Bundles().CurrentGameEnvironment(), GameEnvironment::Dragons);
+}
+
 TEST_F(StartupWorldSwitchTest, WorldSwitchReloadsThatWorldsConfigurationAndSaveEntry)
 {
     struct Case

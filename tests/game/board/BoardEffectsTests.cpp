@@ -13,7 +13,7 @@ namespace
 {
 using std::nullopt;
 
-SavedBoard Board(std::initializer_list<std::pair<int, int>> items)
+SavedBoard BoardWith(std::initializer_list<std::pair<int, int>> items)
 {
     SavedBoard board(12, nullopt);
     for (auto [index, level] : items)
@@ -93,15 +93,15 @@ TEST_P(BadgeTest, TheBadgeGoesWithTheDraggedCreatureAndSettlesWithTheDrop)
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, BadgeTest,
-    ::testing::Values(BadgeCase{"BackHomeFromTheBackground", Board({{0, 2}}), 0, -1, {0}},
-                      BadgeCase{"MovedToAFreePlatform", Board({{0, 2}}), 0, 5, {5}},
-                      BadgeCase{"Swapped", Board({{0, 2}, {4, 3}}), 0, 4, {0, 4}},
-                      BadgeCase{"Merged", Board({{0, 2}, {4, 2}}), 0, 4, {4}}),
+    ::testing::Values(BadgeCase{"BackHomeFromTheBackground", BoardWith({{0, 2}}), 0, -1, {0}},
+                      BadgeCase{"MovedToAFreePlatform", BoardWith({{0, 2}}), 0, 5, {5}},
+                      BadgeCase{"Swapped", BoardWith({{0, 2}, {4, 3}}), 0, 4, {0, 4}},
+                      BadgeCase{"Merged", BoardWith({{0, 2}, {4, 2}}), 0, 4, {4}}),
     BoardCaseName);
 
 TEST_F(BoardEffectsTest, TheDraggedCreaturesBadgeStaysHiddenWhileItFliesIntoAMerge)
 {
-    SaveBoard(Board({{0, 3}, {1, 3}}));
+    SaveBoard(BoardWith({{0, 3}, {1, 3}}));
     Start();
     Frames(2);
     HoldOver(0, 1);
@@ -118,7 +118,7 @@ TEST_F(BoardEffectsTest, TheDraggedCreaturesBadgeStaysHiddenWhileItFliesIntoAMer
 
 TEST_F(BoardEffectsTest, TheIncomeTextRisesInWorldUnitsWithItsCoinBeforeTheAmount)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardWith({}));
     Start();
     auto& pool = *screen.IncomeFx.Get();
     const Engine::Vec3 at{1.0f, -2.0f, 0.0f};
@@ -150,7 +150,7 @@ TEST_F(BoardEffectsTest, TheIncomeTextRisesInWorldUnitsWithItsCoinBeforeTheAmoun
 
 TEST_F(BoardEffectsTest, AnIncomeTextStaysInsideItsAreaWhereverItStartsAndDrifts)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardWith({}));
     Start();
     auto& pool = *screen.IncomeFx.Get();
     // The band between the top panel and the bottom row, clear of the edge tabs.
@@ -190,7 +190,7 @@ TEST_F(BoardEffectsTest, AnIncomeTextStaysInsideItsAreaWhereverItStartsAndDrifts
 
 TEST_F(BoardEffectsTest, OnlyABoxThePlayerSawPopsAndItPopsWhereTheBoxStands)
 {
-    SaveBoard(Board({{3, 2}}));
+    SaveBoard(BoardWith({{3, 2}}));
     Start();
     GameItem* restored = ItemAt(3);
     ASSERT_NE(restored, nullptr);

@@ -9,7 +9,7 @@ namespace ZembraClicker::Testing
 {
 namespace
 {
-SavedBoard Board(std::size_t size, std::initializer_list<std::pair<int, int>> items)
+SavedBoard BoardOfSize(std::size_t size, std::initializer_list<std::pair<int, int>> items)
 {
     SavedBoard board(size, std::nullopt);
     for (auto [index, level] : items)
@@ -48,14 +48,14 @@ class MissingArtTest : public BoardTest, public ::testing::WithParamInterface<Mi
 TEST_P(MissingArtTest, KeepsTheLevelAndBorrowsTheNearestArt)
 {
     missingSkeletons = GetParam().missing;
-    SaveBoard(Board(12, {{0, GetParam().level}}));
+    SaveBoard(BoardOfSize(12, {{0, GetParam().level}}));
     Start();
     ASSERT_NE(ItemAt(0), nullptr);
     EXPECT_EQ(ItemAt(0)->Level, GetParam().level);
     EXPECT_EQ(ItemAt(0)->Earnings, BigInt(100 * GetParam().level)) << "the level's own numbers";
     EXPECT_EQ(ArtOf(ItemAt(0)), GetParam().expectedArt);
     ASSERT_TRUE(saves->SaveNow());
-    EXPECT_EQ(SavedLevels(Entry()), Board(12, {{0, GetParam().level}}));
+    EXPECT_EQ(SavedLevels(Entry()), BoardOfSize(12, {{0, GetParam().level}}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, MissingArtTest,
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Art, MissingArtTest,
 TEST_F(BoardTest, AMergeIntoALevelWithoutArtMakesThatLevel)
 {
     missingSkeletons = {"Dragon_05"};
-    SaveBoard(Board(12, {{0, 4}, {1, 4}}));
+    SaveBoard(BoardOfSize(12, {{0, 4}, {1, 4}}));
     Start();
     DragPlatform(0, 1);
     Frames(25);
@@ -95,7 +95,7 @@ class UnlistedLevelTest : public BoardTest, public ::testing::WithParamInterface
 TEST_P(UnlistedLevelTest, PlaysAsTheNearestListedLevelNeverMergesAndIsSavedUnchanged)
 {
     const auto& param = GetParam();
-    SaveBoard(Board(12, {{0, param.savedLevel}, {1, param.savedLevel}, {2, param.playsAs}}));
+    SaveBoard(BoardOfSize(12, {{0, param.savedLevel}, {1, param.savedLevel}, {2, param.playsAs}}));
     Start();
     ASSERT_NE(ItemAt(0), nullptr);
     EXPECT_EQ(ItemAt(0)->Level, param.playsAs);
@@ -106,7 +106,7 @@ TEST_P(UnlistedLevelTest, PlaysAsTheNearestListedLevelNeverMergesAndIsSavedUncha
     Frames(25);
     DragPlatform(1, 2);
     Frames(25);
-    EXPECT_EQ(Levels(), Board(12, {{0, param.playsAs}, {1, param.playsAs}, {2, param.playsAs}}));
+    EXPECT_EQ(Levels(), BoardOfSize(12, {{0, param.playsAs}, {1, param.playsAs}, {2, param.playsAs}}));
     ASSERT_TRUE(saves->SaveNow());
     SavedBoard saved = SavedLevels(Entry());
     ASSERT_EQ(saved.size(), 12u);
@@ -136,7 +136,7 @@ void ExpectSameBoard(const SavedBoard& saved, const SavedBoard& original)
 
 TEST_F(BoardTest, TenThousandSavedPlatformsBuildOnlyTheBoardAndKeepTheRestInPlace)
 {
-    SavedBoard board = Board(10000, {{1, 3}, {13, 2}, {20, 6}, {9998, 4}});
+    SavedBoard board = BoardOfSize(10000, {{1, 3}, {13, 2}, {20, 6}, {9998, 4}});
     SaveBoard(board);
     Start();
     EXPECT_LE(Grid().ParkingPlatforms.size(), static_cast<std::size_t>(GridController::MaxCellsCount));
@@ -153,10 +153,10 @@ TEST_F(BoardTest, TenThousandSavedPlatformsBuildOnlyTheBoardAndKeepTheRestInPlac
 
 TEST_F(BoardTest, EmptySavedPlatformsPastTheBoardAreNotWrittenBack)
 {
-    SaveBoard(Board(10000, {{2, 5}}));
+    SaveBoard(BoardOfSize(10000, {{2, 5}}));
     Start();
     ASSERT_TRUE(saves->SaveNow());
-    EXPECT_EQ(SavedLevels(Entry()), Board(12, {{2, 5}}));
+    EXPECT_EQ(SavedLevels(Entry()), BoardOfSize(12, {{2, 5}}));
 }
 
 } // namespace

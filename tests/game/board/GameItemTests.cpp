@@ -12,7 +12,7 @@ namespace
 {
 using std::nullopt;
 
-SavedBoard Board(std::initializer_list<std::pair<int, int>> items)
+SavedBoard BoardOf(std::initializer_list<std::pair<int, int>> items)
 {
     SavedBoard board(12, nullopt);
     for (auto [index, level] : items)
@@ -58,17 +58,18 @@ TEST_P(DropTest, TheItemUnderTheFingerDecides)
 
 INSTANTIATE_TEST_SUITE_P(
     Drops, DropTest,
-    ::testing::Values(DropCase{"MoveToAFreePlatform", Board({{0, 2}}), 0, 5, Board({{5, 2}})},
-                      DropCase{"MergeSameLevels", Board({{0, 4}, {1, 4}}), 0, 1, Board({{1, 5}})},
-                      DropCase{"SwapDifferentLevels", Board({{0, 4}, {7, 2}}), 0, 7, Board({{0, 2}, {7, 4}})},
-                      DropCase{"HighestLevelSwapsInsteadOfMerging", Board({{2, 8}, {3, 8}, {4, 1}}), 2, 3,
-                               Board({{2, 8}, {3, 8}, {4, 1}})},
-                      DropCase{"OnItselfNothing", Board({{6, 3}}), 6, 6, Board({{6, 3}})}),
+    ::testing::Values(DropCase{"MoveToAFreePlatform", BoardOf({{0, 2}}), 0, 5, BoardOf({{5, 2}})},
+                      DropCase{"MergeSameLevels", BoardOf({{0, 4}, {1, 4}}), 0, 1, BoardOf({{1, 5}})},
+                      DropCase{"SwapDifferentLevels", BoardOf({{0, 4}, {7, 2}}), 0, 7,
+                               BoardOf({{0, 2}, {7, 4}})},
+                      DropCase{"HighestLevelSwapsInsteadOfMerging", BoardOf({{2, 8}, {3, 8}, {4, 1}}), 2, 3,
+                               BoardOf({{2, 8}, {3, 8}, {4, 1}})},
+                      DropCase{"OnItselfNothing", BoardOf({{6, 3}}), 6, 6, BoardOf({{6, 3}})}),
     BoardCaseName);
 
 TEST_F(BoardTest, AMergeMakesTheNextLevelOnTheTargetPaysItsExperienceAndStartsItsLapAtZero)
 {
-    SaveBoard(Board({{0, 4}, {1, 4}}));
+    SaveBoard(BoardOf({{0, 4}, {1, 4}}));
     Start();
     int merges = 0;
     Engine::Handle<GameItem> reported;
@@ -100,7 +101,7 @@ TEST_F(BoardTest, AMergeMakesTheNextLevelOnTheTargetPaysItsExperienceAndStartsIt
 
 TEST_F(BoardTest, BothMergingItemsStopTakingTheFingerAtOnce)
 {
-    SaveBoard(Board({{0, 4}, {1, 4}, {2, 4}}));
+    SaveBoard(BoardOf({{0, 4}, {1, 4}, {2, 4}}));
     Start();
     DragPlatform(0, 1);
     ASSERT_TRUE(ItemAt(1)->IsMerging());
@@ -109,7 +110,7 @@ TEST_F(BoardTest, BothMergingItemsStopTakingTheFingerAtOnce)
     // A second drop on the merging target during the fly-apart is a drop on nothing.
     DragPlatform(2, 1);
     Frames(30);
-    EXPECT_EQ(Levels(), Board({{1, 5}, {2, 4}}));
+    EXPECT_EQ(Levels(), BoardOf({{1, 5}, {2, 4}}));
 }
 
 struct SellCase
@@ -125,7 +126,7 @@ class SellTest : public BoardTest, public ::testing::WithParamInterface<SellCase
 
 TEST_P(SellTest, TheTrashCanPaysAHundredthOfThePriceTimesTheIncomeMultiplier)
 {
-    SaveBoard(Board({{3, 3}}));
+    SaveBoard(BoardOf({{3, 3}}));
     Entry().IncomeUpgradeLevel = GetParam().incomeUpgradeLevel;
     Start();
     BigInt before = player->GetCurrentMoney().Clone();
@@ -145,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Sales, SellTest,
 
 TEST_F(BoardTest, DroppingOnTheBackgroundOrAClosedBoxChangesNothing)
 {
-    SaveBoard(Board({{0, 2}}));
+    SaveBoard(BoardOf({{0, 2}}));
     Start();
     GameItem* box = Grid().SpawnNewGameItem(2, LootBoxTier::Tier2, false);
     ASSERT_NE(box, nullptr);
@@ -166,7 +167,7 @@ TEST_F(BoardTest, DroppingOnTheBackgroundOrAClosedBoxChangesNothing)
 
 TEST_F(BoardTest, AClosedBoxCannotBeDraggedOpensOnATapAndThenEarns)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardOf({}));
     Start();
     GameItem* box = Grid().SpawnNewGameItem(1, LootBoxTier::Tier1, false);
     ASSERT_NE(box, nullptr);
@@ -186,7 +187,7 @@ TEST_F(BoardTest, AClosedBoxCannotBeDraggedOpensOnATapAndThenEarns)
 
 TEST_F(BoardTest, AClosedBoxOpensByItselfAfterNineAndAHalfSecondsOnceTheTutorialAllowsIt)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardOf({}));
     Start();
     GameItem* box = Grid().SpawnNewGameItem(1, LootBoxTier::Tier2, false);
     Engine::Handle<GameItem> handle = box->GetHandle<GameItem>();
@@ -215,7 +216,7 @@ class LapTest : public BoardTest, public ::testing::WithParamInterface<LapCase>
 
 TEST_P(LapTest, PaysOnceALapWhenPassingTheMiddleHoweverLongTheFrames)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardOf({}));
     Entry().SpeedUpgradeLevel = GetParam().speedUpgradeLevel;
     Start();
     // A new item without a box opens at once and starts its lap at 0.
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardTest, APaymentFloatsTheCreditedAmountAndReusesIdleTexts)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardOf({}));
     Start();
     auto& pool = *screen.IncomeFx.Get();
     constexpr int Spawned = 3;
@@ -282,7 +283,7 @@ TEST_F(BoardTest, APaymentFloatsTheCreditedAmountAndReusesIdleTexts)
 
 TEST_F(BoardTest, TheSpeedBoostQuickensItemsOnTheBoardAtOnce)
 {
-    SaveBoard(Board({{0, 1}}));
+    SaveBoard(BoardOf({{0, 1}}));
     Start();
     GameItem& item = *ItemAt(0);
     EXPECT_FLOAT_EQ(item.SkeletonAnimation->TimeScale(), GameItem::AnimationSpeedDefault);
@@ -297,7 +298,7 @@ TEST_F(BoardTest, TheSpeedBoostQuickensItemsOnTheBoardAtOnce)
 
 TEST_F(BoardTest, TheMoneyLabelPunchesWithOneReusedTween)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardOf({}));
     Start();
     for (int i = 0; i < 5; ++i)
     {
@@ -315,7 +316,7 @@ class BoardMotion : public BoardTest, public ::testing::WithParamInterface<bool>
 TEST_P(BoardMotion, LessMotionKeepsTheMoneyLabelAndNewCreaturesStillAndTheRaysOff)
 {
     const bool reduced = GetParam();
-    SaveBoard(Board({{0, 4}, {1, 4}}));
+    SaveBoard(BoardOf({{0, 4}, {1, 4}}));
     display.SetReducedMotion(reduced);
     Start();
     player->AddMoneyNoMultipliers(BigInt(10));
@@ -369,7 +370,7 @@ INSTANTIATE_TEST_SUITE_P(Offers, OfferedLevelTest,
 
 TEST_F(BoardTest, TheBuyButtonBuysATierTwoBoxAndGreysOutWhenUnaffordable)
 {
-    SaveBoard(Board({}));
+    SaveBoard(BoardOf({}));
     Entry().Money = BigInt(1500);
     Start();
     Frames(2);

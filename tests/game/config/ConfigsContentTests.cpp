@@ -15,13 +15,13 @@ using namespace ZembraClicker;
 namespace
 {
 
-struct World
+struct ConfigWorld
 {
     const char* bundle;
     const char* animationPrefix;
 };
 
-void PrintTo(const World& world, std::ostream* os)
+void PrintTo(const ConfigWorld& world, std::ostream* os)
 {
     *os << world.bundle;
 }
@@ -59,7 +59,7 @@ double IncomePerSecond(const GameItemDto& item)
     return std::stod(item.Earnings.ToDecimalString()) * item.Speed;
 }
 
-class ShippedConfigsTest : public ::testing::TestWithParam<World>
+class ShippedConfigsTest : public ::testing::TestWithParam<ConfigWorld>
 {
 protected:
     void SetUp() override
@@ -299,9 +299,9 @@ TEST_P(ShippedConfigsTest, SixRoomsOfTenItemsWithFourSkins)
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, ShippedConfigsTest,
-                         ::testing::Values(World{"maincontent_dragons", "Dragon_"},
-                                           World{"maincontent_monsters", "Monster_"},
-                                           World{"maincontent_babydragons", "BabyDragon_"}),
+                         ::testing::Values(ConfigWorld{"maincontent_dragons", "Dragon_"},
+                                           ConfigWorld{"maincontent_monsters", "Monster_"},
+                                           ConfigWorld{"maincontent_babydragons", "BabyDragon_"}),
                          [](const auto& testInfo)
                          {
                              return std::string(testInfo.param.animationPrefix)

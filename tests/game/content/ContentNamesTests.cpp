@@ -28,21 +28,21 @@ namespace
 {
 namespace fs = std::filesystem;
 
-const fs::path Bundles = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles";
+const fs::path BundlesFolder = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles";
 
-struct World
+struct NamedWorld
 {
     std::string Name;
     std::string Key; // the bundle names' world part
     GameEnvironment Environment;
 };
 
-void PrintTo(const World& world, std::ostream* os)
+void PrintTo(const NamedWorld& world, std::ostream* os)
 {
     *os << world.Name;
 }
 
-const std::vector<World> Worlds = {
+const std::vector<NamedWorld> NamedWorlds = {
     {"Dragons", "dragons", GameEnvironment::Dragons},
     {"Monsters", "monsters", GameEnvironment::Monsters},
     {"BabyDragons", "babydragons", GameEnvironment::BabyDragons},
@@ -52,7 +52,7 @@ const std::vector<World> Worlds = {
 const std::vector<std::string> LootBoxSprites = {"LootBoxTier1", "LootBoxTier2", "LootBoxTier3",
                                                  "LootBoxShadow"};
 
-constexpr const char* MainAtlas = "MainUiItems";
+constexpr const char* MainAtlasName = "MainUiItems";
 
 std::string TwoDigits(int number)
 {
@@ -67,13 +67,13 @@ std::string Report(const std::vector<std::string>& missing)
     return text;
 }
 
-class ContentNamesTest : public ::testing::TestWithParam<World>
+class ContentNamesTest : public ::testing::TestWithParam<NamedWorld>
 {
 protected:
     void SetUp() override
     {
         mainName = "maincontent_" + GetParam().Key;
-        main = Engine::ContentBundle::Load(Bundles / mainName);
+        main = Engine::ContentBundle::Load(BundlesFolder / mainName);
         ASSERT_NE(main, nullptr) << mainName << " does not load";
         ASSERT_TRUE(main->IsLoaded());
     }
@@ -132,16 +132,16 @@ protected:
     void CheckMainAtlasSprites(const std::vector<std::string>& sprites, const char* what,
                                std::vector<std::string>& missing) const
     {
-        const auto atlas = main->GetAtlas(MainAtlas);
+        const auto atlas = main->GetAtlas(MainAtlasName);
         if (!atlas)
         {
-            missing.push_back(fmt::format("atlas {0} of {1}", MainAtlas, mainName));
+            missing.push_back(fmt::format("atlas {0} of {1}", MainAtlasName, mainName));
             return;
         }
         for (const auto& name : sprites)
             if (!atlas->GetSprite(name))
                 missing.push_back(
-                    fmt::format("{0} sprite \"{1}\" in {2} of {3}", what, name, MainAtlas, mainName));
+                    fmt::format("{0} sprite \"{1}\" in {2} of {3}", what, name, MainAtlasName, mainName));
     }
 
     std::string mainName;
@@ -209,7 +209,7 @@ TEST_P(ContentNamesTest, EveryRoomHasItsBundleWithItsBackgroundAndEveryItemSkin)
     for (const auto& room : rooms.RoomsInfo)
     {
         const std::string bundleName = "rooms_" + GetParam().Key + "_" + TwoDigits(room.RoomId);
-        const auto bundle = Engine::ContentBundle::Load(Bundles / bundleName);
+        const auto bundle = Engine::ContentBundle::Load(BundlesFolder / bundleName);
         if (!bundle)
         {
             missing.push_back(fmt::format("loadable bundle {0} of room {1}", bundleName, room.RoomId));
@@ -280,8 +280,8 @@ TEST_P(ContentNamesTest, EveryEmitterIsDescribedAndFliesAMainAtlasSprite)
     EXPECT_TRUE(missing.empty()) << Report(missing);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, ContentNamesTest, ::testing::ValuesIn(Worlds),
-                         [](const ::testing::TestParamInfo<World>& param) { return param.param.Name; });
+INSTANTIATE_TEST_SUITE_P(Worlds, ContentNamesTest, ::testing::ValuesIn(NamedWorlds),
+                         [](const ::testing::TestParamInfo<NamedWorld>& param) { return param.param.Name; });
 
 } // namespace
 } // namespace ZembraClicker::Tests

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 using SpriteExists = std::function<bool(const std::string& atlas, const std::string& sprite)>;
 
-std::string ReadText(const fs::path& file)
+std::string ReadCreatureFile(const fs::path& file)
 {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
@@ -284,7 +284,7 @@ protected:
         std::snprintf(name, sizeof name, "%s_%02d.json", GetParam().family, level);
         return Bundle() / "skeletons" / name;
     }
-    Json Load(int level) const { return Json::parse(ReadText(SkeletonFile(level)), nullptr, false); }
+    Json Load(int level) const { return Json::parse(ReadCreatureFile(SkeletonFile(level)), nullptr, false); }
     SpriteExists InBundle() const
     {
         const fs::path bundle = Bundle();
@@ -308,7 +308,8 @@ protected:
                 continue;
             double w = 0, h = 0;
             const std::string sprite = slot["attachment"];
-            ASSERT_TRUE(SpriteSize(ReadText(Bundle() / "atlases" / "Creatures" / (sprite + ".svg")), w, h))
+            ASSERT_TRUE(
+                SpriteSize(ReadCreatureFile(Bundle() / "atlases" / "Creatures" / (sprite + ".svg")), w, h))
                 << sprite;
             const Affine m = world[slot["bone"]] * Affine::Local(slot);
             for (double sx : {-0.5, 0.5})
@@ -410,7 +411,7 @@ TEST_P(CreatureContent, SpritesKeepToTheSvgSubsetAndAreAllUsed)
             continue;
         ++sprites;
         SCOPED_TRACE(entry.path().string());
-        const std::string svg = ReadText(entry.path());
+        const std::string svg = ReadCreatureFile(entry.path());
         double w = 0, h = 0;
         EXPECT_TRUE(SpriteSize(svg, w, h)) << "no positive width and height";
         EXPECT_FALSE(std::regex_search(svg, forbidden)) << "uses an element the rasteriser does not draw";
@@ -537,7 +538,8 @@ TEST(CreatureGenerator, RegeneratesTheCommittedContentExactly)
         const fs::path relative = fs::relative(entry.path(), scratch);
         const fs::path committed = fs::path(ZEMBRA_CONTENT_DIR) / relative;
         ASSERT_TRUE(fs::is_regular_file(committed)) << relative << " is generated but not committed";
-        EXPECT_EQ(ReadText(entry.path()), ReadText(committed)) << relative << " differs from a fresh build";
+        EXPECT_EQ(ReadCreatureFile(entry.path()), ReadCreatureFile(committed))
+            << relative << " differs from a fresh build";
         ++compared;
     }
     fs::remove_all(scratch);

@@ -10,10 +10,10 @@ using Engine::DateTimeOffset;
 namespace
 {
 
-constexpr double Day = 86400.0;
-constexpr double Year = 365.0 * Day;
+constexpr double IncomeDay = 86400.0;
+constexpr double IncomeYear = 365.0 * IncomeDay;
 
-struct JumpCase
+struct IncomeJumpCase
 {
     const char* name;
     double jumpSeconds;
@@ -23,13 +23,13 @@ struct JumpCase
     bool spinReadyAfterCooldown;
 };
 
-class ClockJumpTest : public EconomyTest, public ::testing::WithParamInterface<JumpCase>
+class ClockJumpTest : public EconomyTest, public ::testing::WithParamInterface<IncomeJumpCase>
 {
 };
 
 TEST_P(ClockJumpTest, TimersStayWithinTheirBounds)
 {
-    const JumpCase& c = GetParam();
+    const IncomeJumpCase& c = GetParam();
     LoadQuietly();
     player->Update();
     player->AddIncomeBoostTime(600);
@@ -50,17 +50,17 @@ TEST_P(ClockJumpTest, TimersStayWithinTheirBounds)
 }
 
 INSTANTIATE_TEST_SUITE_P(Jumps, ClockJumpTest,
-                         ::testing::Values(JumpCase{"BackADay", -Day, 900, true},
-                                           JumpCase{"BackAYear", -Year, 900, true},
-                                           JumpCase{"ForwardAYear", Year, 0, true},
-                                           JumpCase{"NoJump", 0.0, 600, true}),
+                         ::testing::Values(IncomeJumpCase{"BackADay", -IncomeDay, 900, true},
+                                           IncomeJumpCase{"BackAYear", -IncomeYear, 900, true},
+                                           IncomeJumpCase{"ForwardAYear", IncomeYear, 0, true},
+                                           IncomeJumpCase{"NoJump", 0.0, 600, true}),
                          CaseName);
 
 TEST_F(EconomyTest, ABoostStoredBeyondItsCapIsCutToTheCapAtLoad)
 {
     // As a save made with the clock a day ahead would hold it.
-    Entry().IncomeTimedBonusFinishTime = clock.UtcNow().AddSeconds(Day + 600);
-    Entry().SpeedTimedBonusFinishTime = clock.UtcNow().AddSeconds(Year);
+    Entry().IncomeTimedBonusFinishTime = clock.UtcNow().AddSeconds(IncomeDay + 600);
+    Entry().SpeedTimedBonusFinishTime = clock.UtcNow().AddSeconds(IncomeYear);
     LoadQuietly();
     EXPECT_EQ(player->GetIncomeBoostSecondsLeft(), 900);
     EXPECT_EQ(player->GetSpeedBoostSecondsLeft(), 900);
@@ -88,8 +88,8 @@ TEST_P(StartAgainstSaveTimeTest, PaysOnlyForTimeReallyAway)
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, StartAgainstSaveTimeTest,
-                         ::testing::Values(AwayCase{"SavedADayLater", Day, false},
-                                           AwayCase{"SavedAYearLater", Year, false},
+                         ::testing::Values(AwayCase{"SavedADayLater", IncomeDay, false},
+                                           AwayCase{"SavedAYearLater", IncomeYear, false},
                                            AwayCase{"SavedAnHourEarlier", -3600.0, true}),
                          CaseName);
 
@@ -118,10 +118,10 @@ TEST_P(DailyBonusZoneTest, PaysOnceALocalDayAndNeverForAClockSetBack)
     EXPECT_EQ(player->NextDailyBonusAvailableTime()->OffsetMinutes(), c.offsetMinutes);
     EXPECT_EQ(player->NextDailyBonusAvailableTime()->Hour(), 0) << "due at local midnight";
 
-    clock.AdvanceWallClock(-Day);
+    clock.AdvanceWallClock(-IncomeDay);
     player->GiveDailyBonusRewards();
     EXPECT_EQ(player->HardCurrency(), 50) << "a day back";
-    clock.AdvanceWallClock(Day);
+    clock.AdvanceWallClock(IncomeDay);
     player->GiveDailyBonusRewards();
     EXPECT_EQ(player->HardCurrency(), 50) << "back at 23:59:59";
     clock.AdvanceWallClock(1);

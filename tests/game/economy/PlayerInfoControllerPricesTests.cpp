@@ -151,7 +151,7 @@ TEST_F(PricesTest, HardCurrencyPurchaseTakesItsTagAndLeavesThePriceAlone)
     EXPECT_EQ(player->GetCurrentGameItemPriceForLevel(4), BigInt(4000));
 }
 
-struct OfferCase
+struct PriceOfferCase
 {
     const char* name;
     int level;
@@ -159,13 +159,13 @@ struct OfferCase
     int copies;
 };
 
-class UpgradeOfferTest : public PricesTest, public ::testing::WithParamInterface<OfferCase>
+class UpgradeOfferTest : public PricesTest, public ::testing::WithParamInterface<PriceOfferCase>
 {
 };
 
 TEST_P(UpgradeOfferTest, CopiesDependOnTheDistanceBelowTheTopLevel)
 {
-    const OfferCase& c = GetParam();
+    const PriceOfferCase& c = GetParam();
     ReachTopLevel(20);
     ASSERT_TRUE(player->BuyGameItem(c.level));
     if (c.copies == 0)
@@ -179,11 +179,13 @@ TEST_P(UpgradeOfferTest, CopiesDependOnTheDistanceBelowTheTopLevel)
 }
 
 INSTANTIATE_TEST_SUITE_P(Offers, UpgradeOfferTest,
-                         ::testing::Values(OfferCase{"Level10", 10, 16}, OfferCase{"Level11", 11, 8},
-                                           OfferCase{"Level13", 13, 8}, OfferCase{"Level14", 14, 4},
-                                           OfferCase{"Level15", 15, 4}, OfferCase{"Level16", 16, 2},
-                                           OfferCase{"Level17", 17, 2}, OfferCase{"Level18", 18, 0},
-                                           OfferCase{"Level4NeverOffered", 4, 0}, OfferCase{"Level5", 5, 16}),
+                         ::testing::Values(PriceOfferCase{"Level10", 10, 16},
+                                           PriceOfferCase{"Level11", 11, 8}, PriceOfferCase{"Level13", 13, 8},
+                                           PriceOfferCase{"Level14", 14, 4}, PriceOfferCase{"Level15", 15, 4},
+                                           PriceOfferCase{"Level16", 16, 2}, PriceOfferCase{"Level17", 17, 2},
+                                           PriceOfferCase{"Level18", 18, 0},
+                                           PriceOfferCase{"Level4NeverOffered", 4, 0},
+                                           PriceOfferCase{"Level5", 5, 16}),
                          CaseName);
 
 TEST_F(PricesTest, NoOfferWhileTheTutorialRunsOrTheTimerWaits)

@@ -12,7 +12,7 @@ namespace
 
 using Engine::DateTimeOffset;
 using State = DailyRewardsCalendar::DailyRewardPanelState;
-constexpr double Day = 86400.0;
+constexpr double CalendarDay = 86400.0;
 
 class DailyRewardsCalendarTest : public MetaTest
 {
@@ -67,10 +67,10 @@ TEST_F(DailyRewardsCalendarTest, CollectingLateInTheEveningWaitsForLocalMidnight
     Start();
     ASSERT_EQ(calendar->ClaimReward(false), 2);
     ASSERT_EQ(calendar->ClaimReward(false), 0) << "a second collection the same day";
-    Advance(Day);
+    Advance(CalendarDay);
     SetLocal(2024, 3, 7, 23, 50, 120);
     ASSERT_EQ(calendar->ClaimReward(false), 3);
-    Advance(Day);
+    Advance(CalendarDay);
     SetLocal(2024, 3, 8, 23, 50, 120);
     const int before = player->HardCurrency();
     // Day 3 at 23:50 local: 5 gems, ten minutes to wait, then day 4 is today.
@@ -92,9 +92,9 @@ TEST_F(DailyRewardsCalendarTest, DoubledForAVideoPaysTwiceTheDay)
 {
     Start();
     calendar->ClaimReward(false);
-    Advance(Day);
+    Advance(CalendarDay);
     calendar->ClaimReward(false);
-    Advance(Day);
+    Advance(CalendarDay);
     const int before = player->HardCurrency();
     EXPECT_EQ(calendar->ClaimReward(true), 10);
     EXPECT_EQ(player->HardCurrency(), before + 10);
@@ -108,13 +108,13 @@ TEST_F(DailyRewardsCalendarTest, AfterDaySevenTheWeekShowsCollectedThenStartsOve
     {
         total += calendar->ClaimReward(false);
         if (day < 6)
-            Advance(Day);
+            Advance(CalendarDay);
     }
     EXPECT_EQ(total, 2 + 3 + 5 + 7 + 8 + 10 + 13);
     EXPECT_EQ(calendar->CurrentDayOfRewards(), 0);
     EXPECT_EQ(States(), "CCCCCCC");
     EXPECT_EQ(Today(), 7);
-    Advance(Day);
+    Advance(CalendarDay);
     EXPECT_EQ(States(), "O------");
     EXPECT_EQ(Today(), 1);
     EXPECT_EQ(calendar->ClaimReward(false), 2);
@@ -124,11 +124,11 @@ TEST_F(DailyRewardsCalendarTest, MissedDaysContinueTheChain)
 {
     Start();
     calendar->ClaimReward(false);
-    Advance(Day);
+    Advance(CalendarDay);
     calendar->ClaimReward(false);
     Quit();
     // Five days away.
-    Advance(5 * Day);
+    Advance(5 * CalendarDay);
     Start();
     EXPECT_EQ(States(), "CCO----");
     EXPECT_EQ(calendar->ClaimReward(false), 5);
@@ -174,7 +174,8 @@ TEST_F(DailyRewardsCalendarTest, ASaveMoreThanADayAheadIsCorrectedAtLoad)
     Quit();
     GameSaveDtoV2 stored = StoredSave();
     ASSERT_EQ(stored.DailyRewardsSaveEntryDto.CurrentDayOfRewards, 0);
-    stored.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime = clock.LocalNow().AddSeconds(3 * Day);
+    stored.DailyRewardsSaveEntryDto.NextDailyRewardAvailableTime =
+        clock.LocalNow().AddSeconds(3 * CalendarDay);
     stored.DailyRewardsSaveEntryDto.CurrentDayOfRewards = 4;
     SaveTestSupport::WriteText(folder.Path() / "SaveFiles" / "SaveFile.bin",
                                PlixEngine::JsonSerializerPlix::SerializeNoFormatting(stored));
@@ -208,12 +209,12 @@ TEST_F(DailyRewardsCalendarTest, AClockMovedBackWhileRunningLocksNoLongerThanADa
     Start();
     calendar->ClaimReward(false);
     // Two days back: the next moment is now three days away.
-    Advance(-2 * Day);
+    Advance(-2 * CalendarDay);
     EXPECT_FALSE(calendar->CanCollect());
     calendar->CorrectFarFutureTime();
     EXPECT_EQ(calendar->NextDailyRewardAvailableTime(), clock.LocalNow().NextMidnight());
     // Forward again to where it was: open the next day as usual, no extra collection.
-    Advance(2 * Day);
+    Advance(2 * CalendarDay);
     EXPECT_TRUE(calendar->CanCollect());
     EXPECT_EQ(calendar->ClaimReward(false), 3);
     EXPECT_EQ(calendar->ClaimReward(false), 0);

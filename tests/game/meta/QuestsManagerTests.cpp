@@ -226,7 +226,7 @@ TEST_F(QuestsTest, EachChainListsItsSmallestOpenTargetUntilClaimed)
 
 // ---- The daily cycle ----
 
-struct MidnightCase
+struct QuestMidnightCase
 {
     const char* name;
     int offsetMinutes;
@@ -236,13 +236,13 @@ struct MidnightCase
     double secondsToNextStart;
 };
 
-class QuestsMidnightTest : public QuestsTest, public ::testing::WithParamInterface<MidnightCase>
+class QuestsMidnightTest : public QuestsTest, public ::testing::WithParamInterface<QuestMidnightCase>
 {
 };
 
 TEST_P(QuestsMidnightTest, AClaimedDailyQuestStartsAgainAtTheNextLocalMidnight)
 {
-    const MidnightCase& c = GetParam();
+    const QuestMidnightCase& c = GetParam();
     clock.SetLocalOffsetMinutes(c.offsetMinutes);
     clock.SetUtcNow(Engine::DateTimeOffset::FromCivil(2025, 1, 6, c.hour, c.minute, 0, c.offsetMinutes));
     Merges(3);
@@ -268,11 +268,11 @@ TEST_P(QuestsMidnightTest, AClaimedDailyQuestStartsAgainAtTheNextLocalMidnight)
 }
 
 INSTANTIATE_TEST_SUITE_P(Claims, QuestsMidnightTest,
-                         ::testing::Values(MidnightCase{"At2359Utc", 0, 23, 59, 60.0},
-                                           MidnightCase{"At0001Utc", 0, 0, 1, 86340.0},
-                                           MidnightCase{"At2359Plus2h", 120, 23, 59, 60.0},
-                                           MidnightCase{"At0001Minus5h", -300, 0, 1, 86340.0},
-                                           MidnightCase{"AtNoonPlus9h30", 570, 12, 0, 43200.0}),
+                         ::testing::Values(QuestMidnightCase{"At2359Utc", 0, 23, 59, 60.0},
+                                           QuestMidnightCase{"At0001Utc", 0, 0, 1, 86340.0},
+                                           QuestMidnightCase{"At2359Plus2h", 120, 23, 59, 60.0},
+                                           QuestMidnightCase{"At0001Minus5h", -300, 0, 1, 86340.0},
+                                           QuestMidnightCase{"AtNoonPlus9h30", 570, 12, 0, 43200.0}),
                          CaseName);
 
 TEST_F(QuestsTest, AClockMovedBackNeitherResetsEarlyNorTwiceNorLosesProgress)

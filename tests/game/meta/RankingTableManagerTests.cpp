@@ -14,7 +14,7 @@ namespace
 {
 
 using Engine::DateTimeOffset;
-constexpr double Day = 86400.0;
+constexpr double TourneyDay = 86400.0;
 
 class RankingTableManagerTest : public MetaTest
 {
@@ -170,15 +170,16 @@ TEST_P(RankingWeekEnd, PaysOnlyOnceTheWeekHasPassedInUtc)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RankingWeekEnd,
-                         ::testing::Values(WeekEndCase{"SixDays23HoursUtc", 6 * Day + 23 * 3600, 0, false},
-                                           WeekEndCase{"OneSecondShortFarEast", 7 * Day - 1, 14 * 60, false},
-                                           WeekEndCase{"OneSecondShortFarWest", 7 * Day - 1, -11 * 60, false},
-                                           WeekEndCase{"ExactlySevenDays", 7 * Day, 0, true},
-                                           WeekEndCase{"SevenDaysFarEast", 7 * Day, 14 * 60, true},
-                                           WeekEndCase{"SevenDaysHalfHourZone", 7 * Day + 60, 330, true},
-                                           WeekEndCase{"ThreeWeeksLater", 21 * Day + 5 * 3600, -300, true}),
-                         [](const auto& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RankingWeekEnd,
+    ::testing::Values(WeekEndCase{"SixDays23HoursUtc", 6 * TourneyDay + 23 * 3600, 0, false},
+                      WeekEndCase{"OneSecondShortFarEast", 7 * TourneyDay - 1, 14 * 60, false},
+                      WeekEndCase{"OneSecondShortFarWest", 7 * TourneyDay - 1, -11 * 60, false},
+                      WeekEndCase{"ExactlySevenDays", 7 * TourneyDay, 0, true},
+                      WeekEndCase{"SevenDaysFarEast", 7 * TourneyDay, 14 * 60, true},
+                      WeekEndCase{"SevenDaysHalfHourZone", 7 * TourneyDay + 60, 330, true},
+                      WeekEndCase{"ThreeWeeksLater", 21 * TourneyDay + 5 * 3600, -300, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(RankingTableManagerTest, AWeekEndedLongAgoIsPaidOnceAndTheNewWeekIsThisOne)
 {
@@ -207,16 +208,16 @@ TEST_F(RankingTableManagerTest, AClockMovedBackNeitherPaysNorRegenerates)
     Start();
     const DateTimeOffset start = ranking->TourneyStartTime();
     Quit();
-    clock.SetUtcNow(start.AddSeconds(-10 * Day));
+    clock.SetUtcNow(start.AddSeconds(-10 * TourneyDay));
     Start();
     EXPECT_TRUE(rewardWindow.Opened.empty());
     EXPECT_EQ(ranking->TourneyStartTime(), start);
     EXPECT_TRUE(
         log.Contains(Engine::LogLevel::Error, "nowTime < startingTime when trying to calculate tournament."));
-    EXPECT_GT(ranking->GetTimeUntilTourneyEnd(), 7 * Day);
+    EXPECT_GT(ranking->GetTimeUntilTourneyEnd(), 7 * TourneyDay);
     Quit();
     // Back to normal time and on to the end: one reward.
-    clock.SetUtcNow(start.AddSeconds(7 * Day + 60));
+    clock.SetUtcNow(start.AddSeconds(7 * TourneyDay + 60));
     Start();
     EXPECT_EQ(rewardWindow.Opened.size(), 1u);
 }
@@ -227,7 +228,7 @@ TEST_F(RankingTableManagerTest, AClockMovedForwardAndBackGivesNoSecondReward)
     const DateTimeOffset realNow = clock.UtcNow();
     Quit();
     // Forward past the end: the week is paid and the next one starts on the future Monday.
-    clock.SetUtcNow(realNow.AddSeconds(8 * Day));
+    clock.SetUtcNow(realNow.AddSeconds(8 * TourneyDay));
     Start();
     ASSERT_EQ(rewardWindow.Opened.size(), 1u);
     ranking->PayPendingReward();
@@ -242,7 +243,7 @@ TEST_F(RankingTableManagerTest, AClockMovedForwardAndBackGivesNoSecondReward)
     EXPECT_EQ(player->HardCurrency(), afterFirst);
     // Forward again, still inside the future week: nothing.
     Quit();
-    clock.SetUtcNow(realNow.AddSeconds(9 * Day));
+    clock.SetUtcNow(realNow.AddSeconds(9 * TourneyDay));
     Start();
     EXPECT_TRUE(rewardWindow.Opened.empty());
     EXPECT_EQ(player->HardCurrency(), afterFirst);
@@ -264,7 +265,7 @@ TEST_F(RankingTableManagerTest, FinalPlaceUsesTheBotsAtTheEndOfTheWeek)
     player->AddMoneyNoMultipliers(target);
     Quit();
     // Long after the end: the bots stop counting at the end, the player keeps the score earned.
-    Advance(30 * Day);
+    Advance(30 * TourneyDay);
     Start();
     ASSERT_EQ(rewardWindow.Opened.size(), 1u);
     EXPECT_EQ(rewardWindow.Opened[0].Rank, ahead + 1);
@@ -315,7 +316,7 @@ protected:
         Start();
         EarnAFortune();
         Quit();
-        Advance(7 * Day);
+        Advance(7 * TourneyDay);
         Start();
         return player->HardCurrency();
     }
@@ -367,7 +368,7 @@ TEST_F(RankingRewardKill, AnOwedRewardAndASecondEndedWeekAreBothPaid)
     const int before = EndAWeekInFirstPlace();
     Kill();
     // Two weeks later, with the first reward still owed: the second week is settled as well.
-    Advance(14 * Day);
+    Advance(14 * TourneyDay);
     Start();
     ASSERT_EQ(rewardWindow.Opened.size(), 1u);
     EXPECT_EQ(StoredFile()["PendingRewards"].size(), 2u);

@@ -270,7 +270,7 @@ TEST(RoomsSaveSlot, OnlyDragonsReadsTheOldSharedRecord)
     EXPECT_EQ(RoomsSaveSlot::Read(document, GameEnvironment::Dragons)->StartingRoomId, 2);
 }
 
-struct MapCase
+struct RoomMapCase
 {
     int dragonsLevel;
     int monstersLevel;
@@ -280,12 +280,12 @@ struct MapCase
 
 TEST(MapAvailability, WorldsOpenByTheSavedLevels)
 {
-    const MapCase cases[] = {{19, 0, false, false},
-                             {20, 0, true, false},
-                             {20, 14, true, false},
-                             {20, 15, true, true},
-                             {1, 15, false, true}};
-    for (const MapCase& c : cases)
+    const RoomMapCase cases[] = {{19, 0, false, false},
+                                 {20, 0, true, false},
+                                 {20, 14, true, false},
+                                 {20, 15, true, true},
+                                 {1, 15, false, true}};
+    for (const RoomMapCase& c : cases)
     {
         GameSaveDtoV2 document = ThreeWorlds();
         document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[0].MaxGameItemLevelReached =

@@ -15,22 +15,23 @@ namespace
 
 using Engine::DateTimeOffset;
 using Step = FlyingBonusSchedule::Step;
-constexpr double Day = 86400.0;
-constexpr double Year = 365.0 * Day;
+constexpr double RewardDay = 86400.0;
+constexpr double RewardYear = 365.0 * RewardDay;
 constexpr auto Named = [](const auto& testInfo) { return std::string(testInfo.param.name); };
 
-struct JumpCase
+struct RewardJumpCase
 {
     const char* name;
     double jumpSeconds;
 };
 
-const auto Jumps = ::testing::Values(JumpCase{"BackADay", -Day}, JumpCase{"BackAYear", -Year},
-                                     JumpCase{"ForwardAYear", Year}, JumpCase{"NoJump", 0.0});
+const auto Jumps =
+    ::testing::Values(RewardJumpCase{"BackADay", -RewardDay}, RewardJumpCase{"BackAYear", -RewardYear},
+                      RewardJumpCase{"ForwardAYear", RewardYear}, RewardJumpCase{"NoJump", 0.0});
 
 // ---- Free gold ------------------------------------------------------------------------------------
 
-class FreeGoldClockJump : public TimedRewardsTest, public ::testing::WithParamInterface<JumpCase>
+class FreeGoldClockJump : public TimedRewardsTest, public ::testing::WithParamInterface<RewardJumpCase>
 {
 };
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Jumps, FreeGoldClockJump, Jumps, Named);
 
 // ---- Flying bonus ---------------------------------------------------------------------------------
 
-class FlyingBonusClockJump : public ::testing::TestWithParam<JumpCase>
+class FlyingBonusClockJump : public ::testing::TestWithParam<RewardJumpCase>
 {
 protected:
     static Engine::Clock StartingAt(DateTimeOffset now)
@@ -119,24 +120,24 @@ TEST_P(DailyRewardsClockJump, LocksAtMostADayAndPaysEachDayOnce)
     clock.AdvanceWallClock(c.jumpSeconds);
     calendar->CorrectFarFutureTime();
     EXPECT_EQ(calendar->CanCollect(), c.collectableAtOnce);
-    EXPECT_LE(calendar->NextDailyRewardAvailableTime().SecondsSince(clock.LocalNow()), Day);
-    clock.AdvanceWallClock(Day);
+    EXPECT_LE(calendar->NextDailyRewardAvailableTime().SecondsSince(clock.LocalNow()), RewardDay);
+    clock.AdvanceWallClock(RewardDay);
     calendar->CorrectFarFutureTime();
     EXPECT_TRUE(calendar->CanCollect());
     EXPECT_EQ(calendar->ClaimReward(false), 3) << "day two pays 3 gems";
     EXPECT_EQ(calendar->ClaimReward(false), 0) << "the same day pays once";
 }
 
-INSTANTIATE_TEST_SUITE_P(Jumps, DailyRewardsClockJump,
-                         ::testing::Values(CalendarJumpCase{"BackADayUtc", -Day, 0, false},
-                                           CalendarJumpCase{"BackAYearUtc", -Year, 0, false},
-                                           CalendarJumpCase{"ForwardAYearUtc", Year, 0, true},
-                                           CalendarJumpCase{"BackADayFarEast", -Day, 14 * 60, false},
-                                           CalendarJumpCase{"ForwardAYearFarWest", Year, -11 * 60, true},
-                                           CalendarJumpCase{"BackAYearHalfHourZone", -Year, 330, false},
-                                           CalendarJumpCase{"TwoMinutesPastMidnightNewYork", 120.0, -300,
-                                                            true}),
-                         Named);
+INSTANTIATE_TEST_SUITE_P(
+    Jumps, DailyRewardsClockJump,
+    ::testing::Values(CalendarJumpCase{"BackADayUtc", -RewardDay, 0, false},
+                      CalendarJumpCase{"BackAYearUtc", -RewardYear, 0, false},
+                      CalendarJumpCase{"ForwardAYearUtc", RewardYear, 0, true},
+                      CalendarJumpCase{"BackADayFarEast", -RewardDay, 14 * 60, false},
+                      CalendarJumpCase{"ForwardAYearFarWest", RewardYear, -11 * 60, true},
+                      CalendarJumpCase{"BackAYearHalfHourZone", -RewardYear, 330, false},
+                      CalendarJumpCase{"TwoMinutesPastMidnightNewYork", 120.0, -300, true}),
+    Named);
 
 } // namespace
 } // namespace ZembraClicker::Testing

@@ -80,7 +80,7 @@ protected:
     Engine::PosixFileStore files;
 };
 
-const PlayerInfoSaveEntryDtoV2& World(const GameSaveDtoV2& document, std::size_t index)
+const PlayerInfoSaveEntryDtoV2& WorldEntry(const GameSaveDtoV2& document, std::size_t index)
 {
     return document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.at(index);
 }
@@ -230,14 +230,14 @@ TEST_F(SaveManagerTest, SubscribersWriteTheirSlicesAndTheCurrentWorldIsStamped)
     auto reloaded = Make(GameEnvironment::Monsters);
     GameSaveDtoV2& document = Load(*reloaded);
     EXPECT_EQ(document.GlobalPlayerInfoSaveEntryDto.HardCurrency, 42);
-    EXPECT_EQ(World(document, 1).Money.ToDecimalString(), "777777777777777777777");
-    EXPECT_EQ(World(document, 1).PlatformInfoDtos[4].ParkedItem, GameItemSaveEntryDto{6});
-    EXPECT_EQ(World(document, 1).GameItemsSpawnQueue,
+    EXPECT_EQ(WorldEntry(document, 1).Money.ToDecimalString(), "777777777777777777777");
+    EXPECT_EQ(WorldEntry(document, 1).PlatformInfoDtos[4].ParkedItem, GameItemSaveEntryDto{6});
+    EXPECT_EQ(WorldEntry(document, 1).GameItemsSpawnQueue,
               (std::vector<GameItemSpawnQueueSaveEntryDto>{{3, 2}, {7, 3}}));
     EXPECT_EQ(document.SaveTime, Now.AddSeconds(90));
-    EXPECT_EQ(World(document, 1).SaveTime, Now.AddSeconds(90));
+    EXPECT_EQ(WorldEntry(document, 1).SaveTime, Now.AddSeconds(90));
     // Only the world being played was saved just now.
-    EXPECT_EQ(World(document, 0).SaveTime, Now);
+    EXPECT_EQ(WorldEntry(document, 0).SaveTime, Now);
 }
 
 TEST_F(SaveManagerTest, BigAmountsSurviveSavingAndLoadingExactly)
@@ -245,7 +245,7 @@ TEST_F(SaveManagerTest, BigAmountsSurviveSavingAndLoadingExactly)
     const std::string huge = "123456789012345678901234567890123456789012345678901234567891";
     auto manager = Make();
     GameSaveDtoV2& document = Load(*manager);
-    World(document, 0);
+    WorldEntry(document, 0);
     auto& entry = document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList[0];
     entry.Money = BigInt::Parse(huge);
     entry.MoneyEarnedAllTime = BigInt::Parse("1234567");
@@ -257,9 +257,9 @@ TEST_F(SaveManagerTest, BigAmountsSurviveSavingAndLoadingExactly)
     {
         auto reloaded = Make();
         GameSaveDtoV2& again = Load(*reloaded);
-        EXPECT_EQ(World(again, 0).Money.ToDecimalString(), huge);
-        EXPECT_EQ(World(again, 0).MoneyEarnedAllTime.ToDecimalString(), "1234567");
-        EXPECT_EQ(World(again, 0).CurrentGameItemsPrices[1].ToDecimalString(),
+        EXPECT_EQ(WorldEntry(again, 0).Money.ToDecimalString(), huge);
+        EXPECT_EQ(WorldEntry(again, 0).MoneyEarnedAllTime.ToDecimalString(), "1234567");
+        EXPECT_EQ(WorldEntry(again, 0).CurrentGameItemsPrices[1].ToDecimalString(),
                   "1000000000000000000000000000000001");
         EXPECT_EQ(again.GlobalPlayerInfoSaveEntryDto.MoneyEarnedAllTimeGlobal.ToDecimalString(), huge + "0");
         reloaded->SaveNow();
@@ -354,22 +354,23 @@ TEST_P(UpgradeChainTest, ReachesVersion22KeepingTheProgress)
 
     // The two stored worlds, and the third added at load as a new player's.
     ASSERT_EQ(document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.size(), 3u);
-    EXPECT_EQ(World(document, 2).GameEnvironment, GameEnvironment::BabyDragons);
-    EXPECT_EQ(World(document, 2).Money.ToDecimalString(), "10000");
-    EXPECT_EQ(World(document, 2).Level, 1);
+    EXPECT_EQ(WorldEntry(document, 2).GameEnvironment, GameEnvironment::BabyDragons);
+    EXPECT_EQ(WorldEntry(document, 2).Money.ToDecimalString(), "10000");
+    EXPECT_EQ(WorldEntry(document, 2).Level, 1);
     const auto documentTime = DateTimeOffset::FromCivil(2024, 11, 2, 10, 0, 0);
     if (c.skinsAdded)
     {
-        EXPECT_EQ(World(document, 0).GameEnvironmentOptions, GameEnvironmentOptionsV2(1, {1}, 1, {1}));
-        EXPECT_EQ(World(document, 1).GameEnvironmentOptions, GameEnvironmentOptionsV2(1, {1}, 1, {1}));
-        EXPECT_EQ(World(document, 0).SaveTime, documentTime);
-        EXPECT_EQ(World(document, 1).SaveTime, documentTime);
+        EXPECT_EQ(WorldEntry(document, 0).GameEnvironmentOptions, GameEnvironmentOptionsV2(1, {1}, 1, {1}));
+        EXPECT_EQ(WorldEntry(document, 1).GameEnvironmentOptions, GameEnvironmentOptionsV2(1, {1}, 1, {1}));
+        EXPECT_EQ(WorldEntry(document, 0).SaveTime, documentTime);
+        EXPECT_EQ(WorldEntry(document, 1).SaveTime, documentTime);
     }
     else
     {
-        EXPECT_EQ(World(document, 0).GameEnvironmentOptions, GameEnvironmentOptionsV2(3, {1, 3}, 2, {1, 2}));
-        EXPECT_EQ(World(document, 0).SaveTime, DateTimeOffset::FromCivil(2024, 11, 1, 8, 0, 0));
-        EXPECT_EQ(World(document, 1).SaveTime, DateTimeOffset::FromCivil(2024, 10, 30, 20, 0, 0));
+        EXPECT_EQ(WorldEntry(document, 0).GameEnvironmentOptions,
+                  GameEnvironmentOptionsV2(3, {1, 3}, 2, {1, 2}));
+        EXPECT_EQ(WorldEntry(document, 0).SaveTime, DateTimeOffset::FromCivil(2024, 11, 1, 8, 0, 0));
+        EXPECT_EQ(WorldEntry(document, 1).SaveTime, DateTimeOffset::FromCivil(2024, 10, 30, 20, 0, 0));
     }
 
     // What no step touches.
@@ -377,17 +378,17 @@ TEST_P(UpgradeChainTest, ReachesVersion22KeepingTheProgress)
     EXPECT_EQ(document.GlobalPlayerInfoSaveEntryDto.HardCurrency, 57);
     EXPECT_EQ(document.GlobalPlayerInfoSaveEntryDto.MoneyEarnedAllTimeGlobal.ToDecimalString(), "7300000000");
     EXPECT_EQ(document.TimeOfFirstLunch->OffsetMinutes(), 120);
-    EXPECT_EQ(World(document, 0).GameEnvironment, GameEnvironment::Dragons);
-    EXPECT_EQ(World(document, 1).GameEnvironment, GameEnvironment::Monsters);
+    EXPECT_EQ(WorldEntry(document, 0).GameEnvironment, GameEnvironment::Dragons);
+    EXPECT_EQ(WorldEntry(document, 1).GameEnvironment, GameEnvironment::Monsters);
     // The older two-group money text still reads.
-    EXPECT_EQ(World(document, 0).Money.ToDecimalString(), "1234000");
-    EXPECT_EQ(World(document, 1).Money.ToDecimalString(), "999");
-    EXPECT_EQ(World(document, 0).CurrentGameItemsPrices.at(4).ToDecimalString(), "5062000");
-    EXPECT_EQ(World(document, 0).Level, 7);
-    EXPECT_EQ(World(document, 0).PlatformInfoDtos.at(0).ParkedItem, GameItemSaveEntryDto{9});
-    EXPECT_FALSE(World(document, 0).PlatformInfoDtos.at(3).ParkedItem.has_value());
-    EXPECT_TRUE(World(document, 0).QuestsProgress.at(1).QuestRewardClaimed);
-    EXPECT_TRUE(World(document, 0).GameItemsSpawnQueue.empty());
+    EXPECT_EQ(WorldEntry(document, 0).Money.ToDecimalString(), "1234000");
+    EXPECT_EQ(WorldEntry(document, 1).Money.ToDecimalString(), "999");
+    EXPECT_EQ(WorldEntry(document, 0).CurrentGameItemsPrices.at(4).ToDecimalString(), "5062000");
+    EXPECT_EQ(WorldEntry(document, 0).Level, 7);
+    EXPECT_EQ(WorldEntry(document, 0).PlatformInfoDtos.at(0).ParkedItem, GameItemSaveEntryDto{9});
+    EXPECT_FALSE(WorldEntry(document, 0).PlatformInfoDtos.at(3).ParkedItem.has_value());
+    EXPECT_TRUE(WorldEntry(document, 0).QuestsProgress.at(1).QuestRewardClaimed);
+    EXPECT_TRUE(WorldEntry(document, 0).GameItemsSpawnQueue.empty());
     EXPECT_EQ(document.DailyRewardsSaveEntryDto.CurrentDayOfRewards, 3);
     EXPECT_FALSE(document.OptionsSaveEntryDto.MusicOn);
 
@@ -446,8 +447,8 @@ TEST_P(UnusableFileTest, IsKeptAsideAndTheGameStartsWithANewDocument)
     EXPECT_TRUE(log.Contains(LogLevel::Info, "Savefile load ended."));
     EXPECT_EQ(document.SaveDataVersion, 22);
     ASSERT_EQ(document.GlobalPlayerInfoSaveEntryDto.PlayerInfoSaveEntrysList.size(), 3u);
-    EXPECT_EQ(World(document, 0).Money.ToDecimalString(), "10000");
-    EXPECT_EQ(World(document, 0).CurrentGameItemsPrices.size(), 3u);
+    EXPECT_EQ(WorldEntry(document, 0).Money.ToDecimalString(), "10000");
+    EXPECT_EQ(WorldEntry(document, 0).CurrentGameItemsPrices.size(), 3u);
     if (c.error)
     {
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.error));

@@ -23,12 +23,12 @@ using SaveTestSupport::ReadText;
 using SaveTestSupport::ScratchFolder;
 using SaveTestSupport::WriteText;
 
-const DateTimeOffset Now = DateTimeOffset::FromCivil(2025, 3, 4, 9, 30, 0);
+const DateTimeOffset RecoveryTime = DateTimeOffset::FromCivil(2025, 3, 4, 9, 30, 0);
 
 class SaveRecoveryTest : public ::testing::Test
 {
 protected:
-    SaveRecoveryTest() { clock.SetUtcNow(Now); }
+    SaveRecoveryTest() { clock.SetUtcNow(RecoveryTime); }
 
     std::unique_ptr<SaveManager> Make(Engine::IFileStore& store)
     {
@@ -364,12 +364,12 @@ TEST_F(SaveRecoveryTest, SaveTimesNeverMoveBackward)
         DateTimeOffset expected;
     };
     for (const Case& c :
-         std::vector<Case>{{"a day back", -86400.0, Now},
-                           {"a year back", -365.0 * 86400.0, Now},
-                           {"a year forward", 365.0 * 86400.0, Now.AddSeconds(365.0 * 86400.0)}})
+         std::vector<Case>{{"a day back", -86400.0, RecoveryTime},
+                           {"a year back", -365.0 * 86400.0, RecoveryTime},
+                           {"a year forward", 365.0 * 86400.0, RecoveryTime.AddSeconds(365.0 * 86400.0)}})
     {
         SCOPED_TRACE(c.name);
-        clock.SetUtcNow(Now);
+        clock.SetUtcNow(RecoveryTime);
         auto manager = Make();
         GameSaveDtoV2& document = Load(*manager);
         ASSERT_TRUE(manager->SaveNow());

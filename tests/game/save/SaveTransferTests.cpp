@@ -28,8 +28,8 @@ using SaveTestSupport::FixturePath;
 using SaveTestSupport::ReadText;
 using SaveTestSupport::ScratchFolder;
 
-const DateTimeOffset Now = DateTimeOffset::FromCivil(2025, 3, 4, 9, 30, 0);
-constexpr const char* KeptName = "SaveFile.bin.kept-20250304T093000Z";
+const DateTimeOffset TransferTime = DateTimeOffset::FromCivil(2025, 3, 4, 9, 30, 0);
+constexpr const char* KeptFileName = "SaveFile.bin.kept-20250304T093000Z";
 
 // ---- The code itself ------------------------------------------------------------------------
 
@@ -86,7 +86,7 @@ TEST(SaveTransferCodeEncoding, ReadsACodeThatCarriesTheDocumentUncompressed)
 class SaveTransferTest : public ::testing::Test
 {
 protected:
-    SaveTransferTest() { clock.SetUtcNow(Now); }
+    SaveTransferTest() { clock.SetUtcNow(TransferTime); }
 
     mutable Engine::PosixFileStore files;
 
@@ -194,7 +194,7 @@ TEST_F(SaveTransferTest, AnImportKeepsTheReplacedSaveAsideAndTheOldRunWritesNoMo
 
     ASSERT_EQ(to->ImportTransferCode(code), Refusal::None);
     EXPECT_TRUE(to->IsReplacedUntilReload());
-    const json kept = json::parse(ReadText(target / "SaveFiles" / KeptName));
+    const json kept = json::parse(ReadText(target / "SaveFiles" / KeptFileName));
     EXPECT_EQ(kept["GlobalPlayerInfoSaveEntryDto"]["HardCurrency"], 4343);
     // The services still hold the old progress: their next save must not undo the import.
     to->SaveNow();
@@ -293,7 +293,7 @@ TEST_F(SaveTransferTest, AResetKeepsTheOldSaveAsideAndStartsANewPlayerWithTheSam
     const std::string before = ReadText(SavePath(source));
 
     ASSERT_TRUE(manager->ResetProgress());
-    EXPECT_EQ(ReadText(source / "SaveFiles" / KeptName), before);
+    EXPECT_EQ(ReadText(source / "SaveFiles" / KeptFileName), before);
     manager->SaveNow(); // the old run's services must not write the old progress back
 
     auto reloaded = Make(source);
@@ -313,7 +313,7 @@ TEST_F(SaveTransferTest, ASecondReplacementInOneRunKeepsTheFirstAsideToo)
     ASSERT_TRUE(manager->ResetProgress());
     const std::string afterReset = ReadText(SavePath(source));
     ASSERT_TRUE(manager->ResetProgress());
-    EXPECT_EQ(ReadText(source / "SaveFiles" / (std::string(KeptName) + "-1")), afterReset);
+    EXPECT_EQ(ReadText(source / "SaveFiles" / (std::string(KeptFileName) + "-1")), afterReset);
 }
 
 } // namespace

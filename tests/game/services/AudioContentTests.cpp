@@ -27,7 +27,7 @@ namespace
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path)
+std::string ReadTextFile(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -149,7 +149,7 @@ struct WorldAudio
 WorldAudio LoadWorld(GameEnvironment world)
 {
     WorldAudio audio;
-    audio.Config = AudioConfigDto::Parse(ReadFile(BundleDir(world) / AudioConfigFileName));
+    audio.Config = AudioConfigDto::Parse(ReadTextFile(BundleDir(world) / AudioConfigFileName));
     if (audio.Config)
         for (const auto& info : audio.Config->AudioClipInfoList)
             audio.ClipOf.emplace(info.SoundId, info.ClipName);
@@ -184,7 +184,7 @@ TEST_P(WorldAudioContent, MusicStaysUnderEveryEffect)
     for (const auto& [id, clipName] : audio.ClipOf)
     {
         std::string why;
-        const auto clip = ReadWav(ReadFile(BundleDir(GetParam()) / "audio" / (clipName + ".wav")), why);
+        const auto clip = ReadWav(ReadTextFile(BundleDir(GetParam()) / "audio" / (clipName + ".wav")), why);
         ASSERT_TRUE(clip.has_value()) << clipName << ": " << why;
         const double peak = Peak(clip->Samples);
         if (IsMusic(id))
@@ -217,7 +217,7 @@ protected:
         ASSERT_TRUE(audio.ClipOf.contains(GetParam().Id));
         const auto path = BundleDir(GetParam().World) / "audio" / (audio.ClipOf.at(GetParam().Id) + ".wav");
         std::string why;
-        auto clip = ReadWav(ReadFile(path), why);
+        auto clip = ReadWav(ReadTextFile(path), why);
         ASSERT_TRUE(clip.has_value()) << path << ": " << why;
         _clip = std::move(*clip);
     }
@@ -314,8 +314,8 @@ TEST(AudioGenerator, ShippedAudioMatchesAFreshRun)
             continue;
         const auto relative = fs::relative(entry.path(), out);
         const auto shipped = fs::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / relative;
-        const auto shippedBytes = ReadFile(shipped);
-        const auto freshBytes = ReadFile(entry.path());
+        const auto shippedBytes = ReadTextFile(shipped);
+        const auto freshBytes = ReadTextFile(entry.path());
         ++compared;
         if (shippedBytes == freshBytes)
             continue;

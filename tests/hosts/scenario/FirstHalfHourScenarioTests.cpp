@@ -18,7 +18,7 @@ using SimTest::SimSession;
 namespace
 {
 
-nlohmann::json Document(const char* name)
+nlohmann::json ScriptDocument(const char* name)
 {
     std::ifstream file(std::string(ZEMBRA_CONTENT_DIR) + "/IdlerBundles/maincontent_dragons/" + name);
     return nlohmann::json::parse(file);
@@ -74,12 +74,12 @@ class FirstHalfHourScenario : public ::testing::Test
 protected:
     void SetUp() override
     {
-        const nlohmann::json items = Document("GameItems.json");
+        const nlohmann::json items = ScriptDocument("GameItems.json");
         for (const auto& item : items.at("GameItems"))
             _items.push_back({std::stod(item.at("Earnings").get<std::string>()),
                               item.at("Speed").get<double>(),
                               std::stoll(item.at("Price").get<std::string>())});
-        _balance = Document("Balance.json");
+        _balance = ScriptDocument("Balance.json");
         // No upgrades and no boosts in a first half hour: the plain multipliers.
         _incomeMultiplier =
             _balance.at("IncomeUpgradeMultipliersByLevel").at(0).at("Multiplier").get<double>() + 0.3;

@@ -1,0 +1,164 @@
+// Cold start of the desktop host: how long from launching `zembra` on a full board until the board
+// is usable (the game reports it loaded), with an empty SDL window's first frame measured in the
+// same run as the yardstick, at 540x960 and 1080x2340. Each size runs twice: with no sprite cache
+// (a first launch) and with the cache the first run left (every later launch). The host also
+// reports its longest frame while loading. Offscreen driver, software drawing, as the idle bench.
+#include "FullBoardSave.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace
+{
+
+using Clock = std::chrono::steady_clock;
+
+void UseOffscreenDrawing()
+{
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LP_NUM_THREADS", "1", 1);
+}
+
+// Milliseconds from fork until an empty window's first frame is presented, in a child process
+// (so SDL starts from nothing, as the game's process does).
+double EmptyWindowFirstFrameMs(int width, int height)
+{
+    int ready[2];
+    if (pipe(ready) != 0)
+        return -1.0;
+    const auto started = Clock::now();
+    pid_t child = fork();
+    if (child == 0)
+    {
+        close(ready[0]);
+        UseOffscreenDrawing();
+        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+        SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                              height, SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_Renderer* renderer =
+            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+                   : nullptr;
+        if (window && !renderer)
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (renderer)
+        {
+            SDL_SetRenderDrawColor(renderer, 20, 20, 40, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderPresent(renderer);
+        }
+        const char done = renderer ? '1' : '0';
+        [[maybe_unused]] auto written = write(ready[1], &done, 1);
+        _exit(0);
+    }
+    close(ready[1]);
+    char done = '0';
+    const bool presented = read(ready[0], &done, 1) == 1 && done == '1';
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+    close(ready[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return presented ? ms : -1.0;
+}
+
+struct HostStart
+{
+    double usableMs = -1.0;       // fork to the host's report, seen from here
+    double longestFrameMs = -1.0; // the host's own longest frame before the board was usable
+};
+
+// Launches the game and reads its console until it reports a usable board.
+HostStart LaunchGameUntilUsable(const std::filesystem::path& dataDir, int width, int height)
+{
+    int console[2];
+    if (pipe(console) != 0)
+        return {};
+    const auto started = Clock::now();
+    pid_t child = fork();
+    if (child == 0)
+    {
+        close(console[0]);
+        dup2(console[1], STDERR_FILENO);
+        UseOffscreenDrawing();
+        const std::string dir = dataDir.string();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        execl(ZEMBRA_SDL_PATH, "zembra", "--data-dir", dir.c_str(), "--size", size.c_str(), nullptr);
+        _exit(127);
+    }
+    close(console[1]);
+    HostStart result;
+    FILE* lines = fdopen(console[0], "r");
+    char line[1024];
+    while (lines && std::fgets(line, sizeof line, lines))
+    {
+        double usable = 0.0, longest = 0.0;
+        const char* report = std::strstr(line, "Cold start: board usable after ");
+        if (report &&
+            std::sscanf(report, "Cold start: board usable after %lf ms, longest frame while loading %lf ms",
+                        &usable, &longest) == 2)
+        {
+            result.usableMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
+            result.longestFrameMs = longest;
+            break;
+        }
+    }
+    kill(child, SIGTERM);
+    if (lines)
+        std::fclose(lines);
+    int status = 0;
+    waitpid(child, &status, 0);
+    return result;
+}
+
+void BM_ColdStart(benchmark::State& state)
+{
+    const int width = int(state.range(0)), height = int(state.range(1));
+    std::string pattern = (std::filesystem::temp_directory_path() / "zembra-coldstart-XXXXXX").string();
+    if (!mkdtemp(pattern.data()))
+    {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::filesystem::path dataDir = pattern;
+    ZembraBench::WriteFullBoardSave(dataDir);
+    double emptyWindow = 0.0;
+    HostStart cold, warm;
+    for (auto _ : state)
+    {
+        emptyWindow = EmptyWindowFirstFrameMs(width, height);
+        std::filesystem::remove_all(dataDir / "Cache");
+        cold = LaunchGameUntilUsable(dataDir, width, height);
+        warm = LaunchGameUntilUsable(dataDir, width, height);
+    }
+    std::filesystem::remove_all(dataDir);
+    if (emptyWindow < 0.0 || cold.usableMs < 0.0 || warm.usableMs < 0.0)
+    {
+        state.SkipWithError("a window or the game did not come up");
+        return;
+    }
+    state.counters["emptyWindowMs"] = emptyWindow;
+    state.counters["coldUsableMs"] = cold.usableMs;
+    state.counters["coldLongestFrameMs"] = cold.longestFrameMs;
+    state.counters["warmUsableMs"] = warm.usableMs;
+    state.counters["warmLongestFrameMs"] = warm.longestFrameMs;
+    // The goal: at most twice the empty window.
+    state.counters["warmTimesEmptyWindow"] = warm.usableMs / emptyWindow;
+}
+BENCHMARK(BM_ColdStart)
+    ->Args({540, 960})
+    ->Args({1080, 2340})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+} // namespace
