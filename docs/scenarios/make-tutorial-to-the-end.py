@@ -22,7 +22,7 @@ SIM = sys.argv[1] if len(sys.argv) > 1 else "build/debug/src/hosts/zembra-sim"
 RESUME = sys.argv[2] if len(sys.argv) > 2 else None
 KILL_AFTER = "TalkingPersonUfoAppear1"
 
-ops = [{"op": "frames", "count": 120}]
+ops = [{"op": "frames", "count": 78}]
 
 # The control each pointing lesson shows.
 STEP_TAPS = {
@@ -91,7 +91,7 @@ for _ in range(400):
         break
     if step == KILL_AFTER and not killed and not state.get("narrator"):
         killed = True
-        add({"op": "log", "message": "killed"}, {"op": "kill"}, {"op": "restart"}, frames(120),
+        add({"op": "log", "message": "killed"}, {"op": "kill"}, {"op": "restart"}, frames(78),
             {"op": "state"})
         in_room = False
         continue
