@@ -6,6 +6,7 @@
 // flying bonus) opens it without the shade.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
 #include <functional>
