@@ -54,7 +54,7 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
         UiBuilder::Label(content, "PlaceCaption", "", 44.0f, TopCentre, {40.0f, -50.0f}, {420.0f, 60.0f}),
         "TournamentWindow_Place");
     window._currentuserPlace =
-        UiBuilder::Label(content, "CurrentUserPlace", "", 92.0f, TopCentre, {40.0f, -125.0f},
+        UiBuilder::Label(content, "CurrentUserPlace", "", 92.0f, TopCentre, {40.0f, -140.0f},
                          {420.0f, 100.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
             .GetHandle<Engine::Text>();
     auto& info =
