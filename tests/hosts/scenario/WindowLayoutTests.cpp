@@ -1,8 +1,9 @@
 // Every window as a player opens it, at the window sizes people play in and with very long
 // amounts: no two texts or buttons overlap, every text fits its box, and everything lies inside
-// the safe area and inside its window's panel. Two things are drawn that way on purpose: rows of a
-// scroll list are clipped by its viewport (only what shows counts), and a title ribbon may stand
-// across the panel's top edge (and only that edge).
+// the safe area and inside its window's panel. Three things are drawn that way on purpose: rows of
+// a scroll list are clipped by its viewport (only what shows counts), a title ribbon may stand
+// across the panel's top edge (and only that edge), and the close button sits on the top-right
+// corner with its centre on the panel.
 #include "LayoutGeometry.h"
 #include "app/GameLauncher.h"
 #include "engine/render/CanvasGroup.h"
