@@ -19,7 +19,8 @@ namespace
 {
 constexpr Engine::Vec2 PanelSize{1000.0f, 1560.0f};
 constexpr float RowStep = 126.0f;
-constexpr float ListPadding = 10.0f;
+// Keeps the first and last rows off the list frame's rounded border.
+constexpr float ListPadding = 26.0f;
 constexpr float ListTop = -270.0f;
 constexpr float ListBottom = 170.0f;
 // Enough rows to cover the viewport while one scrolls out and the next in.
