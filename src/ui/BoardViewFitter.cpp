@@ -4,6 +4,7 @@
 #include "board/IncomeTriggerHandler.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
@@ -39,7 +40,10 @@ void BoardViewFitter::Init(Targets targets)
         if (object)
             _pinned.push_back({object, object->LocalPosition() - DesignBottomCentre});
     if (_targets.Background)
+    {
         _backgroundScale = _targets.Background->LocalScale();
+        CreateBackgroundFill(*_targets.Background);
+    }
     if (_targets.Board)
     {
         _boardPosition = _targets.Board->LocalPosition();
@@ -58,8 +62,27 @@ void BoardViewFitter::CoverWithBackground(const Engine::Handle<Engine::GameObjec
     Fit();
 }
 
+void BoardViewFitter::CreateBackgroundFill(Engine::GameObject& background)
+{
+    auto* art = background.GetComponent<Engine::SpriteRenderer>();
+    if (!art)
+        return;
+    Engine::GameObject& fillObject = background.CreateChild("BackgroundFill");
+    auto& fill = fillObject.AddComponent<Engine::SpriteRenderer>();
+    fill.SetSortingOrder(art->SortingOrder() - 1);
+    fill.SetPixelsPerUnit(art->PixelsPerUnit());
+    fill.SetSprite(art->GetSprite());
+    _backgroundFill = fill.GetHandle<Engine::SpriteRenderer>();
+}
+
 void BoardViewFitter::LateUpdate(float)
 {
+    // The fill follows the art when the player picks another background.
+    if (Engine::SpriteRenderer* fill = _backgroundFill.Get())
+        if (const Engine::GameObject* background = _targets.Background.Get())
+            if (const auto* art = background->GetComponent<Engine::SpriteRenderer>();
+                art && !(fill->GetSprite() == art->GetSprite()))
+                fill->SetSprite(art->GetSprite());
     Fit();
 }
 
@@ -84,8 +107,15 @@ void BoardViewFitter::Fit()
     const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
     const float cover =
         std::max({1.0f, orthographicSize / DesignHalfHeight, orthographicSize * aspect / DesignHalfWidth});
+    // On a tall phone the art keeps its whole width (the cliffs at both sides stay in view); a copy
+    // behind it, grown to cover, carries its sky and ground on past its top and bottom edges.
+    const float widthFit = std::max(1.0f, orthographicSize * aspect / DesignHalfWidth);
     if (Engine::GameObject* background = _targets.Background.Get())
-        background->SetLocalScale(_backgroundScale * cover);
+    {
+        background->SetLocalScale(_backgroundScale * widthFit);
+        if (Engine::SpriteRenderer* fill = _backgroundFill.Get())
+            fill->Object().SetLocalScale(Engine::Vec3::One() * (cover / widthFit));
+    }
     for (const CoveringBackground& other : _otherBackgrounds)
         if (Engine::GameObject* background = other.Object.Get())
             background->SetLocalScale(other.DesignScale * cover);

@@ -2,7 +2,8 @@
 // Keeps the world of the board in step with the overlay UI on any phone from 9:16 to 9:21 and
 // beyond. The camera always shows the whole design width and height (a taller phone sees more
 // sky and ground, never a board cut at the sides), so a design pixel of the world and of the
-// overlay are the same size; the background grows to cover the view; the board's world HUD
+// overlay are the same size; the background art keeps its whole width and a copy of it behind
+// grows to cover the rest of the view; the board's world HUD
 // (the buy button) spans the safe area, and the world objects of the bottom row (the buy
 // button's creature, the trash can) keep their height above the safe area's bottom edge, so
 // they line up with the overlay's buttons there.
@@ -16,6 +17,7 @@ namespace Engine
 {
 class Camera;
 class GameObject;
+class SpriteRenderer;
 } // namespace Engine
 
 namespace ZembraClicker
@@ -57,6 +59,7 @@ protected:
 
 private:
     void FitBoard(float bottom, float top, float left, float right);
+    void CreateBackgroundFill(Engine::GameObject& background);
 
     struct Pinned
     {
@@ -68,6 +71,7 @@ private:
     Targets _targets;
     std::vector<Pinned> _pinned;
     Engine::Vec3 _backgroundScale = Engine::Vec3::One();
+    Engine::Handle<Engine::SpriteRenderer> _backgroundFill;
     struct CoveringBackground
     {
         Engine::Handle<Engine::GameObject> Object;

@@ -144,10 +144,13 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     auto& menu = ui.IconButton(panel, "MenuButton", "IconSettings", "", TopRight, MenuCentreFromTopRight,
                                MenuDiameter);
     auto& questBadge = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention");
-    // The spin's badge takes the right corner; a waiting quest reward shows on the left one.
-    Engine::RectTransform::Of(questBadge).Place({0.0f, 1.0f}, {0.5f, 0.5f}, {18.0f, -18.0f}, {66.0f, 66.0f});
-    w.NewQuestRewardClaimableIndicator = questBadge.GetHandle();
     w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
+    // The spin's badge takes the right corner; a waiting quest reward shows on the left one. Both
+    // stand out on the corners, so the gear stays readable under them.
+    Engine::RectTransform::Of(questBadge).Place({0.0f, 1.0f}, {0.5f, 0.5f}, {2.0f, 2.0f}, {58.0f, 58.0f});
+    Engine::RectTransform::Of(*menu.Object().FindChild("SpinBadge"))
+        .Place({1.0f, 1.0f}, {0.5f, 0.5f}, {-2.0f, 2.0f}, {58.0f, 58.0f});
+    w.NewQuestRewardClaimableIndicator = questBadge.GetHandle();
     return {menu, tournament, money};
 }
 

@@ -93,8 +93,10 @@ TEST(ToggleWidget, TapFlipsAndAGroupKeepsOneOn)
         auto& image =
             scene.AddImage(canvas.Object(), fmt::format("T{0}", i), {float(i) * 200 - 200, 0}, {150, 150});
         auto& check = scene.AddImage(image.Object(), "Check" + std::to_string(i));
+        auto& cross = scene.AddImage(image.Object(), "Cross" + std::to_string(i));
         auto& toggle = image.Object().AddComponent<Toggle>();
         toggle.SetCheckmark(&check.Object());
+        toggle.SetOffMark(&cross.Object());
         toggle.SetGroup(&group);
         toggle.onValueChanged.Subscribe([&changes, i](bool on)
                                         { changes.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -112,6 +114,9 @@ TEST(ToggleWidget, TapFlipsAndAGroupKeepsOneOn)
     EXPECT_FALSE(toggles[0]->IsOn());
     EXPECT_FALSE(scene.runtime.Find("Ui/T0/Check0")->ActiveSelf());
     EXPECT_TRUE(scene.runtime.Find("Ui/T2/Check2")->ActiveSelf());
+    // Only one face shows at a time: the off mark goes while the checkmark is up.
+    EXPECT_TRUE(scene.runtime.Find("Ui/T0/Cross0")->ActiveSelf());
+    EXPECT_FALSE(scene.runtime.Find("Ui/T2/Cross2")->ActiveSelf());
     tap(2); // the one that is on stays on
     EXPECT_TRUE(toggles[2]->IsOn());
     EXPECT_EQ(group.ActiveToggle(), toggles[2]);

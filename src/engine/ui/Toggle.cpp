@@ -21,6 +21,8 @@ void Toggle::Set(bool on, bool notify)
 {
     if (GameObject* checkmark = _checkmark.Get())
         checkmark->SetActive(on);
+    if (GameObject* offMark = _offMark.Get())
+        offMark->SetActive(!on);
     if (_isOn == on)
         return;
     _isOn = on;
@@ -36,6 +38,13 @@ void Toggle::SetCheckmark(GameObject* checkmark)
     _checkmark = checkmark ? checkmark->GetHandle() : Handle<GameObject>{};
     if (checkmark)
         checkmark->SetActive(_isOn);
+}
+
+void Toggle::SetOffMark(GameObject* offMark)
+{
+    _offMark = offMark ? offMark->GetHandle() : Handle<GameObject>{};
+    if (offMark)
+        offMark->SetActive(!_isOn);
 }
 
 void Toggle::SetGroup(ToggleGroup* group)

@@ -1,6 +1,7 @@
 #pragma once
-// An on/off control: a tap flips it, its checkmark object is shown while it is on, and
-// onValueChanged reports each change. In a ToggleGroup, turning it on turns the others off.
+// An on/off control: a tap flips it, its checkmark object is shown while it is on (and its
+// off mark, if it has one, while it is off), and onValueChanged reports each change. In a ToggleGroup,
+// turning it on turns the others off.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/input/PointerHandlers.h"
@@ -21,6 +22,7 @@ public:
     bool Interactable() const { return _interactable; }
     void SetInteractable(bool value) { _interactable = value; }
     void SetCheckmark(GameObject* checkmark);
+    void SetOffMark(GameObject* offMark);
     void SetGroup(ToggleGroup* group);
     ToggleGroup* Group() const { return _group.Get(); }
 
@@ -35,6 +37,7 @@ private:
     bool _isOn = false;
     bool _interactable = true;
     Handle<GameObject> _checkmark;
+    Handle<GameObject> _offMark;
     Handle<ToggleGroup> _group;
 };
 

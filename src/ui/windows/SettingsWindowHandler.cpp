@@ -87,6 +87,8 @@ Engine::Toggle& Switch(const UiBuilder& ui, Engine::GameObject& parent, const st
     if (auto* image = on.Object().GetComponent<Engine::Image>())
         image->SetRaycastTarget(false);
     toggle.SetCheckmark(&on.Object());
+    // The "off" word would otherwise sit under the "on" face's word.
+    toggle.SetOffMark(off.Object().FindChild("Label"));
     toggle.SetIsOnWithoutNotify(true);
     return toggle;
 }

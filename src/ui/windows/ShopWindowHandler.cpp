@@ -225,18 +225,19 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
         ui.Image(row, "UnavailableTabObjects", "IconLock", {0.0f, 0.5f}, {130.0f, 0.0f}, {110.0f, 110.0f});
     w.UnavailableTabObjects = overlay.Object().GetHandle();
 
-    w.Name = UiBuilder::Label(row, "Name", "", 46.0f, {0.0f, 0.5f}, {430.0f, 75.0f}, {400.0f, 60.0f},
+    // The card's art shows less than the row's height; its words keep clear of the drawn frame.
+    w.Name = UiBuilder::Label(row, "Name", "", 44.0f, {0.0f, 0.5f}, {430.0f, 68.0f}, {400.0f, 56.0f},
                               Engine::TextAlignment::MiddleLeft)
                  .GetHandle<Engine::Text>();
-    auto& level = UiBuilder::Label(row, "Level", "", 34.0f, {0.0f, 0.5f}, {430.0f, 25.0f}, {400.0f, 44.0f},
+    auto& level = UiBuilder::Label(row, "Level", "", 34.0f, {0.0f, 0.5f}, {430.0f, 18.0f}, {400.0f, 40.0f},
                                    Engine::TextAlignment::MiddleLeft, UiBuilder::Gold);
     w.LevelLocalizationParamsManager =
         UiBuilder::Localize(level, "ShopWindow_ItemLevel").GetHandle<Engine::LocalizedText>();
     w.SpeedSlider =
-        StatBar(ui, row, "SpeedSlider", "ShopWindow_Speed", -30.0f, Engine::Color::FromRgb(0x6fd3ff))
+        StatBar(ui, row, "SpeedSlider", "ShopWindow_Speed", -26.0f, Engine::Color::FromRgb(0x6fd3ff))
             .GetHandle<Engine::Slider>();
     w.EarningsSlider =
-        StatBar(ui, row, "EarningsSlider", "ShopWindow_Earnings", -80.0f, Engine::Color::FromRgb(0xffd45c))
+        StatBar(ui, row, "EarningsSlider", "ShopWindow_Earnings", -66.0f, Engine::Color::FromRgb(0xffd45c))
             .GetHandle<Engine::Slider>();
 
     w.BuyButton =

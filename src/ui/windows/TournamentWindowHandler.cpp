@@ -19,7 +19,8 @@ namespace
 {
 constexpr Engine::Vec2 PanelSize{1000.0f, 1560.0f};
 constexpr float RowStep = 126.0f;
-constexpr float ListPadding = 10.0f;
+// Keeps the first and last rows off the list frame's rounded border.
+constexpr float ListPadding = 26.0f;
 constexpr float ListTop = -270.0f;
 constexpr float ListBottom = 170.0f;
 // Enough rows to cover the viewport while one scrolls out and the next in.
@@ -54,7 +55,7 @@ TournamentWindowHandler& TournamentWindowHandler::Build(const UiBuilder& ui, Eng
         UiBuilder::Label(content, "PlaceCaption", "", 44.0f, TopCentre, {40.0f, -50.0f}, {420.0f, 60.0f}),
         "TournamentWindow_Place");
     window._currentuserPlace =
-        UiBuilder::Label(content, "CurrentUserPlace", "", 92.0f, TopCentre, {40.0f, -125.0f},
+        UiBuilder::Label(content, "CurrentUserPlace", "", 92.0f, TopCentre, {40.0f, -140.0f},
                          {420.0f, 100.0f}, Engine::TextAlignment::MiddleCenter, UiBuilder::Gold)
             .GetHandle<Engine::Text>();
     auto& info =

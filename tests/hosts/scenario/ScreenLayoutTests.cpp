@@ -2,6 +2,7 @@
 // and the longest amounts and with 12 or 15 platforms: no two texts, buttons or balance icons
 // overlap, every text fits its box at the size it is drawn, and everything lies inside the safe
 // area, the board's platforms between the top panel and the bottom row.
+#include "LayoutGeometry.h"
 #include "app/GameLauncher.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -26,6 +27,11 @@
 namespace
 {
 
+using LayoutTest::Describe;
+using LayoutTest::DrawnRect;
+using LayoutTest::Inside;
+using LayoutTest::Overlap;
+
 struct LayoutCase
 {
     const char* name;
@@ -47,48 +53,6 @@ struct Element
     Engine::Rect rect;
     const Engine::GameObject* object;
 };
-
-bool Overlap(const Engine::Rect& a, const Engine::Rect& b)
-{
-    const float slack = 0.5f;
-    return a.x + slack < b.x + b.width && b.x + slack < a.x + a.width && a.y + slack < b.y + b.height &&
-           b.y + slack < a.y + a.height;
-}
-
-bool Inside(const Engine::Rect& inner, const Engine::Rect& outer)
-{
-    const float slack = 0.5f;
-    return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
-           inner.x + inner.width <= outer.x + outer.width + slack &&
-           inner.y + inner.height <= outer.y + outer.height + slack;
-}
-
-std::string Describe(const Engine::Rect& r)
-{
-    return "(" + std::to_string(int(r.x)) + "," + std::to_string(int(r.y)) + " " +
-           std::to_string(int(r.width)) + "x" + std::to_string(int(r.height)) + ")";
-}
-
-// Where the glyphs are: the measured text at the size it is drawn, placed in its box as aligned.
-Engine::Rect DrawnRect(const Engine::Text& text)
-{
-    const auto& rect = Engine::RectTransform::Of(text.Object());
-    const Engine::Rect box = rect.ScreenRect();
-    const Engine::Vec2 local = rect.Size();
-    const float scale = local.x > 0.0f ? box.width / local.x : 1.0f;
-    const Engine::Vec2 measured = text.Measure(text.ResolvedFontSize(), text.Wrap() ? local.x : 0.0f) * scale;
-    const int column = static_cast<int>(text.Alignment()) % 3;
-    const int row = static_cast<int>(text.Alignment()) / 3;
-    const float x = column == 0   ? box.x
-                    : column == 1 ? box.x + (box.width - measured.x) * 0.5f
-                                  : box.x + box.width - measured.x;
-    // Rows count from the top in the alignment, and the screen rect's y grows upwards or
-    // downwards alike for a centred row; only the middle row is used by the checked texts.
-    const float y = row == 1   ? box.y + (box.height - measured.y) * 0.5f
-                    : row == 0 ? box.y
-                               : box.y + box.height - measured.y;
-    return {x, y, measured.x, measured.y};
-}
 
 class ScreenLayout : public ::testing::TestWithParam<LayoutCase>
 {

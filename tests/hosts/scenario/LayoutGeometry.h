@@ -1,0 +1,20 @@
+#pragma once
+// Screen rectangles of what a player sees: where a text's glyphs really are, and the overlap and
+// containment tests the layout checks share, with half a pixel of slack for rounding.
+#include "engine/base/Math.h"
+#include "engine/render/Text.h"
+
+#include <string>
+
+namespace LayoutTest
+{
+
+bool Overlap(const Engine::Rect& a, const Engine::Rect& b);
+bool Inside(const Engine::Rect& inner, const Engine::Rect& outer);
+std::string Describe(const Engine::Rect& r);
+// The measured text at the size it is drawn, placed in its box as aligned.
+Engine::Rect DrawnRect(const Engine::Text& text);
+// Whether the text's measured width at its drawn size fits its box.
+bool FitsItsBox(const Engine::Text& text);
+
+} // namespace LayoutTest
