@@ -1,6 +1,7 @@
 // The screen a new player meets, on the phone shapes the game is made for: every touch target of
 // the bottom row, the menu and the board is inside the safe area, at least 120 design pixels
 // across, clear of every other, and is what a finger at its centre actually touches.
+#include "ScreenSessionConfig.h"
 #include "app/GameLauncher.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/input/EventSystem.h"
@@ -60,19 +61,7 @@ protected:
 
     ZembraHost::HostSession::Config Config() const
     {
-        ZembraHost::HostSession::Config config;
-        config.dataDir = _folder;
-        config.contentDir = ZEMBRA_CONTENT_DIR;
-        config.scriptedClock = true;
-        config.textMeasurerFactory = [] { return std::make_unique<ZembraHost::HeadlessTextMeasurer>(); };
-        config.launcher = [](Engine::Runtime& runtime) { ZembraClicker::LaunchGame(runtime); };
-        const ScreenShape shape = GetParam();
-        config.configureApplication = [shape](Engine::Application& application)
-        {
-            application.screenSize = shape.size;
-            application.safeArea = shape.safeArea;
-        };
-        return config;
+        return ZembraTesting::ScreenSessionConfig(_folder, GetParam().size, GetParam().safeArea);
     }
 
     static Engine::Rect ScreenRectOf(Engine::Runtime& runtime, Engine::GameObject& object)

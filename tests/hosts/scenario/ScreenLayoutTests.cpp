@@ -3,6 +3,7 @@
 // overlap, every text fits its box at the size it is drawn, and everything lies inside the safe
 // area, the board's platforms between the top panel and the bottom row.
 #include "LayoutGeometry.h"
+#include "ScreenSessionConfig.h"
 #include "app/GameLauncher.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
@@ -71,19 +72,8 @@ protected:
 
     ZembraHost::HostSession::Config Config() const
     {
-        ZembraHost::HostSession::Config config;
-        config.dataDir = _folder;
-        config.contentDir = ZEMBRA_CONTENT_DIR;
-        config.scriptedClock = true;
-        config.textMeasurerFactory = [] { return std::make_unique<ZembraHost::HeadlessTextMeasurer>(); };
-        config.launcher = [](Engine::Runtime& runtime) { ZembraClicker::LaunchGame(runtime); };
-        const LayoutCase shape = GetParam();
-        config.configureApplication = [shape](Engine::Application& application)
-        {
-            application.screenSize = shape.size;
-            application.safeArea = {0.0f, 0.0f, shape.size.x, shape.size.y};
-        };
-        return config;
+        return ZembraTesting::ScreenSessionConfig(
+            _folder, GetParam().size, Engine::Rect{0.0f, 0.0f, GetParam().size.x, GetParam().size.y});
     }
 
     // A player at highest level 12 (every bottom button shows) with the case's balances and a

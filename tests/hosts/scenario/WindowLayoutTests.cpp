@@ -5,6 +5,7 @@
 // across the panel's top edge (and only that edge), and the close button sits on the top-right
 // corner with its centre on the panel.
 #include "LayoutGeometry.h"
+#include "ScreenSessionConfig.h"
 #include "app/GameLauncher.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Text.h"
@@ -240,19 +241,9 @@ protected:
 
     ZembraHost::HostSession::Config Config() const
     {
-        ZembraHost::HostSession::Config config;
-        config.dataDir = _folder;
-        config.contentDir = ZEMBRA_CONTENT_DIR;
-        config.scriptedClock = true;
-        config.textMeasurerFactory = [] { return std::make_unique<ZembraHost::HeadlessTextMeasurer>(); };
-        config.launcher = [](Engine::Runtime& runtime) { ZembraClicker::LaunchGame(runtime); };
-        const Engine::Vec2 size = GetParam().shape->size;
-        config.configureApplication = [size](Engine::Application& application)
-        {
-            application.screenSize = size;
-            application.safeArea = {0.0f, 0.0f, size.x, size.y};
-        };
-        return config;
+        return ZembraTesting::ScreenSessionConfig(
+            _folder, GetParam().shape->size,
+            Engine::Rect{0.0f, 0.0f, GetParam().shape->size.x, GetParam().shape->size.y});
     }
 
     // A player well into the game with the longest balances a save holds.
