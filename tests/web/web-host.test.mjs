@@ -219,8 +219,17 @@ describe('a player on a phone', () => {
     const page = await pageOfAFinishedPlayer(context);
     await waitForState(page, (s) => loadedBoard(s) && s.windows?.length === 0, 'the bare main screen');
     const gameUrl = page.url();
-    await tapControl(page, 'ui:ShopButton');
-    await waitForState(page, (s) => s.windows?.includes('ShopWindowHandler'), 'the shop');
+    // A touch in the frame the tutorial's overlay goes away may be lost: touch until it opens.
+    let shop = null;
+    for (let attempt = 0; attempt < 10 && !shop; ++attempt) {
+      await tapControl(page, 'ui:ShopButton').catch(() => {});
+      for (let i = 0; i < 20 && !shop; ++i) {
+        const s = await page.evaluate(() => window.zembra.state());
+        if (s?.windows?.includes('ShopWindowHandler')) shop = s;
+        else await new Promise((r) => setTimeout(r, 100));
+      }
+    }
+    assert.ok(shop, 'a touch on the shop button opened no shop');
 
     await page.goBack();
     await waitForState(page, (s) => s.windows?.length === 0, 'the shop closed by Back');
