@@ -1,6 +1,6 @@
 #pragma once
-// A save with a finished tutorial and twelve level-20 creatures on the board, for the benchmarks
-// that play the desktop host on a full board.
+// A save with a finished tutorial and twelve creatures (level 20 unless told) on the board, for the
+// benchmarks that play the desktop host on a full board.
 #include "app/GameLauncher.h"
 #include "foundation/TutorialSteps.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
@@ -27,7 +27,7 @@ inline ZembraHost::HostSession::Config SessionConfig(const std::filesystem::path
     return config;
 }
 
-inline void WriteFullBoardSave(const std::filesystem::path& dataDir)
+inline void WriteFullBoardSave(const std::filesystem::path& dataDir, int level = 20)
 {
     {
         ZembraHost::HostSession first(SessionConfig(dataDir));
@@ -47,7 +47,7 @@ inline void WriteFullBoardSave(const std::filesystem::path& dataDir)
     auto& player = save["GlobalPlayerInfoSaveEntryDto"]["PlayerInfoSaveEntrysList"][0];
     player["PlatformInfoDtos"] = nlohmann::json::array();
     for (int platform = 0; platform < 12; ++platform)
-        player["PlatformInfoDtos"].push_back({{"ParkedItem", {{"Level", 20}}}});
+        player["PlatformInfoDtos"].push_back({{"ParkedItem", {{"Level", level}}}});
     player["GameItemsSpawnQueue"] = nlohmann::json::array();
     save.erase("Checksum");
     std::ofstream(path) << save.dump();

@@ -1,18 +1,13 @@
 // Headless speed: one frame (dt = 1/60) of the whole game with a full board of twelve level-20
 // creatures under the speed boost, as zembra-sim plays it. The reference is real time: a frame
 // of 1/60 s, so `timesRealTime` is how many seconds of play one second of CPU simulates.
-#include "app/GameLauncher.h"
+#include "FullBoardSave.h"
 #include "engine/scene/Automation.h"
-#include "foundation/TutorialSteps.h"
-#include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
-#include "save/TutorialStepSaveEntryDto.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -21,43 +16,8 @@ namespace
 
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
-ZembraHost::HostSession::Config SessionConfig(const std::filesystem::path& dataDir)
-{
-    ZembraHost::HostSession::Config config;
-    config.dataDir = dataDir;
-    config.contentDir = ZEMBRA_CONTENT_DIR;
-    config.scriptedClock = true;
-    config.textMeasurerFactory = [] { return std::make_unique<ZembraHost::HeadlessTextMeasurer>(); };
-    config.launcher = [](Engine::Runtime& runtime) { ZembraClicker::LaunchGame(runtime); };
-    return config;
-}
-
-// A first run writes a save; the save is then given a finished tutorial and a full board.
-void WriteFullBoardSave(const std::filesystem::path& dataDir, int level)
-{
-    {
-        ZembraHost::HostSession first(SessionConfig(dataDir));
-        first.Start();
-        for (int frame = 0; frame < 240; ++frame)
-            first.Step(FrameSeconds);
-        first.Quit();
-    }
-    const auto path = dataDir / "SaveFiles" / "SaveFile.bin";
-    nlohmann::json save = nlohmann::json::parse(std::ifstream(path));
-    nlohmann::json steps = nlohmann::json::array();
-    for (const auto& step : ZembraClicker::GetCompletelyFinishedTutorialList())
-        steps.push_back({{"StepOrder", step.StepOrder},
-                         {"TutorialStep", std::string(*ZembraClicker::TutorialStepName(step.TutorialStep))},
-                         {"Completed", true}});
-    save["TutorialV2StepsList"] = steps;
-    auto& player = save["GlobalPlayerInfoSaveEntryDto"]["PlayerInfoSaveEntrysList"][0];
-    player["PlatformInfoDtos"] = nlohmann::json::array();
-    for (int platform = 0; platform < 12; ++platform)
-        player["PlatformInfoDtos"].push_back({{"ParkedItem", {{"Level", level}}}});
-    player["GameItemsSpawnQueue"] = nlohmann::json::array();
-    save.erase("Checksum");
-    std::ofstream(path) << save.dump();
-}
+using ZembraBench::SessionConfig;
+using ZembraBench::WriteFullBoardSave;
 
 void BM_HeadlessFullBoardFrame(benchmark::State& state)
 {
