@@ -24,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "foundation/GlobalConstants.h"
 
-#include <charconv>
 #include <string>
 
 namespace ZembraClicker
@@ -214,12 +213,11 @@ void BoardScreenBuilder::RegisterControls(Engine::Runtime& runtime, const BoardS
     automation.RegisterControl("platform",
                                [grid](std::string_view argument) -> Engine::GameObject*
                                {
-                                   int index = -1;
-                                   auto [ptr, ec] = std::from_chars(argument.data(),
-                                                                    argument.data() + argument.size(), index);
-                                   if (!grid || ec != std::errc() || ptr != argument.data() + argument.size())
+                                   const std::optional<int> index =
+                                       Engine::Automation::ControlNumber(argument);
+                                   if (!grid || !index)
                                        return nullptr;
-                                   ParkingPlatform* platform = grid->PlatformAt(index);
+                                   ParkingPlatform* platform = grid->PlatformAt(*index);
                                    return platform ? &platform->Object() : nullptr;
                                });
     Engine::Handle<TrashCanHandler> trash = screen.TrashCan;

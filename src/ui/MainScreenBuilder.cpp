@@ -121,15 +121,12 @@ void RegisterShopRows(Engine::Automation& automation, const Engine::Handle<ShopW
                                    auto* s = shop.Get();
                                    if (!s)
                                        return nullptr;
-                                   int level = 0;
-                                   for (char c : argument)
-                                   {
-                                       if (c < '0' || c > '9')
-                                           return nullptr;
-                                       level = level * 10 + (c - '0');
-                                   }
-                                   s->ScrollToLevel(level);
-                                   auto* row = s->RowForLevel(level);
+                                   const std::optional<int> level =
+                                       Engine::Automation::ControlNumber(argument);
+                                   if (!level)
+                                       return nullptr;
+                                   s->ScrollToLevel(*level);
+                                   auto* row = s->RowForLevel(*level);
                                    auto* button = row ? row->VisibleActionButton() : nullptr;
                                    return button ? &button->Object() : nullptr;
                                });
@@ -144,14 +141,10 @@ void RegisterQuestRows(Engine::Automation& automation,
                                    auto* w = window.Get();
                                    if (!w || argument.empty())
                                        return nullptr;
-                                   int id = 0;
-                                   for (char c : argument)
-                                   {
-                                       if (c < '0' || c > '9')
-                                           return nullptr;
-                                       id = id * 10 + (c - '0');
-                                   }
-                                   auto* row = w->RowForQuest(id);
+                                   const std::optional<int> id = Engine::Automation::ControlNumber(argument);
+                                   if (!id)
+                                       return nullptr;
+                                   auto* row = w->RowForQuest(*id);
                                    auto* button = row ? row->GetWidgets().ClaimRewardButton.Get() : nullptr;
                                    return button ? &button->Object() : nullptr;
                                });

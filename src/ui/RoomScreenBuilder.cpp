@@ -166,14 +166,10 @@ void RoomScreenBuilder::RegisterControls(Engine::Runtime& runtime,
             auto* rooms = controller.Get();
             if (!rooms || argument.empty())
                 return nullptr;
-            int id = 0;
-            for (char c : argument)
-            {
-                if (c < '0' || c > '9')
-                    return nullptr;
-                id = id * 10 + (c - '0');
-            }
-            auto* tag = rooms->PriceTagForItem(id);
+            const std::optional<int> id = Engine::Automation::ControlNumber(argument);
+            if (!id)
+                return nullptr;
+            auto* tag = rooms->PriceTagForItem(*id);
             return tag ? &tag->Object() : nullptr;
         });
 }

@@ -319,3 +319,25 @@ TEST_F(ServicesTest, AnalyticsFileMovesAsideAtItsCapAndKeepsOneOlderFile)
     EXPECT_EQ(restarted[0]["event"], "small");
     EXPECT_EQ(JsonLines(folder / "analytics.1.jsonl").front()["event"], "after_restart");
 }
+
+// "platform:N", "shop:LEVEL" and the like: only a whole non-negative number an int holds names a
+// row; the rest names nothing rather than a wrapped-around or partial number.
+TEST(ControlNumberTest, TakesOnlyAWholeNumberAnIntHolds)
+{
+    struct Row
+    {
+        const char* argument;
+        std::optional<int> expected;
+    };
+    const Row rows[] = {{"0", 0},
+                        {"7", 7},
+                        {"2147483647", 2147483647},
+                        {"", std::nullopt},
+                        {"-1", std::nullopt},
+                        {"12a", std::nullopt},
+                        {" 3", std::nullopt},
+                        {"2147483648", std::nullopt},
+                        {"99999999999999999999", std::nullopt}};
+    for (const Row& row : rows)
+        EXPECT_EQ(Automation::ControlNumber(row.argument), row.expected) << '"' << row.argument << '"';
+}

@@ -5,6 +5,7 @@
 #include "engine/base/EngineService.h"
 #include "engine/scene/GameObject.h"
 
+#include <charconv>
 #include <deque>
 #include <functional>
 #include <map>
@@ -30,6 +31,16 @@ public:
         _resolvers[std::move(prefix)] = std::move(resolver);
     }
     void UnregisterControl(const std::string& prefix) { _resolvers.erase(prefix); }
+    // The whole argument of "prefix:N" as a non-negative number; nothing for anything else,
+    // including digits past what an int holds.
+    static std::optional<int> ControlNumber(std::string_view argument)
+    {
+        int value = 0;
+        auto [end, error] = std::from_chars(argument.data(), argument.data() + argument.size(), value);
+        if (argument.empty() || error != std::errc() || end != argument.data() + argument.size() || value < 0)
+            return std::nullopt;
+        return value;
+    }
     // "prefix:argument" through a registered resolver; nullptr when none matches.
     GameObject* ResolveControl(std::string_view name) const
     {
