@@ -50,6 +50,24 @@ void PlayerInfoController::GameItemMerged(const Engine::Handle<GameItem>& newGam
     OnGameItemMerged.Raise(newGameItem);
 }
 
+bool PlayerInfoController::PayLevelRewards(int level)
+{
+    if (!_progression.ClaimLevelRewards(level))
+        return false;
+    // Past the configured levels there is no entry, so nothing to pay (the lookup would give the
+    // last level's rewards).
+    if (level > _configsManager.GetPlayerMaxLevel())
+        return true;
+    const UserLevelsInfoEntryDto* entry = _configsManager.GetPlayerLevelsInfoForLevel(level);
+    if (entry == nullptr)
+        return true;
+    if (entry->MoneyReward.CompareTo(BigInt()) > 0)
+        AddMoneyNoMultipliers(entry->MoneyReward);
+    if (entry->HardCurrencyReward > 0)
+        AddHardCurrency(entry->HardCurrencyReward, std::string(LevelUpSourceTag));
+    return true;
+}
+
 GameEnvironment PlayerInfoController::GetCurrentGameEnvironment() const
 {
     return _saveManager.GetCurrentGameEnvironment();
@@ -124,7 +142,8 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
     _timeOfFirstLunch = document.TimeOfFirstLunch.value_or(_clock.UtcNow());
     _wallet.Restore(entry->Money, entry->MoneyEarnedAllTime, global.MoneyEarnedAllTimeGlobal,
                     global.HardCurrency);
-    _progression.Restore(entry->Level, entry->Experience, entry->MaxGameItemLevelReached);
+    _progression.Restore(entry->Level, entry->Experience, entry->MaxGameItemLevelReached,
+                         entry->LevelRewardsPaidUpTo);
     _rateUsCompleted = global.RateUsCompleted;
 
     _spinAttempts.Bind(entry->SpinAttemptsAvailabilityTimes);
@@ -186,6 +205,7 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
     entry->Level = _progression.PlayerLevel();
     entry->Experience = _progression.PlayerExperience();
     entry->MaxGameItemLevelReached = _progression.MaxGameItemLevelReached();
+    entry->LevelRewardsPaidUpTo = _progression.LevelRewardsPaidUpTo();
     global.RateUsCompleted = _rateUsCompleted;
     _spinAttempts.SaveTo(entry->SpinAttemptsAvailabilityTimes);
     entry->FreeLuckySpinAvailabilityTime = FreeLuckySpinAvailabilityTime;

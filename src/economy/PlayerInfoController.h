@@ -72,6 +72,7 @@ public:
     static constexpr int DailyBonusHardCurrency = 50;
     static constexpr int DailyBonusMaxPayments = DailyBonus::MaxPayments;
     static constexpr std::string_view DailyBonusSourceTag = "daily_bonus";
+    static constexpr std::string_view LevelUpSourceTag = "level_up";
     static constexpr double SpinAttemptCooldownSeconds = SpinAttemptSlots::CooldownSeconds;
     static constexpr float FixedIncomeBonus = 0.3f;
     static constexpr float FixedSpeedBonus = 0.5f;
@@ -98,6 +99,9 @@ public:
     Engine::Event<int, const std::string&>& OnHardCurrencySpent = _wallet.OnHardCurrencySpent;
     Engine::Event<>& OnExperienceChanged = _progression.OnExperienceChanged;
     Engine::Event<int>& OnLevelUp = _progression.OnLevelUp;
+    // On the first frame after loading, each level gained in an earlier run whose rewards were
+    // never paid (its window waited and the game ended), lowest first.
+    Engine::Event<int>& OnLevelRewardsOwed = _progression.OnLevelRewardsOwed;
     Engine::Event<int>& OnMaxGameItemLevelReachedChanged = _progression.OnMaxGameItemLevelReachedChanged;
     Engine::Event<Engine::Handle<GameItem>> OnGameItemMerged;
     Engine::Event<> OnPlayerInfoInitialized;
@@ -146,6 +150,11 @@ public:
     void SetPlayerExperience(int value) { _progression.SetPlayerExperience(value); }
     void AddExperience(int exp) { _progression.AddExperience(exp); }
     float GetExpProgress() const { return _progression.ExperienceProgress(); }
+    // Pays a reached level's money (without multipliers) and gems, once: false, paying nothing,
+    // when they were paid already or the level is not reached. Paid in memory with the mark, so a
+    // save holds both or neither.
+    bool PayLevelRewards(int level);
+    int LevelRewardsPaidUpTo() const { return _progression.LevelRewardsPaidUpTo(); }
 
     int MaxGameItemLevelReached() const { return _progression.MaxGameItemLevelReached(); }
     // A merge made this item (of this level): new top level, tutorial relay, OnGameItemMerged.

@@ -104,9 +104,23 @@ float PlayerProgression::ProgressTowardsNextGameItemLevel(const IGameItemsBoard*
     return std::max(progress, MinShownProgress);
 }
 
-void PlayerProgression::Restore(int level, int experience, int maxGameItemLevelReached)
+bool PlayerProgression::ClaimLevelRewards(int level)
+{
+    if (level <= _levelRewardsPaidUpTo || level > _playerLevel)
+        return false;
+    _levelRewardsPaidUpTo = level;
+    return true;
+}
+
+void PlayerProgression::Restore(int level, int experience, int maxGameItemLevelReached,
+                                int levelRewardsPaidUpTo)
 {
     _playerLevel = level;
+    _levelRewardsPaidUpTo =
+        levelRewardsPaidUpTo < 1 || levelRewardsPaidUpTo > level ? level : levelRewardsPaidUpTo;
+    _firstOwedLevel = _levelRewardsPaidUpTo + 1;
+    // Levels past the configured ones have no rewards; a crafted level of millions owes nothing.
+    _lastOwedLevel = std::min(level, _configs.GetPlayerMaxLevel());
     _playerExperience = experience;
     UpdateExperienceAndLevel();
     _maxGameItemLevelReached = maxGameItemLevelReached;
@@ -114,6 +128,13 @@ void PlayerProgression::Restore(int level, int experience, int maxGameItemLevelR
 
 void PlayerProgression::Update()
 {
+    // Taken out before announcing: a listener may pay at once and save.
+    const int first = _firstOwedLevel;
+    const int last = _lastOwedLevel;
+    _firstOwedLevel = 1;
+    _lastOwedLevel = 0;
+    for (int level = first; level <= last; ++level)
+        OnLevelRewardsOwed.Raise(level);
     if (!_levelUpHeldBackWhileLoading)
         return;
     _levelUpHeldBackWhileLoading = false;

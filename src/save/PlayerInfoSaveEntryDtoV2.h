@@ -114,6 +114,9 @@ struct PlayerInfoSaveEntryDtoV2
     int Level = 1;
     int Experience = 0;
     int MaxGameItemLevelReached = 0;
+    // The highest player level whose rewards were paid; 0 (an older document) reads as every level
+    // up to Level paid.
+    int LevelRewardsPaidUpTo = 0;
     BigInt Money;
     BigInt MoneyEarnedAllTime;
     // Written for analytics and tools; the game recomputes it on load.
@@ -152,6 +155,7 @@ struct PlayerInfoSaveEntryDtoV2
         field("Level", self.Level);
         field("Experience", self.Experience);
         field("MaxGameItemLevelReached", self.MaxGameItemLevelReached);
+        field("LevelRewardsPaidUpTo", self.LevelRewardsPaidUpTo);
         field("Money", self.Money);
         field("MoneyEarnedAllTime", self.MoneyEarnedAllTime);
         field("Income", self.Income);

@@ -188,6 +188,23 @@ void MainUiCanvasHandler::OpenWhenFree(IGameWindow& window, PopupQueue::Priority
         open();
         return;
     }
+    WaitInQueue(window, priority, key, std::move(open));
+}
+
+void MainUiCanvasHandler::OpenInTurn(IGameWindow& window, PopupQueue::Priority priority,
+                                     const std::string& key, std::function<void()> open)
+{
+    if (_windowsOpened.empty() && _popupQueue.Empty())
+    {
+        open();
+        return;
+    }
+    WaitInQueue(window, priority, key, std::move(open));
+}
+
+void MainUiCanvasHandler::WaitInQueue(IGameWindow& window, PopupQueue::Priority priority,
+                                      const std::string& key, std::function<void()> open)
+{
     auto* component = dynamic_cast<Engine::Component*>(&window);
     Engine::Handle<Engine::Component> alive = component ? component->GetHandle<Engine::Component>() : nullptr;
     _popupQueue.Enqueue(key, priority, std::string(window.WindowTypeName()),

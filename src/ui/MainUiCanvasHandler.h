@@ -115,6 +115,10 @@ public:
     // open shows the window; key names this opening (see PopupQueue).
     void OpenWhenFree(IGameWindow& window, PopupQueue::Priority priority, const std::string& key,
                       std::function<void()> open);
+    // The same, except that a window already up waits its turn too: for openings that each show
+    // something of their own (every level gained shows its own rewards).
+    void OpenInTurn(IGameWindow& window, PopupQueue::Priority priority, const std::string& key,
+                    std::function<void()> open);
     // The queued windows' type names, first to open first.
     std::vector<std::string> WaitingWindowNames() const { return _popupQueue.WaitingNames(); }
 
@@ -164,6 +168,8 @@ protected:
     void Update(float dt) override;
 
 private:
+    void WaitInQueue(IGameWindow& window, PopupQueue::Priority priority, const std::string& key,
+                     std::function<void()> open);
     Engine::Routine WaitForPlayerAndFill();
     void RefreshMoney();
     void RefreshIncome();

@@ -140,6 +140,8 @@ void LevelUpWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* 
     _configsManager = &configsManager;
     _routineRunner = routineRunner.GetHandle<RoutineRunner>();
     _levelUp = Engine::Subscription(playerInfoController.OnLevelUp, [this](int level) { ShowLevel(level); });
+    _levelOwed =
+        Engine::Subscription(playerInfoController.OnLevelRewardsOwed, [this](int level) { ShowLevel(level); });
 }
 
 void LevelUpWindowHandler::ShowLevel(int level)
@@ -147,15 +149,14 @@ void LevelUpWindowHandler::ShowLevel(int level)
     auto open = [this, level]
     {
         _levelToShow = level;
-        // A second level gained while the window is up shows the newer one.
         if (IsOpen())
             Hide();
         OpenWindow();
     };
-    // Each level waits its own turn: each one pays its own rewards when it shows.
+    // Each level waits its own turn, behind this window too: each shows its own rewards.
     if (auto* mainUi = MainUi())
-        mainUi->OpenWhenFree(*this, PopupQueue::Priority::LevelUp,
-                             std::string(TypeName) + ":" + std::to_string(level), open);
+        mainUi->OpenInTurn(*this, PopupQueue::Priority::LevelUp,
+                           std::string(TypeName) + ":" + std::to_string(level), open);
     else
         open();
 }
@@ -178,6 +179,9 @@ void LevelUpWindowHandler::OnOpening()
         if (auto* o = hidden->Get())
             o->SetActive(false);
 
+    // The player state pays each level once, however often its window shows (a window that waited
+    // and was lost to a quit shows again after the next start and pays then).
+    const bool paidNow = _player->PayLevelRewards(_currentLevel);
     const UserLevelsInfoEntryDto* entry = _configsManager->GetPlayerLevelsInfoForLevel(_currentLevel);
     _currentReward = entry ? entry->MoneyReward.Clone() : BigInt();
     const bool money = _currentReward.CompareTo(BigInt()) > 0;
@@ -185,7 +189,6 @@ void LevelUpWindowHandler::OnOpening()
     {
         if (auto* text = RewardText.Get())
             text->SetText("+" + Amount(_currentReward));
-        _player->AddMoneyNoMultipliers(_currentReward);
     }
     if (auto* o = RewardMoney.Get())
         o->SetActive(money);
@@ -195,9 +198,8 @@ void LevelUpWindowHandler::OnOpening()
     {
         if (auto* text = RewardHardCurrencyText.Get())
             text->SetText("+" + std::to_string(gems));
-        _player->AddHardCurrency(gems, HardCurrencySource);
         Engine::Handle<LevelUpWindowHandler> self = GetHandle<LevelUpWindowHandler>();
-        if (auto* runner = _routineRunner.Get())
+        if (auto* runner = _routineRunner.Get(); runner && paidNow)
             runner->StartRoutine(
                 [](Engine::Handle<LevelUpWindowHandler> window) -> Engine::Routine
                 {

@@ -1,6 +1,7 @@
 #pragma once
-// Appears when the player level rises: pays the level's money and gem rewards and shows how far
-// the player is toward the next gem reward levels.
+// Appears when the player level rises: pays the level's money and gem rewards (through the player
+// state, which pays each level once) and shows how far the player is toward the next gem reward
+// levels. A level whose window never showed in an earlier run shows after the next load.
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
@@ -32,7 +33,6 @@ public:
     static constexpr std::string_view TypeName = "LevelUpWindowHandler";
     static constexpr float SliderSeconds = 0.6f;
     static constexpr float PopInSeconds = 0.65f;
-    static constexpr const char* HardCurrencySource = "level_up";
 
     // The stretch of the progress bar around a player level, between two reward levels three
     // apart, with the two in between as marks.
@@ -71,6 +71,7 @@ private:
     ConfigsManager* _configsManager = nullptr;
     Engine::Handle<RoutineRunner> _routineRunner;
     Engine::Subscription _levelUp;
+    Engine::Subscription _levelOwed;
     std::vector<Engine::Subscription> _clicks;
 
     Engine::Handle<Engine::Text> LevelText;
