@@ -140,8 +140,8 @@ void LevelUpWindowHandler::Construct(MainUiCanvasHandler& mainUi, ISoundPlayer* 
     _configsManager = &configsManager;
     _routineRunner = routineRunner.GetHandle<RoutineRunner>();
     _levelUp = Engine::Subscription(playerInfoController.OnLevelUp, [this](int level) { ShowLevel(level); });
-    _levelOwed =
-        Engine::Subscription(playerInfoController.OnLevelRewardsOwed, [this](int level) { ShowLevel(level); });
+    _levelOwed = Engine::Subscription(playerInfoController.OnLevelRewardsOwed,
+                                      [this](int level) { ShowLevel(level); });
 }
 
 void LevelUpWindowHandler::ShowLevel(int level)
