@@ -143,7 +143,7 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
     _wallet.Restore(entry->Money, entry->MoneyEarnedAllTime, global.MoneyEarnedAllTimeGlobal,
                     global.HardCurrency);
     _progression.Restore(entry->Level, entry->Experience, entry->MaxGameItemLevelReached,
-                         entry->LevelRewardsPaidUpTo);
+                         entry->LevelRewardsPaidUpTo.value_or(0));
     _rateUsCompleted = global.RateUsCompleted;
 
     _spinAttempts.Bind(entry->SpinAttemptsAvailabilityTimes);
@@ -205,7 +205,11 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
     entry->Level = _progression.PlayerLevel();
     entry->Experience = _progression.PlayerExperience();
     entry->MaxGameItemLevelReached = _progression.MaxGameItemLevelReached();
-    entry->LevelRewardsPaidUpTo = _progression.LevelRewardsPaidUpTo();
+    // Kept only while a level is owed, so a level edited by hand (or by a tool) never owes the
+    // levels below it.
+    const int paidUpTo = _progression.LevelRewardsPaidUpTo();
+    entry->LevelRewardsPaidUpTo =
+        paidUpTo < _progression.PlayerLevel() ? std::optional<int>(paidUpTo) : std::nullopt;
     global.RateUsCompleted = _rateUsCompleted;
     _spinAttempts.SaveTo(entry->SpinAttemptsAvailabilityTimes);
     entry->FreeLuckySpinAvailabilityTime = FreeLuckySpinAvailabilityTime;

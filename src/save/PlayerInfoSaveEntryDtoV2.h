@@ -114,9 +114,9 @@ struct PlayerInfoSaveEntryDtoV2
     int Level = 1;
     int Experience = 0;
     int MaxGameItemLevelReached = 0;
-    // The highest player level whose rewards were paid; 0 (an older document) reads as every level
-    // up to Level paid.
-    int LevelRewardsPaidUpTo = 0;
+    // The highest player level whose rewards were paid, kept only while a level's rewards are owed;
+    // nothing (every other document, older ones too) means every level up to Level was paid.
+    std::optional<int> LevelRewardsPaidUpTo;
     BigInt Money;
     BigInt MoneyEarnedAllTime;
     // Written for analytics and tools; the game recomputes it on load.

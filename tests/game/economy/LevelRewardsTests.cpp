@@ -5,6 +5,7 @@
 #include "EconomyTestWorld.h"
 
 #include <climits>
+#include <optional>
 
 using namespace ZembraClicker;
 using namespace ZembraClicker::Testing;
@@ -16,7 +17,7 @@ struct OwedCase
 {
     const char* name;
     int savedLevel;
-    int savedPaidUpTo;
+    std::optional<int> savedPaidUpTo;
     std::vector<int> owed;
     int paidUpToAfterLoad;
 };
@@ -48,8 +49,9 @@ TEST_P(LevelRewardsOwedAtLoad, AnnouncesOnlyTheUnpaidLevelsOnTheFirstFrame)
 INSTANTIATE_TEST_SUITE_P(
     SavedMarks, LevelRewardsOwedAtLoad,
     ::testing::Values(
-        // A document written before the mark was kept: every saved level was paid by its window.
-        OwedCase{"OlderDocumentWithoutTheMark", 3, 0, {}, 3}, OwedCase{"EveryLevelPaid", 4, 4, {}, 4},
+        // Without the mark (older documents, and every one with nothing owed) every level was paid.
+        OwedCase{"DocumentWithoutTheMark", 3, std::nullopt, {}, 3},
+        OwedCase{"ZeroReadsAsAllPaid", 3, 0, {}, 3}, OwedCase{"EveryLevelPaid", 4, 4, {}, 4},
         OwedCase{"TwoLevelsWaitedAndWereLost", 4, 2, {3, 4}, 2},
         OwedCase{"NegativeReadsAsAllPaid", 3, -7, {}, 3},
         OwedCase{"SmallestNegativeReadsAsAllPaid", 3, INT_MIN, {}, 3},
@@ -132,6 +134,7 @@ protected:
             clock, files, folder.Path(), SaveDefaultsSource{[] { return GameEnvironment::Dragons; }, {}, {}});
         GameSaveDtoV2* loaded = nullptr;
         saves->LoadNow([&](GameSaveDtoV2& d) { loaded = &d; });
+        stored = loaded;
         Build();
         std::vector<int> owed;
         Engine::Subscription o(player->OnLevelRewardsOwed, [&](int level) { owed.push_back(level); });
@@ -140,6 +143,13 @@ protected:
         player->Update();
         return owed;
     }
+    // The mark as the last save wrote it.
+    std::optional<int> StoredMark()
+    {
+        return saves->GetCurrentGameEnvironmentDtoFromSaveFile(*stored)->LevelRewardsPaidUpTo;
+    }
+
+    GameSaveDtoV2* stored = nullptr;
 };
 
 TEST_F(LevelRewardsThroughTheFile, AKillRightAfterThePayPaysItOnceAtTheNextStart)
@@ -153,6 +163,7 @@ TEST_F(LevelRewardsThroughTheFile, AKillRightAfterThePayPaysItOnceAtTheNextStart
     player->AddExperience(20);
     ASSERT_EQ(player->PlayerLevel(), 3);
     ASSERT_TRUE(saves->SaveNow());
+    EXPECT_EQ(StoredMark(), 1);
     const std::string money = player->GetCurrentMoney().ToDecimalString();
     const int gems = player->HardCurrency();
 
@@ -166,12 +177,14 @@ TEST_F(LevelRewardsThroughTheFile, AKillRightAfterThePayPaysItOnceAtTheNextStart
     EXPECT_EQ(player->HardCurrency(), gems);
     ASSERT_TRUE(player->PayLevelRewards(2));
     ASSERT_TRUE(saves->SaveNow());
+    EXPECT_EQ(StoredMark(), 2);
     // Killed right after the save that holds the pay: level 3 is still owed, level 2 is not.
 
     EXPECT_EQ(Restart(), std::vector<int>{3});
     EXPECT_EQ(player->HardCurrency(), gems + 5);
     ASSERT_TRUE(player->PayLevelRewards(3));
     ASSERT_TRUE(saves->SaveNow());
+    EXPECT_EQ(StoredMark(), std::nullopt) << "nothing owed, nothing kept";
 
     EXPECT_TRUE(Restart().empty());
     EXPECT_TRUE(Restart().empty());

@@ -160,6 +160,7 @@ TEST(SaveDocumentJson, WritesExactlyTheDocumentedMembers)
     EXPECT_EQ(Keys(world), (std::set<std::string>{"GameEnvironment",
                                                   "Level",
                                                   "Experience",
+                                                  "LevelRewardsPaidUpTo",
                                                   "MaxGameItemLevelReached",
                                                   "Money",
                                                   "MoneyEarnedAllTime",
