@@ -1,6 +1,10 @@
 #include "LayoutGeometry.h"
 
+#include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
 
 namespace LayoutTest
 {
@@ -53,6 +57,30 @@ bool FitsItsBox(const Engine::Text& text)
     const auto& rect = Engine::RectTransform::Of(text.Object());
     const Engine::Vec2 measured = text.Measure(text.ResolvedFontSize(), text.Wrap() ? rect.Size().x : 0.0f);
     return measured.x <= rect.Size().x + Slack && (!text.Wrap() || measured.y <= rect.Size().y + Slack);
+}
+
+Engine::Rect Inset(const Engine::Rect& r, float margin)
+{
+    return {r.x + margin, r.y + margin, std::max(0.0f, r.width - 2.0f * margin),
+            std::max(0.0f, r.height - 2.0f * margin)};
+}
+
+float ScreenScale(const Engine::GameObject& object)
+{
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    const float local = rect ? rect->Size().x : 0.0f;
+    return local > 0.0f ? rect->ScreenRect().width / local : 1.0f;
+}
+
+const Engine::GameObject* PanelUnder(const Engine::Text& text)
+{
+    const Engine::GameObject* parent = text.Object().Parent();
+    if (!parent)
+        return nullptr;
+    const auto* image = parent->GetComponent<Engine::Image>();
+    if (!image || !image->GetSprite() || !image->GetSprite()->HasBorder())
+        return nullptr;
+    return image->GetSprite()->name.starts_with("Panel") ? parent : nullptr;
 }
 
 } // namespace LayoutTest

@@ -391,6 +391,17 @@ TEST_P(WindowLayout, NothingOverlapsOrLeavesItsPanel)
             EXPECT_TRUE(LayoutTest::FitsItsBox(*text))
                 << text->Object().GetPath() << " \"" << text->Content() << "\" does not fit its box";
             add(text->Object(), LayoutTest::DrawnRect(*text));
+            // A caption on a panel stays clear of the panel's frame and lip.
+            if (const Engine::GameObject* box = LayoutTest::PanelUnder(*text); box)
+            {
+                const Engine::Rect boxRect = box->GetComponent<Engine::RectTransform>()->ScreenRect();
+                const Engine::Rect drawn = LayoutTest::DrawnRect(*text);
+                const Engine::Rect clear =
+                    LayoutTest::Inset(boxRect, LayoutTest::PanelPadding * LayoutTest::ScreenScale(*box));
+                EXPECT_TRUE(Inside(drawn, clear))
+                    << text->Object().GetPath() << " \"" << text->Content() << "\" " << Describe(drawn)
+                    << " touches its panel's frame " << Describe(boxRect);
+            }
         }
     std::vector<Engine::Button*> buttons;
     window->GetComponentsInChildren(buttons);
