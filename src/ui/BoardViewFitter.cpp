@@ -9,6 +9,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/BackgroundEdgeExtension.h"
 #include "ui/MainScreenBottomPanel.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/RoomScreenBuilder.h"
@@ -61,48 +62,19 @@ void BoardViewFitter::AddBackground(const Engine::Handle<Engine::GameObject>& ba
 {
     if (!background)
         return;
-    CoveringBackground covering{background, background->LocalScale(), {}, {}};
-    if (background->GetComponent<Engine::SpriteRenderer>())
-    {
-        auto mirror = [&](const char* name)
+    if (auto* art = background->GetComponent<Engine::SpriteRenderer>())
+        for (const auto& [name, edge] : {std::pair{"BackgroundAbove", BackgroundEdgeExtension::Edge::Top},
+                                         std::pair{"BackgroundBelow", BackgroundEdgeExtension::Edge::Bottom}})
         {
-            auto& copy = background->CreateChild(name).AddComponent<Engine::SpriteRenderer>();
-            copy.SetFlipY(true);
-            return copy.GetHandle<Engine::SpriteRenderer>();
-        };
-        covering.Above = mirror("BackgroundAbove");
-        covering.Below = mirror("BackgroundBelow");
-    }
-    FollowArt(covering);
-    _backgrounds.push_back(std::move(covering));
-}
-
-void BoardViewFitter::FollowArt(const CoveringBackground& background)
-{
-    const Engine::GameObject* object = background.Object.Get();
-    const auto* art = object ? object->GetComponent<Engine::SpriteRenderer>() : nullptr;
-    if (!art)
-        return;
-    const Engine::Rect rect = art->LocalRect();
-    for (const auto& [copy, offset] :
-         {std::pair{background.Above.Get(), rect.height}, std::pair{background.Below.Get(), -rect.height}})
-    {
-        if (!copy)
-            continue;
-        if (!(copy->GetSprite() == art->GetSprite()))
-            copy->SetSprite(art->GetSprite());
-        copy->SetPixelsPerUnit(art->PixelsPerUnit());
-        copy->SetSortingOrder(art->SortingOrder());
-        copy->SetColor(art->GetColor());
-        copy->Object().SetLocalPosition({0.0f, offset, 0.0f});
-    }
+            auto& extension = background->CreateChild(name).AddComponent<BackgroundEdgeExtension>();
+            extension.SetSortingOrder(art->SortingOrder());
+            extension.Follow(art->GetHandle<Engine::SpriteRenderer>(), edge);
+        }
+    _backgrounds.push_back({background, background->LocalScale()});
 }
 
 void BoardViewFitter::LateUpdate(float)
 {
-    // The copies follow the art when the player picks another background or room.
-    for (const CoveringBackground& background : _backgrounds)
-        FollowArt(background);
     Fit();
 }
 
@@ -126,7 +98,7 @@ void BoardViewFitter::Fit()
 
     const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
     // On a tall phone the art keeps its whole width (the cliffs at both sides, the room's walls stay
-    // in view); its mirrored copies carry its sky and ground, or wall and floor, past its edges.
+    // in view); its edge rows carry its sky and ground, or wall and floor, on past its edges.
     const float widthFit = std::max(1.0f, orthographicSize * aspect / DesignHalfWidth);
     for (const CoveringBackground& covering : _backgrounds)
         if (Engine::GameObject* background = covering.Object.Get())

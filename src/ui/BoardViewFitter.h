@@ -2,8 +2,8 @@
 // Keeps the world of the board in step with the overlay UI on any phone from 9:16 to 9:21 and
 // beyond. The camera always shows the whole design width and height (a taller phone sees more
 // sky and ground, never a board cut at the sides), so a design pixel of the world and of the
-// overlay are the same size; the background art keeps its whole width and mirrored copies of it
-// above and below carry its sky and ground on past its edges without a seam; the board's world HUD
+// overlay are the same size; the background art keeps its whole width and its edge rows, stretched
+// on past its top and bottom, carry its sky and ground without a seam; the board's world HUD
 // (the buy button) spans the safe area, and the world objects of the bottom row (the buy
 // button's creature, the trash can) keep their height above the safe area's bottom edge, so
 // they line up with the overlay's buttons there.
@@ -68,16 +68,12 @@ private:
         Engine::Vec3 Offset;
     };
 
-    // A background art and the two mirrored copies that continue it past its top and bottom edges:
-    // at each edge the copy shows the art's own edge again, so the colours meet without a line.
+    // A background art and what continues it past its top and bottom edges.
     struct CoveringBackground
     {
         Engine::Handle<Engine::GameObject> Object;
         Engine::Vec3 DesignScale;
-        Engine::Handle<Engine::SpriteRenderer> Above;
-        Engine::Handle<Engine::SpriteRenderer> Below;
     };
-    static void FollowArt(const CoveringBackground& background);
 
     Targets _targets;
     std::vector<Pinned> _pinned;

@@ -5,6 +5,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace LayoutTest
 {
@@ -59,28 +61,59 @@ bool FitsItsBox(const Engine::Text& text)
     return measured.x <= rect.Size().x + Slack && (!text.Wrap() || measured.y <= rect.Size().y + Slack);
 }
 
-Engine::Rect Inset(const Engine::Rect& r, float margin)
-{
-    return {r.x + margin, r.y + margin, std::max(0.0f, r.width - 2.0f * margin),
-            std::max(0.0f, r.height - 2.0f * margin)};
-}
-
-float ScreenScale(const Engine::GameObject& object)
-{
-    const auto* rect = object.GetComponent<Engine::RectTransform>();
-    const float local = rect ? rect->Size().x : 0.0f;
-    return local > 0.0f ? rect->ScreenRect().width / local : 1.0f;
-}
-
 const Engine::GameObject* PanelUnder(const Engine::Text& text)
 {
     const Engine::GameObject* parent = text.Object().Parent();
-    if (!parent)
+    const auto* image = parent ? parent->GetComponent<Engine::Image>() : nullptr;
+    if (!image || !image->GetSprite())
         return nullptr;
-    const auto* image = parent->GetComponent<Engine::Image>();
-    if (!image || !image->GetSprite() || !image->GetSprite()->HasBorder())
-        return nullptr;
-    return image->GetSprite()->name.starts_with("Panel") ? parent : nullptr;
+    // The boxes drawn with a frame and a lip; the title ribbon is a shape of its own.
+    const std::string& name = image->GetSprite()->name;
+    return name == "PanelInner" || name == "PanelRow" || name == "PanelWindow" ? parent : nullptr;
+}
+
+Engine::Rect PanelClearArea(const Engine::GameObject& panel)
+{
+    constexpr float Frame = 16.0f;
+    constexpr float Lip = 24.0f;
+    const auto* rect = panel.GetComponent<Engine::RectTransform>();
+    const auto* image = panel.GetComponent<Engine::Image>();
+    if (!rect || !image || !image->GetSprite())
+        return {};
+    const Engine::SpriteData& sprite = *image->GetSprite();
+    const Engine::Rect box = rect->ScreenRect();
+    const Engine::Vec2 local = rect->Size();
+    float across = local.x > 0.0f ? box.width / local.x : 1.0f;
+    float down = local.y > 0.0f ? box.height / local.y : 1.0f;
+    if (sprite.HasBorder())
+    {
+        // Sliced: the frame keeps its drawn size, shrunk only in a box smaller than the borders.
+        across *= std::min(1.0f, local.x / (sprite.borderLeft + sprite.borderRight));
+        down *= std::min(1.0f, local.y / (sprite.borderBottom + sprite.borderTop));
+    }
+    else
+    {
+        // Stretched: the frame grows with the box.
+        across *= local.x / sprite.size.x;
+        down *= local.y / sprite.size.y;
+    }
+    // Screen rects grow upwards: the lip is at the top, y + height.
+    return {box.x + Frame * across, box.y + Frame * down, std::max(0.0f, box.width - 2.0f * Frame * across),
+            std::max(0.0f, box.height - (Frame + Lip) * down)};
+}
+
+bool ClearOfPanelFrame(const Engine::Rect& drawn, const Engine::GameObject& panel)
+{
+    const Engine::Rect clear = PanelClearArea(panel);
+    const auto* rect = panel.GetComponent<Engine::RectTransform>();
+    const auto* image = panel.GetComponent<Engine::Image>();
+    const bool pill = rect && image && image->GetSprite() && image->GetSprite()->HasBorder() &&
+                      rect->Size().y < image->GetSprite()->borderTop + image->GetSprite()->borderBottom;
+    if (!pill)
+        return Inside(drawn, clear);
+    const Engine::Rect box = rect->ScreenRect();
+    return drawn.x >= clear.x - Slack && drawn.x + drawn.width <= clear.x + clear.width + Slack &&
+           drawn.height <= box.height + Slack && std::abs(drawn.Center().y - box.Center().y) <= 1.0f;
 }
 
 } // namespace LayoutTest

@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
+#include "ui/BackgroundEdgeExtension.h"
 #include "ui/MainUiCanvasHandler.h"
 
 #include <algorithm>
@@ -61,21 +62,20 @@ struct Element
     const Engine::GameObject* object;
 };
 
-// The frame of the place's small band: outline and padding, in design pixels.
-constexpr float PlaceBandFrame = 6.0f;
-
 Engine::Rect ScreenRectOf(const Engine::Camera& camera, const Engine::Rect& world)
 {
     return Engine::Rect::FromMinMax(camera.WorldToScreenPoint(world.Min()),
                                     camera.WorldToScreenPoint(world.Max()));
 }
 
-// A background art keeps its whole width on screen (nothing of its sides cut) and, with the copies
-// that carry it on past its top and bottom edges, covers the whole screen; a copy that meets the
-// art at an edge is the art mirrored there, so the colours on both sides of the edge are the same.
+// A background art keeps its whole width on screen (nothing of its sides cut) and, with what
+// carries it on past its top and bottom edges, covers the whole screen; what meets the art at an
+// edge shows the art's own pixels from just inside that edge, so both sides of it are one colour.
 void ExpectBackgroundCoversTheScreen(Engine::Runtime& runtime, const Engine::Camera& camera,
                                      std::string_view name)
 {
+    // How far inside its edge the shown band may lie, in the art's pixels.
+    constexpr float NearTheEdge = 4.0f;
     const Engine::GameObject* object = runtime.Find(name);
     ASSERT_NE(object, nullptr) << name;
     const auto* art = object->GetComponent<Engine::SpriteRenderer>();
@@ -88,27 +88,40 @@ void ExpectBackgroundCoversTheScreen(Engine::Runtime& runtime, const Engine::Cam
     std::vector<Engine::Rect> pieces{drawn};
     bool continuedUp = false;
     bool continuedDown = false;
-    std::vector<Engine::SpriteRenderer*> copies;
-    const_cast<Engine::GameObject*>(object)->GetComponentsInChildren(copies);
-    for (const Engine::SpriteRenderer* copy : copies)
+    std::vector<ZembraClicker::BackgroundEdgeExtension*> extensions;
+    const_cast<Engine::GameObject*>(object)->GetComponentsInChildren(extensions);
+    const float nearTheEdge = NearTheEdge / art->GetSprite()->size.y;
+    for (const ZembraClicker::BackgroundEdgeExtension* extension : extensions)
     {
-        if (copy == art || !copy->Object().ActiveInHierarchy() || !copy->GetSprite())
+        if (!extension->Object().ActiveInHierarchy())
             continue;
-        const Engine::Rect r = ScreenRectOf(camera, copy->WorldBounds());
+        const Engine::Rect r = ScreenRectOf(camera, extension->WorldBounds());
         pieces.push_back(r);
+        // Screen rects grow upwards: the art's top edge is at y + height.
         const bool meetsTop = std::abs(r.y - (drawn.y + drawn.height)) < 1.0f;
         const bool meetsBottom = std::abs(r.y + r.height - drawn.y) < 1.0f;
         continuedUp = continuedUp || meetsTop;
         continuedDown = continuedDown || meetsBottom;
-        if (meetsTop || meetsBottom)
+        EXPECT_TRUE(meetsTop || meetsBottom) << extension->Object().GetPath() << " " << Describe(r)
+                                             << " does not meet " << name << " " << Describe(drawn);
+        EXPECT_EQ(extension->Art(), art) << extension->Object().GetPath() << " continues another picture";
+        EXPECT_NEAR(r.width, drawn.width, 1.0f) << extension->Object().GetPath() << " " << Describe(r);
+        // Parts of the sprite count from its top-left corner.
+        const Engine::Rect part = extension->ShownPart();
+        EXPECT_GT(part.height, 0.0f) << extension->Object().GetPath();
+        if (meetsTop)
         {
-            EXPECT_EQ(copy->GetSprite(), art->GetSprite())
-                << copy->Object().GetPath() << " is another picture";
-            EXPECT_TRUE(copy->FlipY()) << copy->Object().GetPath() << " meets the art's edge unmirrored";
-            EXPECT_NEAR(r.width, drawn.width, 1.0f) << copy->Object().GetPath() << " " << Describe(r);
+            EXPECT_LE(part.y + part.height, nearTheEdge)
+                << extension->Object().GetPath() << " shows rows far from the top edge";
         }
+        if (meetsBottom)
+        {
+            EXPECT_GE(part.y, 1.0f - nearTheEdge)
+                << extension->Object().GetPath() << " shows rows far from the bottom edge";
+        }
+        EXPECT_NEAR(part.x, 0.0f, 1e-6f);
+        EXPECT_NEAR(part.width, 1.0f, 1e-6f);
     }
-    // Screen rects grow upwards here: the art's top edge is at y + height.
     if (drawn.y + drawn.height < screen.y - 1.0f)
     {
         EXPECT_TRUE(continuedUp) << name << " " << Describe(drawn)
@@ -290,11 +303,10 @@ TEST_P(ScreenLayout, NothingOverlapsOrLeavesTheSafeArea)
     const auto* placeText = place->GetComponent<Engine::Text>();
     ASSERT_NE(placeText, nullptr);
     EXPECT_EQ(placeText->Content(), "9999");
-    const Engine::Rect band = place->Parent()->GetComponent<Engine::RectTransform>()->ScreenRect();
     const Engine::Rect placeDrawn = DrawnRect(*placeText);
-    EXPECT_TRUE(Inside(placeDrawn,
-                       LayoutTest::Inset(band, PlaceBandFrame * LayoutTest::ScreenScale(*place->Parent()))))
-        << "the place " << Describe(placeDrawn) << " touches its band's frame " << Describe(band);
+    EXPECT_TRUE(LayoutTest::ClearOfPanelFrame(placeDrawn, *place->Parent()))
+        << "the place " << Describe(placeDrawn) << " touches its band's frame "
+        << Describe(place->Parent()->GetComponent<Engine::RectTransform>()->ScreenRect());
 
     // One object a name among its siblings: a second badge built on the same button (one shown,
     // one forgotten) would stand where the first does.

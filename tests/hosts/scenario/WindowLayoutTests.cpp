@@ -392,15 +392,13 @@ TEST_P(WindowLayout, NothingOverlapsOrLeavesItsPanel)
                 << text->Object().GetPath() << " \"" << text->Content() << "\" does not fit its box";
             add(text->Object(), LayoutTest::DrawnRect(*text));
             // A caption on a panel stays clear of the panel's frame and lip.
-            if (const Engine::GameObject* box = LayoutTest::PanelUnder(*text); box)
+            if (const Engine::GameObject* box = LayoutTest::PanelUnder(*text))
             {
-                const Engine::Rect boxRect = box->GetComponent<Engine::RectTransform>()->ScreenRect();
                 const Engine::Rect drawn = LayoutTest::DrawnRect(*text);
-                const Engine::Rect clear =
-                    LayoutTest::Inset(boxRect, LayoutTest::PanelPadding * LayoutTest::ScreenScale(*box));
-                EXPECT_TRUE(Inside(drawn, clear))
+                const Engine::Rect clear = LayoutTest::PanelClearArea(*box);
+                EXPECT_TRUE(LayoutTest::ClearOfPanelFrame(drawn, *box))
                     << text->Object().GetPath() << " \"" << text->Content() << "\" " << Describe(drawn)
-                    << " touches its panel's frame " << Describe(boxRect);
+                    << " touches its panel's frame, inside " << Describe(clear);
             }
         }
     std::vector<Engine::Button*> buttons;
