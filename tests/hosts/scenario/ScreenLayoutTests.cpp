@@ -232,6 +232,13 @@ TEST_P(ScreenLayout, NothingOverlapsOrLeavesTheSafeArea)
         if (counts(button->Object()))
             elements.push_back({button->Object().GetPath(),
                                 Engine::RectTransform::Of(button->Object()).ScreenRect(), &button->Object()});
+    // Badges stand out on their buttons' corners: two on one corner would hide each other.
+    std::vector<Engine::Image*> images;
+    canvas->GetComponentsInChildren(images);
+    for (Engine::Image* image : images)
+        if (counts(image->Object()) && image->GetSprite() && image->GetSprite()->name.starts_with("Badge"))
+            elements.push_back({image->Object().GetPath(),
+                                Engine::RectTransform::Of(image->Object()).ScreenRect(), &image->Object()});
     for (const char* icon : {"SoftCurrencyIcon", "HardCurrencyIcon"})
         if (Engine::GameObject* object = canvas->FindInDescendants(icon); object && counts(*object))
             elements.push_back({object->GetPath(), Engine::RectTransform::Of(*object).ScreenRect(), object});
