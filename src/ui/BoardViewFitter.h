@@ -39,7 +39,8 @@ public:
         // The floating income texts, kept between the main screen's top panel and bottom row.
         Engine::Handle<IncomeTriggerHandler> IncomeTexts;
         // The platforms' parent: centred between the top panel and the bottom row, and made
-        // smaller when its rows (12 or 15 platforms) would not fit there.
+        // smaller when its rows (12 or 15 platforms) would not fit there or a platform or its
+        // level badge would reach under an edge tab.
         Engine::Handle<Engine::GameObject> Board;
     };
 
