@@ -9,11 +9,13 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Screen.h"
 #include "engine/ui/RectTransform.h"
+#include "ui/BackgroundEdgeExtension.h"
 #include "ui/MainScreenBottomPanel.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/RoomScreenBuilder.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZembraClicker
 {
@@ -39,11 +41,7 @@ void BoardViewFitter::Init(Targets targets)
     for (const auto& object : _targets.BottomRow)
         if (object)
             _pinned.push_back({object, object->LocalPosition() - DesignBottomCentre});
-    if (_targets.Background)
-    {
-        _backgroundScale = _targets.Background->LocalScale();
-        CreateBackgroundFill(*_targets.Background);
-    }
+    AddBackground(_targets.Background);
     if (_targets.Board)
     {
         _boardPosition = _targets.Board->LocalPosition();
@@ -55,34 +53,28 @@ void BoardViewFitter::Init(Targets targets)
 
 void BoardViewFitter::CoverWithBackground(const Engine::Handle<Engine::GameObject>& background)
 {
-    if (!background)
-        return;
-    _otherBackgrounds.push_back({background, background->LocalScale()});
+    AddBackground(background);
     _fittedScreen = {-1.0f, -1.0f};
     Fit();
 }
 
-void BoardViewFitter::CreateBackgroundFill(Engine::GameObject& background)
+void BoardViewFitter::AddBackground(const Engine::Handle<Engine::GameObject>& background)
 {
-    auto* art = background.GetComponent<Engine::SpriteRenderer>();
-    if (!art)
+    if (!background)
         return;
-    Engine::GameObject& fillObject = background.CreateChild("BackgroundFill");
-    auto& fill = fillObject.AddComponent<Engine::SpriteRenderer>();
-    fill.SetSortingOrder(art->SortingOrder() - 1);
-    fill.SetPixelsPerUnit(art->PixelsPerUnit());
-    fill.SetSprite(art->GetSprite());
-    _backgroundFill = fill.GetHandle<Engine::SpriteRenderer>();
+    if (auto* art = background->GetComponent<Engine::SpriteRenderer>())
+        for (const auto& [name, edge] : {std::pair{"BackgroundAbove", BackgroundEdgeExtension::Edge::Top},
+                                         std::pair{"BackgroundBelow", BackgroundEdgeExtension::Edge::Bottom}})
+        {
+            auto& extension = background->CreateChild(name).AddComponent<BackgroundEdgeExtension>();
+            extension.SetSortingOrder(art->SortingOrder());
+            extension.Follow(art->GetHandle<Engine::SpriteRenderer>(), edge);
+        }
+    _backgrounds.push_back({background, background->LocalScale()});
 }
 
 void BoardViewFitter::LateUpdate(float)
 {
-    // The fill follows the art when the player picks another background.
-    if (Engine::SpriteRenderer* fill = _backgroundFill.Get())
-        if (const Engine::GameObject* background = _targets.Background.Get())
-            if (const auto* art = background->GetComponent<Engine::SpriteRenderer>();
-                art && !(fill->GetSprite() == art->GetSprite()))
-                fill->SetSprite(art->GetSprite());
     Fit();
 }
 
@@ -105,20 +97,12 @@ void BoardViewFitter::Fit()
     camera->SetOrthographicSize(orthographicSize);
 
     const float aspect = screen.y > 0.0f ? screen.x / screen.y : 1.0f;
-    const float cover =
-        std::max({1.0f, orthographicSize / DesignHalfHeight, orthographicSize * aspect / DesignHalfWidth});
-    // On a tall phone the art keeps its whole width (the cliffs at both sides stay in view); a copy
-    // behind it, grown to cover, carries its sky and ground on past its top and bottom edges.
+    // On a tall phone the art keeps its whole width (the cliffs at both sides, the room's walls stay
+    // in view); its edge rows carry its sky and ground, or wall and floor, on past its edges.
     const float widthFit = std::max(1.0f, orthographicSize * aspect / DesignHalfWidth);
-    if (Engine::GameObject* background = _targets.Background.Get())
-    {
-        background->SetLocalScale(_backgroundScale * widthFit);
-        if (Engine::SpriteRenderer* fill = _backgroundFill.Get())
-            fill->Object().SetLocalScale(Engine::Vec3::One() * (cover / widthFit));
-    }
-    for (const CoveringBackground& other : _otherBackgrounds)
-        if (Engine::GameObject* background = other.Object.Get())
-            background->SetLocalScale(other.DesignScale * cover);
+    for (const CoveringBackground& covering : _backgrounds)
+        if (Engine::GameObject* background = covering.Object.Get())
+            background->SetLocalScale(covering.DesignScale * widthFit);
 
     // A safe area of nothing (no host told us one) means the whole screen.
     const Engine::Rect area =
@@ -145,7 +129,7 @@ void BoardViewFitter::Fit()
     const float boostTop =
         low.y + (MainScreenBottomPanel::BoostCentre.y + MainScreenBottomPanel::BoostDiameter * 0.5f) /
                     BoardLayout::DesignPixelsPerUnit;
-    FitBoard(std::max(bottom, boostTop), top, low.x, high.x);
+    FitBoard(std::max(bottom, boostTop), top, low.x + tab, high.x - tab);
     for (const auto& pinned : _pinned)
         if (Engine::GameObject* object = pinned.Object.Get())
         {
@@ -165,20 +149,46 @@ void BoardViewFitter::FitBoard(float bottom, float top, float left, float right)
     board->SetLocalPosition(_boardPosition);
     bool any = false;
     Engine::Rect bounds{};
+    auto grow = [](const Engine::Rect& into, const Engine::Rect& r)
+    {
+        return Engine::Rect::FromMinMax(
+            {std::min(into.x, r.x), std::min(into.y, r.y)},
+            {std::max(into.x + into.width, r.x + r.width), std::max(into.y + into.height, r.y + r.height)});
+    };
+    // Across, what is drawn counts (the platform and its level badge): the edge tabs stand over
+    // the board's sides and must not hide a badge.
+    float leftmost = _boardPosition.x;
+    float rightmost = _boardPosition.x;
     for (Engine::GameObject* platform : board->Children())
         if (auto* collider = platform->GetComponent<Engine::BoxCollider2D>();
             collider && platform->ActiveSelf())
         {
             const Engine::Rect r = collider->Bounds();
-            bounds = any ? Engine::Rect::FromMinMax({std::min(bounds.x, r.x), std::min(bounds.y, r.y)},
-                                                    {std::max(bounds.x + bounds.width, r.x + r.width),
-                                                     std::max(bounds.y + bounds.height, r.y + r.height)})
-                         : r;
+            bounds = any ? grow(bounds, r) : r;
             any = true;
+            for (const char* part : {"Visuals", "LevelIndicator"})
+                if (const Engine::GameObject* child = platform->FindChild(part))
+                    if (const auto* picture = child->GetComponent<Engine::SpriteRenderer>();
+                        picture && picture->GetSprite())
+                    {
+                        const Engine::Rect drawn = picture->WorldBounds();
+                        leftmost = std::min(leftmost, drawn.x);
+                        rightmost = std::max(rightmost, drawn.x + drawn.width);
+                    }
         }
     if (!any || bounds.height <= 0.0f || bounds.width <= 0.0f)
         return;
-    const float scale = std::min({1.0f, (top - bottom) / bounds.height, (right - left) / bounds.width});
+    // Without pictures yet, the touch areas stand in for them.
+    if (leftmost >= rightmost)
+    {
+        leftmost = bounds.x;
+        rightmost = bounds.x + bounds.width;
+    }
+    float scale = std::min(1.0f, (top - bottom) / bounds.height);
+    if (leftmost < _boardPosition.x)
+        scale = std::min(scale, std::max(0.0f, _boardPosition.x - left) / (_boardPosition.x - leftmost));
+    if (rightmost > _boardPosition.x)
+        scale = std::min(scale, std::max(0.0f, right - _boardPosition.x) / (rightmost - _boardPosition.x));
     const float fromOrigin = bounds.Center().y - _boardPosition.y;
     Engine::Vec3 position = _boardPosition;
     position.y = (top + bottom) * 0.5f - fromOrigin * scale;

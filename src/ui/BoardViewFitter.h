@@ -2,8 +2,8 @@
 // Keeps the world of the board in step with the overlay UI on any phone from 9:16 to 9:21 and
 // beyond. The camera always shows the whole design width and height (a taller phone sees more
 // sky and ground, never a board cut at the sides), so a design pixel of the world and of the
-// overlay are the same size; the background art keeps its whole width and a copy of it behind
-// grows to cover the rest of the view; the board's world HUD
+// overlay are the same size; the background art keeps its whole width and its edge rows, stretched
+// on past its top and bottom, carry its sky and ground without a seam; the board's world HUD
 // (the buy button) spans the safe area, and the world objects of the bottom row (the buy
 // button's creature, the trash can) keep their height above the safe area's bottom edge, so
 // they line up with the overlay's buttons there.
@@ -39,7 +39,8 @@ public:
         // The floating income texts, kept between the main screen's top panel and bottom row.
         Engine::Handle<IncomeTriggerHandler> IncomeTexts;
         // The platforms' parent: centred between the top panel and the bottom row, and made
-        // smaller when its rows (12 or 15 platforms) would not fit there.
+        // smaller when its rows (12 or 15 platforms) would not fit there or a platform or its
+        // level badge would reach under an edge tab.
         Engine::Handle<Engine::GameObject> Board;
     };
 
@@ -59,7 +60,7 @@ protected:
 
 private:
     void FitBoard(float bottom, float top, float left, float right);
-    void CreateBackgroundFill(Engine::GameObject& background);
+    void AddBackground(const Engine::Handle<Engine::GameObject>& background);
 
     struct Pinned
     {
@@ -68,16 +69,16 @@ private:
         Engine::Vec3 Offset;
     };
 
-    Targets _targets;
-    std::vector<Pinned> _pinned;
-    Engine::Vec3 _backgroundScale = Engine::Vec3::One();
-    Engine::Handle<Engine::SpriteRenderer> _backgroundFill;
+    // A background art and what continues it past its top and bottom edges.
     struct CoveringBackground
     {
         Engine::Handle<Engine::GameObject> Object;
         Engine::Vec3 DesignScale;
     };
-    std::vector<CoveringBackground> _otherBackgrounds;
+
+    Targets _targets;
+    std::vector<Pinned> _pinned;
+    std::vector<CoveringBackground> _backgrounds;
     Engine::Vec2 _fittedScreen{-1.0f, -1.0f};
     Engine::Rect _fittedSafeArea{};
     Engine::Vec3 _boardPosition{};

@@ -297,6 +297,10 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             skinsShop.AddAttentionMarker(mark);
     };
     badge(&top.menuButton.Object(), "SkinsShopAttention", static_cast<SkinsShopAttentionHandler*>(nullptr));
+    // The gear's corners carry the quest, spin and gold badges and its lower left meets the next
+    // level's badge: the skins' stands on its left side.
+    if (Engine::GameObject* mark = top.menuButton.Object().FindChild("SkinsShopAttention"))
+        Engine::RectTransform::Of(*mark).Place({0.0f, 0.5f}, {0.5f, 0.5f}, {-4.0f, -8.0f}, {58.0f, 58.0f});
     badge(sideMenu.Object().FindInDescendants("SideMenuSkinsButton"), "SkinsShopAttention",
           static_cast<SkinsShopAttentionHandler*>(nullptr));
     badge(&bottom.boostButton.Object(), "TimeWarpAttention", static_cast<TimeWarpAttentionHandler*>(nullptr));

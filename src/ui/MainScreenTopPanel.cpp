@@ -102,7 +102,7 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
                                      TournamentCentreFromTopLeft, TournamentDiameter);
     // The place reads beside the cup: under it would run into the board's first creature.
     auto& placeBand = ui.Image(tournament.Object(), "PlaceBand", "PanelInner", {1.0f, 0.5f}, {54.0f, 0.0f},
-                               {116.0f, 54.0f}, ShadeColor);
+                               {124.0f, 62.0f}, ShadeColor);
     w.PlayerTourneyRankText = UiBuilder::Label(placeBand.Object(), "PlayerTourneyRankText", "", 38.0f,
                                                {0.5f, 0.5f}, {0.0f, 0.0f}, {116.0f, 50.0f})
                                   .GetHandle<Engine::Text>();
@@ -144,12 +144,9 @@ MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObj
     auto& menu = ui.IconButton(panel, "MenuButton", "IconSettings", "", TopRight, MenuCentreFromTopRight,
                                MenuDiameter);
     auto& questBadge = ui.Badge(menu.Object(), "QuestBadge", "BadgeAttention");
-    w.FreeSpinAvailableIndicator = ui.Badge(menu.Object(), "SpinBadge", "BadgeStar").GetHandle();
-    // The spin's badge takes the right corner; a waiting quest reward shows on the left one. Both
-    // stand out on the corners, so the gear stays readable under them.
+    // A waiting quest reward shows on the left corner; the timed rewards' indicators put the spin's
+    // badge on the right one. Both stand out on the corners, so the gear stays readable under them.
     Engine::RectTransform::Of(questBadge).Place({0.0f, 1.0f}, {0.5f, 0.5f}, {2.0f, 2.0f}, {58.0f, 58.0f});
-    Engine::RectTransform::Of(*menu.Object().FindChild("SpinBadge"))
-        .Place({1.0f, 1.0f}, {0.5f, 0.5f}, {-2.0f, 2.0f}, {58.0f, 58.0f});
     w.NewQuestRewardClaimableIndicator = questBadge.GetHandle();
     return {menu, tournament, money};
 }

@@ -49,9 +49,11 @@ TimedRewardIndicators::Parts TimedRewardIndicators::Build(const UiBuilder& ui, E
     auto& handler = menuButton.AddComponent<TimedRewardIndicators>();
     auto& spinBadge = ui.Badge(menuButton, "SpinBadge", "BadgeStar");
     auto& goldBadge = ui.Badge(menuButton, "FreeGoldBadge", "BadgeReady");
-    // Out on the gear's corners so it stays readable: the spin on the top right (where the top
-    // panel puts its own), the gold on the bottom right (a quest reward takes the top left).
-    Engine::RectTransform::Of(spinBadge).Place({1.0f, 1.0f}, {0.5f, 0.5f}, {-2.0f, 2.0f}, {58.0f, 58.0f});
+    // Out on the gear's corners so it stays readable (the spin a little in, under the gem count's
+    // row): the spin on the top right, the gold on the
+    // bottom right (a quest reward takes the top left). The main screen shows the spin's badge
+    // while an attempt waits; this badge is the only one.
+    Engine::RectTransform::Of(spinBadge).Place({1.0f, 1.0f}, {0.5f, 0.5f}, {-4.0f, -6.0f}, {58.0f, 58.0f});
     Engine::RectTransform::Of(goldBadge).Place({1.0f, 0.0f}, {0.5f, 0.5f}, {-2.0f, -2.0f}, {58.0f, 58.0f});
     handler._freeGoldBadge = goldBadge.GetHandle();
     Engine::GameObject* menu = sideMenu.FindChild("Dock");

@@ -163,9 +163,8 @@ Sprite RoomArt::Background(const WorldStyle& world, int roomId)
     }
     // A soft light pool on the floor.
     p.Flat(Shape::Ellipse(540, 1500, 460, 200), White, 0.08);
-    // The room number over the door frame, as a small plaque.
-    p.Solid(Shape::Rect(470, 70, 140, 70, 18), look.Wood, Finish().Line(6).Spot(Box{484, 76, 40, 8}));
-    p.Text(fmt::format("{}", roomId), 540, 105, 40, Gold);
+    // No room number on the wall: the title above shows it, and a plaque here would peek out
+    // half under the room's money on some phones and hide under the title on others.
     return Sprite{BackgroundName(roomId), doc.Text()};
 }
 

@@ -76,9 +76,10 @@ std::string SvgDocument::Text() const
 {
     if (_openGroups != 0)
         throw std::logic_error("SVG document has unclosed groups");
+    const std::string border = _border > 0.0 ? fmt::format(" data-border=\"{}\"", Num(_border)) : "";
     std::string text = fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{0}\" height=\"{1}\" "
-                                   "viewBox=\"0 0 {0} {1}\">\n",
-                                   Num(_width), Num(_height));
+                                   "viewBox=\"0 0 {0} {1}\"{2}>\n",
+                                   Num(_width), Num(_height), border);
     if (!_defs.empty())
         text += "<defs>\n" + _defs + "</defs>\n";
     text += _body;

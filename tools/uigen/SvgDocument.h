@@ -23,6 +23,8 @@ public:
     SvgDocument(double width, double height);
 
     double Width() const { return _width; }
+    // Nine-slice borders in pixels, the same on every side (none by default).
+    void SetBorder(double border) { _border = border; }
     double Height() const { return _height; }
 
     // Gradients are always in user space: the rasteriser draws bounding-box gradients flat.
@@ -43,6 +45,7 @@ public:
 private:
     double _width;
     double _height;
+    double _border = 0.0;
     int _nextId = 0;
     int _openGroups = 0;
     std::string _defs;

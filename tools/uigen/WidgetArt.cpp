@@ -16,9 +16,13 @@ const Color White(255, 255, 255);
 
 // Panels keep every detail inside a corner-radius margin, so a nine-slice stretches only flat fill.
 Sprite Panel(const WorldStyle& world, const char* name, double w, double h, double radius, Color fill,
-             bool shadow)
+             bool shadow, bool sliced = false)
 {
     SvgDocument doc(w, h);
+    const double margin = 8 + radius + 2;
+    // A sliced panel keeps its frame and lip as drawn at any size (a tall box would stretch them).
+    if (sliced)
+        doc.SetBorder(margin);
     Painter p(doc, world, 7);
     const double pad = 8, drop = shadow ? 10 : 0;
     const Shape body = Shape::Rect(pad, pad, w - 2 * pad, h - 2 * pad - drop, radius);
@@ -214,7 +218,7 @@ std::vector<Sprite> WidgetArt::Make(const WorldStyle& world)
 {
     std::vector<Sprite> sprites;
     sprites.push_back(Panel(world, "PanelWindow", 480, 480, 56, world.PanelFill, true));
-    sprites.push_back(Panel(world, "PanelInner", 320, 220, 34, world.PanelInner, false));
+    sprites.push_back(Panel(world, "PanelInner", 320, 220, 34, world.PanelInner, false, true));
     sprites.push_back(Panel(world, "PanelRow", 640, 190, 40, Color(255, 255, 255), true));
     sprites.push_back(Header(world));
     const ButtonColours buttons[] = {{"ButtonGreen", Color::Hex(0x49c24f)},

@@ -71,8 +71,9 @@ LevelUpWindowHandler& LevelUpWindowHandler::Build(const UiBuilder& ui, Engine::G
     window.MainPanel = main.Object().GetHandle();
 
     auto& rewards =
-        ui.Image(content, "RewardsPanel", "PanelInner", {0.5f, 0.5f}, {0.0f, 30.0f}, {780.0f, 260.0f});
-    UiBuilder::Localize(UiBuilder::Label(rewards.Object(), "Caption", "", 40.0f, {0.5f, 1.0f}, {0.0f, -40.0f},
+        ui.Image(content, "RewardsPanel", "PanelInner", {0.5f, 0.5f}, {0.0f, 44.0f}, {780.0f, 260.0f});
+    // Clear of the box's frame and lip.
+    UiBuilder::Localize(UiBuilder::Label(rewards.Object(), "Caption", "", 40.0f, {0.5f, 1.0f}, {0.0f, -60.0f},
                                          {700.0f, 56.0f}),
                         "LevelUpWindow_Rewards");
     auto reward =

@@ -69,7 +69,8 @@ QuestListItemWindowHandler& QuestListItemWindowHandler::Build(const UiBuilder& u
             .GetHandle<Engine::Text>();
 
     // The goal and how far it has come.
-    auto& main = UiBuilder::Label(row, "MainLabel", "", 40.0f, {0.0f, 0.5f}, {TextColumnX, 42.0f},
+    // Two lines at most, under the row's top lip and over the bar.
+    auto& main = UiBuilder::Label(row, "MainLabel", "", 40.0f, {0.0f, 0.5f}, {TextColumnX, 34.0f},
                                   {390.0f, 96.0f}, Engine::TextAlignment::MiddleLeft);
     main.SetWrap(true);
     w.MainLabel = main.GetHandle<Engine::Text>();

@@ -26,6 +26,8 @@ constexpr Engine::Color ProgressColor = Engine::Color::FromRgb(0x8ee86b);
 constexpr const char* RewardIcons[] = {"IconIncomeBoost", "IconSpeedBoost", "IconCoin"};
 // Row layout (a row is 900 x 210): the two text lines' centres from the top and the bottom edge.
 constexpr float TopLineY = 48.0f;
+// The room's name sits a little lower than the other columns' top lines, under the row's lip.
+constexpr float NameDrop = 8.0f;
 constexpr float BottomLineY = 62.0f;
 constexpr float RoomColumnX = 30.0f;
 constexpr float RoomColumnWidth = 270.0f;
@@ -53,8 +55,8 @@ RoomQuestPanelHandler& RoomQuestPanelHandler::Build(const UiBuilder& ui, Engine:
     auto& panel = row.Object().AddComponent<RoomQuestPanelHandler>();
     panel._linkedRoomId = roomId;
     auto& name = UiBuilder::Label(row.Object(), "RoomName", "", 42.0f, {0.0f, 1.0f},
-                                  {RoomColumnX + RoomColumnWidth * 0.5f, -TopLineY}, {RoomColumnWidth, 60.0f},
-                                  Engine::TextAlignment::MiddleLeft);
+                                  {RoomColumnX + RoomColumnWidth * 0.5f, -TopLineY - NameDrop},
+                                  {RoomColumnWidth, 60.0f}, Engine::TextAlignment::MiddleLeft);
     UiBuilder::Localize(name, "RoomName_" + std::to_string(roomId));
     for (int i = 0; i < 3; ++i)
         panel._stars[static_cast<std::size_t>(i)] =

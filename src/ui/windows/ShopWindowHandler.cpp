@@ -226,10 +226,10 @@ GameItemShopPanelHandler& ShopWindowHandler::CreateRow(int index)
     w.UnavailableTabObjects = overlay.Object().GetHandle();
 
     // The card's art shows less than the row's height; its words keep clear of the drawn frame.
-    w.Name = UiBuilder::Label(row, "Name", "", 44.0f, {0.0f, 0.5f}, {430.0f, 68.0f}, {400.0f, 56.0f},
+    w.Name = UiBuilder::Label(row, "Name", "", 44.0f, {0.0f, 0.5f}, {430.0f, 64.0f}, {400.0f, 56.0f},
                               Engine::TextAlignment::MiddleLeft)
                  .GetHandle<Engine::Text>();
-    auto& level = UiBuilder::Label(row, "Level", "", 34.0f, {0.0f, 0.5f}, {430.0f, 18.0f}, {400.0f, 40.0f},
+    auto& level = UiBuilder::Label(row, "Level", "", 34.0f, {0.0f, 0.5f}, {430.0f, 14.0f}, {400.0f, 40.0f},
                                    Engine::TextAlignment::MiddleLeft, UiBuilder::Gold);
     w.LevelLocalizationParamsManager =
         UiBuilder::Localize(level, "ShopWindow_ItemLevel").GetHandle<Engine::LocalizedText>();

@@ -38,7 +38,7 @@ TimewarpBoostWindowHandler& TimewarpBoostWindowHandler::Build(const UiBuilder& u
         // The clock grows with the jump, so the three read apart at a glance.
         const float iconSize = 96.0f + 14.0f * float(i);
         ui.Image(row.Object(), "Clock", "IconTimeWarp", {0.0f, 0.5f}, {100.0f, 28.0f}, {iconSize, iconSize});
-        UiBuilder::Localize(UiBuilder::Label(row.Object(), "Hours", "", 40.0f, {0.0f, 0.5f}, {100.0f, -72.0f},
+        UiBuilder::Localize(UiBuilder::Label(row.Object(), "Hours", "", 40.0f, {0.0f, 0.5f}, {112.0f, -72.0f},
                                              {200.0f, 56.0f}),
                             warp.Term);
         auto& coin =

@@ -14,7 +14,9 @@ constexpr Engine::Color SelfGold = Engine::Color::FromRgb(0xffe08a);
 constexpr Engine::Color OpponentMoneyShade = Engine::Color::FromRgb(0x3b2a5c).WithAlpha(0.55f);
 constexpr Engine::Color SelfMoneyShade = Engine::Color::FromRgb(0x7a3d12).WithAlpha(0.7f);
 constexpr Engine::Color SelfRowTint = Engine::Color::FromRgb(0xffc45c);
-constexpr float PlaceX = 72.0f;
+// The place's column, inside the row's frame and clear of the avatar.
+constexpr float PlaceX = 78.0f;
+constexpr float PlaceWidth = 104.0f;
 constexpr float AvatarX = 185.0f;
 constexpr float NameX = 250.0f;
 constexpr float MoneyX = -145.0f;
@@ -29,8 +31,9 @@ TournamentPlayerPanelHandler& TournamentPlayerPanelHandler::Build(const UiBuilde
     auto& row = background.Object().AddComponent<TournamentPlayerPanelHandler>();
     row._backgroundImage = background.GetHandle<Engine::Image>();
     Engine::GameObject& o = background.Object();
-    row._placeText = UiBuilder::Label(o, "Place", "", 40.0f, {0.0f, 0.5f}, {PlaceX, 0.0f}, {116.0f, 64.0f})
-                         .GetHandle<Engine::Text>();
+    row._placeText =
+        UiBuilder::Label(o, "Place", "", 40.0f, {0.0f, 0.5f}, {PlaceX, 0.0f}, {PlaceWidth, 64.0f})
+            .GetHandle<Engine::Text>();
     auto& medal = ui.Image(o, "PlaceImage", "MedalGold", {0.0f, 0.5f}, {PlaceX, 0.0f}, {92.0f, 92.0f});
     row._placeImage = medal.GetHandle<Engine::Image>();
     row._placeIcons = {ui.Sprite("MedalGold"), ui.Sprite("MedalSilver"), ui.Sprite("MedalBronze")};

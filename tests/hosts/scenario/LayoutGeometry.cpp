@@ -1,6 +1,12 @@
 #include "LayoutGeometry.h"
 
+#include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace LayoutTest
 {
@@ -53,6 +59,61 @@ bool FitsItsBox(const Engine::Text& text)
     const auto& rect = Engine::RectTransform::Of(text.Object());
     const Engine::Vec2 measured = text.Measure(text.ResolvedFontSize(), text.Wrap() ? rect.Size().x : 0.0f);
     return measured.x <= rect.Size().x + Slack && (!text.Wrap() || measured.y <= rect.Size().y + Slack);
+}
+
+const Engine::GameObject* PanelUnder(const Engine::Text& text)
+{
+    const Engine::GameObject* parent = text.Object().Parent();
+    const auto* image = parent ? parent->GetComponent<Engine::Image>() : nullptr;
+    if (!image || !image->GetSprite())
+        return nullptr;
+    // The boxes drawn with a frame and a lip; the title ribbon is a shape of its own.
+    const std::string& name = image->GetSprite()->name;
+    return name == "PanelInner" || name == "PanelRow" || name == "PanelWindow" ? parent : nullptr;
+}
+
+Engine::Rect PanelClearArea(const Engine::GameObject& panel)
+{
+    constexpr float Frame = 16.0f;
+    constexpr float Lip = 24.0f;
+    const auto* rect = panel.GetComponent<Engine::RectTransform>();
+    const auto* image = panel.GetComponent<Engine::Image>();
+    if (!rect || !image || !image->GetSprite())
+        return {};
+    const Engine::SpriteData& sprite = *image->GetSprite();
+    const Engine::Rect box = rect->ScreenRect();
+    const Engine::Vec2 local = rect->Size();
+    float across = local.x > 0.0f ? box.width / local.x : 1.0f;
+    float down = local.y > 0.0f ? box.height / local.y : 1.0f;
+    if (sprite.HasBorder())
+    {
+        // Sliced: the frame keeps its drawn size, shrunk only in a box smaller than the borders.
+        across *= std::min(1.0f, local.x / (sprite.borderLeft + sprite.borderRight));
+        down *= std::min(1.0f, local.y / (sprite.borderBottom + sprite.borderTop));
+    }
+    else
+    {
+        // Stretched: the frame grows with the box.
+        across *= local.x / sprite.size.x;
+        down *= local.y / sprite.size.y;
+    }
+    // Screen rects grow upwards: the lip is at the top, y + height.
+    return {box.x + Frame * across, box.y + Frame * down, std::max(0.0f, box.width - 2.0f * Frame * across),
+            std::max(0.0f, box.height - (Frame + Lip) * down)};
+}
+
+bool ClearOfPanelFrame(const Engine::Rect& drawn, const Engine::GameObject& panel)
+{
+    const Engine::Rect clear = PanelClearArea(panel);
+    const auto* rect = panel.GetComponent<Engine::RectTransform>();
+    const auto* image = panel.GetComponent<Engine::Image>();
+    const bool pill = rect && image && image->GetSprite() && image->GetSprite()->HasBorder() &&
+                      rect->Size().y < image->GetSprite()->borderTop + image->GetSprite()->borderBottom;
+    if (!pill)
+        return Inside(drawn, clear);
+    const Engine::Rect box = rect->ScreenRect();
+    return drawn.x >= clear.x - Slack && drawn.x + drawn.width <= clear.x + clear.width + Slack &&
+           drawn.height <= box.height + Slack && std::abs(drawn.Center().y - box.Center().y) <= 1.0f;
 }
 
 } // namespace LayoutTest

@@ -7,7 +7,10 @@
 #include "app/GameLauncher.h"
 #include "engine/input/BoxCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Text.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/Screen.h"
@@ -15,13 +18,17 @@
 #include "engine/ui/RectTransform.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
+#include "ui/BackgroundEdgeExtension.h"
+#include "ui/MainUiCanvasHandler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -54,6 +61,89 @@ struct Element
     Engine::Rect rect;
     const Engine::GameObject* object;
 };
+
+Engine::Rect ScreenRectOf(const Engine::Camera& camera, const Engine::Rect& world)
+{
+    return Engine::Rect::FromMinMax(camera.WorldToScreenPoint(world.Min()),
+                                    camera.WorldToScreenPoint(world.Max()));
+}
+
+// A background art keeps its whole width on screen (nothing of its sides cut) and, with what
+// carries it on past its top and bottom edges, covers the whole screen; what meets the art at an
+// edge shows the art's own pixels from just inside that edge, so both sides of it are one colour.
+void ExpectBackgroundCoversTheScreen(Engine::Runtime& runtime, const Engine::Camera& camera,
+                                     std::string_view name)
+{
+    // How far inside its edge the shown band may lie, in the art's pixels.
+    constexpr float NearTheEdge = 4.0f;
+    const Engine::GameObject* object = runtime.Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    const auto* art = object->GetComponent<Engine::SpriteRenderer>();
+    ASSERT_TRUE(art && art->GetSprite()) << name;
+    const Engine::Vec2 screen = Engine::Screen::Size(runtime);
+    const Engine::Rect drawn = ScreenRectOf(camera, art->WorldBounds());
+    EXPECT_NEAR(drawn.x, 0.0f, 1.0f) << name << " " << Describe(drawn) << " is cut at the left";
+    EXPECT_NEAR(drawn.x + drawn.width, screen.x, 1.0f)
+        << name << " " << Describe(drawn) << " is cut at the right";
+    std::vector<Engine::Rect> pieces{drawn};
+    bool continuedUp = false;
+    bool continuedDown = false;
+    std::vector<ZembraClicker::BackgroundEdgeExtension*> extensions;
+    const_cast<Engine::GameObject*>(object)->GetComponentsInChildren(extensions);
+    const float nearTheEdge = NearTheEdge / art->GetSprite()->size.y;
+    for (const ZembraClicker::BackgroundEdgeExtension* extension : extensions)
+    {
+        if (!extension->Object().ActiveInHierarchy())
+            continue;
+        const Engine::Rect r = ScreenRectOf(camera, extension->WorldBounds());
+        pieces.push_back(r);
+        // Screen rects grow upwards: the art's top edge is at y + height.
+        const bool meetsTop = std::abs(r.y - (drawn.y + drawn.height)) < 1.0f;
+        const bool meetsBottom = std::abs(r.y + r.height - drawn.y) < 1.0f;
+        continuedUp = continuedUp || meetsTop;
+        continuedDown = continuedDown || meetsBottom;
+        EXPECT_TRUE(meetsTop || meetsBottom) << extension->Object().GetPath() << " " << Describe(r)
+                                             << " does not meet " << name << " " << Describe(drawn);
+        EXPECT_EQ(extension->Art(), art) << extension->Object().GetPath() << " continues another picture";
+        EXPECT_NEAR(r.width, drawn.width, 1.0f) << extension->Object().GetPath() << " " << Describe(r);
+        // Parts of the sprite count from its top-left corner.
+        const Engine::Rect part = extension->ShownPart();
+        EXPECT_GT(part.height, 0.0f) << extension->Object().GetPath();
+        if (meetsTop)
+        {
+            EXPECT_LE(part.y + part.height, nearTheEdge)
+                << extension->Object().GetPath() << " shows rows far from the top edge";
+        }
+        if (meetsBottom)
+        {
+            EXPECT_GE(part.y, 1.0f - nearTheEdge)
+                << extension->Object().GetPath() << " shows rows far from the bottom edge";
+        }
+        EXPECT_NEAR(part.x, 0.0f, 1e-6f);
+        EXPECT_NEAR(part.width, 1.0f, 1e-6f);
+    }
+    if (drawn.y + drawn.height < screen.y - 1.0f)
+    {
+        EXPECT_TRUE(continuedUp) << name << " " << Describe(drawn)
+                                 << " ends under the top with nothing meeting it";
+    }
+    if (drawn.y > 1.0f)
+    {
+        EXPECT_TRUE(continuedDown) << name << " " << Describe(drawn)
+                                   << " ends above the bottom with nothing meeting it";
+    }
+    for (int row = 0; row <= 32; ++row)
+        for (int column = 0; column <= 8; ++column)
+        {
+            const Engine::Vec2 point{screen.x * static_cast<float>(column) / 8.0f,
+                                     screen.y * static_cast<float>(row) / 32.0f};
+            const bool covered = std::any_of(pieces.begin(), pieces.end(),
+                                             [&](const Engine::Rect& r) {
+                                                 return Inside({point.x, point.y, 0.0f, 0.0f}, r);
+                                             });
+            EXPECT_TRUE(covered) << name << " leaves (" << point.x << "," << point.y << ") bare";
+        }
+}
 
 class ScreenLayout : public ::testing::TestWithParam<LayoutCase>
 {
@@ -142,6 +232,13 @@ TEST_P(ScreenLayout, NothingOverlapsOrLeavesTheSafeArea)
         if (counts(button->Object()))
             elements.push_back({button->Object().GetPath(),
                                 Engine::RectTransform::Of(button->Object()).ScreenRect(), &button->Object()});
+    // Badges stand out on their buttons' corners: two on one corner would hide each other.
+    std::vector<Engine::Image*> images;
+    canvas->GetComponentsInChildren(images);
+    for (Engine::Image* image : images)
+        if (counts(image->Object()) && image->GetSprite() && image->GetSprite()->name.starts_with("Badge"))
+            elements.push_back({image->Object().GetPath(),
+                                Engine::RectTransform::Of(image->Object()).ScreenRect(), &image->Object()});
     for (const char* icon : {"SoftCurrencyIcon", "HardCurrencyIcon"})
         if (Engine::GameObject* object = canvas->FindInDescendants(icon); object && counts(*object))
             elements.push_back({object->GetPath(), Engine::RectTransform::Of(*object).ScreenRect(), object});
@@ -185,9 +282,154 @@ TEST_P(ScreenLayout, NothingOverlapsOrLeavesTheSafeArea)
         EXPECT_TRUE(Inside(r, safe)) << control << " " << Describe(r);
         EXPECT_FALSE(Overlap(r, topRect)) << control << " " << Describe(r) << " is under the top panel";
         EXPECT_FALSE(Overlap(r, bottomRect)) << control << " " << Describe(r) << " is under the bottom row";
+        // The edge tabs stand over the board's sides: neither the platform nor its level badge
+        // may be under one.
+        for (const char* part : {"Visuals", "LevelIndicator"})
+        {
+            const Engine::GameObject* child = platform->FindChild(part);
+            ASSERT_NE(child, nullptr) << control << " " << part;
+            const auto* picture = child->GetComponent<Engine::SpriteRenderer>();
+            if (!picture || !picture->GetSprite() || !child->ActiveInHierarchy())
+                continue;
+            const Engine::Rect drawn = ScreenRectOf(*camera, picture->WorldBounds());
+            for (const char* tab : {"RoomsButton", "MapButton"})
+            {
+                const Engine::GameObject* button = canvas->FindInDescendants(tab);
+                ASSERT_NE(button, nullptr) << tab;
+                const Engine::Rect tabRect = button->GetComponent<Engine::RectTransform>()->ScreenRect();
+                EXPECT_FALSE(Overlap(drawn, tabRect)) << control << " " << part << " " << Describe(drawn)
+                                                      << " is under " << tab << " " << Describe(tabRect);
+            }
+        }
     }
+
+    // The place beside the cup: a player behind every bot reads "9999", the longest place, and it
+    // stands inside its band clear of the band's frame.
+    const Engine::GameObject* place = canvas->FindInDescendants("PlayerTourneyRankText");
+    ASSERT_NE(place, nullptr);
+    const auto* placeText = place->GetComponent<Engine::Text>();
+    ASSERT_NE(placeText, nullptr);
+    EXPECT_EQ(placeText->Content(), "9999");
+    const Engine::Rect placeDrawn = DrawnRect(*placeText);
+    EXPECT_TRUE(LayoutTest::ClearOfPanelFrame(placeDrawn, *place->Parent()))
+        << "the place " << Describe(placeDrawn) << " touches its band's frame "
+        << Describe(place->Parent()->GetComponent<Engine::RectTransform>()->ScreenRect());
+
+    // One object a name among its siblings: a second badge built on the same button (one shown,
+    // one forgotten) would stand where the first does.
+    std::vector<const Engine::GameObject*> open{canvas};
+    while (!open.empty())
+    {
+        const Engine::GameObject* object = open.back();
+        open.pop_back();
+        std::vector<std::string> names;
+        for (const Engine::GameObject* child : object->Children())
+        {
+            names.push_back(child->Name());
+            open.push_back(child);
+        }
+        std::sort(names.begin(), names.end());
+        const auto twin = std::adjacent_find(names.begin(), names.end());
+        EXPECT_EQ(twin, names.end()) << object->GetPath() << " has two children named " << *twin;
+    }
+
+    // Floating income texts are drawn before the overlay: under its panels and any popup's shade.
+    const std::vector<Engine::Canvas*> order = runtime.Service<Engine::RenderSystem>().SortedCanvases();
+    const auto overlay = std::find_if(order.begin(), order.end(),
+                                      [&](const Engine::Canvas* c) { return &c->Object() == canvas; });
+    ASSERT_NE(overlay, order.end());
+    const Engine::GameObject* incomeTexts = runtime.Find("IncomeFx");
+    ASSERT_NE(incomeTexts, nullptr);
+    int floating = 0;
+    for (auto it = order.begin(); it != order.end(); ++it)
+        if ((*it)->Object().IsDescendantOf(*incomeTexts))
+        {
+            ++floating;
+            EXPECT_LT(it, overlay) << (*it)->Object().GetPath() << " is drawn over the main screen's overlay";
+        }
+    EXPECT_GT(floating, 0) << "no income text rose in five seconds of a full board";
+
+    ExpectBackgroundCoversTheScreen(runtime, *camera, "Background");
     session.Quit();
 }
+
+struct RoomCase
+{
+    const char* name;
+    Engine::Vec2 size;
+    const char* world;
+};
+
+void PrintTo(const RoomCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class RoomBackground : public ::testing::TestWithParam<RoomCase>
+{
+protected:
+    RoomBackground()
+        : _folder(std::filesystem::temp_directory_path() /
+                  ("zembra-room-layout-" + std::string(GetParam().name) + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(_folder);
+    }
+    ~RoomBackground() override
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+
+    std::filesystem::path _folder;
+};
+
+// Each world's main background and its first room, seen on the camera's screen once it arrived.
+TEST_P(RoomBackground, KeepsItsWidthAndCoversTheScreen)
+{
+    const RoomCase c = GetParam();
+    ZembraHost::HostSession session(
+        ZembraTesting::ScreenSessionConfig(_folder, c.size, {0.0f, 0.0f, c.size.x, c.size.y}));
+    session.Start();
+    auto frames = [&](int count)
+    {
+        for (int frame = 0; frame < count; ++frame)
+            session.Step(1.0f / 60.0f);
+    };
+    frames(240);
+    Engine::Runtime& runtime = session.GetRuntime();
+    auto& automation = runtime.Service<Engine::Automation>();
+    ASSERT_FALSE(automation.RunCommand("finishTutorial", nlohmann::json::object()).has_value());
+    if (std::string_view(c.world) != "Dragons")
+    {
+        ASSERT_FALSE(automation.RunCommand("switchWorld", {{"world", c.world}}).has_value());
+        frames(600);
+    }
+    frames(60);
+    Engine::Camera* camera = Engine::Camera::Main(runtime);
+    ASSERT_NE(camera, nullptr);
+    ExpectBackgroundCoversTheScreen(runtime, *camera, "Background");
+    Engine::GameObject* canvas = runtime.Find("MainUiCanvas");
+    ASSERT_NE(canvas, nullptr);
+    auto* mainUi = canvas->GetComponent<ZembraClicker::MainUiCanvasHandler>();
+    ASSERT_NE(mainUi, nullptr);
+    mainUi->MoveCameraToRoomScreenAndBack();
+    // The camera glides over in a second.
+    frames(120);
+    ExpectBackgroundCoversTheScreen(runtime, *camera, "RoomScreen/RoomBackground");
+    session.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorldsAndSizes, RoomBackground,
+    ::testing::Values(RoomCase{"DragonsPhone916", {1080.0f, 1920.0f}, "Dragons"},
+                      RoomCase{"DragonsTall217", {540.0f, 1300.0f}, "Dragons"},
+                      RoomCase{"DragonsTall195", {540.0f, 1170.0f}, "Dragons"},
+                      RoomCase{"MonstersTall217", {540.0f, 1300.0f}, "Monsters"},
+                      RoomCase{"MonstersSmall916", {360.0f, 640.0f}, "Monsters"},
+                      RoomCase{"BabyDragonsTall195", {540.0f, 1170.0f}, "BabyDragons"},
+                      RoomCase{"BabyDragonsSquare34Column", {450.0f, 800.0f}, "BabyDragons"},
+                      RoomCase{"BabyDragonsLandscapeColumn", {337.0f, 600.0f}, "BabyDragons"}),
+    [](const ::testing::TestParamInfo<RoomCase>& c) { return std::string(c.param.name); });
 
 // 10^300 - 1: the longest amount the game's letters reach in play, and the most gems a save holds.
 const std::string LongMoney(300, '9');

@@ -391,6 +391,15 @@ TEST_P(WindowLayout, NothingOverlapsOrLeavesItsPanel)
             EXPECT_TRUE(LayoutTest::FitsItsBox(*text))
                 << text->Object().GetPath() << " \"" << text->Content() << "\" does not fit its box";
             add(text->Object(), LayoutTest::DrawnRect(*text));
+            // A caption on a panel stays clear of the panel's frame and lip.
+            if (const Engine::GameObject* box = LayoutTest::PanelUnder(*text))
+            {
+                const Engine::Rect drawn = LayoutTest::DrawnRect(*text);
+                const Engine::Rect clear = LayoutTest::PanelClearArea(*box);
+                EXPECT_TRUE(LayoutTest::ClearOfPanelFrame(drawn, *box))
+                    << text->Object().GetPath() << " \"" << text->Content() << "\" " << Describe(drawn)
+                    << " touches its panel's frame, inside " << Describe(clear);
+            }
         }
     std::vector<Engine::Button*> buttons;
     window->GetComponentsInChildren(buttons);
