@@ -1,11 +1,19 @@
 #pragma once
-// Draws and measures text with SDL_ttf. Fonts are opened per weight, size and outline; each
-// rendered run is cached as a white texture (tinted at draw time) and dropped after it has not
-// been drawn for a while, so a label that changes every second does not grow the cache.
+// Draws and measures text with SDL_ttf. Fonts are opened per weight, size and outline. Text is
+// drawn glyph by glyph from a glyph atlas: each glyph rasterised once per font, size and outline
+// onto shared pages, laid out with the measurer's own rules, and handed to the draw-list renderer
+// as quads for the same geometry stream as the sprites. The older way, one white texture per run
+// (tinted at draw time), stays behind a switch as the yardstick the draw benchmark compares with.
+// Layouts and runs are dropped after they have not been drawn for a while, so a label that changes
+// every second does not grow the cache.
 #include "engine/render/DrawList.h"
+#include "hosts/sdl/GlyphAtlas.h"
+#include "hosts/sdl/SdlGlyphShaper.h"
+#include "hosts/sdl/TextLineLayout.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -25,9 +33,29 @@ public:
 
     bool Ready() const { return _ready; }
     Engine::Vec2 Measure(const std::string& text, Engine::FontWeight weight, float pixelSize, float maxWidth);
-    void Draw(const Engine::TextCommand& command);
-    // Drops runs not drawn for a number of frames.
+
+    // One glyph of a text, ready for the geometry stream: a rectangle of an atlas page.
+    struct GlyphQuad
+    {
+        int page = 0;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        Engine::Color color{};
+    };
+    // True: texts become glyph quads; false: each text is its own texture copy (the old way).
+    void UseGlyphAtlas(bool use) { _useAtlas = use; }
+    bool UsesGlyphAtlas() const { return _useAtlas; }
+    // Lays out every text of the frame and uploads the glyphs they add, before the first draw (an
+    // upload between draws makes the renderer finish the queued ones first).
+    void PrepareFrame(const Engine::DrawList& list);
+    // Appends the quads that draw the text (shadow, outline, body, in that order).
+    void AppendQuads(const Engine::TextCommand& command, std::vector<GlyphQuad>& quads);
+    SDL_Texture* PageTexture(int page) const;
+    // The old way: copies the text's runs to the screen; returns the number of texture copies.
+    int Draw(const Engine::TextCommand& command);
+    // Drops layouts and runs not drawn for a number of frames.
     void EndFrame();
+    const GlyphAtlas& Atlas() const { return _atlas; }
 
     // Breaks text into lines no wider than maxWidth (0: only at newlines).
     std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, float maxWidth);
@@ -53,8 +81,33 @@ private:
         int width = 0, height = 0;
         long long lastUsed = 0;
     };
+    // A run laid out for the atlas: the picture's size and each glyph's place in it.
+    struct LaidGlyph
+    {
+        std::string key;
+        std::uint32_t codepoint = 0;
+        std::string wholeLine; // set when the line is drawn as one picture
+        int x = 0, y = 0;      // the glyph picture's top-left in the run's picture
+    };
+    struct Layout
+    {
+        int width = 0, height = 0;
+        std::vector<LaidGlyph> glyphs;
+        long long lastUsed = 0;
+    };
+    // A glyph picture cropped to its ink: where the crop sits in the uncropped picture.
+    struct Crop
+    {
+        int x = 0, y = 0;
+    };
     TTF_Font* Font(Engine::FontWeight weight, int size, int outline);
     const Run* GetRun(const RunKey& key);
+    const Layout* GetLayout(const RunKey& key);
+    // Rasterises and stores a glyph (or a whole line the shaper changed); false when the atlas is full.
+    bool EnsureGlyph(const LaidGlyph& glyph, const RunKey& run);
+    void UploadPages();
+
+    static RunKey KeyFor(const Engine::TextCommand& command, int outline);
 
     SDL_Renderer* _renderer;
     std::filesystem::path _fontFolder;
@@ -62,6 +115,12 @@ private:
     std::map<std::tuple<int, int, int>, TTF_Font*> _fonts;
     std::map<RunKey, Run> _runs;
     long long _frame = 0;
+    bool _useAtlas = true;
+    SdlGlyphShaper _shaper;
+    GlyphAtlas _atlas{1024, 8};
+    std::map<RunKey, Layout> _layouts;
+    std::map<std::string, Crop> _crops;
+    std::vector<SDL_Texture*> _pageTextures;
 };
 
 // The measurer a session installs: forwards to the long-lived text renderer.
