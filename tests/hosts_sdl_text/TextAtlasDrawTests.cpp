@@ -41,6 +41,7 @@ protected:
         command.color = Engine::Color::White();
         command.box = {10.0f, y, 500.0f, 40.0f};
         command.outlineWidth = outline;
+        command.alignment = Engine::TextAlignment::UpperLeft;
         return command;
     }
     static Engine::QuadCommand Panel()
@@ -91,9 +92,11 @@ TEST_F(TextAtlasDraw, ARunOfTextsIsOneBatchWhereTheOldWayCopiedEachRun)
         bool atlas;
         int geometryBatches, textureCopies;
     };
-    // A panel, three texts (one outlined: rim and body), a panel, a text: the atlas draws the texts
-    // between the panels as one batch; the old way copied each run (the outlined text twice).
-    for (const Case& c : std::vector<Case>{{"atlas", true, 4, 0}, {"per-run textures", false, 2, 5}})
+    // A panel, three texts over it (one outlined: rim and body), a panel over them, and a text below
+    // it all: with the atlas the last text joins the other three in one glyph batch, while the
+    // second panel stays after the texts it covers; the old way copied each run (the outlined one
+    // twice) and broke the batch at each.
+    for (const Case& c : std::vector<Case>{{"atlas", true, 3, 0}, {"per-run textures", false, 2, 5}})
     {
         texts->UseGlyphAtlas(c.atlas);
         Engine::DrawList list;
@@ -102,7 +105,7 @@ TEST_F(TextAtlasDraw, ARunOfTextsIsOneBatchWhereTheOldWayCopiedEachRun)
         list.AddText(Label("1,000dq", 0.0f, 60.0f));
         list.AddText(Label("Shop", 2.0f, 110.0f));
         list.AddQuad(Panel());
-        list.AddText(Label("15/sec", 0.0f, 160.0f));
+        list.AddText(Label("15/sec", 0.0f, 160.0f)); // below both panels
         Draw(list);
         const auto& stats = drawer->LastFrameStats();
         EXPECT_EQ(stats.commands, 6) << c.name;

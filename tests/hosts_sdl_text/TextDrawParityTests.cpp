@@ -43,6 +43,12 @@ Engine::TextCommand Text(std::string text, float size, Engine::TextAlignment ali
     return command;
 }
 
+Engine::TextCommand Faded(Engine::TextCommand command, float alpha)
+{
+    command.color.a = alpha;
+    return command;
+}
+
 // The picture of one text drawn on a plain background, one way or the other.
 class Canvas
 {
@@ -179,6 +185,14 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"Large", Text("Level 20", 70.0f, TextAlignment::LowerCenter, false, 4.0f, {2.0f, 5.0f})},
         TextCase{"HugeAmount", Text("$1" + std::string(300, '0') + " per second", 20.0f,
                                     TextAlignment::MiddleLeft, false, 2.0f)},
+        // See-through texts (a payment floating away, a window fading in) keep SDL_ttf's merged
+        // coverage where outlined glyphs overlap.
+        TextCase{
+            "FadingOutlined",
+            Faded(Text("+10,075K", 26.0f, TextAlignment::MiddleCenter, false, 3.0f, {0.0f, 2.0f}), 0.45f)},
+        TextCase{"FadingWrapped", Faded(Text("Merge two creatures of one level to make one of the next level",
+                                             20.0f, TextAlignment::UpperRight, true, 2.0f),
+                                        0.7f)},
         TextCase{"WrappedLowerOutlined",
                  Text("Your creatures kept running while you were gone, and here is what they earned", 26.0f,
                       TextAlignment::LowerCenter, true, 3.0f, {0.0f, 2.0f}, Engine::FontWeight::Regular)}),

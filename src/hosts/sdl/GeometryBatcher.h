@@ -1,8 +1,10 @@
 #pragma once
-// Gathers a frame's quads into as few geometry submissions as the draw order allows: quads that
-// follow each other on the same texture go out together, and a change of texture (or a clip, which
-// the caller marks with Flush) closes the batch. Sprites and glyph runs on one page in a row are one
-// batch. Plain data: the caller's sink hands each batch to the renderer; no SDL here.
+// Gathers a frame's quads into as few geometry submissions as the picture allows. Quads that
+// follow each other on one texture go out together; a quad may also join an earlier batch of its
+// texture when nothing drawn since then overlaps it, since drawing it earlier cannot change a pixel.
+// So the level labels of a row of badges, each drawn over its own badge, share one glyph batch and
+// the badges one sprite batch. A clip change (the caller's Flush) sends everything gathered. Plain
+// data: the caller's sink hands each batch to the renderer; no SDL here.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -27,17 +29,34 @@ public:
 
     // Corners in order: top-left, top-right, bottom-right, bottom-left. A null texture draws nothing.
     void AddQuad(const void* texture, const Vertex (&corners)[4]);
-    // Sends what is gathered as one batch (nothing when empty).
+    // Sends what is gathered, batch by batch in order (nothing when empty).
     void Flush();
     // Batches sent since the last ResetCount.
     int BatchCount() const { return _batches; }
     void ResetCount() { _batches = 0; }
 
+    // How many batches back a quad may move; beyond that it starts a new batch.
+    static constexpr int LookBack = 16;
+
 private:
+    struct Bounds
+    {
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+        bool Overlaps(const Bounds& other) const;
+    };
+    struct Batch
+    {
+        const void* texture = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        Bounds all;
+        std::vector<Bounds> quads;
+        bool Overlaps(const Bounds& bounds) const;
+    };
+
     Sink _sink;
-    const void* _texture = nullptr;
-    std::vector<Vertex> _vertices;
-    std::vector<int> _indices;
+    std::vector<Batch> _open;
+    std::size_t _used = 0; // batches of _open in use; the rest keep their memory for the next frame
     int _batches = 0;
 };
 

@@ -341,11 +341,16 @@ void SdlTextRenderer::EndFrame()
 namespace ZembraHost
 {
 
-SdlTextRenderer::RunKey SdlTextRenderer::KeyFor(const Engine::TextCommand& command, int outline)
+SdlTextRenderer::RunKey SdlTextRenderer::KeyFor(const Engine::TextCommand& command, int outline) const
 {
     int size = std::max(1, int(std::lround(command.pixelSize)));
     int wrapWidth = command.wrap ? int(command.box.width) : 0;
-    return {command.text, int(command.weight), size, outline, wrapWidth, Horizontal(command.alignment)};
+    // A see-through text is one picture, as the runs were: its glyphs' outlines overlap, and quads
+    // blended one by one would darken the overlaps that SDL_ttf merges before the text's alpha.
+    // Fading texts (payments floating up, windows opening) keep their strings, so each is drawn once.
+    bool whole = command.color.a < 1.0f;
+    return {command.text, int(command.weight),           size, outline,
+            wrapWidth,    Horizontal(command.alignment), whole};
 }
 
 const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
@@ -384,7 +389,7 @@ const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
             line.height = h;
             line.maxY = h - 2 * key.outline;
             laidLines.push_back(line);
-            glyphs.push_back({LineKey(key.weight, key.size, key.outline, text), 0, text, 0, 0});
+            glyphs.push_back({LineKey(key.weight, key.size, key.outline, text), 0, text, false, 0, 0});
             lineGlyphs.push_back(std::move(glyphs));
             continue;
         }
@@ -402,7 +407,7 @@ const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
         TextLineLayout::Line line = TextLineLayout::LayOutLine(boxes, shaped.endPen26, metrics);
         for (std::size_t index = 0; index < boxes.size(); ++index)
             glyphs.push_back({GlyphKey(key.weight, key.size, key.outline, boxes[index].codepoint),
-                              boxes[index].codepoint, std::string(),
+                              boxes[index].codepoint, std::string(), false,
                               line.glyphs[index].inkX - TextLineLayout::AloneInkX(boxes[index], metrics),
                               line.glyphs[index].inkY - TextLineLayout::AloneInkY(boxes[index], metrics)});
         laidLines.push_back(std::move(line));
@@ -415,6 +420,17 @@ const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
     layout.width = block.width;
     layout.height = block.height;
     layout.lastUsed = _frame;
+    // A whole run larger than a page is drawn glyph by glyph after all.
+    if (key.whole && block.width <= _atlas.PageSize() && block.height <= _atlas.PageSize())
+    {
+        std::string joined;
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            joined += (index ? "\n" : "") + lines[index];
+        std::string runKey =
+            "r" + std::to_string(key.align) + LineKey(key.weight, key.size, key.outline, joined);
+        layout.glyphs.push_back({std::move(runKey), 0, joined, true, 0, 0});
+        return &(_layouts[key] = std::move(layout));
+    }
     for (std::size_t index = 0; index < lineGlyphs.size(); ++index)
         for (LaidGlyph& glyph : lineGlyphs[index])
         {
@@ -431,10 +447,17 @@ bool SdlTextRenderer::EnsureGlyph(const LaidGlyph& glyph, const RunKey& run)
         return true;
     TTF_Font* font = Font(Engine::FontWeight(run.weight), run.size, run.outline);
     SDL_Surface* surface = nullptr;
-    if (font)
-        surface = glyph.wholeLine.empty()
-                      ? TTF_RenderGlyph32_Blended(font, glyph.codepoint, SDL_Color{255, 255, 255, 255})
-                      : TTF_RenderUTF8_Blended(font, glyph.wholeLine.c_str(), SDL_Color{255, 255, 255, 255});
+    const SDL_Color white{255, 255, 255, 255};
+    if (font && glyph.wholeRun)
+    {
+        TTF_SetFontWrappedAlign(font, run.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : run.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_CENTER);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, glyph.wholeLine.c_str(), white, 0);
+    }
+    else if (font)
+        surface = glyph.wholeLine.empty() ? TTF_RenderGlyph32_Blended(font, glyph.codepoint, white)
+                                          : TTF_RenderUTF8_Blended(font, glyph.wholeLine.c_str(), white);
     Crop crop;
     GlyphAtlas::Bitmap bitmap = CropToInk(surface, crop.x, crop.y);
     if (surface)

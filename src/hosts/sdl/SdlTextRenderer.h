@@ -69,10 +69,12 @@ private:
         int outline;
         int wrapWidth;
         int align;
+        // Laid out as one picture of the whole run (see AppendQuads), not glyph by glyph.
+        bool whole = false;
         bool operator<(const RunKey& o) const
         {
-            return std::tie(text, weight, size, outline, wrapWidth, align) <
-                   std::tie(o.text, o.weight, o.size, o.outline, o.wrapWidth, o.align);
+            return std::tie(text, weight, size, outline, wrapWidth, align, whole) <
+                   std::tie(o.text, o.weight, o.size, o.outline, o.wrapWidth, o.align, o.whole);
         }
     };
     struct Run
@@ -87,6 +89,7 @@ private:
         std::string key;
         std::uint32_t codepoint = 0;
         std::string wholeLine; // set when the line is drawn as one picture
+        bool wholeRun = false; // the picture is the whole run, its lines joined by newlines
         int x = 0, y = 0;      // the glyph picture's top-left in the run's picture
     };
     struct Layout
@@ -107,7 +110,7 @@ private:
     bool EnsureGlyph(const LaidGlyph& glyph, const RunKey& run);
     void UploadPages();
 
-    static RunKey KeyFor(const Engine::TextCommand& command, int outline);
+    RunKey KeyFor(const Engine::TextCommand& command, int outline) const;
 
     SDL_Renderer* _renderer;
     std::filesystem::path _fontFolder;
