@@ -197,3 +197,23 @@ INSTANTIATE_TEST_SUITE_P(
                  Text("Your creatures kept running while you were gone, and here is what they earned", 26.0f,
                       TextAlignment::LowerCenter, true, 3.0f, {0.0f, 2.0f}, Engine::FontWeight::Regular)}),
     [](const ::testing::TestParamInfo<TextCase>& param) { return std::string(param.param.name); });
+
+TEST(TextDrawParityOverFrames, GlyphsAddedOnEarlierFramesDrawOnLaterOnes)
+{
+    // New glyphs go to whichever of a page's two textures the last frame did not use; a glyph added
+    // two frames back must have reached both by the time it is drawn again.
+    Canvas canvas;
+    ASSERT_TRUE(canvas.texts->Ready());
+    const std::vector<std::string> frames = {"Shop", "Quests 30", "Level 20!", "Daily rewards", "Quests 30"};
+    for (const std::string& text : frames)
+        canvas.Draw(Text(text, 30.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f), true);
+    for (const std::string& text : frames)
+    {
+        const auto command = Text(text, 30.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f);
+        const auto after = canvas.Draw(command, true);
+        const auto before = canvas.Draw(command, false);
+        const Comparison result = Compare(before, after);
+        ASSERT_GT(result.inkPixels, 0) << text;
+        EXPECT_LE(result.differentPixels, result.inkPixels / 500) << text;
+    }
+}

@@ -138,8 +138,10 @@ SdlTextRenderer::~SdlTextRenderer()
 {
     for (auto& [key, run] : _runs)
         SDL_DestroyTexture(run.texture);
-    for (SDL_Texture* page : _pageTextures)
-        SDL_DestroyTexture(page);
+    for (PageTextures& page : _pageTextures)
+        for (SDL_Texture* texture : page.textures)
+            if (texture)
+                SDL_DestroyTexture(texture);
     for (auto& [key, font] : _fonts)
         if (font)
             TTF_CloseFont(font);
@@ -514,45 +516,80 @@ void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
     UploadPages();
 }
 
-void SdlTextRenderer::UploadPages()
+SDL_Texture* SdlTextRenderer::CreatePageTexture(int page)
 {
     const int size = _atlas.PageSize();
-    std::vector<Uint32> pixels;
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+    if (!texture)
+    {
+        Engine::Log::Error("Cannot create a glyph atlas page: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Glyphs are drawn pixel for pixel, as the runs were copied.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // A new texture's pixels are undefined: it starts from the page as it stands.
+    Upload(texture, {page, 0, 0, size, size});
+    return texture;
+}
+
+void SdlTextRenderer::Upload(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region)
+{
+    if (!texture || region.width <= 0 || region.height <= 0 || region.page >= _atlas.PageCount())
+        return;
+    const int size = _atlas.PageSize();
+    const auto& alpha = _atlas.PagePixels(region.page);
+    _uploadPixels.resize(std::size_t(region.width) * std::size_t(region.height));
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x)
+            _uploadPixels[std::size_t(y) * std::size_t(region.width) + std::size_t(x)] =
+                0x00FFFFFFu |
+                (Uint32(alpha[std::size_t(region.y + y) * std::size_t(size) + std::size_t(region.x + x)])
+                 << 24);
+    SDL_Rect rect{region.x, region.y, region.width, region.height};
+    SDL_UpdateTexture(texture, &rect, _uploadPixels.data(), region.width * int(sizeof(Uint32)));
+}
+
+void SdlTextRenderer::UploadPages()
+{
+    std::vector<bool> changed;
     for (const GlyphAtlas::DirtyRegion& region : _atlas.TakeDirty())
     {
         while (int(_pageTextures.size()) <= region.page)
-        {
-            SDL_Texture* texture =
-                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
-            if (texture)
-            {
-                SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-                // Glyphs are drawn pixel for pixel, as the runs were copied.
-                SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-            }
-            else
-                Engine::Log::Error("Cannot create a glyph atlas page: {0}", SDL_GetError());
-            _pageTextures.push_back(texture);
-        }
-        SDL_Texture* texture = _pageTextures[std::size_t(region.page)];
-        if (!texture || region.width <= 0 || region.height <= 0)
+            _pageTextures.emplace_back();
+        PageTextures& page = _pageTextures[std::size_t(region.page)];
+        page.behind[0].push_back(region);
+        page.behind[1].push_back(region);
+        changed.resize(std::max(changed.size(), std::size_t(region.page) + 1), false);
+        changed[std::size_t(region.page)] = true;
+    }
+    for (std::size_t index = 0; index < changed.size(); ++index)
+    {
+        if (!changed[index])
             continue;
-        const auto& alpha = _atlas.PagePixels(region.page);
-        pixels.resize(std::size_t(region.width) * std::size_t(region.height));
-        for (int y = 0; y < region.height; ++y)
-            for (int x = 0; x < region.width; ++x)
-                pixels[std::size_t(y) * std::size_t(region.width) + std::size_t(x)] =
-                    0x00FFFFFFu |
-                    (Uint32(alpha[std::size_t(region.y + y) * std::size_t(size) + std::size_t(region.x + x)])
-                     << 24);
-        SDL_Rect rect{region.x, region.y, region.width, region.height};
-        SDL_UpdateTexture(texture, &rect, pixels.data(), region.width * int(sizeof(Uint32)));
+        PageTextures& page = _pageTextures[index];
+        // The texture the last frame drew from is left alone; the other catches up and takes over.
+        const int next = page.textures[page.current] ? 1 - page.current : page.current;
+        if (!page.textures[next])
+        {
+            // A new texture is made from the whole page; nothing is behind it.
+            page.textures[next] = CreatePageTexture(int(index));
+            page.behind[next].clear();
+        }
+        for (const GlyphAtlas::DirtyRegion& region : page.behind[next])
+            Upload(page.textures[next], {int(index), region.x, region.y, region.width, region.height});
+        page.behind[next].clear();
+        page.current = next;
     }
 }
 
 SDL_Texture* SdlTextRenderer::PageTexture(int page) const
 {
-    return page >= 0 && page < int(_pageTextures.size()) ? _pageTextures[std::size_t(page)] : nullptr;
+    if (page < 0 || page >= int(_pageTextures.size()))
+        return nullptr;
+    const PageTextures& textures = _pageTextures[std::size_t(page)];
+    return textures.textures[textures.current];
 }
 
 void SdlTextRenderer::AppendQuads(const Engine::TextCommand& command, std::vector<GlyphQuad>& quads)

@@ -123,7 +123,18 @@ private:
     GlyphAtlas _atlas{1024, 8};
     std::map<RunKey, Layout> _layouts;
     std::map<std::string, Crop> _crops;
-    std::vector<SDL_Texture*> _pageTextures;
+    // Each atlas page is two textures taking turns: new glyphs go into the one the last frame did not
+    // draw from, since writing to a texture queued draws still read makes the renderer wait for them.
+    struct PageTextures
+    {
+        SDL_Texture* textures[2] = {nullptr, nullptr};
+        std::vector<GlyphAtlas::DirtyRegion> behind[2]; // written to the atlas, not yet to that texture
+        int current = 0;
+    };
+    SDL_Texture* CreatePageTexture(int page);
+    void Upload(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region);
+    std::vector<PageTextures> _pageTextures;
+    std::vector<Uint32> _uploadPixels;
 };
 
 // The measurer a session installs: forwards to the long-lived text renderer.
