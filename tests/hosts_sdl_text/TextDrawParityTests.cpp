@@ -200,8 +200,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextDrawParityOverFrames, GlyphsAddedOnEarlierFramesDrawOnLaterOnes)
 {
-    // New glyphs go to whichever of a page's two textures the last frame did not use; a glyph added
-    // two frames back must have reached both by the time it is drawn again.
+    // Glyphs added after a page was made reach it through a staging texture the renderer copies in
+    // draw order; they must be there on every later frame.
     Canvas canvas;
     ASSERT_TRUE(canvas.texts->Ready());
     const std::vector<std::string> frames = {"Shop", "Quests 30", "Level 20!", "Daily rewards", "Quests 30"};

@@ -138,10 +138,11 @@ SdlTextRenderer::~SdlTextRenderer()
 {
     for (auto& [key, run] : _runs)
         SDL_DestroyTexture(run.texture);
-    for (PageTextures& page : _pageTextures)
-        for (SDL_Texture* texture : page.textures)
-            if (texture)
-                SDL_DestroyTexture(texture);
+    for (SDL_Texture* page : _pageTextures)
+        if (page)
+            SDL_DestroyTexture(page);
+    for (const Staging& staging : _staging)
+        SDL_DestroyTexture(staging.texture);
     for (auto& [key, font] : _fonts)
         if (font)
             TTF_CloseFont(font);
@@ -319,6 +320,14 @@ int SdlTextRenderer::Draw(const Engine::TextCommand& command)
 void SdlTextRenderer::EndFrame()
 {
     ++_frame;
+    std::erase_if(_staging,
+                  [this](const Staging& staging)
+                  {
+                      if (_frame - staging.frame < 3)
+                          return false;
+                      SDL_DestroyTexture(staging.texture);
+                      return true;
+                  });
     for (auto it = _layouts.begin(); it != _layouts.end();)
     {
         if (_frame - it->second.lastUsed > 180)
@@ -519,8 +528,12 @@ void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
 SDL_Texture* SdlTextRenderer::CreatePageTexture(int page)
 {
     const int size = _atlas.PageSize();
+    SDL_RendererInfo info{};
+    const bool targets =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, size, size);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                          targets ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size, size);
     if (!texture)
     {
         Engine::Log::Error("Cannot create a glyph atlas page: {0}", SDL_GetError());
@@ -529,12 +542,12 @@ SDL_Texture* SdlTextRenderer::CreatePageTexture(int page)
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     // Glyphs are drawn pixel for pixel, as the runs were copied.
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    // A new texture's pixels are undefined: it starts from the page as it stands.
-    Upload(texture, {page, 0, 0, size, size});
+    // No draw has read a new texture yet: it is filled from the page as it stands.
+    FillTexture(texture, {page, 0, 0, size, size});
     return texture;
 }
 
-void SdlTextRenderer::Upload(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region)
+void SdlTextRenderer::FillTexture(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region)
 {
     if (!texture || region.width <= 0 || region.height <= 0 || region.page >= _atlas.PageCount())
         return;
@@ -547,49 +560,62 @@ void SdlTextRenderer::Upload(SDL_Texture* texture, const GlyphAtlas::DirtyRegion
                 0x00FFFFFFu |
                 (Uint32(alpha[std::size_t(region.y + y) * std::size_t(size) + std::size_t(region.x + x)])
                  << 24);
+    // A staging texture is filled whole from its top-left.
     SDL_Rect rect{region.x, region.y, region.width, region.height};
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (width == region.width && height == region.height)
+        rect = {0, 0, region.width, region.height};
     SDL_UpdateTexture(texture, &rect, _uploadPixels.data(), region.width * int(sizeof(Uint32)));
+}
+
+void SdlTextRenderer::CopyThroughStaging(SDL_Texture* page, const GlyphAtlas::DirtyRegion& region)
+{
+    int access = 0;
+    SDL_QueryTexture(page, nullptr, &access, nullptr, nullptr);
+    SDL_Texture* staging = access == SDL_TEXTUREACCESS_TARGET
+                               ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STATIC, region.width, region.height)
+                               : nullptr;
+    if (!staging)
+    {
+        FillTexture(page, region);
+        return;
+    }
+    FillTexture(staging, region);
+    // Copied as it is, alpha included, not blended over what the page held there.
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect target{region.x, region.y, region.width, region.height};
+    if (SDL_SetRenderTarget(_renderer, page) == 0)
+    {
+        SDL_RenderCopy(_renderer, staging, nullptr, &target);
+        SDL_SetRenderTarget(_renderer, previous);
+    }
+    else
+        FillTexture(page, region);
+    // Kept until the renderer has surely drawn the copy: destroying it now would make it wait.
+    _staging.push_back({staging, _frame});
 }
 
 void SdlTextRenderer::UploadPages()
 {
-    std::vector<bool> changed;
     for (const GlyphAtlas::DirtyRegion& region : _atlas.TakeDirty())
     {
+        bool fresh = false;
         while (int(_pageTextures.size()) <= region.page)
-            _pageTextures.emplace_back();
-        PageTextures& page = _pageTextures[std::size_t(region.page)];
-        page.behind[0].push_back(region);
-        page.behind[1].push_back(region);
-        changed.resize(std::max(changed.size(), std::size_t(region.page) + 1), false);
-        changed[std::size_t(region.page)] = true;
-    }
-    for (std::size_t index = 0; index < changed.size(); ++index)
-    {
-        if (!changed[index])
-            continue;
-        PageTextures& page = _pageTextures[index];
-        // The texture the last frame drew from is left alone; the other catches up and takes over.
-        const int next = page.textures[page.current] ? 1 - page.current : page.current;
-        if (!page.textures[next])
         {
-            // A new texture is made from the whole page; nothing is behind it.
-            page.textures[next] = CreatePageTexture(int(index));
-            page.behind[next].clear();
+            _pageTextures.push_back(CreatePageTexture(int(_pageTextures.size())));
+            fresh = true;
         }
-        for (const GlyphAtlas::DirtyRegion& region : page.behind[next])
-            Upload(page.textures[next], {int(index), region.x, region.y, region.width, region.height});
-        page.behind[next].clear();
-        page.current = next;
+        if (!fresh && _pageTextures[std::size_t(region.page)])
+            CopyThroughStaging(_pageTextures[std::size_t(region.page)], region);
     }
 }
 
 SDL_Texture* SdlTextRenderer::PageTexture(int page) const
 {
-    if (page < 0 || page >= int(_pageTextures.size()))
-        return nullptr;
-    const PageTextures& textures = _pageTextures[std::size_t(page)];
-    return textures.textures[textures.current];
+    return page >= 0 && page < int(_pageTextures.size()) ? _pageTextures[std::size_t(page)] : nullptr;
 }
 
 void SdlTextRenderer::AppendQuads(const Engine::TextCommand& command, std::vector<GlyphQuad>& quads)

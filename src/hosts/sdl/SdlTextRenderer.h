@@ -123,17 +123,19 @@ private:
     GlyphAtlas _atlas{1024, 8};
     std::map<RunKey, Layout> _layouts;
     std::map<std::string, Crop> _crops;
-    // Each atlas page is two textures taking turns: new glyphs go into the one the last frame did not
-    // draw from, since writing to a texture queued draws still read makes the renderer wait for them.
-    struct PageTextures
+    // New glyphs reach a page that queued draws may still read through a small staging texture
+    // copied onto it by the renderer, in draw order: writing the page's pixels from here would make
+    // the renderer wait for those draws (a software GL stalled for seconds).
+    struct Staging
     {
-        SDL_Texture* textures[2] = {nullptr, nullptr};
-        std::vector<GlyphAtlas::DirtyRegion> behind[2]; // written to the atlas, not yet to that texture
-        int current = 0;
+        SDL_Texture* texture = nullptr;
+        long long frame = 0;
     };
     SDL_Texture* CreatePageTexture(int page);
-    void Upload(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region);
-    std::vector<PageTextures> _pageTextures;
+    void FillTexture(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region);
+    void CopyThroughStaging(SDL_Texture* page, const GlyphAtlas::DirtyRegion& region);
+    std::vector<SDL_Texture*> _pageTextures;
+    std::vector<Staging> _staging;
     std::vector<Uint32> _uploadPixels;
 };
 
