@@ -53,12 +53,13 @@ Engine::TextCommand Faded(Engine::TextCommand command, float alpha)
 class Canvas
 {
 public:
-    Canvas()
+    explicit Canvas(int atlasPageSize = 1024, int atlasPages = 8)
     {
         surface = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         sprites = std::make_unique<ZembraHost::SdlSpriteCache>(renderer);
-        texts = std::make_unique<ZembraHost::SdlTextRenderer>(renderer, QuicksandFolder);
+        texts = std::make_unique<ZembraHost::SdlTextRenderer>(renderer, QuicksandFolder, atlasPageSize,
+                                                              atlasPages);
         drawer = std::make_unique<ZembraHost::SdlDrawListRenderer>(renderer, *sprites, *texts);
     }
     ~Canvas()
@@ -216,4 +217,27 @@ TEST(TextDrawParityOverFrames, GlyphsAddedOnEarlierFramesDrawOnLaterOnes)
         ASSERT_GT(result.inkPixels, 0) << text;
         EXPECT_LE(result.differentPixels, result.inkPixels / 500) << text;
     }
+}
+
+TEST(TextDrawParityOverFrames, AFullAtlasStartsOverAndStillDrawsEveryText)
+{
+    // Two pages of 128 pixels hold a few dozen glyphs: these texts fill them over and over, each
+    // frame's text added again from the top once the atlas is full.
+    Canvas canvas(128, 2);
+    ASSERT_TRUE(canvas.texts->Ready());
+    const std::vector<std::string> frames = {"ABCDEFGHIJ", "KLMNOPQRST", "UVWXYZ0123", "abcdefghij",
+                                             "klmnopqrst", "uvwxyz4567", "ABCDEFGHIJ", "Merge 30 times"};
+    int pagesSeen = 0;
+    for (const std::string& text : frames)
+    {
+        const auto command = Text(text, 34.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f);
+        const auto after = canvas.Draw(command, true);
+        pagesSeen = std::max(pagesSeen, canvas.texts->Atlas().PageCount());
+        const auto before = canvas.Draw(command, false);
+        const Comparison result = Compare(before, after);
+        ASSERT_GT(result.inkPixels, 0) << text;
+        EXPECT_LE(result.differentPixels, result.inkPixels / 500) << text;
+    }
+    EXPECT_EQ(pagesSeen, 2) << "the texts were meant to need both pages";
+    EXPECT_LT(canvas.texts->Atlas().GlyphCount(), 52u) << "a full atlas started over";
 }

@@ -1,6 +1,7 @@
 #include "hosts/sdl/GeometryBatcher.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ZembraHost
 {

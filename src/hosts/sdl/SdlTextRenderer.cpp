@@ -126,8 +126,9 @@ GlyphAtlas::Bitmap CropToInk(SDL_Surface* surface, int& cropX, int& cropY)
 }
 } // namespace
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder)
-    : _renderer(renderer), _fontFolder(std::move(fontFolder))
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder, int atlasPageSize,
+                                 int atlasPages)
+    : _renderer(renderer), _fontFolder(std::move(fontFolder)), _atlas(atlasPageSize, atlasPages)
 {
     _ready = TTF_WasInit() || TTF_Init() == 0;
     if (!_ready)
@@ -520,7 +521,10 @@ void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
         if (!full)
             break;
         if (attempt == 0)
+        {
             _atlas.Clear();
+            _crops.clear();
+        }
     }
     UploadPages();
 }

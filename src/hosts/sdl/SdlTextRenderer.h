@@ -26,7 +26,9 @@ namespace ZembraHost
 class SdlTextRenderer
 {
 public:
-    SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder);
+    // The atlas holds up to atlasPages pages of atlasPageSize pixels square; a full atlas starts over.
+    SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder, int atlasPageSize = 1024,
+                    int atlasPages = 8);
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
@@ -120,7 +122,7 @@ private:
     long long _frame = 0;
     bool _useAtlas = true;
     SdlGlyphShaper _shaper;
-    GlyphAtlas _atlas{1024, 8};
+    GlyphAtlas _atlas;
     std::map<RunKey, Layout> _layouts;
     std::map<std::string, Crop> _crops;
     // New glyphs reach a page that queued draws may still read through a small staging texture
