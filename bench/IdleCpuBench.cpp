@@ -1,8 +1,10 @@
 // Idle cost of the desktop host: `zembra` played (not scripted) on a full board of level-20
 // creatures with nobody touching it, under SDL's offscreen driver with software drawing. The
 // figure is the host's CPU share (of one core) over three seconds once loaded (the display's
-// rate) and over three seconds after 10 s without input (30 frames a second), side by side.
+// rate) and over three seconds after 10 s without input (30 frames a second), side by side, and
+// the frames a second the host reports presenting over the same seconds.
 #include "FullBoardSave.h"
+#include "HostFrameLines.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -48,18 +50,12 @@ void BM_IdleHostCpu(benchmark::State& state)
     const std::filesystem::path dataDir = pattern;
     ZembraBench::WriteFullBoardSave(dataDir);
     double activeShare = 0.0, idleShare = 0.0;
+    const auto console = dataDir / "console.txt";
     for (auto _ : state)
     {
         pid_t child = fork();
         if (child == 0)
-        {
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            setenv("LP_NUM_THREADS", "1", 1);
-            std::string dir = dataDir.string();
-            execl(ZEMBRA_SDL_PATH, "zembra", "--data-dir", dir.c_str(), "--size", "540x960", nullptr);
-            _exit(127);
-        }
+            ZembraBench::ExecReportingHost(dataDir, console, "540x960", false);
         auto started = std::chrono::steady_clock::now();
         auto cpuAt = [&](double seconds)
         {
@@ -74,9 +70,36 @@ void BM_IdleHostCpu(benchmark::State& state)
         activeShare = (b - a) / 3.0;
         idleShare = (d - c) / 3.0;
     }
+    // Frames presented over the same seconds, from the host's report (a line a second).
+    double activeFrames = 0.0, activeSeconds = 0.0, idleFrames = 0.0, idleSeconds = 0.0;
+    int idleLinesActive = 0, activeLinesIdle = 0;
+    double previous = 0.0;
+    for (const auto& line : ZembraBench::ReadFrameLines(console))
+    {
+        const double length = line.at - previous;
+        previous = line.at;
+        if (line.at > 6.0 && line.at <= 9.0)
+        {
+            activeFrames += line.presented;
+            activeSeconds += length;
+            idleLinesActive += line.idle ? 1 : 0;
+        }
+        else if (line.at > 16.0 && line.at <= 19.0)
+        {
+            idleFrames += line.presented;
+            idleSeconds += length;
+            activeLinesIdle += line.idle ? 0 : 1;
+        }
+    }
     std::filesystem::remove_all(dataDir);
     state.counters["cpuShareActive"] = activeShare;
     state.counters["cpuShareIdle"] = idleShare;
+    state.counters["fpsActive"] = activeSeconds > 0.0 ? activeFrames / activeSeconds : -1.0;
+    state.counters["fpsIdle"] = idleSeconds > 0.0 ? idleFrames / idleSeconds : -1.0;
+    // Seconds the host itself called idle while the player was active, and the other way round:
+    // both should be zero.
+    state.counters["idleSecondsWhileActive"] = idleLinesActive;
+    state.counters["activeSecondsWhileIdle"] = activeLinesIdle;
 }
 BENCHMARK(BM_IdleHostCpu)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 

@@ -17,18 +17,23 @@ Uint8 Channel(float v)
 
 SdlDrawListRenderer::SdlDrawListRenderer(SDL_Renderer* renderer, SdlSpriteCache& sprites,
                                          SdlTextRenderer& texts)
-    : _renderer(renderer), _sprites(sprites), _texts(texts)
+    : _renderer(renderer), _sprites(sprites), _texts(texts),
+      _batcher([this](const void* texture, const std::vector<GeometryBatcher::Vertex>& vertices,
+                      const std::vector<int>& indices) { Submit(texture, vertices, indices); })
 {
 }
 
-void SdlDrawListRenderer::Flush()
+void SdlDrawListRenderer::Submit(const void* texture, const std::vector<GeometryBatcher::Vertex>& vertices,
+                                 const std::vector<int>& indices)
 {
-    if (!_vertices.empty() && _batchTexture)
-        SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
-                           int(_indices.size()));
     _vertices.clear();
-    _indices.clear();
-    _batchTexture = nullptr;
+    _vertices.reserve(vertices.size());
+    for (const auto& vertex : vertices)
+        _vertices.push_back(SDL_Vertex{
+            {vertex.x, vertex.y}, SDL_Color{vertex.r, vertex.g, vertex.b, vertex.a}, {vertex.u, vertex.v}});
+    // The batcher only ever holds textures this renderer gave it.
+    SDL_RenderGeometry(_renderer, static_cast<SDL_Texture*>(const_cast<void*>(texture)), _vertices.data(),
+                       int(_vertices.size()), indices.data(), int(indices.size()));
 }
 
 void SdlDrawListRenderer::ApplyClip()
@@ -48,6 +53,10 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
         if (command.kind == Engine::DrawCommand::Kind::Quad && command.quad.sprite &&
             command.quad.color.a > 0.0f)
             _sprites.Get(*command.quad.sprite, command.quad.rasterSize);
+    _texts.PrepareFrame(list);
+    _stats = FrameStats{};
+    _stats.commands = int(list.Size());
+    _batcher.ResetCount();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),
@@ -68,11 +77,6 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
                 quad.sprite ? _sprites.Get(*quad.sprite, quad.rasterSize) : _sprites.White();
             if (!entry)
                 break;
-            if (entry->texture != _batchTexture)
-            {
-                Flush();
-                _batchTexture = entry->texture;
-            }
             int textureW = 0, textureH = 0;
             SDL_QueryTexture(entry->texture, nullptr, nullptr, &textureW, &textureH);
             float u0 = (entry->source.x + quad.uv.x * entry->source.w) / float(textureW);
@@ -81,25 +85,49 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             float v1 = (entry->source.y + (quad.uv.y + quad.uv.height) * entry->source.h) / float(textureH);
             SDL_Color color{Channel(quad.color.r), Channel(quad.color.g), Channel(quad.color.b),
                             Channel(quad.color.a)};
-            int base = int(_vertices.size());
             SDL_FPoint uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
             if (quad.hasCornerUv)
                 for (int i = 0; i < 4; ++i)
                     uvs[i] = {(entry->source.x + quad.cornerUv[i].x * entry->source.w) / float(textureW),
                               (entry->source.y + quad.cornerUv[i].y * entry->source.h) / float(textureH)};
+            GeometryBatcher::Vertex corners[4];
             for (int i = 0; i < 4; ++i)
-                _vertices.push_back(SDL_Vertex{{quad.corners[i].x, quad.corners[i].y}, color, uvs[i]});
-            for (int index : {0, 1, 2, 0, 2, 3})
-                _indices.push_back(base + index);
+                corners[i] = {quad.corners[i].x, quad.corners[i].y, color.r,  color.g,
+                              color.b,           color.a,           uvs[i].x, uvs[i].y};
+            _batcher.AddQuad(entry->texture, corners);
             break;
         }
         case Engine::DrawCommand::Kind::Text:
-            Flush();
-            _texts.Draw(command.text);
+            if (!_texts.UsesGlyphAtlas())
+            {
+                _batcher.Flush();
+                _stats.textureCopies += _texts.Draw(command.text);
+                break;
+            }
+            _glyphQuads.clear();
+            _texts.AppendQuads(command.text, _glyphQuads);
+            for (const auto& glyph : _glyphQuads)
+            {
+                SDL_Texture* page = _texts.PageTexture(glyph.page);
+                if (!page)
+                    continue;
+                const float size = float(_texts.Atlas().PageSize());
+                const float u0 = float(glyph.source.x) / size, v0 = float(glyph.source.y) / size;
+                const float u1 = float(glyph.source.x + glyph.source.w) / size;
+                const float v1 = float(glyph.source.y + glyph.source.h) / size;
+                const SDL_FRect& t = glyph.target;
+                const Uint8 r = Channel(glyph.color.r), g = Channel(glyph.color.g),
+                            b = Channel(glyph.color.b), a = Channel(glyph.color.a);
+                GeometryBatcher::Vertex corners[4] = {{t.x, t.y, r, g, b, a, u0, v0},
+                                                      {t.x + t.w, t.y, r, g, b, a, u1, v0},
+                                                      {t.x + t.w, t.y + t.h, r, g, b, a, u1, v1},
+                                                      {t.x, t.y + t.h, r, g, b, a, u0, v1}};
+                _batcher.AddQuad(page, corners);
+            }
             break;
         case Engine::DrawCommand::Kind::PushClip:
         {
-            Flush();
+            _batcher.Flush();
             const auto& r = command.clip.rect;
             SDL_Rect rect{int(std::floor(r.x)), int(std::floor(r.y)), int(std::ceil(r.width)),
                           int(std::ceil(r.height))};
@@ -115,14 +143,15 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             break;
         }
         case Engine::DrawCommand::Kind::PopClip:
-            Flush();
+            _batcher.Flush();
             if (!_clips.empty())
                 _clips.pop_back();
             ApplyClip();
             break;
         }
     }
-    Flush();
+    _batcher.Flush();
+    _stats.geometryBatches = _batcher.BatchCount();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _texts.EndFrame();
 }

@@ -195,6 +195,11 @@ bool SdlHost::Init(std::string& error)
     // Rasterised art is kept between launches: a warm start skips the SVG rasteriser.
     _sprites = std::make_unique<SdlSpriteCache>(_renderer, _dataDir / "Cache" / "Sprites");
     _texts = std::make_unique<SdlTextRenderer>(_renderer, FontFolder);
+    // The old per-text textures, for comparing the glyph atlas against (the draw benchmark).
+    if (const char* perRun = std::getenv("ZEMBRA_TEXT_PER_RUN"); perRun && std::string_view(perRun) == "1")
+        _texts->UseGlyphAtlas(false);
+    if (const char* stats = std::getenv("ZEMBRA_FRAME_STATS"); stats && std::string_view(stats) == "1")
+        _logFrameStats = true;
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
 
     return true;
@@ -426,7 +431,17 @@ void SdlHost::Frame(float dt, FramePresent present)
     if (!_pendingScreenshot && hash == _lastFrameHash)
         return;
     _lastFrameHash = hash;
+    const auto drawStart = std::chrono::steady_clock::now();
     _drawer->Draw(_drawList, EngineBridge::ClearColor(_session->GetRuntime()));
+    FrameRateReport::Draw cost;
+    if (_logFrameStats)
+    {
+        // The renderer's queued work counts as the draw's, not as the present's.
+        SDL_RenderFlush(_renderer);
+        const auto& stats = _drawer->LastFrameStats();
+        cost = {stats.commands, stats.geometryBatches, stats.textureCopies,
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count()};
+    }
     if (_pendingScreenshot)
     {
         std::string error;
@@ -435,6 +450,7 @@ void SdlHost::Frame(float dt, FramePresent present)
         _pendingScreenshot.reset();
     }
     SDL_RenderPresent(_renderer);
+    _frameReport.Presented(cost);
 }
 
 int SdlHost::RunScenario()
@@ -551,6 +567,10 @@ int SdlHost::RunInteractive()
         }
         if (_session->IsRunning() && _session->GetApplication().quitRequested)
             break;
+        if (_logFrameStats)
+            if (auto line = _frameReport.Tick(std::chrono::duration<double>(clock::now() - _launched).count(),
+                                              !hidden && frameStart - lastInput > idleAfter))
+                Engine::Log::Info("{0}", *line);
         auto budget = hidden ? std::chrono::duration_cast<std::chrono::microseconds>(hiddenBudget)
                       : frameStart - lastInput > idleAfter ? idleBudget
                                                            : activeBudget;
@@ -574,6 +594,8 @@ int SdlHost::RunInteractive()
     }
     if (_session->IsRunning())
         _session->Quit();
+    if (_logFrameStats)
+        Engine::Log::Info("Frames presented in all: {0}", _frameReport.TotalPresented());
     if (RemembersPlacement() && !WindowPlacementFile(_dataDir).Save(_placement))
         Engine::Log::Error("The window's size could not be remembered in {0}",
                            WindowPlacementFile(_dataDir).Path().string());

@@ -7,6 +7,7 @@
 #include "hosts/common/HostSession.h"
 #include "hosts/common/WindowPlacementFile.h"
 #include "hosts/sdl/DesktopNotifications.h"
+#include "hosts/sdl/FrameRateReport.h"
 #include "hosts/sdl/SdlDrawListRenderer.h"
 #include "hosts/sdl/SdlSpriteCache.h"
 #include "hosts/sdl/SdlTextRenderer.h"
@@ -81,6 +82,9 @@ private:
     // Counts the player's input events, so the loop knows how long the player has been idle.
     unsigned long long _inputEvents = 0;
     std::chrono::steady_clock::time_point _launched = std::chrono::steady_clock::now();
+    // Presented frames and their draw cost, logged once a second with ZEMBRA_FRAME_STATS=1.
+    FrameRateReport _frameReport;
+    bool _logFrameStats = false;
 };
 
 } // namespace ZembraHost

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace ZembraHost
 {
@@ -61,10 +62,73 @@ Uint8 TextChannel(float v)
 {
     return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
+
+TextLineLayout::Align LineAlign(int horizontal)
+{
+    return horizontal == 0   ? TextLineLayout::Align::Left
+           : horizontal == 2 ? TextLineLayout::Align::Right
+                             : TextLineLayout::Align::Center;
+}
+
+std::string GlyphKey(int weight, int size, int outline, std::uint32_t codepoint)
+{
+    return "g" + std::to_string(weight) + "/" + std::to_string(size) + "/" + std::to_string(outline) + "/" +
+           std::to_string(codepoint);
+}
+
+std::string LineKey(int weight, int size, int outline, const std::string& line)
+{
+    return "l" + std::to_string(weight) + "/" + std::to_string(size) + "/" + std::to_string(outline) + "/" +
+           line;
+}
+
+// The alpha of a blended SDL_ttf picture, cropped to its ink; crop is where the ink starts.
+GlyphAtlas::Bitmap CropToInk(SDL_Surface* surface, int& cropX, int& cropY)
+{
+    GlyphAtlas::Bitmap bitmap;
+    cropX = cropY = 0;
+    if (!surface || SDL_LockSurface(surface) != 0)
+        return bitmap;
+    const int bytes = surface->format->BytesPerPixel;
+    auto alphaAt = [&](int x, int y)
+    {
+        Uint32 pixel = 0;
+        std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes,
+                    std::size_t(std::min(bytes, 4)));
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+        return a;
+    };
+    int left = surface->w, top = surface->h, right = -1, bottom = -1;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (alphaAt(x, y) != 0)
+            {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right >= left && bottom >= top)
+    {
+        bitmap.width = right - left + 1;
+        bitmap.height = bottom - top + 1;
+        bitmap.alpha.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height));
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                bitmap.alpha[std::size_t(y) * std::size_t(bitmap.width) + std::size_t(x)] =
+                    alphaAt(left + x, top + y);
+        cropX = left;
+        cropY = top;
+    }
+    SDL_UnlockSurface(surface);
+    return bitmap;
+}
 } // namespace
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder)
-    : _renderer(renderer), _fontFolder(std::move(fontFolder))
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder, int atlasPageSize,
+                                 int atlasPages)
+    : _renderer(renderer), _fontFolder(std::move(fontFolder)), _atlas(atlasPageSize, atlasPages)
 {
     _ready = TTF_WasInit() || TTF_Init() == 0;
     if (!_ready)
@@ -75,6 +139,11 @@ SdlTextRenderer::~SdlTextRenderer()
 {
     for (auto& [key, run] : _runs)
         SDL_DestroyTexture(run.texture);
+    for (SDL_Texture* page : _pageTextures)
+        if (page)
+            SDL_DestroyTexture(page);
+    for (const Staging& staging : _staging)
+        SDL_DestroyTexture(staging.texture);
     for (auto& [key, font] : _fonts)
         if (font)
             TTF_CloseFont(font);
@@ -196,17 +265,18 @@ const SdlTextRenderer::Run* SdlTextRenderer::GetRun(const RunKey& key)
     return &(_runs[key] = run);
 }
 
-void SdlTextRenderer::Draw(const Engine::TextCommand& command)
+int SdlTextRenderer::Draw(const Engine::TextCommand& command)
 {
+    int copies = 0;
     if (!_ready || command.text.empty() || command.color.a <= 0.0f)
-        return;
+        return copies;
     int size = std::max(1, int(std::lround(command.pixelSize)));
     int outline = int(std::lround(command.outlineWidth));
     int align = Horizontal(command.alignment);
     int wrapWidth = command.wrap ? int(command.box.width) : 0;
     const Run* body = GetRun({command.text, int(command.weight), size, 0, wrapWidth, align});
     if (!body)
-        return;
+        return copies;
 
     auto place = [&](const Run& run, float dx, float dy)
     {
@@ -228,6 +298,7 @@ void SdlTextRenderer::Draw(const Engine::TextCommand& command)
         SDL_SetTextureAlphaMod(run.texture, TextChannel(color.a));
         SDL_FRect target = place(run, dx, dy);
         SDL_RenderCopyF(_renderer, run.texture, nullptr, &target);
+        ++copies;
     };
 
     if (command.shadowOffset.x != 0.0f || command.shadowOffset.y != 0.0f)
@@ -244,11 +315,27 @@ void SdlTextRenderer::Draw(const Engine::TextCommand& command)
                  shift(Horizontal(command.alignment)), shift(Vertical(command.alignment)));
         }
     blit(*body, command.color, 0.0f, 0.0f);
+    return copies;
 }
 
 void SdlTextRenderer::EndFrame()
 {
     ++_frame;
+    std::erase_if(_staging,
+                  [this](const Staging& staging)
+                  {
+                      if (_frame - staging.frame < 3)
+                          return false;
+                      SDL_DestroyTexture(staging.texture);
+                      return true;
+                  });
+    for (auto it = _layouts.begin(); it != _layouts.end();)
+    {
+        if (_frame - it->second.lastUsed > 180)
+            it = _layouts.erase(it);
+        else
+            ++it;
+    }
     for (auto it = _runs.begin(); it != _runs.end();)
     {
         if (_frame - it->second.lastUsed > 180)
@@ -259,6 +346,329 @@ void SdlTextRenderer::EndFrame()
         else
             ++it;
     }
+}
+
+} // namespace ZembraHost
+
+namespace ZembraHost
+{
+
+SdlTextRenderer::RunKey SdlTextRenderer::KeyFor(const Engine::TextCommand& command, int outline) const
+{
+    int size = std::max(1, int(std::lround(command.pixelSize)));
+    int wrapWidth = command.wrap ? int(command.box.width) : 0;
+    // A see-through text is one picture, as the runs were: its glyphs' outlines overlap, and quads
+    // blended one by one would darken the overlaps that SDL_ttf merges before the text's alpha.
+    // Fading texts (payments floating up, windows opening) keep their strings, so each is drawn once.
+    bool whole = command.color.a < 1.0f;
+    return {command.text, int(command.weight),           size, outline,
+            wrapWidth,    Horizontal(command.alignment), whole};
+}
+
+const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
+{
+    if (auto it = _layouts.find(key); it != _layouts.end())
+    {
+        it->second.lastUsed = _frame;
+        return &it->second;
+    }
+    TTF_Font* font = Font(Engine::FontWeight(key.weight), key.size, key.outline);
+    if (!font || key.text.empty())
+        return nullptr;
+    TTF_Font* plain = Font(Engine::FontWeight(key.weight), key.size, 0);
+    auto lines = WrapLines(plain ? plain : font, key.text, float(key.wrapWidth));
+    // The runs are drawn as the lines joined by newlines, and a final newline starts no line.
+    if (lines.size() > 1 && lines.back().empty())
+        lines.pop_back();
+    const std::filesystem::path fontFile = _fontFolder / FontFile(Engine::FontWeight(key.weight));
+    // SDL_ttf reports an outlined font's ascent with the outline added above and below; glyphs are
+    // placed from the plain ascent.
+    TextLineLayout::FontMetrics metrics{TTF_FontAscent(font) - 2 * key.outline, TTF_FontHeight(font),
+                                        TTF_FontLineSkip(font), key.outline};
+    std::vector<TextLineLayout::Line> laidLines;
+    std::vector<std::vector<LaidGlyph>> lineGlyphs;
+    for (const std::string& text : lines)
+    {
+        SdlGlyphShaper::Line shaped = _shaper.Shape(fontFile, key.size, text);
+        std::vector<LaidGlyph> glyphs;
+        if (!shaped.oneGlyphPerCodepoint)
+        {
+            // A ligature or a replaced glyph: this line is one picture, as SDL_ttf draws it.
+            int w = 0, h = 0;
+            TTF_SizeUTF8(font, text.c_str(), &w, &h);
+            TextLineLayout::Line line;
+            line.width = w;
+            line.height = h;
+            line.maxY = h - 2 * key.outline;
+            laidLines.push_back(line);
+            glyphs.push_back({LineKey(key.weight, key.size, key.outline, text), 0, text, false, 0, 0});
+            lineGlyphs.push_back(std::move(glyphs));
+            continue;
+        }
+        std::vector<TextLineLayout::Glyph> boxes;
+        boxes.reserve(shaped.glyphs.size());
+        for (const auto& glyph : shaped.glyphs)
+        {
+            int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+            if (TTF_GlyphMetrics32(font, glyph.codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
+                minX = maxX = minY = maxY = 0;
+            int top = maxY - 2 * key.outline;
+            boxes.push_back(
+                {glyph.codepoint, glyph.pen26, minX, top, maxX - 2 * key.outline - minX, top - minY});
+        }
+        TextLineLayout::Line line = TextLineLayout::LayOutLine(boxes, shaped.endPen26, metrics);
+        for (std::size_t index = 0; index < boxes.size(); ++index)
+            glyphs.push_back({GlyphKey(key.weight, key.size, key.outline, boxes[index].codepoint),
+                              boxes[index].codepoint, std::string(), false,
+                              line.glyphs[index].inkX - TextLineLayout::AloneInkX(boxes[index], metrics),
+                              line.glyphs[index].inkY - TextLineLayout::AloneInkY(boxes[index], metrics)});
+        laidLines.push_back(std::move(line));
+        lineGlyphs.push_back(std::move(glyphs));
+    }
+    TextLineLayout::Block block = TextLineLayout::StackLines(laidLines, metrics, LineAlign(key.align));
+    if (block.width == 0)
+        return nullptr;
+    Layout layout;
+    layout.width = block.width;
+    layout.height = block.height;
+    layout.lastUsed = _frame;
+    // A whole run larger than a page is drawn glyph by glyph after all.
+    if (key.whole && block.width <= _atlas.PageSize() && block.height <= _atlas.PageSize())
+    {
+        std::string joined;
+        for (std::size_t index = 0; index < lines.size(); ++index)
+            joined += (index ? "\n" : "") + lines[index];
+        std::string runKey =
+            "r" + std::to_string(key.align) + LineKey(key.weight, key.size, key.outline, joined);
+        layout.glyphs.push_back({std::move(runKey), 0, joined, true, 0, 0});
+        return &(_layouts[key] = std::move(layout));
+    }
+    for (std::size_t index = 0; index < lineGlyphs.size(); ++index)
+        for (LaidGlyph& glyph : lineGlyphs[index])
+        {
+            glyph.x += block.lineX[index];
+            glyph.y += block.lineY[index];
+            layout.glyphs.push_back(std::move(glyph));
+        }
+    return &(_layouts[key] = std::move(layout));
+}
+
+bool SdlTextRenderer::EnsureGlyph(const LaidGlyph& glyph, const RunKey& run)
+{
+    if (_atlas.Find(glyph.key))
+        return true;
+    TTF_Font* font = Font(Engine::FontWeight(run.weight), run.size, run.outline);
+    SDL_Surface* surface = nullptr;
+    const SDL_Color white{255, 255, 255, 255};
+    if (font && glyph.wholeRun)
+    {
+        TTF_SetFontWrappedAlign(font, run.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : run.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                       : TTF_WRAPPED_ALIGN_CENTER);
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, glyph.wholeLine.c_str(), white, 0);
+    }
+    else if (font)
+        surface = glyph.wholeLine.empty() ? TTF_RenderGlyph32_Blended(font, glyph.codepoint, white)
+                                          : TTF_RenderUTF8_Blended(font, glyph.wholeLine.c_str(), white);
+    Crop crop;
+    GlyphAtlas::Bitmap bitmap = CropToInk(surface, crop.x, crop.y);
+    if (surface)
+        SDL_FreeSurface(surface);
+    if (bitmap.width > _atlas.PageSize() || bitmap.height > _atlas.PageSize())
+    {
+        // Larger than a page (a whole line of thousands of pixels): it cannot be drawn from the
+        // atlas; kept as nothing so it is not rasterised again every frame.
+        Engine::Log::Error("A text line of {0}x{1} pixels is too large for the glyph atlas", bitmap.width,
+                           bitmap.height);
+        bitmap = {};
+    }
+    if (!_atlas.Add(glyph.key, bitmap))
+        return false;
+    _crops[glyph.key] = crop;
+    return true;
+}
+
+void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
+{
+    if (!_useAtlas || !_ready)
+        return;
+    // A full atlas starts over once: every glyph this frame needs is added again from the top.
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
+        bool full = false;
+        for (const Engine::DrawCommand& command : list.Commands())
+        {
+            if (command.kind != Engine::DrawCommand::Kind::Text || command.text.text.empty() ||
+                command.text.color.a <= 0.0f)
+                continue;
+            int outline = int(std::lround(command.text.outlineWidth));
+            for (int rim : {0, outline})
+            {
+                RunKey key = KeyFor(command.text, rim);
+                if (const Layout* layout = GetLayout(key))
+                    for (const LaidGlyph& glyph : layout->glyphs)
+                        if (!EnsureGlyph(glyph, key))
+                        {
+                            full = true;
+                            break;
+                        }
+                if (full || outline <= 0)
+                    break;
+            }
+            if (full)
+                break;
+        }
+        if (!full)
+            break;
+        if (attempt == 0)
+        {
+            _atlas.Clear();
+            _crops.clear();
+        }
+    }
+    UploadPages();
+}
+
+SDL_Texture* SdlTextRenderer::CreatePageTexture(int page)
+{
+    const int size = _atlas.PageSize();
+    SDL_RendererInfo info{};
+    const bool targets =
+        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                          targets ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size, size);
+    if (!texture)
+    {
+        Engine::Log::Error("Cannot create a glyph atlas page: {0}", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Glyphs are drawn pixel for pixel, as the runs were copied.
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    // No draw has read a new texture yet: it is filled from the page as it stands.
+    FillTexture(texture, {page, 0, 0, size, size});
+    return texture;
+}
+
+void SdlTextRenderer::FillTexture(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region)
+{
+    if (!texture || region.width <= 0 || region.height <= 0 || region.page >= _atlas.PageCount())
+        return;
+    const int size = _atlas.PageSize();
+    const auto& alpha = _atlas.PagePixels(region.page);
+    _uploadPixels.resize(std::size_t(region.width) * std::size_t(region.height));
+    for (int y = 0; y < region.height; ++y)
+        for (int x = 0; x < region.width; ++x)
+            _uploadPixels[std::size_t(y) * std::size_t(region.width) + std::size_t(x)] =
+                0x00FFFFFFu |
+                (Uint32(alpha[std::size_t(region.y + y) * std::size_t(size) + std::size_t(region.x + x)])
+                 << 24);
+    // A staging texture is filled whole from its top-left.
+    SDL_Rect rect{region.x, region.y, region.width, region.height};
+    int width = 0, height = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    if (width == region.width && height == region.height)
+        rect = {0, 0, region.width, region.height};
+    SDL_UpdateTexture(texture, &rect, _uploadPixels.data(), region.width * int(sizeof(Uint32)));
+}
+
+void SdlTextRenderer::CopyThroughStaging(SDL_Texture* page, const GlyphAtlas::DirtyRegion& region)
+{
+    int access = 0;
+    SDL_QueryTexture(page, nullptr, &access, nullptr, nullptr);
+    SDL_Texture* staging = access == SDL_TEXTUREACCESS_TARGET
+                               ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                   SDL_TEXTUREACCESS_STATIC, region.width, region.height)
+                               : nullptr;
+    if (!staging)
+    {
+        FillTexture(page, region);
+        return;
+    }
+    FillTexture(staging, region);
+    // Copied as it is, alpha included, not blended over what the page held there.
+    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    SDL_Rect target{region.x, region.y, region.width, region.height};
+    if (SDL_SetRenderTarget(_renderer, page) == 0)
+    {
+        SDL_RenderCopy(_renderer, staging, nullptr, &target);
+        SDL_SetRenderTarget(_renderer, previous);
+    }
+    else
+        FillTexture(page, region);
+    // Kept until the renderer has surely drawn the copy: destroying it now would make it wait.
+    _staging.push_back({staging, _frame});
+}
+
+void SdlTextRenderer::UploadPages()
+{
+    for (const GlyphAtlas::DirtyRegion& region : _atlas.TakeDirty())
+    {
+        bool fresh = false;
+        while (int(_pageTextures.size()) <= region.page)
+        {
+            _pageTextures.push_back(CreatePageTexture(int(_pageTextures.size())));
+            fresh = true;
+        }
+        if (!fresh && _pageTextures[std::size_t(region.page)])
+            CopyThroughStaging(_pageTextures[std::size_t(region.page)], region);
+    }
+}
+
+SDL_Texture* SdlTextRenderer::PageTexture(int page) const
+{
+    return page >= 0 && page < int(_pageTextures.size()) ? _pageTextures[std::size_t(page)] : nullptr;
+}
+
+void SdlTextRenderer::AppendQuads(const Engine::TextCommand& command, std::vector<GlyphQuad>& quads)
+{
+    if (!_ready || command.text.empty() || command.color.a <= 0.0f)
+        return;
+    int outline = int(std::lround(command.outlineWidth));
+    const Layout* body = GetLayout(KeyFor(command, 0));
+    if (!body)
+        return;
+    // Placed in the box exactly as the run pictures were.
+    auto emit = [&](const Layout& layout, Engine::Color color, float dx, float dy)
+    {
+        float x = command.box.x, y = command.box.y;
+        int h = Horizontal(command.alignment), v = Vertical(command.alignment);
+        if (h == 1)
+            x += (command.box.width - float(layout.width)) * 0.5f;
+        else if (h == 2)
+            x += command.box.width - float(layout.width);
+        if (v == 1)
+            y += (command.box.height - float(layout.height)) * 0.5f;
+        else if (v == 2)
+            y += command.box.height - float(layout.height);
+        const float originX = std::round(x + dx), originY = std::round(y + dy);
+        for (const LaidGlyph& glyph : layout.glyphs)
+        {
+            const GlyphAtlas::Slot* slot = _atlas.Find(glyph.key);
+            if (!slot || slot->width <= 0 || slot->height <= 0)
+                continue;
+            const Crop& crop = _crops[glyph.key];
+            quads.push_back({slot->page, SDL_Rect{slot->x, slot->y, slot->width, slot->height},
+                             SDL_FRect{originX + float(glyph.x + crop.x), originY + float(glyph.y + crop.y),
+                                       float(slot->width), float(slot->height)},
+                             color});
+        }
+    };
+    if (command.shadowOffset.x != 0.0f || command.shadowOffset.y != 0.0f)
+        emit(*body, command.shadowColor.WithAlpha(command.shadowColor.a * command.color.a),
+             command.shadowOffset.x, command.shadowOffset.y);
+    if (outline > 0)
+        if (const Layout* rim = GetLayout(KeyFor(command, outline)))
+        {
+            auto shift = [outline](int side) {
+                return side == 0 ? -float(outline) : side == 2 ? float(outline) : 0.0f;
+            };
+            emit(*rim, command.outlineColor.WithAlpha(command.outlineColor.a * command.color.a),
+                 shift(Horizontal(command.alignment)), shift(Vertical(command.alignment)));
+        }
+    emit(*body, command.color, 0.0f, 0.0f);
 }
 
 } // namespace ZembraHost

@@ -1,0 +1,63 @@
+#pragma once
+// Gathers a frame's quads into as few geometry submissions as the picture allows. Quads that
+// follow each other on one texture go out together; a quad may also join an earlier batch of its
+// texture when nothing drawn since then overlaps it, since drawing it earlier cannot change a pixel.
+// So the level labels of a row of badges, each drawn over its own badge, share one glyph batch and
+// the badges one sprite batch. A clip change (the caller's Flush) sends everything gathered. Plain
+// data: the caller's sink hands each batch to the renderer; no SDL here.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace ZembraHost
+{
+
+class GeometryBatcher
+{
+public:
+    struct Vertex
+    {
+        float x = 0.0f, y = 0.0f;
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        float u = 0.0f, v = 0.0f;
+    };
+    // One batch: the texture and its triangles (six indices a quad).
+    using Sink = std::function<void(const void* texture, const std::vector<Vertex>& vertices,
+                                    const std::vector<int>& indices)>;
+
+    explicit GeometryBatcher(Sink sink);
+
+    // Corners in order: top-left, top-right, bottom-right, bottom-left. A null texture draws nothing.
+    void AddQuad(const void* texture, const Vertex (&corners)[4]);
+    // Sends what is gathered, batch by batch in order (nothing when empty).
+    void Flush();
+    // Batches sent since the last ResetCount.
+    int BatchCount() const { return _batches; }
+    void ResetCount() { _batches = 0; }
+
+    // How many batches back a quad may move; beyond that it starts a new batch.
+    static constexpr int LookBack = 16;
+
+private:
+    struct Bounds
+    {
+        float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+        bool Overlaps(const Bounds& other) const;
+    };
+    struct Batch
+    {
+        const void* texture = nullptr;
+        std::vector<Vertex> vertices;
+        std::vector<int> indices;
+        Bounds all;
+        std::vector<Bounds> quads;
+        bool Overlaps(const Bounds& bounds) const;
+    };
+
+    Sink _sink;
+    std::vector<Batch> _open;
+    std::size_t _used = 0; // batches of _open in use; the rest keep their memory for the next frame
+    int _batches = 0;
+};
+
+} // namespace ZembraHost
