@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev libgmp-dev
   nlohmann-json3-dev libfmt-dev zlib1g-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libdbus-1-dev
+  libfreetype-dev libharfbuzz-dev
   fonts-quicksand
   emscripten chromium nodejs
 )
