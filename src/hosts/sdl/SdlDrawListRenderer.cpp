@@ -48,6 +48,7 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
         if (command.kind == Engine::DrawCommand::Kind::Quad && command.quad.sprite &&
             command.quad.color.a > 0.0f)
             _sprites.Get(*command.quad.sprite, command.quad.rasterSize);
+    _sprites.UploadFinished();
     _clips.clear();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Channel(clearColor.r), Channel(clearColor.g), Channel(clearColor.b),

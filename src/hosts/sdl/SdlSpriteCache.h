@@ -3,14 +3,26 @@
 // so a frame's quads from one page go to the GPU in one call. Sizes are bucketed in steps of
 // about 19% so a sprite that pulses or tweens is not rasterised again every frame. Rasterised SVGs
 // are kept on disk between launches when a cache folder is given.
+//
+// The pixels are made on worker threads; the main thread only packs and uploads them. A page the
+// renderer has drawn from is never written again (under software GL that waits for every queued
+// draw): its pixels are kept here too, and a page that gains sprites after it was drawn is
+// uploaded whole into a fresh texture instead.
 #include "engine/render/Sprite.h"
 #include "hosts/sdl/SpriteRasterDiskCache.h"
+#include "hosts/sdl/SpriteRasterWorkers.h"
 
 #include <SDL.h>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ZembraHost
@@ -27,18 +39,28 @@ public:
     };
 
     // An empty cache folder keeps nothing between launches.
-    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder = {});
+    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder = {},
+                   int workerThreads = SpriteRasterWorkers::DefaultThreadCount());
     ~SdlSpriteCache();
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-    // The texture region for the sprite shown at about rasterSize pixels; nullptr when the
-    // source cannot be read (logged once per file).
+    // The texture region for the sprite shown at about rasterSize pixels, asked of the workers when
+    // it is new. Until it is uploaded: the same sprite at another size when one is ready, else
+    // nullptr. Also nullptr when the source cannot be read (logged once per file).
     const Entry* Get(const Engine::SpriteData& sprite, Engine::Vec2 rasterSize);
     // A small white square, for quads drawn in a plain colour.
     const Entry* White();
     // Call before drawing a frame; applies a pending reset of full pages.
     void BeginFrame();
+    // Call after asking for the frame's sprites and before its first draw: uploads what the
+    // workers finished. Without a budget it first waits for everything asked, so the frame is
+    // complete; with one it stops uploading once the budget is spent and leaves the rest for the
+    // next frames.
+    void UploadFinished();
+    void SetUploadBudget(std::optional<std::chrono::microseconds> budget) { _uploadBudget = budget; }
+    // Sprites asked for and not uploaded yet.
+    bool HasPending() const { return !_pending.empty(); }
     void Clear();
 
     static int BucketSize(float pixels);
@@ -48,22 +70,44 @@ private:
     {
         SDL_Texture* texture = nullptr;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
+        // The page's pixels (PageSize wide, as many rows as are used), to upload it again whole.
+        std::vector<std::uint8_t> pixels;
+        int dirtyTop = 0, dirtyBottom = 0; // rows written since the last upload
+        bool drawnFrom = false;            // a frame was drawn while it had this texture
+        bool full = false;                 // a sprite had to go to another page
+        // Packed here but not uploaded yet, so not drawable yet.
+        struct Staged
+        {
+            std::string key, path;
+            std::pair<int, int> size;
+            SDL_FRect source;
+        };
+        std::vector<Staged> staged;
     };
-    SDL_Surface* Rasterise(const std::string& path, int width, int height);
-    SDL_Surface* RasteriseSvg(const std::string& path, int width, int height);
-    bool PlaceOnPage(SDL_Surface* surface, Entry& entry);
+    void Accept(SpriteRasterWorkers::Result& result);
+    // The page the raster was packed into, or nothing.
+    Page* PlaceOnPage(const SpriteRasterDiskCache::Raster& raster, SDL_FRect& source);
+    // A page a frame has drawn from is uploaded again whole; while uploads may wait, that happens
+    // once it is full or nothing more is on its way (and once a frame at most).
+    void UploadPages(bool mayDefer);
+    void Publish(Page& page);
+    const Entry* ClosestReady(const std::string& path, int width) const;
 
     SDL_Renderer* _renderer;
-    std::optional<SpriteRasterDiskCache> _diskCache;
-    std::map<std::string, std::optional<std::string>> _svgSources;
-    std::map<std::string, Entry> _entries;
+    std::unique_ptr<SpriteRasterDiskCache> _diskCache;
+    std::map<std::string, std::map<std::pair<int, int>, Entry>> _entries; // by path, then size
+    std::set<std::string> _pending;                                       // path@WxH asked of the workers
+    std::deque<SpriteRasterWorkers::Result> _finished;                    // made, not yet uploaded
+    std::optional<std::chrono::microseconds> _uploadBudget;
     std::vector<Page> _pages;
     std::vector<SDL_Texture*> _ownTextures;
-    std::map<std::string, bool> _failed;
+    std::set<std::string> _failed;
     bool _resetRequested = false;
     Entry _white;
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 6;
+    // Last, so the threads are joined before anything they could reach goes.
+    std::unique_ptr<SpriteRasterWorkers> _workers;
 };
 
 } // namespace ZembraHost
