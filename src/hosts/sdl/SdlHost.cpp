@@ -547,6 +547,7 @@ int SdlHost::RunInteractive()
             {
                 startReported = true;
                 _sprites->SetUploadBudget(std::nullopt);
+                _sprites->PruneDiskCache();
                 using ms = std::chrono::duration<double, std::milli>;
                 Engine::Log::Info(
                     "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms",

@@ -32,7 +32,17 @@ SdlSpriteCache::~SdlSpriteCache()
 {
     // The workers go first: nothing may finish into a cache that is being torn down.
     _workers.reset();
+    if (_pruner.joinable())
+        _pruner.join();
     Clear();
+}
+
+void SdlSpriteCache::PruneDiskCache()
+{
+    if (!_diskCache || _pruner.joinable())
+        return;
+    _pruner =
+        std::thread([cache = _diskCache.get(), since = _launched] { cache->Prune(DiskCacheBytes, since); });
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::White()

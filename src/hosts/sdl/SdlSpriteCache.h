@@ -22,6 +22,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -61,7 +62,12 @@ public:
     void SetUploadBudget(std::optional<std::chrono::microseconds> budget) { _uploadBudget = budget; }
     // Sprites asked for and not uploaded yet.
     bool HasPending() const { return !_pending.empty(); }
+    // Trims the disk cache to its size cap in the background, least recently used first, keeping
+    // whatever this launch has used; call once the first screen is complete.
+    void PruneDiskCache();
     void Clear();
+
+    static constexpr std::uintmax_t DiskCacheBytes = std::uintmax_t(160) << 20;
 
     static int BucketSize(float pixels);
 
@@ -106,7 +112,9 @@ private:
     Entry _white;
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 6;
+    const std::filesystem::file_time_type _launched = std::filesystem::file_time_type::clock::now();
     // Last, so the threads are joined before anything they could reach goes.
+    std::thread _pruner;
     std::unique_ptr<SpriteRasterWorkers> _workers;
 };
 
