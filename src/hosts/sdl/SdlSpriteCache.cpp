@@ -67,9 +67,6 @@ void SdlSpriteCache::BeginFrame()
     if (_resetRequested)
         Clear();
     _resetRequested = false;
-    // Whatever the last frames drew from stays untouched from now on.
-    for (Page& page : _pages)
-        page.drawnFrom = true;
 }
 
 void SdlSpriteCache::Clear()
@@ -78,8 +75,15 @@ void SdlSpriteCache::Clear()
     {
         // Packed but never shown: asked again when next drawn.
         for (const Page::Staged& staged : page.staged)
+        {
             _pending.erase(staged.key);
-        SDL_DestroyTexture(page.texture);
+            if (staged.interim)
+                SDL_DestroyTexture(staged.interim);
+        }
+        if (page.texture)
+            SDL_DestroyTexture(page.texture);
+        if (page.staging)
+            SDL_DestroyTexture(page.staging);
     }
     for (SDL_Texture* texture : _ownTextures)
         SDL_DestroyTexture(texture);
@@ -121,7 +125,6 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
                 continue;
             }
             const std::size_t pageRow = std::size_t(PageSize) * 4;
-            const int bottom = page.shelfY + raster.height;
             // Rows the page never used are clear, so the padding stays transparent.
             const std::size_t rowsNeeded = std::size_t(std::min(PageSize, page.shelfY + h));
             if (page.pixels.size() < pageRow * rowsNeeded)
@@ -131,16 +134,8 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
                 std::memcpy(page.pixels.data() + pageRow * std::size_t(page.shelfY + row) +
                                 std::size_t(page.cursorX) * 4,
                             raster.pixels.data() + rowBytes * std::size_t(row), rowBytes);
-            if (page.dirtyBottom <= page.dirtyTop)
-            {
-                page.dirtyTop = page.shelfY;
-                page.dirtyBottom = bottom;
-            }
-            else
-            {
-                page.dirtyTop = std::min(page.dirtyTop, page.shelfY);
-                page.dirtyBottom = std::max(page.dirtyBottom, bottom);
-            }
+            // Rows already in the staging texture changed: they go up again.
+            page.stagedRows = std::min(page.stagedRows, page.shelfY);
             source = {float(page.cursorX), float(page.shelfY), float(raster.width), float(raster.height)};
             page.cursorX += w;
             page.shelfHeight = std::max(page.shelfHeight, h);
@@ -153,65 +148,68 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
             return nullptr;
         }
         Page page;
-        page.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                         PageSize, PageSize);
-        if (!page.texture)
-            return nullptr;
-        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+        // Address space only: rows take memory as they are written.
+        page.pixels.reserve(std::size_t(PageSize) * PageSize * 4);
         _pages.push_back(std::move(page));
     }
     return nullptr;
 }
 
-void SdlSpriteCache::Publish(Page& page)
+void SdlSpriteCache::SwapIn(Page& page)
 {
+    SDL_Texture* old = page.texture;
+    if (old)
+        for (auto& [path, sizes] : _entries)
+            for (auto& [size, entry] : sizes)
+                if (entry.texture == old)
+                    entry.texture = page.staging;
     for (Page::Staged& staged : page.staged)
     {
         _entries[staged.path][staged.size] =
-            Entry{page.texture, staged.source, staged.source.w, staged.source.h};
+            Entry{page.staging, staged.source, staged.source.w, staged.source.h};
         _pending.erase(staged.key);
+        if (staged.interim)
+            SDL_DestroyTexture(staged.interim);
     }
     page.staged.clear();
-    page.dirtyTop = page.dirtyBottom = 0;
+    // Queued draws may still read the old texture; the renderer keeps it until they are done.
+    if (old)
+        SDL_DestroyTexture(old);
+    page.texture = page.staging;
+    page.staging = nullptr;
 }
 
-void SdlSpriteCache::UploadPages(bool mayDefer)
+void SdlSpriteCache::UploadPages(bool loading, std::chrono::steady_clock::time_point deadline)
 {
     const int pitch = PageSize * 4;
     const bool moreComing = !_finished.empty() || _workers->Outstanding() > 0;
-    bool uploadedWhole = false;
+    bool uploaded = false;
     for (Page& page : _pages)
     {
-        if (page.dirtyBottom <= page.dirtyTop)
+        if (page.staged.empty())
             continue;
-        if (!page.drawnFrom)
+        const int usedRows = int(page.pixels.size() / std::size_t(pitch));
+        if (!page.staging)
         {
-            SDL_Rect rows{0, page.dirtyTop, PageSize, page.dirtyBottom - page.dirtyTop};
-            SDL_UpdateTexture(page.texture, &rows,
-                              page.pixels.data() + std::size_t(pitch) * std::size_t(page.dirtyTop), pitch);
-            Publish(page);
-            continue;
+            page.staging = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             PageSize, PageSize);
+            if (!page.staging)
+                continue;
+            SDL_SetTextureBlendMode(page.staging, SDL_BLENDMODE_BLEND);
+            page.stagedRows = 0;
         }
-        if (mayDefer && (uploadedWhole || (moreComing && !page.full)))
+        while (page.stagedRows < usedRows && (!uploaded || std::chrono::steady_clock::now() < deadline))
+        {
+            const int rows = std::min(ChunkRows, usedRows - page.stagedRows);
+            SDL_Rect chunk{0, page.stagedRows, PageSize, rows};
+            SDL_UpdateTexture(page.staging, &chunk,
+                              page.pixels.data() + std::size_t(pitch) * std::size_t(page.stagedRows), pitch);
+            page.stagedRows += rows;
+            uploaded = true;
+        }
+        if (page.stagedRows < usedRows || (loading && moreComing && !page.full))
             continue;
-        // Writing into a texture queued draws still read makes the renderer finish them first;
-        // a fresh texture with the whole page costs one upload and no wait.
-        SDL_Texture* fresh = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                               PageSize, PageSize);
-        if (!fresh)
-            continue;
-        SDL_SetTextureBlendMode(fresh, SDL_BLENDMODE_BLEND);
-        SDL_Rect used{0, 0, PageSize, int(page.pixels.size() / std::size_t(pitch))};
-        SDL_UpdateTexture(fresh, &used, page.pixels.data(), pitch);
-        for (auto& [path, sizes] : _entries)
-            for (auto& [size, entry] : sizes)
-                if (entry.texture == page.texture)
-                    entry.texture = fresh;
-        SDL_DestroyTexture(page.texture);
-        page.texture = fresh;
-        page.drawnFrom = false;
-        Publish(page);
-        uploadedWhole = mayDefer;
+        SwapIn(page);
     }
 }
 
@@ -227,23 +225,29 @@ void SdlSpriteCache::Accept(SpriteRasterWorkers::Result& result)
     }
     const SpriteRasterDiskCache::Raster& raster = *result.raster;
     SDL_FRect source{};
-    if (Page* page = PlaceOnPage(raster, source))
+    Page* page = PlaceOnPage(raster, source);
+    // While loading, a sprite waits for its page. Later a frame cannot wait, so the sprite gets a
+    // new texture of its own (too large for a page, or every page full: for good).
+    if (page && _uploadBudget)
     {
         page->staged.push_back({job.key, job.path, {job.width, job.height}, source});
         return;
     }
     _pending.erase(job.key);
-    // Too large for a page (or every page full): a texture of its own, new, so no draw waits.
     SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
                                              raster.width, raster.height);
-    if (!texture)
-        return;
-    SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    _ownTextures.push_back(texture);
-    _entries[job.path][{job.width, job.height}] =
-        Entry{texture, SDL_FRect{0, 0, float(raster.width), float(raster.height)}, float(raster.width),
-              float(raster.height)};
+    if (texture)
+    {
+        SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        _entries[job.path][{job.width, job.height}] =
+            Entry{texture, SDL_FRect{0, 0, float(raster.width), float(raster.height)}, float(raster.width),
+                  float(raster.height)};
+    }
+    if (page)
+        page->staged.push_back({job.key, job.path, {job.width, job.height}, source, texture});
+    else if (texture)
+        _ownTextures.push_back(texture);
 }
 
 void SdlSpriteCache::UploadFinished()
@@ -261,7 +265,7 @@ void SdlSpriteCache::UploadFinished()
         _finished.pop_front();
         packedOne = true;
     }
-    UploadPages(_uploadBudget.has_value());
+    UploadPages(_uploadBudget.has_value(), started + (_uploadBudget ? *_uploadBudget : LaterUploadBudget));
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::ClosestReady(const std::string& path, int width) const

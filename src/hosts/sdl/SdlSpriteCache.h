@@ -74,29 +74,35 @@ public:
 private:
     struct Page
     {
+        // What draws read. Never written once drawn from: under software GL that waits for every
+        // queued draw.
         SDL_Texture* texture = nullptr;
+        // The page's next texture, filled a few rows a frame and swapped in whole; no draw reads it.
+        SDL_Texture* staging = nullptr;
+        int stagedRows = 0; // rows of pixels already in staging
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
-        // The page's pixels (PageSize wide, as many rows as are used), to upload it again whole.
+        // The page's pixels (PageSize wide, as many rows as are used).
         std::vector<std::uint8_t> pixels;
-        int dirtyTop = 0, dirtyBottom = 0; // rows written since the last upload
-        bool drawnFrom = false;            // a frame was drawn while it had this texture
-        bool full = false;                 // a sprite had to go to another page
-        // Packed here but not uploaded yet, so not drawable yet.
+        bool full = false; // a sprite had to go to another page
+        // Packed here, drawn from the page once it is swapped in; until then not at all, or from
+        // a small texture of its own when a frame cannot wait.
         struct Staged
         {
             std::string key, path;
             std::pair<int, int> size;
             SDL_FRect source;
+            SDL_Texture* interim = nullptr;
         };
         std::vector<Staged> staged;
     };
     void Accept(SpriteRasterWorkers::Result& result);
     // The page the raster was packed into, or nothing.
     Page* PlaceOnPage(const SpriteRasterDiskCache::Raster& raster, SDL_FRect& source);
-    // A page a frame has drawn from is uploaded again whole; while uploads may wait, that happens
-    // once it is full or nothing more is on its way (and once a frame at most).
-    void UploadPages(bool mayDefer);
-    void Publish(Page& page);
+    // Fills staging textures until the deadline (at least one chunk a frame) and swaps in the
+    // complete ones; while the loading screen is up, a page is swapped in once it is full or
+    // nothing more is on its way, so each is uploaded about once.
+    void UploadPages(bool loading, std::chrono::steady_clock::time_point deadline);
+    void SwapIn(Page& page);
     const Entry* ClosestReady(const std::string& path, int width) const;
 
     SDL_Renderer* _renderer;
@@ -112,6 +118,9 @@ private:
     Entry _white;
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 6;
+    static constexpr int ChunkRows = 128;
+    // After loading, sprites show at once from their own textures; the pages catch up this fast.
+    static constexpr std::chrono::microseconds LaterUploadBudget{4000};
     const std::filesystem::file_time_type _launched = std::filesystem::file_time_type::clock::now();
     // Last, so the threads are joined before anything they could reach goes.
     std::thread _pruner;
