@@ -539,7 +539,10 @@ int SdlHost::RunInteractive()
             _lastFrameHash = 0;
         }
         else
+        {
+            _sprites->SetFrameStart(frameStart);
             Frame(std::min(dt, 0.1f), FramePresent::WhenChanged);
+        }
         if (!startReported && _session->IsRunning())
         {
             longestLoadingFrame = std::max<clock::duration>(longestLoadingFrame, clock::now() - frameStart);

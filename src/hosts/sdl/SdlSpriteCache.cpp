@@ -257,15 +257,17 @@ void SdlSpriteCache::UploadFinished()
     for (auto& result : _workers->TakeFinished(!_uploadBudget && !_pending.empty()))
         _finished.push_back(std::move(result));
     // Packing is a copy per sprite; the page uploads after it cost about as much again.
+    const auto from = _uploadBudget && _frameStart ? std::min(*_frameStart, started) : started;
     const auto packBudget = _uploadBudget ? *_uploadBudget / 2 : Clock::duration::max();
     bool packedOne = false;
-    while (!_finished.empty() && (!packedOne || Clock::now() - started < packBudget))
+    while (!_finished.empty() && (!packedOne || Clock::now() - from < packBudget))
     {
         Accept(_finished.front());
         _finished.pop_front();
         packedOne = true;
     }
-    UploadPages(_uploadBudget.has_value(), started + (_uploadBudget ? *_uploadBudget : LaterUploadBudget));
+    UploadPages(_uploadBudget.has_value(),
+                _uploadBudget ? from + *_uploadBudget : started + LaterUploadBudget);
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::ClosestReady(const std::string& path, int width) const

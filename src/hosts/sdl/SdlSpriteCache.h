@@ -60,6 +60,9 @@ public:
     // next frames.
     void UploadFinished();
     void SetUploadBudget(std::optional<std::chrono::microseconds> budget) { _uploadBudget = budget; }
+    // The budget counts from the frame's start when given, so a frame whose step already took long
+    // uploads only the least (one sprite and one chunk of rows, so loading still moves on).
+    void SetFrameStart(std::chrono::steady_clock::time_point start) { _frameStart = start; }
     // Sprites asked for and not uploaded yet.
     bool HasPending() const { return !_pending.empty(); }
     // Trims the disk cache to its size cap in the background, least recently used first, keeping
@@ -111,6 +114,7 @@ private:
     std::set<std::string> _pending;                                       // path@WxH asked of the workers
     std::deque<SpriteRasterWorkers::Result> _finished;                    // made, not yet uploaded
     std::optional<std::chrono::microseconds> _uploadBudget;
+    std::optional<std::chrono::steady_clock::time_point> _frameStart;
     std::vector<Page> _pages;
     std::vector<SDL_Texture*> _ownTextures;
     std::set<std::string> _failed;
