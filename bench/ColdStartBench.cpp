@@ -2,7 +2,8 @@
 // is usable (the game reports it loaded), with an empty SDL window's first frame measured in the
 // same run as the yardstick, at 540x960 and 1080x2340. Each size runs twice: with no sprite cache
 // (a first launch) and with the cache the first run left (every later launch). The host also
-// reports its longest frame while loading. Offscreen driver, software drawing, as the idle bench.
+// reports its longest frame while loading (goal: 50 ms). Offscreen driver, software drawing, as the
+// idle bench.
 #include "FullBoardSave.h"
 
 #include <SDL.h>
@@ -92,7 +93,10 @@ HostStart LaunchGameUntilUsable(const std::filesystem::path& dataDir, int width,
         UseOffscreenDrawing();
         const std::string dir = dataDir.string();
         const std::string size = std::to_string(width) + "x" + std::to_string(height);
-        execl(ZEMBRA_SDL_PATH, "zembra", "--data-dir", dir.c_str(), "--size", size.c_str(), nullptr);
+        // ZEMBRA_COLDSTART_HOST times another build of the host (an older one, side by side).
+        const char* host = std::getenv("ZEMBRA_COLDSTART_HOST");
+        execl(host && *host ? host : ZEMBRA_SDL_PATH, "zembra", "--data-dir", dir.c_str(), "--size",
+              size.c_str(), nullptr);
         _exit(127);
     }
     close(console[1]);
@@ -153,6 +157,8 @@ void BM_ColdStart(benchmark::State& state)
     state.counters["warmLongestFrameMs"] = warm.longestFrameMs;
     // The goal: at most twice the empty window.
     state.counters["warmTimesEmptyWindow"] = warm.usableMs / emptyWindow;
+    // No frame over this while loading.
+    state.counters["goalLongestFrameMs"] = 50.0;
 }
 BENCHMARK(BM_ColdStart)
     ->Args({540, 960})

@@ -1,10 +1,15 @@
 #include "hosts/sdl/SpriteRasterDiskCache.h"
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 using ZembraHost::SpriteRasterDiskCache;
 
@@ -168,3 +173,103 @@ TEST(SpriteRasterDiskCacheHash, DiffersForEveryChangeThatChangesThePixels)
 }
 
 } // namespace
+
+namespace
+{
+// Entries of one source at sizes 1x1 ... Nx1, each last used `hoursAgo[i]` hours before the launch.
+struct PruneFixture
+{
+    const SpriteRasterDiskCache& cache;
+    std::filesystem::path folder;
+    std::filesystem::file_time_type launch = std::filesystem::file_time_type::clock::now();
+
+    std::filesystem::path Entry(int width) const { return cache.EntryPath(0xfeedull, width, 1); }
+    void Add(int width, int hoursAgo) const
+    {
+        const std::vector<std::uint8_t> pixels(std::size_t(width) * 4, std::uint8_t(width));
+        ASSERT_TRUE(cache.Store(0xfeedull, width, 1, width, 1, pixels.data(), pixels.size()));
+        std::filesystem::last_write_time(Entry(width), launch - std::chrono::hours(hoursAgo));
+    }
+    void AddFile(const std::filesystem::path& path, int hoursAgo) const
+    {
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << std::string(4096, 'x');
+        std::filesystem::last_write_time(path, launch - std::chrono::hours(hoursAgo));
+    }
+    std::uintmax_t Bytes(int width) const { return std::filesystem::file_size(Entry(width)); }
+};
+} // namespace
+
+TEST_F(SpriteRasterDiskCacheTest, PruningDropsTheLeastRecentlyUsedEntriesUntilUnderTheCap)
+{
+    const PruneFixture fixture{cache, folder};
+    // width -> hours since last use; widths 1..5, used in a shuffled order.
+    const std::vector<std::pair<int, int>> ages = {{1, 30}, {2, 50}, {3, 10}, {4, 40}, {5, 20}};
+    for (const auto& [width, hours] : ages)
+        fixture.Add(width, hours);
+    struct Case
+    {
+        const char* what;
+        std::vector<int> capWidths; // the cap is these entries' bytes
+        std::vector<int> kept;
+    };
+    const std::vector<Case> cases = {
+        {"under the cap: nothing goes", {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}},
+        {"room for the three most recent", {3, 5, 1}, {1, 3, 5}},
+        {"room for the most recent only", {3}, {3}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        for (const auto& [width, hours] : ages)
+            if (!std::filesystem::exists(fixture.Entry(width)))
+                fixture.Add(width, hours);
+        std::uintmax_t cap = 0;
+        for (int width : c.capWidths)
+            cap += fixture.Bytes(width);
+        const std::uintmax_t left = cache.Prune(cap, fixture.launch);
+        std::uintmax_t keptBytes = 0;
+        for (const auto& [width, hours] : ages)
+        {
+            const bool kept = std::find(c.kept.begin(), c.kept.end(), width) != c.kept.end();
+            EXPECT_EQ(std::filesystem::exists(fixture.Entry(width)), kept) << "width " << width;
+            if (kept)
+                keptBytes += fixture.Bytes(width);
+        }
+        EXPECT_EQ(left, keptBytes);
+    }
+}
+
+TEST_F(SpriteRasterDiskCacheTest, PruningKeepsWhatThisLaunchUsedAndEverythingNotOurs)
+{
+    const PruneFixture fixture{cache, folder};
+    fixture.Add(1, 100);
+    fixture.Add(2, 0); // stored this launch
+    fixture.Add(3, 200);
+    // Loading renews an old entry: this launch drew it.
+    ASSERT_TRUE(cache.Load(0xfeedull, 3, 1));
+    const std::filesystem::path foreign[] = {folder / "notes.txt", folder / "other.tmp",
+                                             folder / "Inner" / "0000000000000001-1x1.raster"};
+    for (const auto& path : foreign)
+        fixture.AddFile(path, 500);
+    const std::filesystem::path oldTemporary = fixture.Entry(7).string() + ".0badf00d.tmp";
+    const std::filesystem::path freshTemporary = fixture.Entry(8).string() + ".0badf00d.tmp";
+    fixture.AddFile(oldTemporary, 5);
+    fixture.AddFile(freshTemporary, -1); // another game writing right now
+
+    cache.Prune(0, fixture.launch);
+
+    EXPECT_FALSE(std::filesystem::exists(fixture.Entry(1)));
+    EXPECT_TRUE(std::filesystem::exists(fixture.Entry(2)));
+    EXPECT_TRUE(std::filesystem::exists(fixture.Entry(3)));
+    for (const auto& path : foreign)
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    EXPECT_FALSE(std::filesystem::exists(oldTemporary));
+    EXPECT_TRUE(std::filesystem::exists(freshTemporary));
+}
+
+TEST_F(SpriteRasterDiskCacheTest, PruningAFolderThatIsNotThereMakesNothing)
+{
+    EXPECT_EQ(cache.Prune(0, std::filesystem::file_time_type::clock::now()), 0u);
+    EXPECT_FALSE(std::filesystem::exists(folder));
+}

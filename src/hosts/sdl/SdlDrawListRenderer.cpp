@@ -53,6 +53,7 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
         if (command.kind == Engine::DrawCommand::Kind::Quad && command.quad.sprite &&
             command.quad.color.a > 0.0f)
             _sprites.Get(*command.quad.sprite, command.quad.rasterSize);
+    _sprites.UploadFinished();
     _texts.PrepareFrame(list);
     _stats = FrameStats{};
     _stats.commands = int(list.Size());

@@ -427,8 +427,8 @@ void SdlHost::Frame(float dt, FramePresent present)
         return;
     EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
     std::size_t hash = HashDrawList(_drawList);
-    // Nothing moved: keep the last picture and spare the CPU and GPU.
-    if (!_pendingScreenshot && hash == _lastFrameHash)
+    // Nothing moved: keep the last picture and spare the CPU and GPU (unless sprites still arrive).
+    if (!_pendingScreenshot && hash == _lastFrameHash && !_sprites->HasPending())
         return;
     _lastFrameHash = hash;
     const auto drawStart = std::chrono::steady_clock::now();
@@ -529,6 +529,9 @@ int SdlHost::RunInteractive()
     // How long the player waits for a board, and the worst stall on the way (the benchmark reads it).
     bool startReported = false;
     clock::duration longestLoadingFrame{};
+    // While loading, frames draw what is ready and upload a little at a time; the board counts as
+    // usable once it is loaded and every sprite it shows is there.
+    _sprites->SetUploadBudget(std::chrono::milliseconds(12));
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
@@ -552,13 +555,18 @@ int SdlHost::RunInteractive()
             _lastFrameHash = 0;
         }
         else
+        {
+            _sprites->SetFrameStart(frameStart);
             Frame(std::min(dt, 0.1f), FramePresent::WhenChanged);
+        }
         if (!startReported && _session->IsRunning())
         {
             longestLoadingFrame = std::max<clock::duration>(longestLoadingFrame, clock::now() - frameStart);
-            if (BoardLoaded())
+            if (BoardLoaded() && !_sprites->HasPending())
             {
                 startReported = true;
+                _sprites->SetUploadBudget(std::nullopt);
+                _sprites->PruneDiskCache();
                 using ms = std::chrono::duration<double, std::milli>;
                 Engine::Log::Info(
                     "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms",

@@ -1,27 +1,48 @@
 #include "hosts/sdl/SdlSpriteCache.h"
 
 #include "engine/base/Log.h"
+#include "hosts/sdl/SpriteRasteriser.h"
 
-#include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace ZembraHost
 {
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder)
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder,
+                               int workerThreads)
     : _renderer(renderer)
 {
     if (!diskCacheFolder.empty())
-        _diskCache.emplace(std::move(diskCacheFolder));
+        _diskCache = std::make_unique<SpriteRasterDiskCache>(std::move(diskCacheFolder));
+    const SpriteRasteriser rasteriser(_diskCache.get());
+    _workers = std::make_unique<SpriteRasterWorkers>(workerThreads,
+                                                     [rasteriser](const SpriteRasterWorkers::Job& job)
+                                                     {
+                                                         SpriteRasterWorkers::Result result;
+                                                         result.raster = rasteriser.Make(
+                                                             job.path, job.width, job.height, result.error);
+                                                         return result;
+                                                     });
 }
 
 SdlSpriteCache::~SdlSpriteCache()
 {
+    // The workers go first: nothing may finish into a cache that is being torn down.
+    _workers.reset();
+    if (_pruner.joinable())
+        _pruner.join();
     Clear();
+}
+
+void SdlSpriteCache::PruneDiskCache()
+{
+    if (!_diskCache || _pruner.joinable())
+        return;
+    _pruner =
+        std::thread([cache = _diskCache.get(), since = _launched] { cache->Prune(DiskCacheBytes, since); });
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::White()
@@ -51,7 +72,19 @@ void SdlSpriteCache::BeginFrame()
 void SdlSpriteCache::Clear()
 {
     for (auto& page : _pages)
-        SDL_DestroyTexture(page.texture);
+    {
+        // Packed but never shown: asked again when next drawn.
+        for (const Page::Staged& staged : page.staged)
+        {
+            _pending.erase(staged.key);
+            if (staged.interim)
+                SDL_DestroyTexture(staged.interim);
+        }
+        if (page.texture)
+            SDL_DestroyTexture(page.texture);
+        if (page.staging)
+            SDL_DestroyTexture(page.staging);
+    }
     for (SDL_Texture* texture : _ownTextures)
         SDL_DestroyTexture(texture);
     _pages.clear();
@@ -69,74 +102,13 @@ int SdlSpriteCache::BucketSize(float pixels)
     return int(std::ceil(std::exp2(steps / 4.0)));
 }
 
-SDL_Surface* SdlSpriteCache::Rasterise(const std::string& path, int width, int height)
-{
-    bool isSvg = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    if (isSvg)
-        return RasteriseSvg(path, width, height);
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded)
-        return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    return converted;
-}
-
-SDL_Surface* SdlSpriteCache::RasteriseSvg(const std::string& path, int width, int height)
-{
-    // Each source is read once a run; its hash names its entries in the disk cache.
-    auto [source, inserted] = _svgSources.try_emplace(path);
-    if (inserted)
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in)
-            source->second = std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    if (!source->second)
-    {
-        IMG_SetError("cannot read %s", path.c_str());
-        return nullptr;
-    }
-    const std::string& bytes = *source->second;
-    // The rasteriser's version is part of the key: a newer SDL_image may draw the same file
-    // differently.
-    const SDL_version* image = IMG_Linked_Version();
-    const std::uint64_t hash = SpriteRasterDiskCache::ContentHash(
-        bytes, (std::uint64_t(image->major) << 16) | (std::uint64_t(image->minor) << 8) | image->patch);
-    if (_diskCache)
-        if (auto raster = _diskCache->Load(hash, width, height))
-            if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, raster->width, raster->height, 32,
-                                                                      SDL_PIXELFORMAT_ABGR8888))
-            {
-                const std::size_t rowBytes = std::size_t(raster->width) * 4;
-                for (int row = 0; row < raster->height; ++row)
-                    std::memcpy(static_cast<std::uint8_t*>(surface->pixels) +
-                                    std::size_t(surface->pitch) * row,
-                                raster->pixels.data() + rowBytes * std::size_t(row), rowBytes);
-                return surface;
-            }
-
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!rw)
-        return nullptr;
-    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    if (!loaded)
-        return nullptr;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
-    SDL_FreeSurface(loaded);
-    if (converted && _diskCache)
-        _diskCache->Store(hash, width, height, converted->w, converted->h,
-                          static_cast<const std::uint8_t*>(converted->pixels), std::size_t(converted->pitch));
-    return converted;
-}
-
-bool SdlSpriteCache::PlaceOnPage(SDL_Surface* surface, Entry& entry)
+SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::Raster& raster,
+                                                  SDL_FRect& source)
 {
     const int pad = 2;
-    int w = surface->w + pad, h = surface->h + pad;
+    int w = raster.width + pad, h = raster.height + pad;
     if (w > PageSize / 2 || h > PageSize / 2)
-        return false;
+        return nullptr;
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         for (auto& page : _pages)
@@ -148,36 +120,173 @@ bool SdlSpriteCache::PlaceOnPage(SDL_Surface* surface, Entry& entry)
                 page.shelfHeight = 0;
             }
             if (page.shelfY + h > PageSize)
+            {
+                page.full = true;
                 continue;
-            SDL_Rect target{page.cursorX, page.shelfY, surface->w, surface->h};
-            SDL_UpdateTexture(page.texture, &target, surface->pixels, surface->pitch);
-            entry.texture = page.texture;
-            entry.source = {float(target.x), float(target.y), float(target.w), float(target.h)};
+            }
+            const std::size_t pageRow = std::size_t(PageSize) * 4;
+            // Rows the page never used are clear, so the padding stays transparent.
+            const std::size_t rowsNeeded = std::size_t(std::min(PageSize, page.shelfY + h));
+            if (page.pixels.size() < pageRow * rowsNeeded)
+                page.pixels.resize(pageRow * rowsNeeded, 0);
+            const std::size_t rowBytes = std::size_t(raster.width) * 4;
+            for (int row = 0; row < raster.height; ++row)
+                std::memcpy(page.pixels.data() + pageRow * std::size_t(page.shelfY + row) +
+                                std::size_t(page.cursorX) * 4,
+                            raster.pixels.data() + rowBytes * std::size_t(row), rowBytes);
+            // Rows already in the staging texture changed: they go up again.
+            page.stagedRows = std::min(page.stagedRows, page.shelfY);
+            source = {float(page.cursorX), float(page.shelfY), float(raster.width), float(raster.height)};
             page.cursorX += w;
             page.shelfHeight = std::max(page.shelfHeight, h);
-            return true;
+            return &page;
         }
         if (int(_pages.size()) >= MaxPages)
         {
             // Every page is full: start over next frame (this frame's batches still use them).
             _resetRequested = true;
-            return false;
+            return nullptr;
         }
         Page page;
-        page.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                         PageSize, PageSize);
-        if (!page.texture)
-            return false;
-        SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
-        std::vector<Uint32> clear(std::size_t(PageSize) * 16, 0);
-        for (int y = 0; y < PageSize; y += 16)
-        {
-            SDL_Rect band{0, y, PageSize, 16};
-            SDL_UpdateTexture(page.texture, &band, clear.data(), PageSize * 4);
-        }
-        _pages.push_back(page);
+        // Address space only: rows take memory as they are written.
+        page.pixels.reserve(std::size_t(PageSize) * PageSize * 4);
+        _pages.push_back(std::move(page));
     }
-    return false;
+    return nullptr;
+}
+
+void SdlSpriteCache::SwapIn(Page& page)
+{
+    SDL_Texture* old = page.texture;
+    if (old)
+        for (auto& [path, sizes] : _entries)
+            for (auto& [size, entry] : sizes)
+                if (entry.texture == old)
+                    entry.texture = page.staging;
+    for (Page::Staged& staged : page.staged)
+    {
+        _entries[staged.path][staged.size] =
+            Entry{page.staging, staged.source, staged.source.w, staged.source.h};
+        _pending.erase(staged.key);
+        if (staged.interim)
+            SDL_DestroyTexture(staged.interim);
+    }
+    page.staged.clear();
+    // Queued draws may still read the old texture; the renderer keeps it until they are done.
+    if (old)
+        SDL_DestroyTexture(old);
+    page.texture = page.staging;
+    page.staging = nullptr;
+}
+
+void SdlSpriteCache::UploadPages(bool loading, std::chrono::steady_clock::time_point deadline)
+{
+    const int pitch = PageSize * 4;
+    const bool moreComing = !_finished.empty() || _workers->Outstanding() > 0;
+    bool uploaded = false;
+    for (Page& page : _pages)
+    {
+        if (page.staged.empty())
+            continue;
+        const int usedRows = int(page.pixels.size() / std::size_t(pitch));
+        if (!page.staging)
+        {
+            page.staging = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             PageSize, PageSize);
+            if (!page.staging)
+                continue;
+            SDL_SetTextureBlendMode(page.staging, SDL_BLENDMODE_BLEND);
+            page.stagedRows = 0;
+        }
+        while (page.stagedRows < usedRows && (!uploaded || std::chrono::steady_clock::now() < deadline))
+        {
+            const int rows = std::min(ChunkRows, usedRows - page.stagedRows);
+            SDL_Rect chunk{0, page.stagedRows, PageSize, rows};
+            SDL_UpdateTexture(page.staging, &chunk,
+                              page.pixels.data() + std::size_t(pitch) * std::size_t(page.stagedRows), pitch);
+            page.stagedRows += rows;
+            uploaded = true;
+        }
+        if (page.stagedRows < usedRows || (loading && moreComing && !page.full))
+            continue;
+        SwapIn(page);
+    }
+}
+
+void SdlSpriteCache::Accept(SpriteRasterWorkers::Result& result)
+{
+    const SpriteRasterWorkers::Job& job = result.job;
+    if (!result.raster)
+    {
+        _pending.erase(job.key);
+        if (_failed.insert(job.path).second)
+            Engine::Log::Error("Cannot rasterise sprite {0} ({1}): {2}", job.name, job.path, result.error);
+        return;
+    }
+    const SpriteRasterDiskCache::Raster& raster = *result.raster;
+    SDL_FRect source{};
+    Page* page = PlaceOnPage(raster, source);
+    // While loading, a sprite waits for its page. Later a frame cannot wait, so the sprite gets a
+    // new texture of its own (too large for a page, or every page full: for good).
+    if (page && _uploadBudget)
+    {
+        page->staged.push_back({job.key, job.path, {job.width, job.height}, source});
+        return;
+    }
+    _pending.erase(job.key);
+    SDL_Texture* texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                             raster.width, raster.height);
+    if (texture)
+    {
+        SDL_UpdateTexture(texture, nullptr, raster.pixels.data(), raster.width * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        _entries[job.path][{job.width, job.height}] =
+            Entry{texture, SDL_FRect{0, 0, float(raster.width), float(raster.height)}, float(raster.width),
+                  float(raster.height)};
+    }
+    if (page)
+        page->staged.push_back({job.key, job.path, {job.width, job.height}, source, texture});
+    else if (texture)
+        _ownTextures.push_back(texture);
+}
+
+void SdlSpriteCache::UploadFinished()
+{
+    using Clock = std::chrono::steady_clock;
+    const auto started = Clock::now();
+    for (auto& result : _workers->TakeFinished(!_uploadBudget && !_pending.empty()))
+        _finished.push_back(std::move(result));
+    // Packing is a copy per sprite; the page uploads after it cost about as much again.
+    const auto from = _uploadBudget && _frameStart ? std::min(*_frameStart, started) : started;
+    const auto packBudget = _uploadBudget ? *_uploadBudget / 2 : Clock::duration::max();
+    bool packedOne = false;
+    while (!_finished.empty() && (!packedOne || Clock::now() - from < packBudget))
+    {
+        Accept(_finished.front());
+        _finished.pop_front();
+        packedOne = true;
+    }
+    UploadPages(_uploadBudget.has_value(),
+                _uploadBudget ? from + *_uploadBudget : started + LaterUploadBudget);
+}
+
+const SdlSpriteCache::Entry* SdlSpriteCache::ClosestReady(const std::string& path, int width) const
+{
+    auto sizes = _entries.find(path);
+    if (sizes == _entries.end())
+        return nullptr;
+    const Entry* closest = nullptr;
+    int closestGap = 0;
+    for (const auto& [size, entry] : sizes->second)
+    {
+        const int gap = std::abs(size.first - width);
+        if (!closest || gap < closestGap)
+        {
+            closest = &entry;
+            closestGap = gap;
+        }
+    }
+    return closest;
 }
 
 const SdlSpriteCache::Entry* SdlSpriteCache::Get(const Engine::SpriteData& sprite, Engine::Vec2 rasterSize)
@@ -189,36 +298,13 @@ const SdlSpriteCache::Entry* SdlSpriteCache::Get(const Engine::SpriteData& sprit
     int bucket = std::min(BucketSize(longest), 4096);
     int width = aspect >= 1.0f ? bucket : std::max(1, int(std::lround(float(bucket) * aspect)));
     int height = aspect >= 1.0f ? std::max(1, int(std::lround(float(bucket) / aspect))) : bucket;
+    if (auto sizes = _entries.find(sprite.sourcePath); sizes != _entries.end())
+        if (auto it = sizes->second.find({width, height}); it != sizes->second.end())
+            return &it->second;
     std::string key = sprite.sourcePath + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto it = _entries.find(key); it != _entries.end())
-        return &it->second;
-
-    SDL_Surface* surface = Rasterise(sprite.sourcePath, width, height);
-    if (!surface)
-    {
-        _failed[sprite.sourcePath] = true;
-        Engine::Log::Error("Cannot rasterise sprite {0} ({1}): {2}", sprite.name, sprite.sourcePath,
-                           IMG_GetError());
-        return nullptr;
-    }
-    Entry entry;
-    entry.width = float(surface->w);
-    entry.height = float(surface->h);
-    if (!PlaceOnPage(surface, entry))
-    {
-        SDL_Texture* texture = SDL_CreateTextureFromSurface(_renderer, surface);
-        if (texture)
-        {
-            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-            _ownTextures.push_back(texture);
-            entry.texture = texture;
-            entry.source = {0, 0, float(surface->w), float(surface->h)};
-        }
-    }
-    SDL_FreeSurface(surface);
-    if (!entry.texture)
-        return nullptr;
-    return &(_entries[key] = entry);
+    if (_pending.insert(key).second)
+        _workers->Submit({std::move(key), sprite.sourcePath, sprite.name, width, height});
+    return ClosestReady(sprite.sourcePath, width);
 }
 
 } // namespace ZembraHost

@@ -3,14 +3,27 @@
 // so a frame's quads from one page go to the GPU in one call. Sizes are bucketed in steps of
 // about 19% so a sprite that pulses or tweens is not rasterised again every frame. Rasterised SVGs
 // are kept on disk between launches when a cache folder is given.
+//
+// The pixels are made on worker threads; the main thread only packs and uploads them. A page the
+// renderer has drawn from is never written again (under software GL that waits for every queued
+// draw): its pixels are kept here too, and a page that gains sprites after it was drawn is
+// uploaded whole into a fresh texture instead.
 #include "engine/render/Sprite.h"
 #include "hosts/sdl/SpriteRasterDiskCache.h"
+#include "hosts/sdl/SpriteRasterWorkers.h"
 
 #include <SDL.h>
+#include <chrono>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 namespace ZembraHost
@@ -27,43 +40,95 @@ public:
     };
 
     // An empty cache folder keeps nothing between launches.
-    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder = {});
+    SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path diskCacheFolder = {},
+                   int workerThreads = SpriteRasterWorkers::DefaultThreadCount());
     ~SdlSpriteCache();
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-    // The texture region for the sprite shown at about rasterSize pixels; nullptr when the
-    // source cannot be read (logged once per file).
+    // The texture region for the sprite shown at about rasterSize pixels, asked of the workers when
+    // it is new. Until it is uploaded: the same sprite at another size when one is ready, else
+    // nullptr. Also nullptr when the source cannot be read (logged once per file).
     const Entry* Get(const Engine::SpriteData& sprite, Engine::Vec2 rasterSize);
     // A small white square, for quads drawn in a plain colour.
     const Entry* White();
     // Call before drawing a frame; applies a pending reset of full pages.
     void BeginFrame();
+    // Call after asking for the frame's sprites and before its first draw: uploads what the
+    // workers finished. Without a budget it first waits for everything asked, so the frame is
+    // complete; with one it stops uploading once the budget is spent and leaves the rest for the
+    // next frames.
+    void UploadFinished();
+    void SetUploadBudget(std::optional<std::chrono::microseconds> budget) { _uploadBudget = budget; }
+    // The budget counts from the frame's start when given, so a frame whose step already took long
+    // uploads only the least (one sprite and one chunk of rows, so loading still moves on).
+    void SetFrameStart(std::chrono::steady_clock::time_point start) { _frameStart = start; }
+    // Sprites asked for and not uploaded yet.
+    bool HasPending() const { return !_pending.empty(); }
+    // Trims the disk cache to its size cap in the background, least recently used first, keeping
+    // whatever this launch has used; call once the first screen is complete.
+    void PruneDiskCache();
     void Clear();
+
+    static constexpr std::uintmax_t DiskCacheBytes = std::uintmax_t(160) << 20;
 
     static int BucketSize(float pixels);
 
 private:
     struct Page
     {
+        // What draws read. Never written once drawn from: under software GL that waits for every
+        // queued draw.
         SDL_Texture* texture = nullptr;
+        // The page's next texture, filled a few rows a frame and swapped in whole; no draw reads it.
+        SDL_Texture* staging = nullptr;
+        int stagedRows = 0; // rows of pixels already in staging
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
+        // The page's pixels (PageSize wide, as many rows as are used).
+        std::vector<std::uint8_t> pixels;
+        bool full = false; // a sprite had to go to another page
+        // Packed here, drawn from the page once it is swapped in; until then not at all, or from
+        // a small texture of its own when a frame cannot wait.
+        struct Staged
+        {
+            std::string key, path;
+            std::pair<int, int> size;
+            SDL_FRect source;
+            SDL_Texture* interim = nullptr;
+        };
+        std::vector<Staged> staged;
     };
-    SDL_Surface* Rasterise(const std::string& path, int width, int height);
-    SDL_Surface* RasteriseSvg(const std::string& path, int width, int height);
-    bool PlaceOnPage(SDL_Surface* surface, Entry& entry);
+    void Accept(SpriteRasterWorkers::Result& result);
+    // The page the raster was packed into, or nothing.
+    Page* PlaceOnPage(const SpriteRasterDiskCache::Raster& raster, SDL_FRect& source);
+    // Fills staging textures until the deadline (at least one chunk a frame) and swaps in the
+    // complete ones; while the loading screen is up, a page is swapped in once it is full or
+    // nothing more is on its way, so each is uploaded about once.
+    void UploadPages(bool loading, std::chrono::steady_clock::time_point deadline);
+    void SwapIn(Page& page);
+    const Entry* ClosestReady(const std::string& path, int width) const;
 
     SDL_Renderer* _renderer;
-    std::optional<SpriteRasterDiskCache> _diskCache;
-    std::map<std::string, std::optional<std::string>> _svgSources;
-    std::map<std::string, Entry> _entries;
+    std::unique_ptr<SpriteRasterDiskCache> _diskCache;
+    std::map<std::string, std::map<std::pair<int, int>, Entry>> _entries; // by path, then size
+    std::set<std::string> _pending;                                       // path@WxH asked of the workers
+    std::deque<SpriteRasterWorkers::Result> _finished;                    // made, not yet uploaded
+    std::optional<std::chrono::microseconds> _uploadBudget;
+    std::optional<std::chrono::steady_clock::time_point> _frameStart;
     std::vector<Page> _pages;
     std::vector<SDL_Texture*> _ownTextures;
-    std::map<std::string, bool> _failed;
+    std::set<std::string> _failed;
     bool _resetRequested = false;
     Entry _white;
     static constexpr int PageSize = 2048;
     static constexpr int MaxPages = 6;
+    static constexpr int ChunkRows = 128;
+    // After loading, sprites show at once from their own textures; the pages catch up this fast.
+    static constexpr std::chrono::microseconds LaterUploadBudget{4000};
+    const std::filesystem::file_time_type _launched = std::filesystem::file_time_type::clock::now();
+    // Last, so the threads are joined before anything they could reach goes.
+    std::thread _pruner;
+    std::unique_ptr<SpriteRasterWorkers> _workers;
 };
 
 } // namespace ZembraHost

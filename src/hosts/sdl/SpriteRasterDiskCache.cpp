@@ -1,5 +1,6 @@
 #include "hosts/sdl/SpriteRasterDiskCache.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fmt/format.h>
@@ -85,12 +86,14 @@ std::optional<SpriteRasterDiskCache::Raster> SpriteRasterDiskCache::Load(std::ui
                                         reinterpret_cast<const char*>(raster.pixels.data()), pixelBytes));
     }
     in.close();
+    std::error_code ignored;
     if (!valid)
     {
-        std::error_code ignored;
         std::filesystem::remove(path, ignored);
         return std::nullopt;
     }
+    // Marks the entry as used, so pruning drops entries nobody has drawn for longest.
+    std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now(), ignored);
     return raster;
 }
 
@@ -140,6 +143,57 @@ bool SpriteRasterDiskCache::Store(std::uint64_t sourceHash, int width, int heigh
         return false;
     }
     return true;
+}
+
+std::uintmax_t SpriteRasterDiskCache::Prune(std::uintmax_t maxBytes,
+                                            std::filesystem::file_time_type keepUsedSince) const
+{
+    struct Found
+    {
+        std::filesystem::path path;
+        std::filesystem::file_time_type used;
+        std::uintmax_t bytes = 0;
+    };
+    std::vector<Found> entries;
+    std::uintmax_t total = 0;
+    std::error_code error;
+    // Only this folder's own files, never below it: whatever else lives there is not ours.
+    for (auto it = std::filesystem::directory_iterator(_folder, error);
+         !error && it != std::filesystem::end(it); it.increment(error))
+    {
+        std::error_code entryError;
+        if (!it->is_regular_file(entryError) || entryError)
+            continue;
+        const std::filesystem::path& path = it->path();
+        const std::string name = path.filename().string();
+        const bool isEntry = name.size() > 7 && name.compare(name.size() - 7, 7, ".raster") == 0;
+        const bool isTemporary = name.size() > 4 && name.compare(name.size() - 4, 4, ".tmp") == 0 &&
+                                 name.find(".raster.") != std::string::npos;
+        if (!isEntry && !isTemporary)
+            continue;
+        const auto used = it->last_write_time(entryError);
+        const auto bytes = it->file_size(entryError);
+        if (entryError)
+            continue;
+        if (isTemporary)
+        {
+            if (used < keepUsedSince)
+                std::filesystem::remove(path, entryError);
+            continue;
+        }
+        entries.push_back({path, used, bytes});
+        total += bytes;
+    }
+    std::sort(entries.begin(), entries.end(), [](const Found& a, const Found& b) { return a.used < b.used; });
+    for (const Found& entry : entries)
+    {
+        if (total <= maxBytes || entry.used >= keepUsedSince)
+            break;
+        std::error_code removeError;
+        if (std::filesystem::remove(entry.path, removeError))
+            total -= entry.bytes;
+    }
+    return total;
 }
 
 } // namespace ZembraHost

@@ -3,7 +3,8 @@
 // SVG rasteriser again. An entry is named by the source's content hash and the pixel size; it is
 // written to a temporary file and renamed, so a kill mid-write leaves no half entry under the real
 // name, and an entry that fails any check on reading (size, header, pixel checksum) is deleted and
-// rebuilt by the caller, never drawn. Plain files and bytes: no SDL here.
+// rebuilt by the caller, never drawn. Old entries are pruned by a size cap, least recently used
+// first. Plain files and bytes: no SDL here; safe to use from several threads at once.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -39,6 +40,12 @@ public:
                const std::uint8_t* pixels, std::size_t pitch) const;
 
     std::filesystem::path EntryPath(std::uint64_t sourceHash, int width, int height) const;
+
+    // Keeps the folder's entries under maxBytes, dropping the least recently used first (a load
+    // renews an entry's time, as a store sets it). An entry used since keepUsedSince (this
+    // launch) is never dropped, nor is any file that is not an entry; a temporary left from before
+    // keepUsedSince (a writer killed mid-write) is. Answers the bytes of entries left.
+    std::uintmax_t Prune(std::uintmax_t maxBytes, std::filesystem::file_time_type keepUsedSince) const;
 
 private:
     std::filesystem::path _folder;
