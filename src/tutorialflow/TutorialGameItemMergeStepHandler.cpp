@@ -69,9 +69,7 @@ void TutorialGameItemMergeStepHandler::Present()
             TutorialStepName(TutorialStep()).value_or("Unknown"));
         if (Engine::GameObject* buy = _buyButton.Get())
         {
-            FocusOnTarget(*buy);
-            if (auto at = ScreenPointOf(*buy))
-                BlinkCursorAt(*at);
+            PointAt(*buy);
         }
         return;
     }

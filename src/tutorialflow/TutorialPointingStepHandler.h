@@ -25,6 +25,8 @@ class Image;
 namespace ZembraClicker
 {
 
+class GameWindow;
+class MainUiCanvasHandler;
 class TutorialDarkPanelHandler;
 class TutorialManager;
 
@@ -63,6 +65,10 @@ protected:
     void Activate();
     void Hold(Engine::Subscription subscription) { _hooks.push_back(std::move(subscription)); }
     void FocusOnTarget(Engine::GameObject& target);
+    // The focus on a UI element and the hand blinking on it.
+    void PointAt(Engine::GameObject& target);
+    // The window up and alone: opened if closed, every other popup closed (mainUi may be null).
+    static void ShowAlone(GameWindow& window, MainUiCanvasHandler* mainUi);
     void FocusOnBounds(const WorldBounds& bounds);
     void BlinkCursorAt(Engine::Vec2 screenPoint);
     void DragCursor(Engine::Vec2 fromScreen, Engine::Vec2 toScreen);
