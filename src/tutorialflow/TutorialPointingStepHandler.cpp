@@ -35,7 +35,7 @@ void TutorialPointingStepHandler::SetMilestoneWindows(std::function<bool()> anyO
     _levelUpWindowClosed = levelUpWindowClosed;
 }
 
-void TutorialPointingStepHandler::HoldMilestoneWindowsClosing(std::function<void()> recheck)
+void TutorialPointingStepHandler::HoldMilestoneWindowsClosing(const std::function<void()>& recheck)
 {
     if (_tutorialManager)
         Hold(Engine::Subscription(_tutorialManager->OnNewGameItemMergedWindowClosed, recheck));

@@ -75,7 +75,7 @@ protected:
     void HideFocusAndCursor();
     bool MilestoneWindowOpen() const { return _milestoneWindowOpen && _milestoneWindowOpen(); }
     // Runs recheck whenever a milestone window closes, while the step runs.
-    void HoldMilestoneWindowsClosing(std::function<void()> recheck);
+    void HoldMilestoneWindowsClosing(const std::function<void()>& recheck);
     TutorialManager& Tutorial() const { return *_tutorialManager; }
     TutorialDarkPanelHandler* DarkPanel() const { return _darkPanel.Get(); }
     Engine::Image* SwipeCursor() const { return _swipeCursor.Get(); }

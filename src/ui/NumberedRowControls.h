@@ -22,11 +22,11 @@ public:
     // control(owner, N) is asked only while the owner lives and N is a whole number; it returns
     // the row's button, or nullptr when the list has no such row.
     template <typename Owner>
-    static void Register(Engine::Automation& automation, std::string prefix, Engine::Handle<Owner> owner,
-                         std::function<Engine::Component*(Owner&, int)> control)
+    static void Register(Engine::Automation& automation, const std::string& prefix,
+                         Engine::Handle<Owner> owner, std::function<Engine::Component*(Owner&, int)> control)
     {
         automation.RegisterControl(
-            std::move(prefix),
+            prefix,
             [owner, control = std::move(control)](std::string_view argument) -> Engine::GameObject*
             {
                 Owner* list = owner.Get();
