@@ -87,8 +87,11 @@ format:
 format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
 
+# clang-tidy reads its own compile database, file by file and without GCC's precompiled headers
+# (it can read neither a .gch nor the unity batches' #include of .cpp files); it is only configured.
 lint: build-debug
-	run-clang-tidy -p build/debug -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|tests|bench)/'
+	cmake --preset debug -B build/lint -DZEMBRA_UNITY_BUILD=OFF -DZEMBRA_PRECOMPILED_HEADERS=OFF > /dev/null
+	run-clang-tidy -p build/lint -quiet -j $(JOBS) -extra-arg=-Wno-unknown-warning-option '/(src|tools|tests|bench)/'
 
 clean:
 	rm -rf build

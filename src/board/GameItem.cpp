@@ -216,14 +216,7 @@ void GameItem::ResetLocalPosition(bool instant)
 
 WorldBounds GameItem::GetWorldspaceBounds() const
 {
-    WorldBounds bounds;
-    if (!CurrentCollider)
-        return bounds;
-    Engine::Rect rect = CurrentCollider->Bounds();
-    bounds.Min = {rect.x, rect.y, 0.0f};
-    bounds.Max = {rect.x + rect.width, rect.y + rect.height, 0.0f};
-    bounds.Center = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f};
-    return bounds;
+    return CurrentCollider ? WorldBounds::Of(CurrentCollider->Bounds()) : WorldBounds{};
 }
 
 void GameItem::KillAnimationTween()

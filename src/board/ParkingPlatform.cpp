@@ -115,14 +115,7 @@ WorldBounds ParkingPlatform::GetWorldspaceBounds() const
 {
     if (GameItem* item = ParkedItem(); item && !IsFree())
         return item->GetWorldspaceBounds();
-    WorldBounds bounds;
-    if (!_collider)
-        return bounds;
-    Engine::Rect rect = _collider->Bounds();
-    bounds.Min = {rect.x, rect.y, 0.0f};
-    bounds.Max = {rect.x + rect.width, rect.y + rect.height, 0.0f};
-    bounds.Center = {rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f, 0.0f};
-    return bounds;
+    return _collider ? WorldBounds::Of(_collider->Bounds()) : WorldBounds{};
 }
 
 } // namespace ZembraClicker

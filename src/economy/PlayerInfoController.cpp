@@ -132,11 +132,7 @@ void PlayerInfoController::LoadGameData(GameSaveDtoV2& document)
 {
     PlayerInfoSaveEntryDtoV2* entry = CurrentWorldEntry(document);
     if (entry == nullptr)
-    {
-        Engine::Log::Error("The save file has no player info for {0}.",
-                           GameEnvironmentName(GetCurrentGameEnvironment()));
         return;
-    }
     GlobalPlayerInfoSaveEntryDto& global = document.GlobalPlayerInfoSaveEntryDto;
 
     _timeOfFirstLunch = document.TimeOfFirstLunch.value_or(_clock.UtcNow());
@@ -190,11 +186,7 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
 {
     PlayerInfoSaveEntryDtoV2* entry = CurrentWorldEntry(document);
     if (entry == nullptr)
-    {
-        Engine::Log::Error("The save file has no player info for {0}.",
-                           GameEnvironmentName(GetCurrentGameEnvironment()));
         return;
-    }
     GlobalPlayerInfoSaveEntryDto& global = document.GlobalPlayerInfoSaveEntryDto;
 
     entry->Money = _wallet.Money().Clone();
@@ -241,7 +233,11 @@ void PlayerInfoController::SaveGameData(GameSaveDtoV2& document) const
 
 PlayerInfoSaveEntryDtoV2* PlayerInfoController::CurrentWorldEntry(GameSaveDtoV2& document) const
 {
-    return _saveManager.GetCurrentGameEnvironmentDtoFromSaveFile(document);
+    PlayerInfoSaveEntryDtoV2* entry = _saveManager.GetCurrentGameEnvironmentDtoFromSaveFile(document);
+    if (entry == nullptr)
+        Engine::Log::Error("The save file has no player info for {0}.",
+                           GameEnvironmentName(GetCurrentGameEnvironment()));
+    return entry;
 }
 
 } // namespace ZembraClicker

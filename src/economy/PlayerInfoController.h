@@ -301,6 +301,7 @@ private:
     void SpawnGameItem(int level, LootBoxTier tier, bool addToQueueIfNoFreeSpace) const;
     // Spends the price, or shows why it cannot.
     bool TryPayHardCurrency(int price, const std::string& sourceTag);
+    // Null, and logged, when the document has no entry for the current world.
     PlayerInfoSaveEntryDtoV2* CurrentWorldEntry(GameSaveDtoV2& document) const;
 
     SaveManager& _saveManager;

@@ -109,7 +109,7 @@ public:
             code |= static_cast<int>(bit);
             const int count = _counts[length];
             if (code - count < first)
-                return _symbols[static_cast<std::size_t>(index + (code - first))];
+                return _symbols[static_cast<std::size_t>(index) + static_cast<std::size_t>(code - first)];
             index += count;
             first = (first + count) << 1;
             code <<= 1;

@@ -23,9 +23,7 @@ void TutorialBuyGameItemStepHandler::OnStartStep()
     Activate();
     if (Engine::GameObject* button = BuyButton.Get())
     {
-        FocusOnTarget(*button);
-        if (auto at = ScreenPointOf(*button))
-            BlinkCursorAt(*at);
+        PointAt(*button);
     }
 }
 

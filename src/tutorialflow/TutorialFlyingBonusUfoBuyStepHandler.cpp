@@ -33,16 +33,11 @@ void TutorialFlyingBonusUfoBuyStepHandler::Present()
     FlyingBonusUfoWindow* window = FlyingBonusUfoWindowHandler.Get();
     if (!window)
         return;
-    if (!window->IsOpen())
-        window->OpenWindow();
-    if (MainUiCanvasHandler* mainUi = _mainUi.Get())
-        mainUi->CloseAllPopupWindowsExcept(&window->Object());
+    ShowAlone(*window, _mainUi.Get());
     window->DontShowAdsGiveFreeReward = true;
     if (Engine::Button* button = TargetButton.Get())
     {
-        FocusOnTarget(button->Object());
-        if (auto at = ScreenPointOf(button->Object()))
-            BlinkCursorAt(*at);
+        PointAt(button->Object());
     }
 }
 

@@ -41,10 +41,11 @@ TutorialGameItemMergeStepHandler::ChooseCells(const std::vector<int>& levels)
 void TutorialGameItemMergeStepHandler::OnStartStep()
 {
     Hold(Engine::Subscription(Tutorial().OnGameItemMerged,
-                              [this](Engine::Handle<GameItem>) { CompleteStep(); }));
+                              [this](const Engine::Handle<GameItem>&) { CompleteStep(); }));
     if (_player)
         Hold(Engine::Subscription(_player->OnNewGameItemBought, [this] { Present(); }));
-    Hold(Engine::Subscription(Tutorial().OnLootBoxOpened, [this](Engine::Handle<GameItem>) { Present(); }));
+    Hold(Engine::Subscription(Tutorial().OnLootBoxOpened,
+                              [this](const Engine::Handle<GameItem>&) { Present(); }));
     Activate();
     Present();
 }
@@ -69,9 +70,7 @@ void TutorialGameItemMergeStepHandler::Present()
             TutorialStepName(TutorialStep()).value_or("Unknown"));
         if (Engine::GameObject* buy = _buyButton.Get())
         {
-            FocusOnTarget(*buy);
-            if (auto at = ScreenPointOf(*buy))
-                BlinkCursorAt(*at);
+            PointAt(*buy);
         }
         return;
     }

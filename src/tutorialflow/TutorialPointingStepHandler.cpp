@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorialflow/TutorialDarkPanelHandler.h"
+#include "ui/GameWindow.h"
+#include "ui/MainUiCanvasHandler.h"
 
 #include <algorithm>
 
@@ -33,7 +35,7 @@ void TutorialPointingStepHandler::SetMilestoneWindows(std::function<bool()> anyO
     _levelUpWindowClosed = levelUpWindowClosed;
 }
 
-void TutorialPointingStepHandler::HoldMilestoneWindowsClosing(std::function<void()> recheck)
+void TutorialPointingStepHandler::HoldMilestoneWindowsClosing(const std::function<void()>& recheck)
 {
     if (_tutorialManager)
         Hold(Engine::Subscription(_tutorialManager->OnNewGameItemMergedWindowClosed, recheck));
@@ -126,6 +128,21 @@ void TutorialPointingStepHandler::FocusOnTarget(Engine::GameObject& target)
         panel->Show();
         panel->SetUpFromTarget(target);
     }
+}
+
+void TutorialPointingStepHandler::PointAt(Engine::GameObject& target)
+{
+    FocusOnTarget(target);
+    if (auto at = ScreenPointOf(target))
+        BlinkCursorAt(*at);
+}
+
+void TutorialPointingStepHandler::ShowAlone(GameWindow& window, MainUiCanvasHandler* mainUi)
+{
+    if (!window.IsOpen())
+        window.OpenWindow();
+    if (mainUi)
+        mainUi->CloseAllPopupWindowsExcept(&window.Object());
 }
 
 void TutorialPointingStepHandler::FocusOnBounds(const WorldBounds& bounds)

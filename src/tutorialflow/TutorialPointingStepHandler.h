@@ -25,6 +25,8 @@ class Image;
 namespace ZembraClicker
 {
 
+class GameWindow;
+class MainUiCanvasHandler;
 class TutorialDarkPanelHandler;
 class TutorialManager;
 
@@ -63,13 +65,17 @@ protected:
     void Activate();
     void Hold(Engine::Subscription subscription) { _hooks.push_back(std::move(subscription)); }
     void FocusOnTarget(Engine::GameObject& target);
+    // The focus on a UI element and the hand blinking on it.
+    void PointAt(Engine::GameObject& target);
+    // The window up and alone: opened if closed, every other popup closed (mainUi may be null).
+    static void ShowAlone(GameWindow& window, MainUiCanvasHandler* mainUi);
     void FocusOnBounds(const WorldBounds& bounds);
     void BlinkCursorAt(Engine::Vec2 screenPoint);
     void DragCursor(Engine::Vec2 fromScreen, Engine::Vec2 toScreen);
     void HideFocusAndCursor();
     bool MilestoneWindowOpen() const { return _milestoneWindowOpen && _milestoneWindowOpen(); }
     // Runs recheck whenever a milestone window closes, while the step runs.
-    void HoldMilestoneWindowsClosing(std::function<void()> recheck);
+    void HoldMilestoneWindowsClosing(const std::function<void()>& recheck);
     TutorialManager& Tutorial() const { return *_tutorialManager; }
     TutorialDarkPanelHandler* DarkPanel() const { return _darkPanel.Get(); }
     Engine::Image* SwipeCursor() const { return _swipeCursor.Get(); }

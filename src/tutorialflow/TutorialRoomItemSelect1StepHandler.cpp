@@ -48,9 +48,7 @@ void TutorialRoomItemSelect1StepHandler::Present(Engine::GameObject& target)
         _defaultDarkPanelClickableSizeAreaMultiplier = panel->ClickableSizeAreaMultiplier;
         panel->ClickableSizeAreaMultiplier = ClickableSizeAreaMultiplier;
     }
-    FocusOnTarget(target);
-    if (auto at = ScreenPointOf(target))
-        BlinkCursorAt(*at);
+    PointAt(target);
 }
 
 void TutorialRoomItemSelect1StepHandler::OnCompleteStep(bool)

@@ -52,16 +52,11 @@ void TutorialSpeedBoostBuyStepHandler::DoStartStep()
     SpeedBoostWindowHandler* window = SpeedBoostWindowHandlerRef.Get();
     if (!window)
         return;
-    if (!window->IsOpen())
-        window->OpenWindow();
-    if (MainUiCanvasHandler* mainUi = _mainUi.Get())
-        mainUi->CloseAllPopupWindowsExcept(&window->Object());
+    ShowAlone(*window, _mainUi.Get());
     _presented = true;
     if (Engine::Button* button = TargetButton.Get())
     {
-        FocusOnTarget(button->Object());
-        if (auto at = ScreenPointOf(button->Object()))
-            BlinkCursorAt(*at);
+        PointAt(button->Object());
     }
 }
 

@@ -32,9 +32,7 @@ void TutorialSpeedBoostCloseStepHandler::OnStartStep()
         CompleteStep();
         return;
     }
-    FocusOnTarget(button->Object());
-    if (auto at = ScreenPointOf(button->Object()))
-        BlinkCursorAt(*at);
+    PointAt(button->Object());
 }
 
 void TutorialSpeedBoostCloseStepHandler::OnCompleteStep(bool completed)

@@ -68,9 +68,7 @@ void TutorialTalkingPersonUfoAppearStepHandler::DoStartStep()
         talkingPerson->OpenDialog(_termToShow, false);
     if (Engine::GameObject* ufo = BonusUfoObjectHandler.Get())
     {
-        FocusOnTarget(*ufo);
-        if (auto at = ScreenPointOf(*ufo))
-            BlinkCursorAt(*at);
+        PointAt(*ufo);
     }
     _needToUpdateAnimations = true;
 }

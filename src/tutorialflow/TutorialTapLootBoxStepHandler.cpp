@@ -20,7 +20,7 @@ void TutorialTapLootBoxStepHandler::Construct(TutorialSteps step, TutorialManage
 void TutorialTapLootBoxStepHandler::SubscribeToLootBoxOpened()
 {
     Hold(Engine::Subscription(Tutorial().OnLootBoxOpened,
-                              [this](Engine::Handle<GameItem>) { CompleteStep(); }));
+                              [this](const Engine::Handle<GameItem>&) { CompleteStep(); }));
 }
 
 void TutorialTapLootBoxStepHandler::OnStartStep()

@@ -77,9 +77,7 @@ void TutorialTapOnButtonStepHandler::Present()
     _presented = true;
     if (Engine::GameObject* image = TargetUiImage.Get())
     {
-        FocusOnTarget(*image);
-        if (auto at = ScreenPointOf(*image))
-            BlinkCursorAt(*at);
+        PointAt(*image);
     }
 }
 

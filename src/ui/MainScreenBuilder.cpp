@@ -17,6 +17,7 @@
 #include "ui/MainScreenTimersHandler.h"
 #include "ui/MainScreenTopPanel.h"
 #include "ui/MainUiCanvasHandler.h"
+#include "ui/NumberedRowControls.h"
 #include "ui/SaveStatusBanner.h"
 #include "ui/ShowOrHideBasedOnMaxGameItemLevel.h"
 #include "ui/SkinsShopAttentionHandler.h"
@@ -115,39 +116,26 @@ AdsVideoCard& BuildAdCard(const UiBuilder& ui, GameObject& canvas)
 // "shop:LEVEL" is the visible action button of that level's row, scrolled into view.
 void RegisterShopRows(Engine::Automation& automation, const Engine::Handle<ShopWindowHandler>& shop)
 {
-    automation.RegisterControl("shop",
-                               [shop](std::string_view argument) -> GameObject*
-                               {
-                                   auto* s = shop.Get();
-                                   if (!s)
-                                       return nullptr;
-                                   const std::optional<int> level =
-                                       Engine::Automation::ControlNumber(argument);
-                                   if (!level)
-                                       return nullptr;
-                                   s->ScrollToLevel(*level);
-                                   auto* row = s->RowForLevel(*level);
-                                   auto* button = row ? row->VisibleActionButton() : nullptr;
-                                   return button ? &button->Object() : nullptr;
-                               });
+    NumberedRowControls::Register<ShopWindowHandler>(
+        automation, "shop", shop,
+        [](ShopWindowHandler& window, int level) -> Engine::Component*
+        {
+            window.ScrollToLevel(level);
+            auto* row = window.RowForLevel(level);
+            return row ? row->VisibleActionButton() : nullptr;
+        });
 }
-// "quest:ID" is the claim button of that quest's row in the quests window, scrolled into view.
+// "quest:ID" is the claim button of that quest's row in the quests window.
 void RegisterQuestRows(Engine::Automation& automation,
                        const Engine::Handle<AchievementsWindowHandler>& window)
 {
-    automation.RegisterControl("quest",
-                               [window](std::string_view argument) -> GameObject*
-                               {
-                                   auto* w = window.Get();
-                                   if (!w || argument.empty())
-                                       return nullptr;
-                                   const std::optional<int> id = Engine::Automation::ControlNumber(argument);
-                                   if (!id)
-                                       return nullptr;
-                                   auto* row = w->RowForQuest(*id);
-                                   auto* button = row ? row->GetWidgets().ClaimRewardButton.Get() : nullptr;
-                                   return button ? &button->Object() : nullptr;
-                               });
+    NumberedRowControls::Register<AchievementsWindowHandler>(
+        automation, "quest", window,
+        [](AchievementsWindowHandler& quests, int id) -> Engine::Component*
+        {
+            auto* row = quests.RowForQuest(id);
+            return row ? row->GetWidgets().ClaimRewardButton.Get() : nullptr;
+        });
 }
 } // namespace
 
@@ -155,8 +143,9 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
                                                        UiBuilder::SpriteSource sprites)
 {
     auto controls = std::make_shared<ControlMap>();
-    UiBuilder ui(std::move(sprites), [controls](const std::string& name, GameObject& control)
-                 { (*controls)[name] = control.GetHandle(); });
+    const UiBuilder::ControlListener addControl = [controls](const std::string& name, GameObject& control)
+    { (*controls)[name] = control.GetHandle(); };
+    UiBuilder ui(std::move(sprites), addControl);
 
     GameObject& canvas = OverlayCanvas(scene, "MainUiCanvas", HudCanvasOrder);
     auto& mainUi = canvas.AddComponent<MainUiCanvasHandler>();
@@ -378,8 +367,7 @@ MainScreenBuilder::MainScreen MainScreenBuilder::Build(Engine::Runtime& runtime,
             tips,
             std::move(badges),
             boostRewardIndicator,
-            [controls](const std::string& name, GameObject& control)
-            { (*controls)[name] = control.GetHandle(); },
+            addControl,
             rooms,
             roomItemSelector,
             roomQuests,

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "foundation/GlobalConstants.h"
 #include "meta/RoomItemPriceTag.h"
+#include "ui/NumberedRowControls.h"
 
 namespace ZembraClicker
 {
@@ -159,19 +160,9 @@ RoomScreenBuilder::Parts RoomScreenBuilder::Build(const UiBuilder& ui, Engine::S
 void RoomScreenBuilder::RegisterControls(Engine::Runtime& runtime,
                                          const Engine::Handle<RoomScreenController>& controller)
 {
-    runtime.Service<Engine::Automation>().RegisterControl(
-        "roomItem",
-        [controller](std::string_view argument) -> GameObject*
-        {
-            auto* rooms = controller.Get();
-            if (!rooms || argument.empty())
-                return nullptr;
-            const std::optional<int> id = Engine::Automation::ControlNumber(argument);
-            if (!id)
-                return nullptr;
-            auto* tag = rooms->PriceTagForItem(*id);
-            return tag ? &tag->Object() : nullptr;
-        });
+    NumberedRowControls::Register<RoomScreenController>(
+        runtime.Service<Engine::Automation>(), "roomItem", controller,
+        [](RoomScreenController& rooms, int id) -> Engine::Component* { return rooms.PriceTagForItem(id); });
 }
 
 } // namespace ZembraClicker

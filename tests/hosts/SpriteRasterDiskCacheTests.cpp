@@ -35,10 +35,10 @@ protected:
     // A 3x2 raster whose every byte differs, in rows padded to 16 bytes as SDL surfaces may be.
     static std::vector<std::uint8_t> PaddedPixels()
     {
-        std::vector<std::uint8_t> rows(16 * 2, 0xee);
+        std::vector<std::uint8_t> rows(std::size_t{16} * 2, 0xee);
         for (int row = 0; row < 2; ++row)
             for (int byte = 0; byte < 12; ++byte)
-                rows[std::size_t(row * 16 + byte)] = std::uint8_t(row * 12 + byte + 1);
+                rows[std::size_t(row) * 16 + std::size_t(byte)] = std::uint8_t(row * 12 + byte + 1);
         return rows;
     }
     static std::vector<std::uint8_t> PackedPixels()

@@ -5,6 +5,9 @@
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/ScenarioScript.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace BalanceSim
 {
 
@@ -70,7 +73,7 @@ nlohmann::json GameDriver::State()
 
 void GameDriver::Wait(double seconds, double step)
 {
-    const long long count = std::max(1LL, static_cast<long long>(seconds / step + 0.5));
+    const long long count = std::max(1LL, std::llround(seconds / step));
     TryRun({{"op", "frames"}, {"count", count}, {"dt", step}});
 }
 

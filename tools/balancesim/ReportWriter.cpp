@@ -110,7 +110,7 @@ std::string ReportWriter::Duration(double seconds)
 {
     if (seconds < 0.0)
         return "-";
-    const long long s = static_cast<long long>(seconds + 0.5);
+    const long long s = std::llround(seconds);
     if (s < 60)
         return fmt::format("{} s", s);
     if (s < 3600)

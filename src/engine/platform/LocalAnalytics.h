@@ -18,7 +18,7 @@ class Runtime;
 class LocalAnalytics final : public IAnalytics
 {
 public:
-    static constexpr std::uintmax_t DefaultCapBytes = 4u * 1024u * 1024u;
+    static constexpr std::uintmax_t DefaultCapBytes = std::uintmax_t{4} * 1024u * 1024u;
 
     // Writes into the Application's persistent data folder (the working folder without one).
     explicit LocalAnalytics(Runtime& runtime, std::uintmax_t capBytes = DefaultCapBytes);

@@ -10,6 +10,7 @@
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 namespace ZembraClicker
 {
@@ -162,28 +163,13 @@ void DailyRewardsWindow::Collect()
 void DailyRewardsWindow::CollectForAds()
 {
     PlaySound(SoundId::ClickBasic);
-    if (!_adsManager)
-    {
-        if (_infoMessageWindowHandler)
-            _infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        return;
-    }
-    Engine::Handle<DailyRewardsWindow> self = GetHandle<DailyRewardsWindow>();
-    _adsManager->ShowAdWithRewardCallback(
-        [self](AdsManager::AdShowResult result)
-        {
-            auto* window = self.Get();
-            if (!window)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-            {
-                window->ClaimReward(true);
-                window->RefreshButtons();
-            }
-            else if (result == AdsManager::AdShowResult::Failed && window->_infoMessageWindowHandler)
-                window->_infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        },
-        DailyRewardsCalendar::RewardSource);
+    RewardedVideoRequest::ShowFor<DailyRewardsWindow>(*this, _adsManager, _infoMessageWindowHandler,
+                                                      DailyRewardsCalendar::RewardSource,
+                                                      [](DailyRewardsWindow& window)
+                                                      {
+                                                          window.ClaimReward(true);
+                                                          window.RefreshButtons();
+                                                      });
 }
 
 void DailyRewardsWindow::CloseWindow()

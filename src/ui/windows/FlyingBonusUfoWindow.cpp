@@ -8,6 +8,7 @@
 #include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 namespace ZembraClicker
 {
@@ -174,28 +175,15 @@ void FlyingBonusUfoWindow::BuyRewardForAds()
         GiveRewardAndCloseWindow("free");
         return;
     }
-    if (!_adsManager)
-    {
-        if (_info)
-            _info->ShowDefaultNoAdsMessage();
-        return;
-    }
-    Engine::Handle<FlyingBonusUfoWindow> self = GetHandle<FlyingBonusUfoWindow>();
     const FlyingBonusUfoWindowRewardType asked = _currentRewardType;
-    _adsManager->ShowAdWithRewardCallback(
-        [self, asked](AdsManager::AdShowResult result)
+    RewardedVideoRequest::ShowFor<FlyingBonusUfoWindow>(
+        *this, _adsManager, _info, FlyingBonusRewards::AdRewardName(_currentRewardType),
+        [asked](FlyingBonusUfoWindow& window)
         {
-            auto* window = self.Get();
-            if (!window)
-                return;
             // One payment per opening: a video that ends after the window moved on pays nothing more.
-            if (result == AdsManager::AdShowResult::Finished && window->IsOpen() &&
-                window->_currentRewardType == asked)
-                window->GiveRewardAndCloseWindow("ads");
-            else if (result == AdsManager::AdShowResult::Failed && window->_info)
-                window->_info->ShowDefaultNoAdsMessage();
-        },
-        FlyingBonusRewards::AdRewardName(_currentRewardType));
+            if (window.IsOpen() && window._currentRewardType == asked)
+                window.GiveRewardAndCloseWindow("ads");
+        });
 }
 
 void FlyingBonusUfoWindow::BuyRewardForHardCurrency()

@@ -12,6 +12,7 @@
 #include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 namespace ZembraClicker
 {
@@ -131,28 +132,13 @@ void FreeGameItemUpgradeWindowHandler::BuyUpgradeForAds()
 {
     if (_rewardHasBeenGiven)
         return;
-    if (!_adsManager)
-    {
-        if (_infoMessageWindowHandler)
-            _infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        return;
-    }
-    Engine::Handle<FreeGameItemUpgradeWindowHandler> self = GetHandle<FreeGameItemUpgradeWindowHandler>();
     const unsigned opening = _opening;
     const int level = _gameItemLevelBought;
     const int count = _countToGive;
-    _adsManager->ShowAdWithRewardCallback(
-        [self, opening, level, count](AdsManager::AdShowResult result)
-        {
-            auto* window = self.Get();
-            if (!window || window->_opening != opening)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-                window->GiveUpgrade(level, count);
-            else if (result == AdsManager::AdShowResult::Failed && window->_infoMessageWindowHandler)
-                window->_infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        },
-        RewardName);
+    RewardedVideoRequest::ShowFor<FreeGameItemUpgradeWindowHandler>(
+        *this, _adsManager, _infoMessageWindowHandler, RewardName,
+        [level, count](FreeGameItemUpgradeWindowHandler& window) { window.GiveUpgrade(level, count); },
+        [opening](FreeGameItemUpgradeWindowHandler& window) { return window._opening == opening; });
 }
 
 void FreeGameItemUpgradeWindowHandler::BuyUpgradeForHardCurrency()

@@ -8,6 +8,7 @@
 #include "services/RotatingSpriteEffect.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 #include <fmt/format.h>
 
@@ -109,29 +110,15 @@ void HardCurrencyForAdsWindowHandler::GiveHardCurrencyForAds()
 {
     if (!_ladder || _ladder->IsResting())
         return;
-    if (!_adsManager)
-    {
-        if (_info)
-            _info->ShowDefaultNoAdsMessage();
-        return;
-    }
-    Engine::Handle<HardCurrencyForAdsWindowHandler> self = GetHandle<HardCurrencyForAdsWindowHandler>();
-    _adsManager->ShowAdWithRewardCallback(
-        [self](AdsManager::AdShowResult result)
+    RewardedVideoRequest::ShowFor<HardCurrencyForAdsWindowHandler>(
+        *this, _adsManager, _info, AdRewardName,
+        [](HardCurrencyForAdsWindowHandler& window)
         {
-            auto* window = self.Get();
-            if (!window || !window->_ladder || !window->_player)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-            {
-                window->_ladder->RewardWatched(*window->_player);
-                window->UpdateDisplay();
-                window->_player->AnimateHardCurrencyReceivedDefault();
-            }
-            else if (result == AdsManager::AdShowResult::Failed && window->_info)
-                window->_info->ShowDefaultNoAdsMessage();
+            window._ladder->RewardWatched(*window._player);
+            window.UpdateDisplay();
+            window._player->AnimateHardCurrencyReceivedDefault();
         },
-        AdRewardName);
+        [](HardCurrencyForAdsWindowHandler& window) { return window._ladder && window._player; });
 }
 
 void HardCurrencyForAdsWindowHandler::Update(float)

@@ -9,6 +9,7 @@
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/BonusEffectSplashScreenWindowHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 namespace ZembraClicker
 {
@@ -166,25 +167,9 @@ void LuckySpinWindow::BuyForAds()
 {
     if (!_wheel || !_wheel->CanRequestAdSpin())
         return;
-    if (!_adsManager)
-    {
-        if (_info)
-            _info->ShowDefaultNoAdsMessage();
-        return;
-    }
-    Engine::Handle<LuckySpinWindow> self = GetHandle<LuckySpinWindow>();
-    _adsManager->ShowAdWithRewardCallback(
-        [self](AdsManager::AdShowResult result)
-        {
-            auto* window = self.Get();
-            if (!window)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-                window->StartTurn(LuckySpinKind::Ad);
-            else if (result == AdsManager::AdShowResult::Failed && window->_info)
-                window->_info->ShowDefaultNoAdsMessage();
-        },
-        LuckySpinWheel::AdRewardName);
+    RewardedVideoRequest::ShowFor<LuckySpinWindow>(*this, _adsManager, _info, LuckySpinWheel::AdRewardName,
+                                                   [](LuckySpinWindow& window)
+                                                   { window.StartTurn(LuckySpinKind::Ad); });
 }
 
 void LuckySpinWindow::BuyForHardCurrency()

@@ -10,6 +10,7 @@
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/UiAnimations.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 namespace ZembraClicker
 {
@@ -206,27 +207,11 @@ void OfflineEarningsWindow::OnOpened()
 
 void OfflineEarningsWindow::BuyOfflineEarningsBoostForAds()
 {
-    if (!_adsManager)
-    {
-        if (_infoMessageWindowHandler)
-            _infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        return;
-    }
     // The amount the player saw when asking; the answer may come after the window has gone.
     auto seen = std::make_shared<BigInt>(_currentMoneyToAdd.Clone());
-    Engine::Handle<OfflineEarningsWindow> self = GetHandle<OfflineEarningsWindow>();
-    _adsManager->ShowAdWithRewardCallback(
-        [self, seen](AdsManager::AdShowResult result)
-        {
-            auto* window = self.Get();
-            if (!window)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-                window->ApplyBoost(*seen, AdsMultiplier);
-            else if (result == AdsManager::AdShowResult::Failed && window->_infoMessageWindowHandler)
-                window->_infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        },
-        BoostSource);
+    RewardedVideoRequest::ShowFor<OfflineEarningsWindow>(
+        *this, _adsManager, _infoMessageWindowHandler, BoostSource,
+        [seen](OfflineEarningsWindow& window) { window.ApplyBoost(*seen, AdsMultiplier); });
 }
 
 void OfflineEarningsWindow::BuyOfflineEarningsBoostForHardCurrency()

@@ -14,6 +14,7 @@
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 #include "ui/windows/UpgradeItemShopPanelHandler.h"
 
 #include <algorithm>
@@ -366,34 +367,18 @@ void ShopWindowHandler::BuyGameItemForAdsClicked(int level)
             mainUi->ShowWarningMessage(WarningMessages::NoFreePlatforms);
         return;
     }
-    if (!_adsManager)
-    {
-        if (_infoMessageWindowHandler)
-            _infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        return;
-    }
-    _gameItemLevelTryingToBuyForAds = level;
-    Engine::Handle<ShopWindowHandler> self = GetHandle<ShopWindowHandler>();
-    _adsManager->ShowAdWithRewardCallback(
-        [self, level](AdsManager::AdShowResult result)
-        {
-            auto* shop = self.Get();
-            if (!shop)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-            {
-                if (shop->_player)
-                    shop->_player->GivePlayerGameItemForFree(level);
-                if (shop->IsOpen())
-                {
-                    shop->GenerateGameItemPanels();
-                    shop->SetBuyButtonStatesIfEnoughMoney();
-                }
-            }
-            else if (result == AdsManager::AdShowResult::Failed && shop->_infoMessageWindowHandler)
-                shop->_infoMessageWindowHandler->ShowDefaultNoAdsMessage();
-        },
-        AdRewardName);
+    RewardedVideoRequest::ShowFor<ShopWindowHandler>(*this, _adsManager, _infoMessageWindowHandler,
+                                                     AdRewardName,
+                                                     [level](ShopWindowHandler& shop)
+                                                     {
+                                                         if (shop._player)
+                                                             shop._player->GivePlayerGameItemForFree(level);
+                                                         if (shop.IsOpen())
+                                                         {
+                                                             shop.GenerateGameItemPanels();
+                                                             shop.SetBuyButtonStatesIfEnoughMoney();
+                                                         }
+                                                     });
 }
 
 void ShopWindowHandler::ShowItemsTab()

@@ -103,7 +103,6 @@ private:
     InfoMessageWindowHandler* _infoMessageWindowHandler = nullptr;
     Engine::Handle<RoutineRunner> _routineRunner;
     ItemArtSource _art;
-    int _gameItemLevelTryingToBuyForAds = 1;
     std::vector<Engine::Subscription> _whileShown;
     Engine::Subscription _tabItemsClicked;
     Engine::Subscription _tabUpgradesClicked;

@@ -10,6 +10,7 @@
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 #include <algorithm>
 
@@ -342,34 +343,15 @@ void SkinsShopWindowHandler::BuyPlatformSkinForHardCurrencyClicked(int id)
 
 void SkinsShopWindowHandler::BuyPlatformSkinForAdsClicked(int id)
 {
-    _platformSkinIdTryingToBuyForAds = id;
-    AdsManager* ads = _ads.Get();
-    if (!ads)
-    {
-        PlatformSkinAdResult(id, false, true);
-        return;
-    }
-    Engine::Handle<SkinsShopWindowHandler> self = GetHandle<SkinsShopWindowHandler>();
-    ads->ShowAdWithRewardCallback(
-        [self, id](AdsManager::AdShowResult result)
-        {
-            if (auto* shop = self.Get())
-                shop->PlatformSkinAdResult(id, result == AdsManager::AdShowResult::Finished,
-                                           result == AdsManager::AdShowResult::Failed);
-        },
-        "platformSkin_" + std::to_string(id));
+    RewardedVideoRequest::ShowFor<SkinsShopWindowHandler>(
+        *this, _ads.Get(), _info.Get(), "platformSkin_" + std::to_string(id),
+        [id](SkinsShopWindowHandler& shop) { shop.PlatformSkinVideoWatched(id); });
 }
 
-void SkinsShopWindowHandler::PlatformSkinAdResult(int id, bool finished, bool failed)
+void SkinsShopWindowHandler::PlatformSkinVideoWatched(int id)
 {
-    if (failed)
-    {
-        if (auto* info = _info.Get())
-            info->ShowDefaultNoAdsMessage();
-        return;
-    }
     GridController* grid = _grid.Get();
-    if (!finished || !grid || grid->IsPlatofrmSkinOwned(id))
+    if (!grid || grid->IsPlatofrmSkinOwned(id))
         return;
     grid->AddPlatformSkinToBoughtList(id);
     if (_saves)

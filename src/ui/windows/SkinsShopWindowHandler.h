@@ -68,8 +68,8 @@ private:
     void GeneratePlatformSkinsPanels();
     void UpdateDisplayedBackgroundSkin();
     void ShowMoreComingNote(int skinCount);
-    // The ad's answer for a skin; an owned skin is never unlocked twice.
-    void PlatformSkinAdResult(int id, bool finished, bool failed);
+    // A finished video for a skin unlocks it; an owned skin is never unlocked twice.
+    void PlatformSkinVideoWatched(int id);
 
     std::optional<UiBuilder> _ui;
     PlayerInfoController* _player = nullptr;
@@ -96,7 +96,6 @@ private:
     std::vector<Engine::Handle<Engine::GameObject>> _arrows;
     std::vector<Engine::Handle<Engine::GameObject>> _attentionMarkers;
     int _currentBackgroundSkinIndexDisplayed = 0;
-    int _platformSkinIdTryingToBuyForAds = 1;
     std::vector<Engine::Subscription> _clicks;
 };
 

@@ -8,6 +8,7 @@
 #include "services/AdsManager.h"
 #include "ui/MainUiCanvasHandler.h"
 #include "ui/windows/InfoMessageWindowHandler.h"
+#include "ui/windows/RewardedVideoRequest.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -163,27 +164,10 @@ void SpeedBoostWindowHandler::BuySpeedBoostTimeForHardCurrency()
 
 void SpeedBoostWindowHandler::BuySpeedBoostTimeForAds()
 {
-    AdsManager* ads = _ads.Get();
-    if (!ads)
-    {
-        if (auto* info = _info.Get())
-            info->ShowDefaultNoAdsMessage();
-        return;
-    }
-    Engine::Handle<SpeedBoostWindowHandler> self = GetHandle<SpeedBoostWindowHandler>();
-    ads->ShowAdWithRewardCallback(
-        [self](AdsManager::AdShowResult result)
-        {
-            auto* window = self.Get();
-            if (!window || !window->_player)
-                return;
-            if (result == AdsManager::AdShowResult::Finished)
-                window->_player->AddSpeedBoostTime(BoostSecondsPerPurchase);
-            else if (result == AdsManager::AdShowResult::Failed)
-                if (auto* info = window->_info.Get())
-                    info->ShowDefaultNoAdsMessage();
-        },
-        AdRewardName);
+    RewardedVideoRequest::ShowFor<SpeedBoostWindowHandler>(
+        *this, _ads.Get(), _info.Get(), AdRewardName,
+        [](SpeedBoostWindowHandler& window) { window._player->AddSpeedBoostTime(BoostSecondsPerPurchase); },
+        [](SpeedBoostWindowHandler& window) { return window._player != nullptr; });
 }
 
 void SpeedBoostWindowHandler::OpenTimeWarps()

@@ -22,9 +22,10 @@ public:
     void RegisterChannel(const Engine::NotificationChannel& channel) override { Channels.push_back(channel); }
     int Schedule(Engine::ScheduledNotification notification) override
     {
-        notification.id = static_cast<int>(Pending.size()) + 1;
+        const int id = static_cast<int>(Pending.size()) + 1;
+        notification.id = id;
         Pending.push_back(std::move(notification));
-        return notification.id;
+        return id;
     }
     void CancelAll() override
     {

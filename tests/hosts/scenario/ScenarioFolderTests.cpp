@@ -63,8 +63,10 @@ void ExpectAnalytics(const ScenarioCase& scenario, const std::filesystem::path& 
         }
         next = found + 1;
     }
-    for (const auto& [event, count] : scenario.analyticsCounts)
+    for (const auto& [name, count] : scenario.analyticsCounts)
     {
+        // A lambda may not capture a structured binding under every compiler we build with.
+        const auto& event = name;
         const auto seen = std::count_if(lines.begin(), lines.end(),
                                         [&event](const nlohmann::json& line)
                                         { return line.is_object() && line.value("event", "") == event; });

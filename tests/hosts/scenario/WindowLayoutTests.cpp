@@ -84,7 +84,7 @@ Step Wait(int frames)
 }
 
 // The outcome of the next video, as a scenario's ad line queues it.
-Step QueueAd(std::string result)
+Step QueueAd(const std::string& result)
 {
     Step step{Step::Kind::Call, "ad"};
     step.call = [result](Engine::Runtime& runtime)
