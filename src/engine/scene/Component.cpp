@@ -54,6 +54,7 @@ void Component::TearDown()
     if (_awoken)
         OnDestroy();
     _life.Expire();
+    GetRuntime().MarkStructureChanged();
 }
 
 } // namespace Engine

@@ -35,11 +35,13 @@ GameObject& GameObject::CreateChild(std::string name)
     child->_parent = this;
     GameObject& ref = *child;
     _children.push_back(std::move(child));
+    _runtime.MarkStructureChanged();
     return ref;
 }
 
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    _runtime.MarkStructureChanged();
     if (_parent)
     {
         auto& siblings = _parent->_children;
@@ -71,6 +73,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition)
     std::unique_ptr<GameObject> self = Detach();
     if (!self)
         return;
+    _runtime.MarkStructureChanged();
     if (newParent)
     {
         _parent = newParent;
@@ -116,6 +119,7 @@ void GameObject::SetSiblingIndex(int index)
         list.erase(it);
         std::size_t target = index < 0 ? 0 : std::min<std::size_t>(std::size_t(index), list.size());
         list.insert(list.begin() + std::ptrdiff_t(target), std::move(self));
+        _runtime.MarkStructureChanged();
     };
     if (_parent)
         reorder(_parent->_children);
@@ -201,6 +205,7 @@ void GameObject::SetActive(bool active)
         return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    _runtime.MarkStructureChanged();
     PropagateActive(wasActive);
 }
 
@@ -286,6 +291,7 @@ void GameObject::TearDown()
         }
     }
     _life.Expire();
+    _runtime.MarkStructureChanged();
 }
 
 void GameObject::CollectComponents(std::vector<Handle<Component>>& out, bool activeOnly)

@@ -87,7 +87,7 @@ public:
     {
         for (const auto& component : _components)
             if (!component->IsDestroyed())
-                if (auto* typed = dynamic_cast<T*>(component.get()))
+                if (auto* typed = Component::As<T>(component.get()))
                     return typed;
         return nullptr;
     }
@@ -113,7 +113,7 @@ public:
     {
         for (const auto& component : _components)
             if (!component->IsDestroyed())
-                if (auto* typed = dynamic_cast<T*>(component.get()))
+                if (auto* typed = Component::As<T>(component.get()))
                     out.push_back(typed);
         for (const auto& child : _children)
             if (includeInactive || child->_activeSelf)

@@ -47,6 +47,7 @@ void Runtime::DoLoadScene(int index)
         old.reset();
     }
     _activeScene = std::make_unique<Scene>(*this, index, entry.name);
+    MarkStructureChanged();
     {
         BuildScope scope(*this);
         if (entry.builder)
@@ -121,6 +122,7 @@ void Runtime::RegisterPending(Component& component)
     // whoever created it can inject its dependencies first.
     _pendingAwake.push_back(component.GetHandle());
     _awakeDue = true;
+    MarkStructureChanged();
 }
 
 void Runtime::AwakePending()
@@ -164,9 +166,13 @@ void Runtime::AwakePending()
 
 void Runtime::ActivateSubtree(GameObject& object)
 {
-    _awakeDue = true;
     std::vector<Handle<Component>> components;
     object.CollectComponents(components, true);
+    // Only components of the subtree just turned active can have become ready; when all of them
+    // are awake already (an income label shown again), the pending list need not be walked.
+    for (auto& handle : components)
+        if (Component* component = handle.Get(); component && !component->_awoken)
+            _awakeDue = true;
     for (auto& handle : components)
     {
         Component* component = handle.Get();
@@ -219,33 +225,32 @@ void Runtime::Step(float dt)
     AwakePending();
     BeforeUpdate.Raise(dt);
 
-    std::vector<Handle<Component>> components;
-    for (GameObject* root : _persistentScene->Roots())
-        root->CollectComponents(components, true);
-    if (_activeScene)
-        for (GameObject* root : _activeScene->Roots())
-            root->CollectComponents(components, true);
-
-    for (auto& handle : components)
+    if (!UpdateListCurrent())
+        RebuildUpdateList();
+    // Hooks may add, destroy or move things: the list stays as it was for the whole frame (what
+    // is added now first runs next frame; only the next Step rebuilds it), and ShouldRun checks
+    // each entry in full once anything changed.
+    const std::vector<Handle<Component>>& components = _updateList;
+    for (const auto& handle : components)
     {
-        Component* component = handle.Get();
-        if (component && component->_awoken && !component->_started && component->IsActiveAndEnabled())
+        Component* component = handle.Raw();
+        if (ShouldRun(handle) && component->_awoken && !component->_started)
         {
             component->_started = true;
             component->Start();
         }
     }
-    for (auto& handle : components)
+    for (const auto& handle : components)
     {
-        Component* component = handle.Get();
-        if (component && component->_started && component->IsActiveAndEnabled())
+        Component* component = handle.Raw();
+        if (ShouldRun(handle) && component->_started)
             component->Update(dt);
     }
     AfterUpdate.Raise(dt);
-    for (auto& handle : components)
+    for (const auto& handle : components)
     {
-        Component* component = handle.Get();
-        if (component && component->_started && component->IsActiveAndEnabled())
+        Component* component = handle.Raw();
+        if (ShouldRun(handle) && component->_started)
             component->LateUpdate(dt);
     }
     EndOfFrame.Raise();
@@ -259,6 +264,25 @@ void Runtime::Step(float dt)
     }
     _graveyard.clear();
     _graveyardComponents.clear();
+}
+
+bool Runtime::ShouldRun(const Handle<Component>& handle) const
+{
+    if (UpdateListCurrent())
+        return handle.Raw()->_enabled;
+    Component* component = handle.Get();
+    return component && component->IsActiveAndEnabled();
+}
+
+void Runtime::RebuildUpdateList()
+{
+    _updateList.clear();
+    for (GameObject* root : _persistentScene->Roots())
+        root->CollectComponents(_updateList, true);
+    if (_activeScene)
+        for (GameObject* root : _activeScene->Roots())
+            root->CollectComponents(_updateList, true);
+    _updateListVersion = _structureVersion;
 }
 
 void Runtime::FlushDestroyed()
@@ -281,6 +305,7 @@ void Runtime::FlushDestroyed()
             {
                 _graveyardComponents.push_back(std::move(*it));
                 list.erase(it);
+                MarkStructureChanged();
             }
         }
         std::vector<Handle<GameObject>> objects;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,7 +125,16 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Scene;
 
+    // Something that decides which components a frame updates, or in what order, changed: a
+    // component or object added, destroyed or moved, an object activated or deactivated.
+    void MarkStructureChanged() { ++_structureVersion; }
+    // Whether nothing of that kind happened since the update list was built: every component
+    // on it is then alive and on an object active in the hierarchy.
+    bool UpdateListCurrent() const { return _structureVersion == _updateListVersion; }
+    bool ShouldRun(const Handle<Component>& handle) const;
+    void RebuildUpdateList();
     void RegisterPending(Component& component);
     void FlushDestroyed();
     void DoLoadScene(int index);
@@ -150,6 +160,11 @@ private:
     std::vector<Handle<Component>> _pendingAwake;
     // Something was added or activated since the pending list was last walked.
     bool _awakeDue = false;
+    // Every component of the active objects in hierarchy order, persistent scene first: the
+    // order the frame's Start, Update and LateUpdate run in. Built again only after a change.
+    std::vector<Handle<Component>> _updateList;
+    std::uint64_t _structureVersion = 0;
+    std::uint64_t _updateListVersion = ~std::uint64_t(0);
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
     std::vector<std::unique_ptr<GameObject>> _graveyard;

@@ -70,13 +70,13 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
         {
             for (const auto& component : object.Components())
                 if (component->Enabled() && !component->IsDestroyed())
-                    if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
+                    if (auto* controller = component->AsLayoutController())
                         controller->BeforeResolve(*rect);
             rect->Resolve(parentRect);
         }
         for (const auto& component : object.Components())
             if (component->Enabled() && !component->IsDestroyed())
-                if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
+                if (auto* controller = component->AsLayoutController())
                     controller->ArrangeChildren(*rect);
         childRect = rect->LocalRect();
     }
