@@ -157,9 +157,34 @@ TEST(UpdateList, ComponentsToggledBetweenFramesAreSkippedThenRunAgain)
     UpdateListScene scene;
     scene.bLogger->SetEnabled(false);
     EXPECT_EQ(scene.Frame(), SplitWords("a:U d:U a:L d:L"));
+    scene.log.clear();
     scene.bLogger->SetEnabled(true);
     EXPECT_EQ(scene.log, SplitWords("b:OnEnable"));
     EXPECT_EQ(scene.Frame(), SplitWords("a:U b:U d:U a:L b:L d:L"));
+}
+
+namespace
+{
+// Only LateUpdate overridden: the frame stops calling the empty Update, never the LateUpdate.
+class LateOnlyLogger : public Component
+{
+public:
+    explicit LateOnlyLogger(std::vector<std::string>& log) : _log(log) {}
+
+protected:
+    void LateUpdate(float) override { _log.push_back("late:L"); }
+
+private:
+    std::vector<std::string>& _log;
+};
+} // namespace
+
+TEST(UpdateList, EachHookIsCalledForAsLongAsItIsOverridden)
+{
+    UpdateListScene scene;
+    scene.a->AddComponent<LateOnlyLogger>(scene.log);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(scene.Frame(), SplitWords("a:U b:U d:U a:L late:L b:L d:L")) << "frame " << frame;
 }
 
 // Showing an object again whose components are all awake already (a label shown for every

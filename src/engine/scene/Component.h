@@ -26,7 +26,8 @@ enum class ComponentKind : std::uint8_t
     Other,
     RectTransform,
     Canvas,
-    CanvasGroup
+    CanvasGroup,
+    Count
 };
 
 template <typename T> constexpr ComponentKind KindOf()
@@ -85,8 +86,10 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update(float /*dt*/) {}
-    virtual void LateUpdate(float /*dt*/) {}
+    // Most components override neither: the base hooks note that they were reached, and the
+    // frame stops calling them. An override therefore never calls these.
+    virtual void Update(float /*dt*/) { _hasUpdate = false; }
+    virtual void LateUpdate(float /*dt*/) { _hasLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -106,6 +109,8 @@ private:
     bool _started = false;
     bool _enableSent = false;
     bool _tearingDown = false;
+    bool _hasUpdate = true;
+    bool _hasLateUpdate = true;
 };
 
 } // namespace Engine

@@ -251,6 +251,10 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->_object = this;
     Component& ref = *component;
+    if (ref.Kind() != ComponentKind::Other && !_firstOfKind[std::size_t(ref.Kind())])
+        _firstOfKind[std::size_t(ref.Kind())] = &ref;
+    if (ref.AsLayoutController())
+        _mayHaveLayoutController = true;
     _components.push_back(std::move(component));
     _runtime.RegisterPending(ref);
 }
@@ -292,6 +296,18 @@ void GameObject::TearDown()
     }
     _life.Expire();
     _runtime.MarkStructureChanged();
+}
+
+void GameObject::RefreshFirstOfKind(ComponentKind kind)
+{
+    Component*& first = _firstOfKind[std::size_t(kind)];
+    first = nullptr;
+    for (auto& component : _components)
+        if (component->Kind() == kind && !component->IsDestroyed())
+        {
+            first = component.get();
+            return;
+        }
 }
 
 void GameObject::CollectComponents(std::vector<Handle<Component>>& out, bool activeOnly)

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine
 {
@@ -16,7 +17,17 @@ Runtime::~Runtime()
     _persistentScene.reset();
     _graveyard.clear();
     for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)
-        _services.erase(*it);
+        if (auto found = _services.find(*it); found != _services.end())
+        {
+            _serviceBySlot[found->second.slot] = nullptr;
+            _services.erase(found);
+        }
+}
+
+std::size_t Runtime::NextServiceSlot()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)
@@ -230,8 +241,7 @@ void Runtime::Step(float dt)
     // Hooks may add, destroy or move things: the list stays as it was for the whole frame (what
     // is added now first runs next frame; only the next Step rebuilds it), and ShouldRun checks
     // each entry in full once anything changed.
-    const std::vector<Handle<Component>>& components = _updateList;
-    for (const auto& handle : components)
+    for (const auto& handle : _startList)
     {
         Component* component = handle.Raw();
         if (ShouldRun(handle) && component->_awoken && !component->_started)
@@ -240,17 +250,17 @@ void Runtime::Step(float dt)
             component->Start();
         }
     }
-    for (const auto& handle : components)
+    for (const auto& handle : _updateList)
     {
         Component* component = handle.Raw();
-        if (ShouldRun(handle) && component->_started)
+        if (ShouldRun(handle) && component->_started && component->_hasUpdate)
             component->Update(dt);
     }
     AfterUpdate.Raise(dt);
-    for (const auto& handle : components)
+    for (const auto& handle : _lateUpdateList)
     {
         Component* component = handle.Raw();
-        if (ShouldRun(handle) && component->_started)
+        if (ShouldRun(handle) && component->_started && component->_hasLateUpdate)
             component->LateUpdate(dt);
     }
     EndOfFrame.Raise();
@@ -276,13 +286,36 @@ bool Runtime::ShouldRun(const Handle<Component>& handle) const
 
 void Runtime::RebuildUpdateList()
 {
+    _startList.clear();
     _updateList.clear();
-    for (GameObject* root : _persistentScene->Roots())
-        root->CollectComponents(_updateList, true);
+    _lateUpdateList.clear();
+    for (const auto& root : _persistentScene->_roots)
+        AddToUpdateLists(*root);
     if (_activeScene)
-        for (GameObject* root : _activeScene->Roots())
-            root->CollectComponents(_updateList, true);
+        for (const auto& root : _activeScene->_roots)
+            AddToUpdateLists(*root);
     _updateListVersion = _structureVersion;
+}
+
+void Runtime::AddToUpdateLists(GameObject& object)
+{
+    // What GameObject::CollectComponents gathers for the active tree, sorted into the lists.
+    if (object.IsDestroyed() || !object._activeSelf)
+        return;
+    for (auto& owned : object._components)
+    {
+        Component& component = *owned;
+        if (component.IsDestroyed())
+            continue;
+        if (!component._started)
+            _startList.push_back(component.GetHandle());
+        if (component._hasUpdate)
+            _updateList.push_back(component.GetHandle());
+        if (component._hasLateUpdate)
+            _lateUpdateList.push_back(component.GetHandle());
+    }
+    for (auto& child : object._children)
+        AddToUpdateLists(*child);
 }
 
 void Runtime::FlushDestroyed()

@@ -68,16 +68,18 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
         }
         else
         {
+            if (object.MayHaveLayoutController())
+                for (const auto& component : object.Components())
+                    if (component->Enabled() && !component->IsDestroyed())
+                        if (auto* controller = component->AsLayoutController())
+                            controller->BeforeResolve(*rect);
+            rect->Resolve(parentRect);
+        }
+        if (object.MayHaveLayoutController())
             for (const auto& component : object.Components())
                 if (component->Enabled() && !component->IsDestroyed())
                     if (auto* controller = component->AsLayoutController())
-                        controller->BeforeResolve(*rect);
-            rect->Resolve(parentRect);
-        }
-        for (const auto& component : object.Components())
-            if (component->Enabled() && !component->IsDestroyed())
-                if (auto* controller = component->AsLayoutController())
-                    controller->ArrangeChildren(*rect);
+                        controller->ArrangeChildren(*rect);
         childRect = rect->LocalRect();
     }
     if (!recurse)
