@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace Engine;
 
