@@ -30,6 +30,7 @@ enum class CanvasScaleMode
 class Canvas : public Component
 {
 public:
+    Canvas() : Component(ComponentKind::Canvas) {}
     CanvasRenderMode RenderMode() const { return _renderMode; }
     void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
     int SortingOrder() const { return _sortingOrder; }

@@ -10,6 +10,7 @@ namespace Engine
 class CanvasGroup : public Component
 {
 public:
+    CanvasGroup() : Component(ComponentKind::CanvasGroup) {}
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = alpha < 0.0f ? 0.0f : (alpha > 1.0f ? 1.0f : alpha); }
     bool Interactable() const { return _interactable; }

@@ -54,6 +54,9 @@ void Component::TearDown()
     if (_awoken)
         OnDestroy();
     _life.Expire();
+    if (_kind != ComponentKind::Other)
+        _object->RefreshFirstOfKind(_kind);
+    GetRuntime().MarkStructureChanged();
 }
 
 } // namespace Engine

@@ -35,11 +35,13 @@ GameObject& GameObject::CreateChild(std::string name)
     child->_parent = this;
     GameObject& ref = *child;
     _children.push_back(std::move(child));
+    _runtime.MarkStructureChanged();
     return ref;
 }
 
 std::unique_ptr<GameObject> GameObject::Detach()
 {
+    _runtime.MarkStructureChanged();
     if (_parent)
     {
         auto& siblings = _parent->_children;
@@ -71,6 +73,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition)
     std::unique_ptr<GameObject> self = Detach();
     if (!self)
         return;
+    _runtime.MarkStructureChanged();
     if (newParent)
     {
         _parent = newParent;
@@ -116,6 +119,7 @@ void GameObject::SetSiblingIndex(int index)
         list.erase(it);
         std::size_t target = index < 0 ? 0 : std::min<std::size_t>(std::size_t(index), list.size());
         list.insert(list.begin() + std::ptrdiff_t(target), std::move(self));
+        _runtime.MarkStructureChanged();
     };
     if (_parent)
         reorder(_parent->_children);
@@ -201,6 +205,7 @@ void GameObject::SetActive(bool active)
         return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
+    _runtime.MarkStructureChanged();
     PropagateActive(wasActive);
 }
 
@@ -246,6 +251,10 @@ void GameObject::Attach(std::unique_ptr<Component> component)
 {
     component->_object = this;
     Component& ref = *component;
+    if (ref.Kind() != ComponentKind::Other && !_firstOfKind[std::size_t(ref.Kind())])
+        _firstOfKind[std::size_t(ref.Kind())] = &ref;
+    if (ref.AsLayoutController())
+        _mayHaveLayoutController = true;
     _components.push_back(std::move(component));
     _runtime.RegisterPending(ref);
 }
@@ -286,6 +295,19 @@ void GameObject::TearDown()
         }
     }
     _life.Expire();
+    _runtime.MarkStructureChanged();
+}
+
+void GameObject::RefreshFirstOfKind(ComponentKind kind)
+{
+    Component*& first = _firstOfKind[std::size_t(kind)];
+    first = nullptr;
+    for (auto& component : _components)
+        if (component->Kind() == kind && !component->IsDestroyed())
+        {
+            first = component.get();
+            return;
+        }
 }
 
 void GameObject::CollectComponents(std::vector<Handle<Component>>& out, bool activeOnly)

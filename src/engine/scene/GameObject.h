@@ -7,6 +7,7 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -85,9 +86,11 @@ public:
     }
     template <typename T> T* GetComponent() const
     {
+        if constexpr (KindOf<T>() != ComponentKind::Other)
+            return static_cast<T*>(_firstOfKind[std::size_t(KindOf<T>())]);
         for (const auto& component : _components)
             if (!component->IsDestroyed())
-                if (auto* typed = dynamic_cast<T*>(component.get()))
+                if (auto* typed = Component::As<T>(component.get()))
                     return typed;
         return nullptr;
     }
@@ -113,13 +116,15 @@ public:
     {
         for (const auto& component : _components)
             if (!component->IsDestroyed())
-                if (auto* typed = dynamic_cast<T*>(component.get()))
+                if (auto* typed = Component::As<T>(component.get()))
                     out.push_back(typed);
         for (const auto& child : _children)
             if (includeInactive || child->_activeSelf)
                 child->GetComponentsInChildren(out, includeInactive);
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Whether a layout controller was ever attached; the layout walk skips the search without one.
+    bool MayHaveLayoutController() const { return _mayHaveLayoutController; }
 
     // Lifetime -----------------------------------------------------------------------------
     Handle<GameObject> GetHandle() { return Handle<GameObject>(this, _life); }
@@ -137,6 +142,8 @@ private:
     void TearDown();
     void PropagateActive(bool wasActive);
     void CollectComponents(std::vector<Handle<Component>>& out, bool activeOnly);
+    // After a component of a tagged kind went down: the next live one of that kind, if any.
+    void RefreshFirstOfKind(ComponentKind kind);
 
     Runtime& _runtime;
     std::string _name;
@@ -144,6 +151,9 @@ private:
     Scene* _scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // The first live component of each tagged kind, what GetComponent returns for it.
+    std::array<Component*, std::size_t(ComponentKind::Count)> _firstOfKind{};
+    bool _mayHaveLayoutController = false;
     Vec3 _localPosition{};
     Vec3 _localScale = Vec3::One();
     float _localRotation = 0.0f;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace Engine
 {
@@ -16,7 +17,17 @@ Runtime::~Runtime()
     _persistentScene.reset();
     _graveyard.clear();
     for (auto it = _serviceOrder.rbegin(); it != _serviceOrder.rend(); ++it)
-        _services.erase(*it);
+        if (auto found = _services.find(*it); found != _services.end())
+        {
+            _serviceBySlot[found->second.slot] = nullptr;
+            _services.erase(found);
+        }
+}
+
+std::size_t Runtime::NextServiceSlot()
+{
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)
@@ -47,6 +58,7 @@ void Runtime::DoLoadScene(int index)
         old.reset();
     }
     _activeScene = std::make_unique<Scene>(*this, index, entry.name);
+    MarkStructureChanged();
     {
         BuildScope scope(*this);
         if (entry.builder)
@@ -121,6 +133,7 @@ void Runtime::RegisterPending(Component& component)
     // whoever created it can inject its dependencies first.
     _pendingAwake.push_back(component.GetHandle());
     _awakeDue = true;
+    MarkStructureChanged();
 }
 
 void Runtime::AwakePending()
@@ -164,9 +177,13 @@ void Runtime::AwakePending()
 
 void Runtime::ActivateSubtree(GameObject& object)
 {
-    _awakeDue = true;
     std::vector<Handle<Component>> components;
     object.CollectComponents(components, true);
+    // Only components of the subtree just turned active can have become ready; when all of them
+    // are awake already (an income label shown again), the pending list need not be walked.
+    for (auto& handle : components)
+        if (Component* component = handle.Get(); component && !component->_awoken)
+            _awakeDue = true;
     for (auto& handle : components)
     {
         Component* component = handle.Get();
@@ -219,33 +236,31 @@ void Runtime::Step(float dt)
     AwakePending();
     BeforeUpdate.Raise(dt);
 
-    std::vector<Handle<Component>> components;
-    for (GameObject* root : _persistentScene->Roots())
-        root->CollectComponents(components, true);
-    if (_activeScene)
-        for (GameObject* root : _activeScene->Roots())
-            root->CollectComponents(components, true);
-
-    for (auto& handle : components)
+    if (!UpdateListCurrent())
+        RebuildUpdateList();
+    // Hooks may add, destroy or move things: the list stays as it was for the whole frame (what
+    // is added now first runs next frame; only the next Step rebuilds it), and ShouldRun checks
+    // each entry in full once anything changed.
+    for (const auto& handle : _startList)
     {
-        Component* component = handle.Get();
-        if (component && component->_awoken && !component->_started && component->IsActiveAndEnabled())
+        Component* component = handle.Raw();
+        if (ShouldRun(handle) && component->_awoken && !component->_started)
         {
             component->_started = true;
             component->Start();
         }
     }
-    for (auto& handle : components)
+    for (const auto& handle : _updateList)
     {
-        Component* component = handle.Get();
-        if (component && component->_started && component->IsActiveAndEnabled())
+        Component* component = handle.Raw();
+        if (ShouldRun(handle) && component->_started && component->_hasUpdate)
             component->Update(dt);
     }
     AfterUpdate.Raise(dt);
-    for (auto& handle : components)
+    for (const auto& handle : _lateUpdateList)
     {
-        Component* component = handle.Get();
-        if (component && component->_started && component->IsActiveAndEnabled())
+        Component* component = handle.Raw();
+        if (ShouldRun(handle) && component->_started && component->_hasLateUpdate)
             component->LateUpdate(dt);
     }
     EndOfFrame.Raise();
@@ -259,6 +274,48 @@ void Runtime::Step(float dt)
     }
     _graveyard.clear();
     _graveyardComponents.clear();
+}
+
+bool Runtime::ShouldRun(const Handle<Component>& handle) const
+{
+    if (UpdateListCurrent())
+        return handle.Raw()->_enabled;
+    Component* component = handle.Get();
+    return component && component->IsActiveAndEnabled();
+}
+
+void Runtime::RebuildUpdateList()
+{
+    _startList.clear();
+    _updateList.clear();
+    _lateUpdateList.clear();
+    for (const auto& root : _persistentScene->_roots)
+        AddToUpdateLists(*root);
+    if (_activeScene)
+        for (const auto& root : _activeScene->_roots)
+            AddToUpdateLists(*root);
+    _updateListVersion = _structureVersion;
+}
+
+void Runtime::AddToUpdateLists(GameObject& object)
+{
+    // What GameObject::CollectComponents gathers for the active tree, sorted into the lists.
+    if (object.IsDestroyed() || !object._activeSelf)
+        return;
+    for (auto& owned : object._components)
+    {
+        Component& component = *owned;
+        if (component.IsDestroyed())
+            continue;
+        if (!component._started)
+            _startList.push_back(component.GetHandle());
+        if (component._hasUpdate)
+            _updateList.push_back(component.GetHandle());
+        if (component._hasLateUpdate)
+            _lateUpdateList.push_back(component.GetHandle());
+    }
+    for (auto& child : object._children)
+        AddToUpdateLists(*child);
 }
 
 void Runtime::FlushDestroyed()
@@ -281,6 +338,7 @@ void Runtime::FlushDestroyed()
             {
                 _graveyardComponents.push_back(std::move(*it));
                 list.erase(it);
+                MarkStructureChanged();
             }
         }
         std::vector<Handle<GameObject>> objects;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 
 #include <concepts>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,14 +99,21 @@ public:
     template <typename T> T& AddService(std::unique_ptr<T> service)
     {
         T& ref = *service;
-        _services[std::type_index(typeid(T))] = std::shared_ptr<void>(std::move(service));
+        const std::size_t slot = ServiceSlot<T>();
+        OwnedService& owned = _services[std::type_index(typeid(T))];
+        owned.service = std::shared_ptr<void>(std::move(service));
+        owned.slot = slot;
+        if (_serviceBySlot.size() <= slot)
+            _serviceBySlot.resize(slot + 1, nullptr);
+        _serviceBySlot[slot] = &ref;
         _serviceOrder.push_back(std::type_index(typeid(T)));
         return ref;
     }
+    // An index read, not a map search: systems ask for services many times a frame.
     template <typename T> T* GetService() const
     {
-        auto it = _services.find(std::type_index(typeid(T)));
-        return it == _services.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = ServiceSlot<T>();
+        return slot < _serviceBySlot.size() ? static_cast<T*>(_serviceBySlot[slot]) : nullptr;
     }
     // An engine system, created with (Runtime&) on first request. Only engine systems qualify
     // (see EngineService); game services come from the game's containers and are registered
@@ -124,8 +132,25 @@ public:
 private:
     friend class GameObject;
     friend class Component;
+    friend class Scene;
 
+    // Something that decides which components a frame updates, or in what order, changed: a
+    // component or object added, destroyed or moved, an object activated or deactivated.
+    void MarkStructureChanged() { ++_structureVersion; }
+    // Whether nothing of that kind happened since the update list was built: every component
+    // on it is then alive and on an object active in the hierarchy.
+    bool UpdateListCurrent() const { return _structureVersion == _updateListVersion; }
+    bool ShouldRun(const Handle<Component>& handle) const;
+    void RebuildUpdateList();
+    void AddToUpdateLists(GameObject& object);
     void RegisterPending(Component& component);
+    // A number of its own for every service type, the same in every runtime of the process.
+    static std::size_t NextServiceSlot();
+    template <typename T> static std::size_t ServiceSlot()
+    {
+        static const std::size_t slot = NextServiceSlot();
+        return slot;
+    }
     void FlushDestroyed();
     void DoLoadScene(int index);
     void ActivateSubtree(GameObject& object);
@@ -150,11 +175,25 @@ private:
     std::vector<Handle<Component>> _pendingAwake;
     // Something was added or activated since the pending list was last walked.
     bool _awakeDue = false;
+    // The components of the active objects in hierarchy order, persistent scene first: the
+    // order the frame's Start, Update and LateUpdate run in. Built again only after a change,
+    // each without what can no longer need its hook (started already, base hook reached).
+    std::vector<Handle<Component>> _startList;
+    std::vector<Handle<Component>> _updateList;
+    std::vector<Handle<Component>> _lateUpdateList;
+    std::uint64_t _structureVersion = 0;
+    std::uint64_t _updateListVersion = ~std::uint64_t(0);
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
     std::vector<std::unique_ptr<GameObject>> _graveyard;
     std::vector<std::unique_ptr<Component>> _graveyardComponents;
-    std::map<std::type_index, std::shared_ptr<void>> _services;
+    struct OwnedService
+    {
+        std::shared_ptr<void> service;
+        std::size_t slot = 0;
+    };
+    std::map<std::type_index, OwnedService> _services;
+    std::vector<void*> _serviceBySlot;
     std::vector<std::type_index> _serviceOrder;
 };
 

@@ -81,6 +81,7 @@ void Scene::AdoptRoot(std::unique_ptr<GameObject> object, int index)
 {
     object->_scene = this;
     object->_parent = nullptr;
+    _runtime.MarkStructureChanged();
     if (index < 0 || std::size_t(index) >= _roots.size())
         _roots.push_back(std::move(object));
     else
@@ -94,6 +95,7 @@ std::unique_ptr<GameObject> Scene::ReleaseRoot(GameObject& object)
         return nullptr;
     std::unique_ptr<GameObject> out = std::move(*it);
     _roots.erase(it);
+    _runtime.MarkStructureChanged();
     out->_scene = nullptr;
     return out;
 }

@@ -19,7 +19,7 @@ public:
         float left = 0.0f, right = 0.0f, top = 0.0f, bottom = 0.0f;
     };
 
-    explicit LayoutGroup(bool vertical) : _vertical(vertical) {}
+    explicit LayoutGroup(bool vertical) : _vertical(vertical) { SetLayoutController(this); }
 
     bool IsVertical() const { return _vertical; }
     float Spacing() const { return _spacing; }

@@ -68,16 +68,18 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
         }
         else
         {
-            for (const auto& component : object.Components())
-                if (component->Enabled() && !component->IsDestroyed())
-                    if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
-                        controller->BeforeResolve(*rect);
+            if (object.MayHaveLayoutController())
+                for (const auto& component : object.Components())
+                    if (component->Enabled() && !component->IsDestroyed())
+                        if (auto* controller = component->AsLayoutController())
+                            controller->BeforeResolve(*rect);
             rect->Resolve(parentRect);
         }
-        for (const auto& component : object.Components())
-            if (component->Enabled() && !component->IsDestroyed())
-                if (auto* controller = dynamic_cast<ILayoutController*>(component.get()))
-                    controller->ArrangeChildren(*rect);
+        if (object.MayHaveLayoutController())
+            for (const auto& component : object.Components())
+                if (component->Enabled() && !component->IsDestroyed())
+                    if (auto* controller = component->AsLayoutController())
+                        controller->ArrangeChildren(*rect);
         childRect = rect->LocalRect();
     }
     if (!recurse)

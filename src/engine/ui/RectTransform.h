@@ -22,6 +22,8 @@ public:
         Vertical
     };
 
+    RectTransform() : Component(ComponentKind::RectTransform) {}
+
     // The object's RectTransform, added when it has none.
     static RectTransform& Of(GameObject& object);
 

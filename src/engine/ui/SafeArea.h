@@ -11,6 +11,7 @@ namespace Engine
 class SafeArea : public Component, public ILayoutController
 {
 public:
+    SafeArea() { SetLayoutController(this); }
     void BeforeResolve(RectTransform& self) override;
 };
 
