@@ -416,7 +416,7 @@ bool SaveManager::ResetProgress()
     return true;
 }
 
-std::optional<std::string> SaveManager::PrepareSave()
+std::optional<nlohmann::json> SaveManager::PrepareSave()
 {
     if (!_lastSaveFileDto)
     {
@@ -434,16 +434,20 @@ std::optional<std::string> SaveManager::PrepareSave()
     document.SaveDataVersion = SaveDataVersion;
     if (_doNotSaveProgress)
         return std::nullopt;
-    return SaveChecksum::Stamp(JsonSerializerPlix::SerializeNoFormatting(document));
+    // The tree is the moment's copy; its text and checksum are made on the write's own thread.
+    return nlohmann::json(document);
 }
 
-void SaveManager::QueueWrite(std::string text)
+void SaveManager::QueueWrite(nlohmann::json tree)
 {
-    // The work owns its text and reads nothing of the live document, which the game goes on
+    // The work owns its copy and reads nothing of the live document, which the game goes on
     // changing meanwhile.
     auto report = std::make_shared<FileManager::WriteReport>();
-    auto work = [this, report, text = std::move(text)]
-    { *report = _files.WriteSafely(text, _saveFilePath, BackupsKept); };
+    auto work = [this, report, tree = std::move(tree)]
+    {
+        std::string text = SaveChecksum::Stamp(JsonSerializerPlix::SerializeNoFormatting(tree));
+        *report = _files.WriteSafely(text, _saveFilePath, BackupsKept);
+    };
     auto done = [this, report]
     {
         report->Log();
@@ -464,11 +468,11 @@ void SaveManager::ApplyWriteOutcome(bool written)
 
 bool SaveManager::SaveNow()
 {
-    std::optional<std::string> text = PrepareSave();
-    if (!text)
+    std::optional<nlohmann::json> tree = PrepareSave();
+    if (!tree)
         return false;
     _lastWriteSucceeded = false;
-    QueueWrite(std::move(*text));
+    QueueWrite(std::move(*tree));
     // Behind the writes before it; waiting here is what lets the lifecycle saves (pause, focus
     // loss, quit) promise the file holds this document when the app may be killed.
     _writes.Drain();
@@ -477,8 +481,8 @@ bool SaveManager::SaveNow()
 
 void SaveManager::SaveInBackground()
 {
-    if (std::optional<std::string> text = PrepareSave())
-        QueueWrite(std::move(*text));
+    if (std::optional<nlohmann::json> tree = PrepareSave())
+        QueueWrite(std::move(*tree));
 }
 
 void SaveManager::CollectFinishedWrites()

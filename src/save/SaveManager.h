@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,10 +134,12 @@ private:
     std::unique_ptr<GameSaveDtoV2> DocumentOfCode(std::string_view code,
                                                   SaveTransferCode::Refusal& refusal) const;
     bool ReplaceFileWith(std::string_view text, std::string_view why);
-    // Stamps the document and turns it into text; nothing when this run must not write.
-    std::optional<std::string> PrepareSave();
-    // Hands the text to the write queue; the outcome lands in Health() on the main thread.
-    void QueueWrite(std::string text);
+    // Stamps the document and takes its JSON tree, the copy the write is made from; nothing
+    // when this run must not write.
+    std::optional<nlohmann::json> PrepareSave();
+    // Hands the tree to the write queue, which turns it into text, checksums and writes it;
+    // the outcome lands in Health() on the main thread.
+    void QueueWrite(nlohmann::json tree);
     void ApplyWriteOutcome(bool written);
 
     const Engine::Clock& _clock;
