@@ -511,7 +511,7 @@ PlayerInfoSaveEntryDtoV2* SaveManager::GetCurrentGameEnvironmentDtoFromSaveFile(
 
 void SaveManager::ClearSaveFile()
 {
-    // A save still queued would bring the cleared progress back.
+    // A save still queued would land after the deletion.
     WaitForWrites();
     // A backup left behind would bring the cleared progress back.
     for (int n = 1; n <= BackupsKept; ++n)

@@ -2,9 +2,10 @@
 // Owns the save document: loads it once per main scene (finishing an interrupted write,
 // upgrading older versions, keeping unreadable files aside, falling back to a new player's
 // document), hands it out, and on every save lets each service write its slice before the
-// document goes to disk through the safe write. The document is turned into text on the main
-// thread, at the moment of the save; the write itself goes through the host's write queue, so
-// an auto-save's fsyncs can run off the main thread while every other save waits for its own.
+// document goes to disk through the safe write. The document is copied into its JSON tree on the
+// main thread, at the moment of the save; the text, its checksum and the write are made on the
+// host's write queue, so an auto-save's fsyncs can run off the main thread while every other save
+// waits for its own.
 #include "engine/base/Clock.h"
 #include "engine/base/Event.h"
 #include "engine/platform/IWriteQueue.h"
