@@ -54,7 +54,7 @@ struct WriteJournal
     std::vector<std::string> dones;
     std::vector<std::thread::id> doneThreads;
 
-    Engine::IWriteQueue::Work Work(std::string name, WriteGate* gate = nullptr)
+    Engine::IWriteQueue::Work Work(const std::string& name, WriteGate* gate = nullptr)
     {
         return [this, name, gate]
         {
@@ -64,7 +64,7 @@ struct WriteJournal
             works.push_back(name);
         };
     }
-    Engine::IWriteQueue::Done Done(std::string name)
+    Engine::IWriteQueue::Done Done(const std::string& name)
     {
         return [this, name]
         {
