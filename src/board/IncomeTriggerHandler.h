@@ -34,16 +34,16 @@ public:
     int CreatedCount() const { return _createdCount; }
     std::size_t IdleCount() const { return _incomeFxPool.size(); }
 
-protected:
-    void Update(float dt) override;
-    void OnDestroy() override { _subscriptions.clear(); }
-
     // How far above or below its item a text may start, in world units.
     static constexpr float MaxStagger = 2.4f;
     // The longest a text waits for a clear start before it rises anyway, in seconds.
     static constexpr float MaxWait = 0.8f;
     // Texts waiting for a clear start.
     std::size_t WaitingCount() const { return _waiting.size(); }
+
+protected:
+    void Update(float dt) override;
+    void OnDestroy() override { _subscriptions.clear(); }
 
 private:
     void ReturnToPool(IncomeTextWithImageHandler& text);
