@@ -40,6 +40,9 @@ struct TagAnchorOffset
 constexpr TagAnchorOffset TagAnchorOffsets[] = {
     {1, 1, {0.15f, -2.47f}}, {2, 3, {-3.41f, 4.61f}}, {5, 5, {-4.98f, 6.85f}}};
 
+// Design units kept between a tag and the screen's sides.
+constexpr float EdgeMargin = 16.0f;
+
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown)
 {
     if (auto* object = handle.Get())
@@ -374,7 +377,10 @@ Engine::Rect RoomScreenController::TagArea() const
     for (const auto& handle : _widgets.TopRow)
         if (const auto* rect = handle.Get(); rect && rect->Object().ActiveInHierarchy())
             top = std::min(top, rect->ScreenRect().Min().y);
-    return Engine::Rect::FromMinMax({safe.Min().x, bottom}, {safe.Max().x, std::max(bottom, top)});
+    // A tag whose tip touches the screen's edge looks cut off even when it is not.
+    const float margin = EdgeMargin * Engine::Screen::DesignScale(GetRuntime());
+    return Engine::Rect::FromMinMax({safe.Min().x + margin, bottom},
+                                    {safe.Max().x - margin, std::max(bottom, top)});
 }
 
 void RoomScreenController::UpdateMainScreenMarker()
