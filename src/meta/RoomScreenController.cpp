@@ -84,6 +84,16 @@ void RoomScreenController::Construct(ResourcesManager& resources, AssetBundlesMa
     _subscriptions.emplace_back(cameraMovedToMainScreen, [this] { OnCameraLeftRoom(); });
 }
 
+void RoomScreenController::SetWidgets(Widgets widgets)
+{
+    _widgets = std::move(widgets);
+    _arrowClicks.clear();
+    if (auto* next = _widgets.NextRoomButton.Get())
+        _arrowClicks.emplace_back(next->onClick, [this] { LoadNextRoom(); });
+    if (auto* previous = _widgets.PrevRoomButton.Get())
+        _arrowClicks.emplace_back(previous->onClick, [this] { LoadPreviousRoom(); });
+}
+
 void RoomScreenController::LoadGameData(GameSaveDtoV2& document)
 {
     const RoomsConfigDto* config = _configs ? _configs->GetRoomItemsDto() : nullptr;
@@ -440,6 +450,7 @@ void RoomScreenController::RoomItemBoughtAction(int roomItemId, int skinId)
 void RoomScreenController::OnDestroy()
 {
     _subscriptions.clear();
+    _arrowClicks.clear();
 }
 
 } // namespace ZembraClicker

@@ -73,7 +73,8 @@ public:
     using SelectorOpener =
         std::function<void(RoomItemInfoSaveEntryDto& item, Engine::SpriteRenderer& picture)>;
 
-    void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
+    // Takes the room screen's pieces and answers its arrows.
+    void SetWidgets(Widgets widgets);
     // The camera events tell the controller when the room screen is on and off; analytics may be
     // missing (no bought-skin events then).
     void Construct(ResourcesManager& resources, AssetBundlesManager& bundles, ConfigsManager& configs,
@@ -143,6 +144,7 @@ private:
     double _notificationLastUpdateTime = -1000.0;
     double _tagsLastUpdateTime = 0.0;
     std::vector<Engine::Subscription> _subscriptions;
+    std::vector<Engine::Subscription> _arrowClicks;
 };
 
 } // namespace ZembraClicker
