@@ -2,7 +2,9 @@
 // level-20 creatures under SDL's offscreen driver with software drawing, its frame report read back.
 // The figures are a frame's draw commands, the geometry batches and texture copies they became and
 // the frame's draw time (the renderer's work included), with text from the glyph atlas and, as the
-// reference in the same run, with the old texture per text (ZEMBRA_TEXT_PER_RUN=1).
+// reference in the same run, with the old texture per text (ZEMBRA_TEXT_PER_RUN=1). Beside the
+// geometry batches stands the fewest the frame's textures allow (`fewestBatches`: every quad moved
+// back past whatever it does not overlap), so the count shows next to what is possible.
 #include "FullBoardSave.h"
 #include "HostFrameLines.h"
 
@@ -22,7 +24,7 @@ namespace
 
 struct Figures
 {
-    double commands = 0.0, geometryBatches = 0.0, textureCopies = 0.0, drawMs = 0.0;
+    double commands = 0.0, geometryBatches = 0.0, textureCopies = 0.0, drawMs = 0.0, fewestBatches = 0.0;
 };
 
 double Median(std::vector<double> values)
@@ -44,7 +46,7 @@ Figures PlayAndMeasure(const std::filesystem::path& dataDir, bool perRunText)
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
-    std::vector<double> commands, batches, copies, drawMs;
+    std::vector<double> commands, batches, copies, drawMs, fewest;
     for (const auto& line : ZembraBench::ReadFrameLines(console))
         if (line.at >= 5.0 && line.drew)
         {
@@ -52,8 +54,9 @@ Figures PlayAndMeasure(const std::filesystem::path& dataDir, bool perRunText)
             batches.push_back(line.geometryBatches);
             copies.push_back(line.textureCopies);
             drawMs.push_back(line.drawMs);
+            fewest.push_back(line.fewestBatches);
         }
-    return {Median(commands), Median(batches), Median(copies), Median(drawMs)};
+    return {Median(commands), Median(batches), Median(copies), Median(drawMs), Median(fewest)};
 }
 
 void BM_FullBoardDrawBatches(benchmark::State& state)
@@ -79,6 +82,8 @@ void BM_FullBoardDrawBatches(benchmark::State& state)
     state.counters["geometryBatches"] = atlas.geometryBatches;
     state.counters["textureCopies"] = atlas.textureCopies;
     state.counters["drawMs"] = atlas.drawMs;
+    state.counters["fewestBatches"] = atlas.fewestBatches;
+    state.counters["refFewestBatches"] = perRun.fewestBatches;
     state.counters["refCommands"] = perRun.commands;
     state.counters["refGeometryBatches"] = perRun.geometryBatches;
     state.counters["refTextureCopies"] = perRun.textureCopies;

@@ -24,6 +24,7 @@ struct FrameLine
     bool drew = false;
     int commands = 0, geometryBatches = 0, textureCopies = 0;
     double drawMs = 0.0;
+    int fewestBatches = -1; // the batches the frame's textures allow at best, when reported
 };
 
 // In a forked child: the environment of an offscreen, software-drawn host with its frame report on,
@@ -66,6 +67,9 @@ inline std::vector<FrameLine> ReadFrameLines(const std::filesystem::path& consol
                 std::sscanf(cost,
                             "; a frame: %d commands, %d geometry batches, %d texture copies, %lf ms drawing",
                             &line.commands, &line.geometryBatches, &line.textureCopies, &line.drawMs) == 4;
+        if (const char* best = std::strstr(report, " ms drawing, "))
+            if (std::sscanf(best, " ms drawing, %d geometry batches at best", &line.fewestBatches) != 1)
+                line.fewestBatches = -1;
         lines.push_back(line);
     }
     return lines;

@@ -22,8 +22,15 @@ TEST(FrameRateReport, WordsEachIntervalsFramesAndTheLastFramesCost)
     ASSERT_TRUE(idle);
     EXPECT_EQ(*idle, "Frames at 2.5 s: 45 presented in 1.50 s (30.0 fps, idle); a frame: 100 commands, "
                      "5 geometry batches, 0 texture copies, 1.000 ms drawing");
-    auto still = report.Tick(3.5, true);
+    // The fewest batches the frame's textures allow, when the renderer counted them.
+    report.Presented({264, 13, 0, 0.001, 6});
+    auto counted = report.Tick(3.5, true);
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(*counted,
+              "Frames at 3.5 s: 1 presented in 1.00 s (1.0 fps, idle); a frame: 264 commands, "
+              "13 geometry batches, 0 texture copies, 1.000 ms drawing, 6 geometry batches at best");
+    auto still = report.Tick(4.5, true);
     ASSERT_TRUE(still);
-    EXPECT_EQ(*still, "Frames at 3.5 s: 0 presented in 1.00 s (0.0 fps, idle)");
-    EXPECT_EQ(report.TotalPresented(), 105);
+    EXPECT_EQ(*still, "Frames at 4.5 s: 0 presented in 1.00 s (0.0 fps, idle)");
+    EXPECT_EQ(report.TotalPresented(), 106);
 }

@@ -109,6 +109,7 @@ TEST(GeometryBatcher, MovesAQuadBackOnlyPastWhatItDoesNotOverlap)
         std::vector<Placed> quads;
         std::vector<int> batchTextures;      // the texture of each batch sent, in order
         std::vector<std::size_t> batchQuads; // and how many quads it holds
+        int fewest;                          // batches with no look-back limit
     };
     std::vector<Placed> spread;
     spread.reserve(std::size_t(GeometryBatcher::LookBack) + 3);
@@ -122,17 +123,18 @@ TEST(GeometryBatcher, MovesAQuadBackOnlyPastWhatItDoesNotOverlap)
     spreadTextures.push_back(1);
     const std::vector<Case> cases = {
         // A badge, its label, another badge apart from the label: the badges share a batch.
-        {"apart", {{0, 0, 0, 50, 50}, {1, 10, 10, 30, 20}, {0, 100, 0, 50, 50}}, {0, 1}, {2, 1}},
+        {"apart", {{0, 0, 0, 50, 50}, {1, 10, 10, 30, 20}, {0, 100, 0, 50, 50}}, {0, 1}, {2, 1}, 2},
         // The second badge covers the label: it must stay after it.
-        {"covering", {{0, 0, 0, 50, 50}, {1, 10, 10, 30, 20}, {0, 20, 0, 50, 50}}, {0, 1, 0}, {1, 1, 1}},
+        {"covering", {{0, 0, 0, 50, 50}, {1, 10, 10, 30, 20}, {0, 20, 0, 50, 50}}, {0, 1, 0}, {1, 1, 1}, 3},
         // Quads that only touch count as overlapping: an edge pixel may be shared.
-        {"touching", {{0, 0, 0, 50, 50}, {1, 50, 0, 20, 20}, {0, 70, 0, 50, 50}}, {0, 1, 0}, {1, 1, 1}},
+        {"touching", {{0, 0, 0, 50, 50}, {1, 50, 0, 20, 20}, {0, 70, 0, 50, 50}}, {0, 1, 0}, {1, 1, 1}, 3},
         // Two labels over two badges: each label over its badge, the second badge apart from the first
         // label, the second label apart from everything but its badge.
         {"row of badges",
          {{0, 0, 0, 50, 50}, {1, 10, 10, 30, 20}, {0, 100, 0, 50, 50}, {1, 110, 10, 30, 20}},
          {0, 1},
-         {2, 2}},
+         {2, 2},
+         2},
         // Each quad joins the latest batch of its texture it can reach; a third texture apart from
         // everything does not stop a later label from joining the labels.
         {"three textures",
@@ -143,14 +145,17 @@ TEST(GeometryBatcher, MovesAQuadBackOnlyPastWhatItDoesNotOverlap)
           {2, 300, 0, 10, 10},
           {1, 400, 0, 10, 10}},
          {0, 1, 2},
-         {2, 3, 1}},
+         {2, 3, 1},
+         3},
         // A label under a panel drawn since the other labels starts a batch of its own.
         {"label under a later panel",
          {{0, 0, 0, 50, 50}, {1, 10, 10, 30, 20}, {2, 0, 0, 500, 500}, {1, 400, 0, 10, 10}},
          {0, 1, 2, 1},
-         {1, 1, 1, 1}},
-        // A quad never looks further back than the limit.
-        {"too far back", spread, spreadTextures, std::vector<std::size_t>(spreadTextures.size(), 1)},
+         {1, 1, 1, 1},
+         4},
+        // A quad never looks further back than the limit; with no limit the last quad joins the first.
+        {"too far back", spread, spreadTextures, std::vector<std::size_t>(spreadTextures.size(), 1),
+         GeometryBatcher::LookBack + 2},
     };
     for (const Case& c : cases)
     {
@@ -163,6 +168,7 @@ TEST(GeometryBatcher, MovesAQuadBackOnlyPastWhatItDoesNotOverlap)
                 sentTextures.push_back(texture);
                 sentQuads.push_back(vertices.size() / 4);
             });
+        batcher.CountFewest(true);
         for (const Placed& quad : c.quads)
         {
             const GeometryBatcher::Vertex corners[4] = {
@@ -176,5 +182,38 @@ TEST(GeometryBatcher, MovesAQuadBackOnlyPastWhatItDoesNotOverlap)
             expectedTextures.push_back(&textures[texture]);
         EXPECT_EQ(sentTextures, expectedTextures) << c.name;
         EXPECT_EQ(sentQuads, c.batchQuads) << c.name;
+        EXPECT_EQ(batcher.FewestBatches(), c.fewest) << c.name;
     }
+}
+
+TEST(GeometryBatcher, CountsTheFewestBatchesPerClipAndOnlyWhenAsked)
+{
+    static const int textures[2] = {};
+    GeometryBatcher batcher(
+        [](const void*, const std::vector<GeometryBatcher::Vertex>&, const std::vector<int>&) {});
+    auto add = [&](int texture, float x)
+    {
+        const GeometryBatcher::Vertex quad[4] = {Corner(x, 0), Corner(x + 5, 0), Corner(x + 5, 5),
+                                                 Corner(x, 5)};
+        batcher.AddQuad(&textures[texture], quad);
+    };
+    // Apart from each other: one batch a texture, and a clip change between them splits each again.
+    add(0, 0);
+    add(1, 10);
+    add(0, 20);
+    EXPECT_EQ(batcher.FewestBatches(), 0) << "not counted unless asked";
+    batcher.Flush();
+    batcher.ResetCount();
+    batcher.CountFewest(true);
+    add(0, 0);
+    add(1, 10);
+    add(0, 20);
+    batcher.Flush();
+    add(1, 30);
+    add(0, 40);
+    batcher.Flush();
+    EXPECT_EQ(batcher.FewestBatches(), 4);
+    EXPECT_EQ(batcher.BatchCount(), 4);
+    batcher.ResetCount();
+    EXPECT_EQ(batcher.FewestBatches(), 0);
 }

@@ -20,8 +20,8 @@ protected:
         surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 300, 32, SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         sprites = std::make_unique<ZembraHost::SdlSpriteCache>(renderer);
-        texts =
-            std::make_unique<ZembraHost::SdlTextRenderer>(renderer, "/usr/share/fonts/truetype/quicksand");
+        texts = std::make_unique<ZembraHost::SdlTextRenderer>(renderer, *sprites,
+                                                              "/usr/share/fonts/truetype/quicksand");
         drawer = std::make_unique<ZembraHost::SdlDrawListRenderer>(renderer, *sprites, *texts);
     }
     ~TextAtlasDraw() override
@@ -93,10 +93,11 @@ TEST_F(TextAtlasDraw, ARunOfTextsIsOneBatchWhereTheOldWayCopiedEachRun)
         int geometryBatches, textureCopies;
     };
     // A panel, three texts over it (one outlined: rim and body), a panel over them, and a text below
-    // it all: with the atlas the last text joins the other three in one glyph batch, while the
-    // second panel stays after the texts it covers; the old way copied each run (the outlined one
-    // twice) and broke the batch at each.
-    for (const Case& c : std::vector<Case>{{"atlas", true, 3, 0}, {"per-run textures", false, 2, 5}})
+    // it all: with the atlas the glyphs and the plain-colour panels share one sprite page, so the
+    // whole frame is one batch in draw order; the old way copied each run (the outlined one twice)
+    // and broke the batch at each.
+    drawer->CountFewestBatches(true);
+    for (const Case& c : std::vector<Case>{{"atlas", true, 1, 0}, {"per-run textures", false, 2, 5}})
     {
         texts->UseGlyphAtlas(c.atlas);
         Engine::DrawList list;
@@ -111,6 +112,7 @@ TEST_F(TextAtlasDraw, ARunOfTextsIsOneBatchWhereTheOldWayCopiedEachRun)
         EXPECT_EQ(stats.commands, 6) << c.name;
         EXPECT_EQ(stats.geometryBatches, c.geometryBatches) << c.name;
         EXPECT_EQ(stats.textureCopies, c.textureCopies) << c.name;
+        EXPECT_EQ(stats.fewestBatches, c.geometryBatches) << c.name << ": nothing better was possible";
     }
 }
 

@@ -58,8 +58,8 @@ public:
         surface = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         sprites = std::make_unique<ZembraHost::SdlSpriteCache>(renderer);
-        texts = std::make_unique<ZembraHost::SdlTextRenderer>(renderer, QuicksandFolder, atlasPageSize,
-                                                              atlasPages);
+        texts = std::make_unique<ZembraHost::SdlTextRenderer>(renderer, *sprites, QuicksandFolder,
+                                                              atlasPageSize, atlasPages);
         drawer = std::make_unique<ZembraHost::SdlDrawListRenderer>(renderer, *sprites, *texts);
     }
     ~Canvas()

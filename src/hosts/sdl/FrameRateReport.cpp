@@ -31,6 +31,8 @@ std::optional<std::string> FrameRateReport::Tick(double now, bool idle)
             "; a frame: {0} commands, {1} geometry batches, {2} texture copies, {3:.3f} ms drawing",
             _last->commands, _last->geometryBatches, _last->textureCopies,
             _drawSeconds * 1000.0 / double(_presented));
+    if (_last && _presented > 0 && _last->fewestBatches >= 0)
+        line += fmt::format(", {0} geometry batches at best", _last->fewestBatches);
     _intervalStart = now;
     _presented = 0;
     _drawSeconds = 0.0;

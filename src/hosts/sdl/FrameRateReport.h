@@ -17,7 +17,8 @@ public:
         int commands = 0;
         int geometryBatches = 0;
         int textureCopies = 0;
-        double seconds = 0.0; // the draw and the renderer's work for it, before presenting
+        double seconds = 0.0;   // the draw and the renderer's work for it, before presenting
+        int fewestBatches = -1; // the geometry batches its textures allow at best; -1 uncounted
     };
 
     explicit FrameRateReport(double intervalSeconds = 1.0);

@@ -13,11 +13,48 @@ bool GeometryBatcher::Bounds::Overlaps(const Bounds& other) const
            other.top < bottom + 1.0f;
 }
 
+namespace
+{
+template <typename Group> bool GroupOverlaps(const Group& group, const auto& bounds)
+{
+    if (!group.all.Overlaps(bounds))
+        return false;
+    return std::any_of(group.quads.begin(), group.quads.end(),
+                       [&](const auto& quad) { return quad.Overlaps(bounds); });
+}
+} // namespace
+
 bool GeometryBatcher::Batch::Overlaps(const Bounds& bounds) const
 {
-    if (!all.Overlaps(bounds))
-        return false;
-    return std::any_of(quads.begin(), quads.end(), [&](const Bounds& quad) { return quad.Overlaps(bounds); });
+    return GroupOverlaps(*this, bounds);
+}
+
+void GeometryBatcher::CountWithoutLimit(const void* texture, const Bounds& bounds)
+{
+    std::size_t target = _layersUsed;
+    for (std::size_t index = _layersUsed; index-- > 0;)
+    {
+        if (_layers[index].texture == texture)
+        {
+            target = index;
+            break;
+        }
+        if (GroupOverlaps(_layers[index], bounds))
+            break;
+    }
+    if (target == _layersUsed)
+    {
+        if (_layersUsed == _layers.size())
+            _layers.emplace_back();
+        Layer& fresh = _layers[_layersUsed++];
+        fresh.texture = texture;
+        fresh.quads.clear();
+        fresh.all = bounds;
+    }
+    Layer& layer = _layers[target];
+    layer.quads.push_back(bounds);
+    layer.all = {std::min(layer.all.left, bounds.left), std::min(layer.all.top, bounds.top),
+                 std::max(layer.all.right, bounds.right), std::max(layer.all.bottom, bounds.bottom)};
 }
 
 GeometryBatcher::GeometryBatcher(Sink sink) : _sink(std::move(sink)) {}
@@ -34,6 +71,8 @@ void GeometryBatcher::AddQuad(const void* texture, const Vertex (&corners)[4])
         bounds.right = std::max(bounds.right, corner.x);
         bounds.bottom = std::max(bounds.bottom, corner.y);
     }
+    if (_countFewest)
+        CountWithoutLimit(texture, bounds);
     // The latest batch of this texture that the quad can join without passing anything it overlaps.
     std::size_t target = _used;
     for (std::size_t back = 0; back < _used && back <= std::size_t(LookBack); ++back)
@@ -77,6 +116,8 @@ void GeometryBatcher::Flush()
         ++_batches;
     }
     _used = 0;
+    _fewest += int(_layersUsed);
+    _layersUsed = 0;
 }
 
 } // namespace ZembraHost

@@ -5,6 +5,10 @@
 // So the level labels of a row of badges, each drawn over its own badge, share one glyph batch and
 // the badges one sprite batch. A clip change (the caller's Flush) sends everything gathered. Plain
 // data: the caller's sink hands each batch to the renderer; no SDL here.
+//
+// When asked, it also counts the batches the same quads would need with no look-back limit, a quad
+// joining any earlier batch of its texture that nothing drawn since overlaps: the fewest the frame's
+// textures allow, so the frame report can show how far the real count is from what is possible.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -33,7 +37,15 @@ public:
     void Flush();
     // Batches sent since the last ResetCount.
     int BatchCount() const { return _batches; }
-    void ResetCount() { _batches = 0; }
+    void ResetCount()
+    {
+        _batches = 0;
+        _fewest = 0;
+    }
+    // Counts FewestBatches too (off by default: it walks every earlier batch of the frame).
+    void CountFewest(bool count) { _countFewest = count; }
+    // Batches an unlimited look-back would have sent since the last ResetCount.
+    int FewestBatches() const { return _fewest; }
 
     // How many batches back a quad may move; beyond that it starts a new batch.
     static constexpr int LookBack = 16;
@@ -54,8 +66,21 @@ private:
         bool Overlaps(const Bounds& bounds) const;
     };
 
+    // A batch of the unlimited count: only where its quads are.
+    struct Layer
+    {
+        const void* texture = nullptr;
+        Bounds all;
+        std::vector<Bounds> quads;
+    };
+    void CountWithoutLimit(const void* texture, const Bounds& bounds);
+
     Sink _sink;
     std::vector<Batch> _open;
+    std::vector<Layer> _layers;
+    std::size_t _layersUsed = 0;
+    bool _countFewest = false;
+    int _fewest = 0;
     std::size_t _used = 0; // batches of _open in use; the rest keep their memory for the next frame
     int _batches = 0;
 };

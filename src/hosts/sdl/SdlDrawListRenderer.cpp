@@ -54,6 +54,8 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             command.quad.color.a > 0.0f)
             _sprites.Get(*command.quad.sprite, command.quad.rasterSize);
     _sprites.UploadFinished();
+    // Plain-colour quads draw from a block of a sprite page, placed before the first draw too.
+    _sprites.White();
     _texts.PrepareFrame(list);
     _stats = FrameStats{};
     _stats.commands = int(list.Size());
@@ -109,10 +111,10 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             _texts.AppendQuads(command.text, _glyphQuads);
             for (const auto& glyph : _glyphQuads)
             {
-                SDL_Texture* page = _texts.PageTexture(glyph.page);
+                SDL_Texture* page = _sprites.PageTexture(glyph.page);
                 if (!page)
                     continue;
-                const float size = float(_texts.Atlas().PageSize());
+                const float size = float(SdlSpriteCache::PageSize);
                 const float u0 = float(glyph.source.x) / size, v0 = float(glyph.source.y) / size;
                 const float u1 = float(glyph.source.x + glyph.source.w) / size;
                 const float v1 = float(glyph.source.y + glyph.source.h) / size;
@@ -153,6 +155,8 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
     }
     _batcher.Flush();
     _stats.geometryBatches = _batcher.BatchCount();
+    if (_countFewest)
+        _stats.fewestBatches = _batcher.FewestBatches();
     SDL_RenderSetClipRect(_renderer, nullptr);
     _texts.EndFrame();
 }

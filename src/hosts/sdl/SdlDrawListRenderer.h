@@ -27,8 +27,16 @@ public:
         int commands = 0;
         int geometryBatches = 0;
         int textureCopies = 0;
+        // The geometry batches these textures allow at best (see GeometryBatcher); -1 uncounted.
+        int fewestBatches = -1;
     };
     const FrameStats& LastFrameStats() const { return _stats; }
+    // Counts FrameStats::fewestBatches too (costs a walk over the frame's batches).
+    void CountFewestBatches(bool count)
+    {
+        _batcher.CountFewest(count);
+        _countFewest = count;
+    }
     // Reads back what was drawn last (call before presenting) and writes it as a PNG.
     bool SavePng(const std::string& path, std::string& error);
 
@@ -45,6 +53,7 @@ private:
     std::vector<SdlTextRenderer::GlyphQuad> _glyphQuads;
     std::vector<SDL_Rect> _clips;
     FrameStats _stats;
+    bool _countFewest = false;
 };
 
 } // namespace ZembraHost

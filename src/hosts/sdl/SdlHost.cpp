@@ -195,13 +195,14 @@ bool SdlHost::Init(std::string& error)
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     // Rasterised art is kept between launches: a warm start skips the SVG rasteriser.
     _sprites = std::make_unique<SdlSpriteCache>(_renderer, _dataDir / "Cache" / "Sprites");
-    _texts = std::make_unique<SdlTextRenderer>(_renderer, FontFolder);
+    _texts = std::make_unique<SdlTextRenderer>(_renderer, *_sprites, FontFolder);
     // The old per-text textures, for comparing the glyph atlas against (the draw benchmark).
     if (const char* perRun = std::getenv("ZEMBRA_TEXT_PER_RUN"); perRun && std::string_view(perRun) == "1")
         _texts->UseGlyphAtlas(false);
     if (const char* stats = std::getenv("ZEMBRA_FRAME_STATS"); stats && std::string_view(stats) == "1")
         _logFrameStats = true;
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
+    _drawer->CountFewestBatches(_logFrameStats);
 
     return true;
 }
@@ -441,7 +442,8 @@ void SdlHost::Frame(float dt, FramePresent present)
         SDL_RenderFlush(_renderer);
         const auto& stats = _drawer->LastFrameStats();
         cost = {stats.commands, stats.geometryBatches, stats.textureCopies,
-                std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count()};
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart).count(),
+                stats.fewestBatches};
     }
     if (_pendingScreenshot)
     {

@@ -15,6 +15,8 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path dis
                                int workerThreads)
     : _renderer(renderer)
 {
+    SDL_RendererInfo info{};
+    _targets = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
     if (!diskCacheFolder.empty())
         _diskCache = std::make_unique<SpriteRasterDiskCache>(std::move(diskCacheFolder));
     const SpriteRasteriser rasteriser(_diskCache.get());
@@ -47,8 +49,26 @@ void SdlSpriteCache::PruneDiskCache()
 
 const SdlSpriteCache::Entry* SdlSpriteCache::White()
 {
+    if (_whiteBlock)
+    {
+        // The page's texture of the moment: a swap replaces it.
+        _white.texture = PageTexture(_whiteBlock->page);
+        if (_white.texture)
+            return &_white;
+    }
     if (_white.texture)
         return &_white;
+    if ((_whiteBlock = ReserveBlock(4, 4)))
+    {
+        const std::vector<std::uint8_t> white(4 * 4 * 4, 0xff);
+        WriteBlock(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, white.data());
+        // The middle, so filtering never reaches the block's edge.
+        _white = Entry{PageTexture(_whiteBlock->page),
+                       SDL_FRect{float(_whiteBlock->x + 1), float(_whiteBlock->y + 1), 2, 2}, 4, 4};
+        if (_white.texture)
+            return &_white;
+        _whiteBlock.reset();
+    }
     SDL_Texture* texture =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
     if (!texture)
@@ -67,6 +87,15 @@ void SdlSpriteCache::BeginFrame()
     if (_resetRequested)
         Clear();
     _resetRequested = false;
+    ++_frame;
+    std::erase_if(_spent,
+                  [&](const Spent& spent)
+                  {
+                      if (_frame - spent.frame < 3)
+                          return false;
+                      SDL_DestroyTexture(spent.texture);
+                      return true;
+                  });
 }
 
 void SdlSpriteCache::Clear()
@@ -87,10 +116,16 @@ void SdlSpriteCache::Clear()
     }
     for (SDL_Texture* texture : _ownTextures)
         SDL_DestroyTexture(texture);
+    for (const Spent& spent : _spent)
+        SDL_DestroyTexture(spent.texture);
+    _spent.clear();
+    if (!_pages.empty())
+        ++_generation;
     _pages.clear();
     _ownTextures.clear();
     _entries.clear();
     _white = Entry{};
+    _whiteBlock.reset();
 }
 
 int SdlSpriteCache::BucketSize(float pixels)
@@ -102,13 +137,8 @@ int SdlSpriteCache::BucketSize(float pixels)
     return int(std::ceil(std::exp2(steps / 4.0)));
 }
 
-SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::Raster& raster,
-                                                  SDL_FRect& source)
+SdlSpriteCache::Page* SdlSpriteCache::Pack(int w, int h, int& x, int& y)
 {
-    const int pad = 2;
-    int w = raster.width + pad, h = raster.height + pad;
-    if (w > PageSize / 2 || h > PageSize / 2)
-        return nullptr;
     for (int attempt = 0; attempt < 2; ++attempt)
     {
         for (auto& page : _pages)
@@ -129,14 +159,8 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
             const std::size_t rowsNeeded = std::size_t(std::min(PageSize, page.shelfY + h));
             if (page.pixels.size() < pageRow * rowsNeeded)
                 page.pixels.resize(pageRow * rowsNeeded, 0);
-            const std::size_t rowBytes = std::size_t(raster.width) * 4;
-            for (int row = 0; row < raster.height; ++row)
-                std::memcpy(page.pixels.data() + pageRow * std::size_t(page.shelfY + row) +
-                                std::size_t(page.cursorX) * 4,
-                            raster.pixels.data() + rowBytes * std::size_t(row), rowBytes);
-            // Rows already in the staging texture changed: they go up again.
-            page.stagedRows = std::min(page.stagedRows, page.shelfY);
-            source = {float(page.cursorX), float(page.shelfY), float(raster.width), float(raster.height)};
+            x = page.cursorX;
+            y = page.shelfY;
             page.cursorX += w;
             page.shelfHeight = std::max(page.shelfHeight, h);
             return &page;
@@ -153,6 +177,99 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
         _pages.push_back(std::move(page));
     }
     return nullptr;
+}
+
+SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::Raster& raster,
+                                                  SDL_FRect& source)
+{
+    const int pad = 2;
+    int w = raster.width + pad, h = raster.height + pad;
+    if (w > PageSize / 2 || h > PageSize / 2)
+        return nullptr;
+    int x = 0, y = 0;
+    Page* page = Pack(w, h, x, y);
+    if (!page)
+        return nullptr;
+    const std::size_t pageRow = std::size_t(PageSize) * 4;
+    const std::size_t rowBytes = std::size_t(raster.width) * 4;
+    for (int row = 0; row < raster.height; ++row)
+        std::memcpy(page->pixels.data() + pageRow * std::size_t(y + row) + std::size_t(x) * 4,
+                    raster.pixels.data() + rowBytes * std::size_t(row), rowBytes);
+    // Rows already in the staging texture changed: they go up again.
+    page->stagedRows = std::min(page->stagedRows, y);
+    source = {float(x), float(y), float(raster.width), float(raster.height)};
+    return page;
+}
+
+std::optional<SdlSpriteCache::Block> SdlSpriteCache::ReserveBlock(int width, int height)
+{
+    const int pad = 2;
+    if (width <= 0 || height <= 0 || width + pad > PageSize || height + pad > PageSize)
+        return std::nullopt;
+    int x = 0, y = 0;
+    Page* page = Pack(width + pad, height + pad, x, y);
+    if (!page)
+        return std::nullopt;
+    return Block{int(page - _pages.data()), x, y};
+}
+
+SDL_Texture* SdlSpriteCache::CreatePageTexture()
+{
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888,
+                          _targets ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+    if (texture)
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+SDL_Texture* SdlSpriteCache::PageTexture(int page) const
+{
+    return page >= 0 && page < int(_pages.size()) ? _pages[std::size_t(page)].texture : nullptr;
+}
+
+void SdlSpriteCache::WriteBlock(int pageIndex, const SDL_Rect& rect, const std::uint8_t* rgba)
+{
+    if (pageIndex < 0 || pageIndex >= int(_pages.size()) || rect.w <= 0 || rect.h <= 0 || rect.x < 0 ||
+        rect.y < 0 || rect.x + rect.w > PageSize || rect.y + rect.h > PageSize)
+        return;
+    Page& page = _pages[std::size_t(pageIndex)];
+    const std::size_t pageRow = std::size_t(PageSize) * 4;
+    if (page.pixels.size() < pageRow * std::size_t(rect.y + rect.h))
+        page.pixels.resize(pageRow * std::size_t(rect.y + rect.h), 0);
+    const std::size_t rowBytes = std::size_t(rect.w) * 4;
+    for (int row = 0; row < rect.h; ++row)
+        std::memcpy(page.pixels.data() + pageRow * std::size_t(rect.y + row) + std::size_t(rect.x) * 4,
+                    rgba + rowBytes * std::size_t(row), rowBytes);
+    // A staging texture already past these rows takes them again.
+    page.stagedRows = std::min(page.stagedRows, rect.y);
+    if (!page.texture)
+    {
+        // A page nothing has drawn from yet: its texture is filled as the page stands.
+        page.texture = CreatePageTexture();
+        const SDL_Rect used{0, 0, PageSize, int(page.pixels.size() / pageRow)};
+        if (page.texture)
+            SDL_UpdateTexture(page.texture, &used, page.pixels.data(), int(pageRow));
+        return;
+    }
+    SDL_Texture* staging = _targets ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888,
+                                                        SDL_TEXTUREACCESS_STATIC, rect.w, rect.h)
+                                    : nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (staging && SDL_UpdateTexture(staging, nullptr, rgba, int(rowBytes)) == 0 &&
+        SDL_SetRenderTarget(_renderer, page.texture) == 0)
+    {
+        // Copied as it is, alpha included, not blended over what the page held there.
+        SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, staging, nullptr, &rect);
+        SDL_SetRenderTarget(_renderer, previous);
+        _spent.push_back({staging, _frame});
+        return;
+    }
+    if (staging)
+        SDL_DestroyTexture(staging);
+    // No drawing into textures: written in place (the renderer may wait for queued draws).
+    SDL_UpdateTexture(page.texture, &rect, rgba, int(rowBytes));
 }
 
 void SdlSpriteCache::SwapIn(Page& page)
@@ -191,11 +308,9 @@ void SdlSpriteCache::UploadPages(bool loading, std::chrono::steady_clock::time_p
         const int usedRows = int(page.pixels.size() / std::size_t(pitch));
         if (!page.staging)
         {
-            page.staging = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                             PageSize, PageSize);
+            page.staging = CreatePageTexture();
             if (!page.staging)
                 continue;
-            SDL_SetTextureBlendMode(page.staging, SDL_BLENDMODE_BLEND);
             page.stagedRows = 0;
         }
         while (page.stagedRows < usedRows && (!uploaded || std::chrono::steady_clock::now() < deadline))

@@ -8,6 +8,11 @@
 // renderer has drawn from is never written again (under software GL that waits for every queued
 // draw): its pixels are kept here too, and a page that gains sprites after it was drawn is
 // uploaded whole into a fresh texture instead.
+//
+// Pages are shared: the glyph atlas and the white square of plain-colour quads borrow blocks of
+// them, so sprites, texts and flat panels of a layer go out in one geometry batch. A borrowed block
+// is written through a small staging texture the renderer copies onto the page in draw order, the
+// only way a page that draws read can change without a wait.
 #include "engine/render/Sprite.h"
 #include "hosts/sdl/SpriteRasterDiskCache.h"
 #include "hosts/sdl/SpriteRasterWorkers.h"
@@ -50,8 +55,27 @@ public:
     // it is new. Until it is uploaded: the same sprite at another size when one is ready, else
     // nullptr. Also nullptr when the source cannot be read (logged once per file).
     const Entry* Get(const Engine::SpriteData& sprite, Engine::Vec2 rasterSize);
-    // A small white square, for quads drawn in a plain colour.
+    // A small white square, for quads drawn in a plain colour (on a page once one has room).
     const Entry* White();
+
+    // A rectangle of a page lent to another atlas (the glyphs).
+    struct Block
+    {
+        int page = 0;
+        int x = 0, y = 0;
+    };
+    // Room for width x height pixels on a page, opening a page when needed; nothing when it is
+    // larger than a page or every page is full (the pages then start over next frame).
+    std::optional<Block> ReserveBlock(int width, int height);
+    // Writes a rectangle of a page (RGBA bytes, rows packed) that a block reserved: kept with the
+    // page's pixels, so a page uploaded again keeps it, and put on the texture draws read at once.
+    void WriteBlock(int page, const SDL_Rect& rect, const std::uint8_t* rgba);
+    // The texture draws of a page read now (it changes when a page is swapped), or nullptr.
+    SDL_Texture* PageTexture(int page) const;
+    // Counts the times every page was dropped: blocks reserved before the change are gone.
+    unsigned PagesGeneration() const { return _generation; }
+    static constexpr int PageSize = 2048;
+
     // Call before drawing a frame; applies a pending reset of full pages.
     void BeginFrame();
     // Call after asking for the frame's sprites and before its first draw: uploads what the
@@ -99,6 +123,9 @@ private:
         std::vector<Staged> staged;
     };
     void Accept(SpriteRasterWorkers::Result& result);
+    // Finds room for a w x h rectangle on a page (opening one when needed); nothing when all are full.
+    Page* Pack(int w, int h, int& x, int& y);
+    SDL_Texture* CreatePageTexture();
     // The page the raster was packed into, or nothing.
     Page* PlaceOnPage(const SpriteRasterDiskCache::Raster& raster, SDL_FRect& source);
     // Fills staging textures until the deadline (at least one chunk a frame) and swaps in the
@@ -120,7 +147,19 @@ private:
     std::set<std::string> _failed;
     bool _resetRequested = false;
     Entry _white;
-    static constexpr int PageSize = 2048;
+    std::optional<Block> _whiteBlock;
+    unsigned _generation = 0;
+    // Page textures take copies when the renderer can draw into textures.
+    bool _targets = false;
+    // Staging textures of block writes, kept a few frames: destroying one at once makes the
+    // renderer finish the copy first.
+    struct Spent
+    {
+        SDL_Texture* texture = nullptr;
+        long long frame = 0;
+    };
+    std::vector<Spent> _spent;
+    long long _frame = 0;
     static constexpr int MaxPages = 6;
     static constexpr int ChunkRows = 128;
     // After loading, sprites show at once from their own textures; the pages catch up this fast.

@@ -129,9 +129,11 @@ GlyphAtlas::Bitmap CropToInk(SDL_Surface* surface, int& cropX, int& cropY)
 }
 } // namespace
 
-SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder, int atlasPageSize,
-                                 int atlasPages)
-    : _renderer(renderer), _fontFolder(std::move(fontFolder)), _atlas(atlasPageSize, atlasPages)
+SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, SdlSpriteCache& pages,
+                                 std::filesystem::path fontFolder, int atlasPageSize, int atlasPages)
+    : _renderer(renderer), _fontFolder(std::move(fontFolder)),
+      _atlas(std::min(atlasPageSize, SdlSpriteCache::PageSize - 2), atlasPages), _pages(pages),
+      _pagesGeneration(pages.PagesGeneration())
 {
     _ready = TTF_WasInit() || TTF_Init() == 0;
     if (!_ready)
@@ -142,11 +144,6 @@ SdlTextRenderer::~SdlTextRenderer()
 {
     for (auto& [key, run] : _runs)
         SDL_DestroyTexture(run.texture);
-    for (SDL_Texture* page : _pageTextures)
-        if (page)
-            SDL_DestroyTexture(page);
-    for (const Staging& staging : _staging)
-        SDL_DestroyTexture(staging.texture);
     for (auto& [key, font] : _fonts)
         if (font)
             TTF_CloseFont(font);
@@ -234,18 +231,33 @@ Engine::Vec2 SdlTextRenderer::Measure(const std::string& text, Engine::FontWeigh
     return {float(widest), float(TTF_FontLineSkip(font) * int(lines.size()))};
 }
 
-const SdlTextRenderer::Run* SdlTextRenderer::GetRun(const RunKey& key)
+template <typename Made>
+bool SdlTextRenderer::FindOrWrap(std::map<RunKey, Made>& made, const RunKey& key, const Made*& found,
+                                 TTF_Font*& font, std::vector<std::string>& lines)
 {
-    if (auto it = _runs.find(key); it != _runs.end())
+    found = nullptr;
+    if (auto it = made.find(key); it != made.end())
     {
         it->second.lastUsed = _frame;
-        return &it->second;
+        found = &it->second;
+        return true;
     }
-    TTF_Font* font = Font(Engine::FontWeight(key.weight), key.size, key.outline);
+    font = Font(Engine::FontWeight(key.weight), key.size, key.outline);
     if (!font || key.text.empty())
-        return nullptr;
+        return false;
+    // Wrapped with the plain font, as the measurer wraps, so an outline never moves a line break.
     TTF_Font* plain = Font(Engine::FontWeight(key.weight), key.size, 0);
-    auto lines = WrapLines(plain ? plain : font, key.text, float(key.wrapWidth));
+    lines = WrapLines(plain ? plain : font, key.text, float(key.wrapWidth));
+    return true;
+}
+
+const SdlTextRenderer::Run* SdlTextRenderer::GetRun(const RunKey& key)
+{
+    const Run* found = nullptr;
+    TTF_Font* font = nullptr;
+    std::vector<std::string> lines;
+    if (!FindOrWrap(_runs, key, found, font, lines) || found)
+        return found;
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i)
         joined += (i ? "\n" : "") + lines[i];
@@ -324,14 +336,6 @@ int SdlTextRenderer::Draw(const Engine::TextCommand& command)
 void SdlTextRenderer::EndFrame()
 {
     ++_frame;
-    std::erase_if(_staging,
-                  [this](const Staging& staging)
-                  {
-                      if (_frame - staging.frame < 3)
-                          return false;
-                      SDL_DestroyTexture(staging.texture);
-                      return true;
-                  });
     for (auto it = _layouts.begin(); it != _layouts.end();)
     {
         if (_frame - it->second.lastUsed > 180)
@@ -370,16 +374,11 @@ SdlTextRenderer::RunKey SdlTextRenderer::KeyFor(const Engine::TextCommand& comma
 
 const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
 {
-    if (auto it = _layouts.find(key); it != _layouts.end())
-    {
-        it->second.lastUsed = _frame;
-        return &it->second;
-    }
-    TTF_Font* font = Font(Engine::FontWeight(key.weight), key.size, key.outline);
-    if (!font || key.text.empty())
-        return nullptr;
-    TTF_Font* plain = Font(Engine::FontWeight(key.weight), key.size, 0);
-    auto lines = WrapLines(plain ? plain : font, key.text, float(key.wrapWidth));
+    const Layout* found = nullptr;
+    TTF_Font* font = nullptr;
+    std::vector<std::string> lines;
+    if (!FindOrWrap(_layouts, key, found, font, lines) || found)
+        return found;
     // The runs are drawn as the lines joined by newlines, and a final newline starts no line.
     if (lines.size() > 1 && lines.back().empty())
         lines.pop_back();
@@ -495,6 +494,14 @@ void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
 {
     if (!_useAtlas || !_ready)
         return;
+    // The sprite pages started over: the blocks the atlas lived on are gone, and so are its glyphs.
+    if (_pages.PagesGeneration() != _pagesGeneration)
+    {
+        _pagesGeneration = _pages.PagesGeneration();
+        _blocks.clear();
+        _atlas.Clear();
+        _crops.clear();
+    }
     // A full atlas starts over once: every glyph this frame needs is added again from the top.
     for (int attempt = 0; attempt < 2; ++attempt)
     {
@@ -532,97 +539,52 @@ void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
     UploadPages();
 }
 
-SDL_Texture* SdlTextRenderer::CreatePageTexture(int page)
+void SdlTextRenderer::WriteRegion(const GlyphAtlas::DirtyRegion& region)
 {
     const int size = _atlas.PageSize();
-    SDL_RendererInfo info{};
-    const bool targets =
-        SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
-    SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                          targets ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, size, size);
-    if (!texture)
-    {
-        Engine::Log::Error("Cannot create a glyph atlas page: {0}", SDL_GetError());
-        return nullptr;
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    // Glyphs are drawn pixel for pixel, as the runs were copied.
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-    // No draw has read a new texture yet: it is filled from the page as it stands.
-    FillTexture(texture, {page, 0, 0, size, size});
-    return texture;
-}
-
-void SdlTextRenderer::FillTexture(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region)
-{
-    if (!texture || region.width <= 0 || region.height <= 0 || region.page >= _atlas.PageCount())
+    if (region.width <= 0 || region.height <= 0 || region.page >= int(_blocks.size()))
         return;
-    const int size = _atlas.PageSize();
     const auto& alpha = _atlas.PagePixels(region.page);
-    _uploadPixels.resize(std::size_t(region.width) * std::size_t(region.height));
+    _uploadPixels.resize(std::size_t(region.width) * std::size_t(region.height) * 4);
     for (int y = 0; y < region.height; ++y)
         for (int x = 0; x < region.width; ++x)
-            _uploadPixels[std::size_t(y) * std::size_t(region.width) + std::size_t(x)] =
-                0x00FFFFFFu |
-                (Uint32(alpha[std::size_t(region.y + y) * std::size_t(size) + std::size_t(region.x + x)])
-                 << 24);
-    // A staging texture is filled whole from its top-left.
-    SDL_Rect rect{region.x, region.y, region.width, region.height};
-    int width = 0, height = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
-    if (width == region.width && height == region.height)
-        rect = {0, 0, region.width, region.height};
-    SDL_UpdateTexture(texture, &rect, _uploadPixels.data(), region.width * int(sizeof(Uint32)));
-}
-
-void SdlTextRenderer::CopyThroughStaging(SDL_Texture* page, const GlyphAtlas::DirtyRegion& region)
-{
-    int access = 0;
-    SDL_QueryTexture(page, nullptr, &access, nullptr, nullptr);
-    SDL_Texture* staging = access == SDL_TEXTUREACCESS_TARGET
-                               ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                   SDL_TEXTUREACCESS_STATIC, region.width, region.height)
-                               : nullptr;
-    if (!staging)
-    {
-        FillTexture(page, region);
-        return;
-    }
-    FillTexture(staging, region);
-    // Copied as it is, alpha included, not blended over what the page held there.
-    SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    SDL_Rect target{region.x, region.y, region.width, region.height};
-    if (SDL_SetRenderTarget(_renderer, page) == 0)
-    {
-        SDL_RenderCopy(_renderer, staging, nullptr, &target);
-        SDL_SetRenderTarget(_renderer, previous);
-    }
-    else
-        FillTexture(page, region);
-    // Kept until the renderer has surely drawn the copy: destroying it now would make it wait.
-    _staging.push_back({staging, _frame});
+        {
+            std::uint8_t* pixel =
+                &_uploadPixels[(std::size_t(y) * std::size_t(region.width) + std::size_t(x)) * 4];
+            // White, so the quad's colour tints it, with the glyph's coverage as its alpha.
+            pixel[0] = pixel[1] = pixel[2] = 0xff;
+            pixel[3] = alpha[std::size_t(region.y + y) * std::size_t(size) + std::size_t(region.x + x)];
+        }
+    const SdlSpriteCache::Block& block = _blocks[std::size_t(region.page)];
+    _pages.WriteBlock(block.page,
+                      SDL_Rect{block.x + region.x, block.y + region.y, region.width, region.height},
+                      _uploadPixels.data());
 }
 
 void SdlTextRenderer::UploadPages()
 {
+    const int size = _atlas.PageSize();
     for (const GlyphAtlas::DirtyRegion& region : _atlas.TakeDirty())
     {
-        bool fresh = false;
-        while (int(_pageTextures.size()) <= region.page)
+        if (region.page >= _atlas.PageCount())
+            continue;
+        const bool fresh = int(_blocks.size()) <= region.page;
+        while (int(_blocks.size()) <= region.page)
         {
-            _pageTextures.push_back(CreatePageTexture(int(_pageTextures.size())));
-            fresh = true;
+            auto block = _pages.ReserveBlock(size, size);
+            if (!block)
+            {
+                // Every sprite page is full; they start over next frame, and the glyphs with them.
+                Engine::Log::Error("No room on the sprite pages for a glyph page");
+                return;
+            }
+            _blocks.push_back(*block);
+            // A new block is written whole, so nothing but glyphs and clear pixels borders a glyph.
+            WriteRegion({int(_blocks.size()) - 1, 0, 0, size, size});
         }
-        if (!fresh && _pageTextures[std::size_t(region.page)])
-            CopyThroughStaging(_pageTextures[std::size_t(region.page)], region);
+        if (!fresh)
+            WriteRegion(region);
     }
-}
-
-SDL_Texture* SdlTextRenderer::PageTexture(int page) const
-{
-    return page >= 0 && page < int(_pageTextures.size()) ? _pageTextures[std::size_t(page)] : nullptr;
 }
 
 void SdlTextRenderer::AppendQuads(const Engine::TextCommand& command, std::vector<GlyphQuad>& quads)
@@ -652,8 +614,12 @@ void SdlTextRenderer::AppendQuads(const Engine::TextCommand& command, std::vecto
             const GlyphAtlas::Slot* slot = _atlas.Find(glyph.key);
             if (!slot || slot->width <= 0 || slot->height <= 0)
                 continue;
+            if (slot->page >= int(_blocks.size()))
+                continue;
+            const SdlSpriteCache::Block& block = _blocks[std::size_t(slot->page)];
             const Crop& crop = _crops[glyph.key];
-            quads.push_back({slot->page, SDL_Rect{slot->x, slot->y, slot->width, slot->height},
+            quads.push_back({block.page,
+                             SDL_Rect{block.x + slot->x, block.y + slot->y, slot->width, slot->height},
                              SDL_FRect{originX + float(glyph.x + crop.x), originY + float(glyph.y + crop.y),
                                        float(slot->width), float(slot->height)},
                              color});

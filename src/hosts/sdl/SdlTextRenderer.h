@@ -1,14 +1,15 @@
 #pragma once
 // Draws and measures text with SDL_ttf. Fonts are opened per weight, size and outline. Text is
 // drawn glyph by glyph from a glyph atlas: each glyph rasterised once per font, size and outline
-// onto shared pages, laid out with the measurer's own rules, and handed to the draw-list renderer
-// as quads for the same geometry stream as the sprites. The older way, one white texture per run
-// (tinted at draw time), stays behind a switch as the yardstick the draw benchmark compares with.
-// Layouts and runs are dropped after they have not been drawn for a while, so a label that changes
-// every second does not grow the cache.
+// onto blocks the sprite cache lends on its own pages, laid out with the measurer's own rules, and
+// handed to the draw-list renderer as quads for the same geometry batches as the sprites. The older way, one
+// white texture per run (tinted at draw time), stays behind a switch as the yardstick the draw benchmark
+// compares with. Layouts and runs are dropped after they have not been drawn for a while, so a label that
+// changes every second does not grow the cache.
 #include "engine/render/DrawList.h"
 #include "hosts/sdl/GlyphAtlas.h"
 #include "hosts/sdl/SdlGlyphShaper.h"
+#include "hosts/sdl/SdlSpriteCache.h"
 #include "hosts/sdl/TextLineLayout.h"
 
 #include <SDL.h>
@@ -26,9 +27,10 @@ namespace ZembraHost
 class SdlTextRenderer
 {
 public:
-    // The atlas holds up to atlasPages pages of atlasPageSize pixels square; a full atlas starts over.
-    SdlTextRenderer(SDL_Renderer* renderer, std::filesystem::path fontFolder, int atlasPageSize = 1024,
-                    int atlasPages = 8);
+    // The atlas holds up to atlasPages pages of atlasPageSize pixels square, each a block of one of
+    // the sprite cache's pages; a full atlas starts over.
+    SdlTextRenderer(SDL_Renderer* renderer, SdlSpriteCache& pages, std::filesystem::path fontFolder,
+                    int atlasPageSize = 1024, int atlasPages = 8);
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
@@ -36,10 +38,10 @@ public:
     bool Ready() const { return _ready; }
     Engine::Vec2 Measure(const std::string& text, Engine::FontWeight weight, float pixelSize, float maxWidth);
 
-    // One glyph of a text, ready for the geometry stream: a rectangle of an atlas page.
+    // One glyph of a text, ready for the geometry stream: a rectangle of a sprite cache page.
     struct GlyphQuad
     {
-        int page = 0;
+        int page = 0; // the sprite cache's page
         SDL_Rect source{};
         SDL_FRect target{};
         Engine::Color color{};
@@ -52,7 +54,6 @@ public:
     void PrepareFrame(const Engine::DrawList& list);
     // Appends the quads that draw the text (shadow, outline, body, in that order).
     void AppendQuads(const Engine::TextCommand& command, std::vector<GlyphQuad>& quads);
-    SDL_Texture* PageTexture(int page) const;
     // The old way: copies the text's runs to the screen; returns the number of texture copies.
     int Draw(const Engine::TextCommand& command);
     // Drops layouts and runs not drawn for a number of frames.
@@ -106,11 +107,18 @@ private:
         int x = 0, y = 0;
     };
     TTF_Font* Font(Engine::FontWeight weight, int size, int outline);
+    // The first step of both ways: the entry already made for key (now used this frame), or the
+    // font and the lines to make it from; false when there is nothing to draw.
+    template <typename Made>
+    bool FindOrWrap(std::map<RunKey, Made>& made, const RunKey& key, const Made*& found, TTF_Font*& font,
+                    std::vector<std::string>& lines);
     const Run* GetRun(const RunKey& key);
     const Layout* GetLayout(const RunKey& key);
     // Rasterises and stores a glyph (or a whole line the shaper changed); false when the atlas is full.
     bool EnsureGlyph(const LaidGlyph& glyph, const RunKey& run);
     void UploadPages();
+    // Copies a part of an atlas page onto its block, white with the glyphs' coverage as alpha.
+    void WriteRegion(const GlyphAtlas::DirtyRegion& region);
 
     RunKey KeyFor(const Engine::TextCommand& command, int outline) const;
 
@@ -125,20 +133,12 @@ private:
     GlyphAtlas _atlas;
     std::map<RunKey, Layout> _layouts;
     std::map<std::string, Crop> _crops;
-    // New glyphs reach a page that queued draws may still read through a small staging texture
-    // copied onto it by the renderer, in draw order: writing the page's pixels from here would make
-    // the renderer wait for those draws (a software GL stalled for seconds).
-    struct Staging
-    {
-        SDL_Texture* texture = nullptr;
-        long long frame = 0;
-    };
-    SDL_Texture* CreatePageTexture(int page);
-    void FillTexture(SDL_Texture* texture, const GlyphAtlas::DirtyRegion& region);
-    void CopyThroughStaging(SDL_Texture* page, const GlyphAtlas::DirtyRegion& region);
-    std::vector<SDL_Texture*> _pageTextures;
-    std::vector<Staging> _staging;
-    std::vector<Uint32> _uploadPixels;
+    // Each atlas page is a block of a sprite page; new glyphs reach it through the sprite cache,
+    // which never makes the renderer wait for draws that read the page.
+    SdlSpriteCache& _pages;
+    std::vector<SdlSpriteCache::Block> _blocks;
+    unsigned _pagesGeneration = 0;
+    std::vector<std::uint8_t> _uploadPixels;
 };
 
 // The measurer a session installs: forwards to the long-lived text renderer.
