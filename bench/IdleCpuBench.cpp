@@ -2,7 +2,9 @@
 // creatures with nobody touching it, under SDL's offscreen driver with software drawing. The
 // figure is the host's CPU share (of one core) over three seconds once loaded (the display's
 // rate) and over three seconds after 10 s without input (30 frames a second), side by side, and
-// the frames a second the host reports presenting over the same seconds.
+// the frames a second the host reports presenting over the same seconds. At 20 s the host pushes a
+// pointer move into its own event queue (ZEMBRA_BENCH_TOUCH_AT; an offscreen window gets no input):
+// `fpsAfterTouch` is the rate of the first report second after it, beside `fpsActive`.
 #include "FullBoardSave.h"
 #include "HostFrameLines.h"
 
@@ -39,6 +41,8 @@ double ProcessCpuSeconds(pid_t pid)
     return ticks / double(sysconf(_SC_CLK_TCK));
 }
 
+constexpr double TouchAt = 20.0;
+
 void BM_IdleHostCpu(benchmark::State& state)
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "zembra-idle-XXXXXX").string();
@@ -55,7 +59,10 @@ void BM_IdleHostCpu(benchmark::State& state)
     {
         pid_t child = fork();
         if (child == 0)
+        {
+            setenv("ZEMBRA_BENCH_TOUCH_AT", std::to_string(TouchAt).c_str(), 1);
             ZembraBench::ExecReportingHost(dataDir, console, "540x960", false);
+        }
         auto started = std::chrono::steady_clock::now();
         auto cpuAt = [&](double seconds)
         {
@@ -64,6 +71,8 @@ void BM_IdleHostCpu(benchmark::State& state)
         };
         // 6..9 s: loaded, the player's rate; 16..19 s: more than 10 s without input.
         double a = cpuAt(6.0), b = cpuAt(9.0), c = cpuAt(16.0), d = cpuAt(19.0);
+        // The touch at 20 s and two report seconds after it.
+        cpuAt(TouchAt + 2.5);
         kill(child, SIGTERM);
         int status = 0;
         waitpid(child, &status, 0);
@@ -74,10 +83,19 @@ void BM_IdleHostCpu(benchmark::State& state)
     double activeFrames = 0.0, activeSeconds = 0.0, idleFrames = 0.0, idleSeconds = 0.0;
     int idleLinesActive = 0, activeLinesIdle = 0;
     double previous = 0.0;
+    double touchedFps = -1.0;
+    int idleAfterTouch = -1;
     for (const auto& line : ZembraBench::ReadFrameLines(console))
     {
         const double length = line.at - previous;
+        const double start = previous;
         previous = line.at;
+        // The first second that starts once the touch is in the queue.
+        if (touchedFps < 0.0 && start >= TouchAt && length > 0.0)
+        {
+            touchedFps = double(line.presented) / length;
+            idleAfterTouch = line.idle ? 1 : 0;
+        }
         if (line.at > 6.0 && line.at <= 9.0)
         {
             activeFrames += line.presented;
@@ -96,6 +114,9 @@ void BM_IdleHostCpu(benchmark::State& state)
     state.counters["cpuShareIdle"] = idleShare;
     state.counters["fpsActive"] = activeSeconds > 0.0 ? activeFrames / activeSeconds : -1.0;
     state.counters["fpsIdle"] = idleSeconds > 0.0 ? idleFrames / idleSeconds : -1.0;
+    state.counters["fpsAfterTouch"] = touchedFps;
+    // 1 when the host still called itself idle in that second (it should be 0).
+    state.counters["idleAfterTouch"] = idleAfterTouch;
     // Seconds the host itself called idle while the player was active, and the other way round:
     // both should be zero.
     state.counters["idleSecondsWhileActive"] = idleLinesActive;

@@ -9,6 +9,7 @@
 #include "hosts/common/HostLogging.h"
 #include "hosts/common/ScenarioRunner.h"
 #include "hosts/common/Showcase.h"
+#include "hosts/sdl/FramePacer.h"
 #include "hosts/sdl/SdlAudioDevice.h"
 
 #include <SDL_image.h>
@@ -201,6 +202,16 @@ bool SdlHost::Init(std::string& error)
         _texts->UseGlyphAtlas(false);
     if (const char* stats = std::getenv("ZEMBRA_FRAME_STATS"); stats && std::string_view(stats) == "1")
         _logFrameStats = true;
+    // Benchmarks only: a pointer move pushed into SDL's queue at this second after launch, since an
+    // offscreen window gets no input to measure the first touch with.
+    if (const char* touch = std::getenv("ZEMBRA_BENCH_TOUCH_AT"); touch && *touch)
+    {
+        char* end = nullptr;
+        const double seconds = std::strtod(touch, &end);
+        if (end != touch && seconds >= 0.0)
+            _benchmarkTouchAt = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(seconds));
+    }
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
     _drawer->CountFewestBatches(_logFrameStats);
 
@@ -513,6 +524,22 @@ bool SdlHost::BoardLoaded()
     return state.value("loaded", false);
 }
 
+void SdlHost::PushBenchmarkTouch()
+{
+    if (!_benchmarkTouchAt || std::chrono::steady_clock::now() - _launched < *_benchmarkTouchAt)
+        return;
+    _benchmarkTouchAt.reset();
+    // A pointer moving over the window: input to the idle wait, a hover to the game.
+    SDL_Event event{};
+    event.type = SDL_MOUSEMOTION;
+    event.motion.windowID = SDL_GetWindowID(_window);
+    event.motion.x = _placement.width / 2;
+    event.motion.y = _placement.height / 2;
+    SDL_PushEvent(&event);
+    Engine::Log::Info("Benchmark touch at {0:.3f} s",
+                      std::chrono::duration<double>(std::chrono::steady_clock::now() - _launched).count());
+}
+
 int SdlHost::RunInteractive()
 {
     using clock = std::chrono::steady_clock;
@@ -522,10 +549,17 @@ int SdlHost::RunInteractive()
     int displayRate = 60;
     if (SDL_DisplayMode mode; SDL_GetWindowDisplayMode(_window, &mode) == 0 && mode.refresh_rate > 0)
         displayRate = mode.refresh_rate;
-    const auto activeBudget = std::chrono::microseconds(1000000 / displayRate);
-    const auto idleBudget = std::chrono::microseconds(1000000 / 30);
-    const auto hiddenBudget = std::chrono::milliseconds(100);
-    const auto idleAfter = std::chrono::seconds(10);
+    const FramePacer pacer(displayRate);
+    // Waits look at SDL's queue for the player's input only: the window system's own events must
+    // not undo the slow rate.
+    const FramePacer::Waiting waiting{[] { return clock::now(); },
+                                      [](clock::duration pause) { std::this_thread::sleep_for(pause); },
+                                      [this]
+                                      {
+                                          PushBenchmarkTouch();
+                                          SDL_PumpEvents();
+                                          return SDL_HasEvents(SDL_KEYDOWN, SDL_FINGERMOTION) == SDL_TRUE;
+                                      }};
     auto last = clock::now();
     auto lastInput = last;
     unsigned long long inputsSeen = _inputEvents;
@@ -538,6 +572,7 @@ int SdlHost::RunInteractive()
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
+        PushBenchmarkTouch();
         PumpEvents();
         if (_quit)
             break;
@@ -578,30 +613,12 @@ int SdlHost::RunInteractive()
         }
         if (_session->IsRunning() && _session->GetApplication().quitRequested)
             break;
+        const FramePacer::Pace pace = pacer.PaceFor(frameStart, lastInput, hidden);
         if (_logFrameStats)
             if (auto line = _frameReport.Tick(std::chrono::duration<double>(clock::now() - _launched).count(),
-                                              !hidden && frameStart - lastInput > idleAfter))
+                                              pace == FramePacer::Pace::Idle))
                 Engine::Log::Info("{0}", *line);
-        auto budget = hidden ? std::chrono::duration_cast<std::chrono::microseconds>(hiddenBudget)
-                      : frameStart - lastInput > idleAfter ? idleBudget
-                                                           : activeBudget;
-        // Waits for the next frame; a slow loop wakes early for the player's first input (only
-        // input: the window system's own events must not undo the slow rate).
-        auto spent = clock::now() - frameStart;
-        while (spent < budget)
-        {
-            if (budget == activeBudget)
-            {
-                std::this_thread::sleep_for(budget - spent);
-                break;
-            }
-            SDL_PumpEvents();
-            if (SDL_HasEvents(SDL_KEYDOWN, SDL_FINGERMOTION) == SDL_TRUE)
-                break;
-            std::this_thread::sleep_for(
-                std::min<clock::duration>(budget - spent, std::chrono::milliseconds(4)));
-            spent = clock::now() - frameStart;
-        }
+        pacer.WaitForNextFrame(pace, frameStart, waiting);
     }
     if (_session->IsRunning())
         _session->Quit();

@@ -85,6 +85,9 @@ private:
     // Presented frames and their draw cost, logged once a second with ZEMBRA_FRAME_STATS=1.
     FrameRateReport _frameReport;
     bool _logFrameStats = false;
+    // ZEMBRA_BENCH_TOUCH_AT: when a benchmark's synthetic pointer move is due, until it is pushed.
+    std::optional<std::chrono::steady_clock::duration> _benchmarkTouchAt;
+    void PushBenchmarkTouch();
 };
 
 } // namespace ZembraHost
