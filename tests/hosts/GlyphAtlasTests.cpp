@@ -18,7 +18,7 @@ GlyphAtlas::Bitmap Filled(int width, int height, std::uint8_t value)
 
 std::uint8_t PixelAt(const GlyphAtlas& atlas, int page, int x, int y)
 {
-    return atlas.PagePixels(page)[std::size_t(y) * std::size_t(atlas.PageSize()) + std::size_t(x)];
+    return atlas.PagePixels(page)[std::size_t(y) * std::size_t(atlas.PageWidth()) + std::size_t(x)];
 }
 } // namespace
 

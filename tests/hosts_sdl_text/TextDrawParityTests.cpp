@@ -53,13 +53,16 @@ Engine::TextCommand Faded(Engine::TextCommand command, float alpha)
 class Canvas
 {
 public:
-    explicit Canvas(int atlasPageSize = 1024, int atlasPages = 8)
+    // Without a size, the atlas the game uses.
+    explicit Canvas(int atlasPageSize = 0, int atlasPages = 8)
     {
         surface = SDL_CreateRGBSurfaceWithFormat(0, CanvasWidth, CanvasHeight, 32, SDL_PIXELFORMAT_ABGR8888);
         renderer = SDL_CreateSoftwareRenderer(surface);
         sprites = std::make_unique<ZembraHost::SdlSpriteCache>(renderer);
-        texts = std::make_unique<ZembraHost::SdlTextRenderer>(renderer, *sprites, QuicksandFolder,
-                                                              atlasPageSize, atlasPages);
+        texts = atlasPageSize > 0
+                    ? std::make_unique<ZembraHost::SdlTextRenderer>(renderer, *sprites, QuicksandFolder,
+                                                                    atlasPageSize, atlasPageSize, atlasPages)
+                    : std::make_unique<ZembraHost::SdlTextRenderer>(renderer, *sprites, QuicksandFolder);
         drawer = std::make_unique<ZembraHost::SdlDrawListRenderer>(renderer, *sprites, *texts);
     }
     ~Canvas()

@@ -6,7 +6,9 @@
 namespace ZembraHost
 {
 
-GlyphAtlas::GlyphAtlas(int pageSize, int maxPages) : _packer(pageSize, maxPages) {}
+GlyphAtlas::GlyphAtlas(int pageWidth, int pageHeight, int maxPages) : _packer(pageWidth, pageHeight, maxPages)
+{
+}
 
 const GlyphAtlas::Slot* GlyphAtlas::Find(const std::string& key) const
 {
@@ -24,12 +26,12 @@ const GlyphAtlas::Slot* GlyphAtlas::Add(const std::string& key, const Bitmap& bi
     auto placement = _packer.Place(bitmap.width, bitmap.height);
     if (!placement)
         return nullptr;
-    const int size = _packer.PageSize();
+    const int width = _packer.PageWidth();
     while (int(_pages.size()) <= placement->page)
-        _pages.emplace_back(std::size_t(size) * std::size_t(size), std::uint8_t(0));
+        _pages.emplace_back(std::size_t(width) * std::size_t(_packer.PageHeight()), std::uint8_t(0));
     auto& page = _pages[std::size_t(placement->page)];
     for (int row = 0; row < bitmap.height; ++row)
-        std::memcpy(&page[std::size_t(placement->y + row) * std::size_t(size) + std::size_t(placement->x)],
+        std::memcpy(&page[std::size_t(placement->y + row) * std::size_t(width) + std::size_t(placement->x)],
                     &bitmap.alpha[std::size_t(row) * std::size_t(bitmap.width)], std::size_t(bitmap.width));
     Slot slot{placement->page, placement->x, placement->y, bitmap.width, bitmap.height};
     if (slot.width > 0 && slot.height > 0)
@@ -57,11 +59,10 @@ void GlyphAtlas::Clear()
     _packer.Reset();
     // Wiped, so a filtered edge never picks up a forgotten glyph's pixels.
     _dirty.clear();
-    const int size = _packer.PageSize();
     for (std::size_t page = 0; page < _pages.size(); ++page)
     {
         std::fill(_pages[page].begin(), _pages[page].end(), std::uint8_t(0));
-        _dirty.push_back({int(page), 0, 0, size, size});
+        _dirty.push_back({int(page), 0, 0, _packer.PageWidth(), _packer.PageHeight()});
     }
 }
 

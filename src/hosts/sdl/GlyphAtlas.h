@@ -33,7 +33,8 @@ public:
         int x = 0, y = 0, width = 0, height = 0;
     };
 
-    GlyphAtlas(int pageSize, int maxPages);
+    GlyphAtlas(int pageWidth, int pageHeight, int maxPages);
+    GlyphAtlas(int pageSize, int maxPages) : GlyphAtlas(pageSize, pageSize, maxPages) {}
 
     // The glyph stored under key, or nullptr.
     const Slot* Find(const std::string& key) const;
@@ -44,9 +45,10 @@ public:
     void Clear();
 
     int PageCount() const { return _packer.PageCount(); }
-    int PageSize() const { return _packer.PageSize(); }
+    int PageWidth() const { return _packer.PageWidth(); }
+    int PageHeight() const { return _packer.PageHeight(); }
     std::size_t GlyphCount() const { return _slots.size(); }
-    // A page's alpha bytes, PageSize() squared, rows packed.
+    // A page's alpha bytes, PageWidth() by PageHeight(), rows packed.
     const std::vector<std::uint8_t>& PagePixels(int page) const { return _pages.at(std::size_t(page)); }
     // The regions written since the last call, one per page at most, and forgets them.
     std::vector<DirtyRegion> TakeDirty();

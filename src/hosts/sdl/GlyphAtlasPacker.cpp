@@ -5,24 +5,25 @@
 namespace ZembraHost
 {
 
-GlyphAtlasPacker::GlyphAtlasPacker(int pageSize, int maxPages)
-    : _pageSize(std::max(1, pageSize)), _maxPages(std::max(1, maxPages))
+GlyphAtlasPacker::GlyphAtlasPacker(int pageWidth, int pageHeight, int maxPages)
+    : _pageWidth(std::max(1, pageWidth)), _pageHeight(std::max(1, pageHeight)),
+      _maxPages(std::max(1, maxPages))
 {
 }
 
 std::optional<GlyphAtlasPacker::Placement> GlyphAtlasPacker::Place(int width, int height)
 {
-    if (width < 0 || height < 0 || width > _pageSize || height > _pageSize)
+    if (width < 0 || height < 0 || width > _pageWidth || height > _pageHeight)
         return std::nullopt;
     if (_pages == 0)
         _pages = 1;
-    if (_cursorX + width > _pageSize)
+    if (_cursorX + width > _pageWidth)
     {
         _shelfY += _shelfHeight + Gap;
         _cursorX = 0;
         _shelfHeight = 0;
     }
-    if (_shelfY + height > _pageSize)
+    if (_shelfY + height > _pageHeight)
     {
         if (_pages >= _maxPages)
             return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
-// Places rectangles on square atlas pages in shelves: left to right along the current shelf, a new
-// shelf below when a row is full, a new page when a page is full, and nothing once the last page
+// Places rectangles on atlas pages (square, or wide bands) in shelves: left to right along the current shelf,
+// a new shelf below when a row is full, a new page when a page is full, and nothing once the last page
 // allowed is full (the owner then starts over). Glyphs of one font and size are about one height,
 // so shelves waste little. A gap of one pixel keeps neighbours from bleeding into each other when
 // the renderer filters. Plain arithmetic: no SDL here.
@@ -18,7 +18,8 @@ public:
         int x = 0, y = 0;
     };
 
-    GlyphAtlasPacker(int pageSize, int maxPages);
+    GlyphAtlasPacker(int pageWidth, int pageHeight, int maxPages);
+    GlyphAtlasPacker(int pageSize, int maxPages) : GlyphAtlasPacker(pageSize, pageSize, maxPages) {}
 
     // Where a width x height rectangle goes; nothing when it is larger than a page or every page
     // allowed is full. An empty rectangle takes no room.
@@ -27,12 +28,13 @@ public:
     void Reset();
     // Pages opened so far.
     int PageCount() const { return _pages; }
-    int PageSize() const { return _pageSize; }
+    int PageWidth() const { return _pageWidth; }
+    int PageHeight() const { return _pageHeight; }
 
     static constexpr int Gap = 1;
 
 private:
-    int _pageSize;
+    int _pageWidth, _pageHeight;
     int _maxPages;
     int _pages = 0;
     int _cursorX = 0, _shelfY = 0, _shelfHeight = 0;

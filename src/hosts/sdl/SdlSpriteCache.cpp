@@ -203,11 +203,10 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
 
 std::optional<SdlSpriteCache::Block> SdlSpriteCache::ReserveBlock(int width, int height)
 {
-    const int pad = 2;
-    if (width <= 0 || height <= 0 || width + pad > PageSize || height + pad > PageSize)
+    if (width <= 0 || height <= 0 || width + BlockPad > PageSize || height + BlockPad > PageSize)
         return std::nullopt;
     int x = 0, y = 0;
-    Page* page = Pack(width + pad, height + pad, x, y);
+    Page* page = Pack(width + BlockPad, height + BlockPad, x, y);
     if (!page)
         return std::nullopt;
     return Block{int(page - _pages.data()), x, y};

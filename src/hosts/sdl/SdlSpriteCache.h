@@ -75,6 +75,8 @@ public:
     // Counts the times every page was dropped: blocks reserved before the change are gone.
     unsigned PagesGeneration() const { return _generation; }
     static constexpr int PageSize = 2048;
+    // Clear pixels kept around a block, as around a sprite.
+    static constexpr int BlockPad = 2;
 
     // Call before drawing a frame; applies a pending reset of full pages.
     void BeginFrame();

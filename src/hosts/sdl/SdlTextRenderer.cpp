@@ -130,10 +130,12 @@ GlyphAtlas::Bitmap CropToInk(SDL_Surface* surface, int& cropX, int& cropY)
 } // namespace
 
 SdlTextRenderer::SdlTextRenderer(SDL_Renderer* renderer, SdlSpriteCache& pages,
-                                 std::filesystem::path fontFolder, int atlasPageSize, int atlasPages)
+                                 std::filesystem::path fontFolder, int atlasPageWidth, int atlasPageHeight,
+                                 int atlasPages)
     : _renderer(renderer), _fontFolder(std::move(fontFolder)),
-      _atlas(std::min(atlasPageSize, SdlSpriteCache::PageSize - 2), atlasPages), _pages(pages),
-      _pagesGeneration(pages.PagesGeneration())
+      _atlas(std::min(atlasPageWidth, SdlSpriteCache::PageSize - SdlSpriteCache::BlockPad),
+             std::min(atlasPageHeight, SdlSpriteCache::PageSize - SdlSpriteCache::BlockPad), atlasPages),
+      _pages(pages), _pagesGeneration(pages.PagesGeneration())
 {
     _ready = TTF_WasInit() || TTF_Init() == 0;
     if (!_ready)
@@ -435,7 +437,7 @@ const SdlTextRenderer::Layout* SdlTextRenderer::GetLayout(const RunKey& key)
     layout.height = block.height;
     layout.lastUsed = _frame;
     // A whole run larger than a page is drawn glyph by glyph after all.
-    if (key.whole && block.width <= _atlas.PageSize() && block.height <= _atlas.PageSize())
+    if (key.whole && block.width <= _atlas.PageWidth() && block.height <= _atlas.PageHeight())
     {
         std::string joined;
         for (std::size_t index = 0; index < lines.size(); ++index)
@@ -476,7 +478,7 @@ bool SdlTextRenderer::EnsureGlyph(const LaidGlyph& glyph, const RunKey& run)
     GlyphAtlas::Bitmap bitmap = CropToInk(surface, crop.x, crop.y);
     if (surface)
         SDL_FreeSurface(surface);
-    if (bitmap.width > _atlas.PageSize() || bitmap.height > _atlas.PageSize())
+    if (bitmap.width > _atlas.PageWidth() || bitmap.height > _atlas.PageHeight())
     {
         // Larger than a page (a whole line of thousands of pixels): it cannot be drawn from the
         // atlas; kept as nothing so it is not rasterised again every frame.
@@ -541,7 +543,7 @@ void SdlTextRenderer::PrepareFrame(const Engine::DrawList& list)
 
 void SdlTextRenderer::WriteRegion(const GlyphAtlas::DirtyRegion& region)
 {
-    const int size = _atlas.PageSize();
+    const int size = _atlas.PageWidth();
     if (region.width <= 0 || region.height <= 0 || region.page >= int(_blocks.size()))
         return;
     const auto& alpha = _atlas.PagePixels(region.page);
@@ -563,7 +565,7 @@ void SdlTextRenderer::WriteRegion(const GlyphAtlas::DirtyRegion& region)
 
 void SdlTextRenderer::UploadPages()
 {
-    const int size = _atlas.PageSize();
+    const int width = _atlas.PageWidth(), height = _atlas.PageHeight();
     for (const GlyphAtlas::DirtyRegion& region : _atlas.TakeDirty())
     {
         if (region.page >= _atlas.PageCount())
@@ -571,7 +573,7 @@ void SdlTextRenderer::UploadPages()
         const bool fresh = int(_blocks.size()) <= region.page;
         while (int(_blocks.size()) <= region.page)
         {
-            auto block = _pages.ReserveBlock(size, size);
+            auto block = _pages.ReserveBlock(width, height);
             if (!block)
             {
                 // Every sprite page is full; they start over next frame, and the glyphs with them.
@@ -580,7 +582,7 @@ void SdlTextRenderer::UploadPages()
             }
             _blocks.push_back(*block);
             // A new block is written whole, so nothing but glyphs and clear pixels borders a glyph.
-            WriteRegion({int(_blocks.size()) - 1, 0, 0, size, size});
+            WriteRegion({int(_blocks.size()) - 1, 0, 0, width, height});
         }
         if (!fresh)
             WriteRegion(region);

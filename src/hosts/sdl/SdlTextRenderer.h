@@ -27,10 +27,13 @@ namespace ZembraHost
 class SdlTextRenderer
 {
 public:
-    // The atlas holds up to atlasPages pages of atlasPageSize pixels square, each a block of one of
-    // the sprite cache's pages; a full atlas starts over.
+    // The atlas holds up to atlasPages pages, each a block of one of the sprite cache's pages; a
+    // full atlas starts over. A page is a band as wide as a sprite page, so the sprites packed in
+    // shelves above and below it lose no room beside it, and tall enough for a fading paragraph
+    // drawn as one picture.
     SdlTextRenderer(SDL_Renderer* renderer, SdlSpriteCache& pages, std::filesystem::path fontFolder,
-                    int atlasPageSize = 1024, int atlasPages = 8);
+                    int atlasPageWidth = SdlSpriteCache::PageSize - SdlSpriteCache::BlockPad,
+                    int atlasPageHeight = 640, int atlasPages = 8);
     ~SdlTextRenderer();
     SdlTextRenderer(const SdlTextRenderer&) = delete;
     SdlTextRenderer& operator=(const SdlTextRenderer&) = delete;
