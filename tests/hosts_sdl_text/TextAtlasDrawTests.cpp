@@ -94,7 +94,8 @@ TEST_F(TextAtlasDraw, ARunOfTextsIsOneBatchWhereTheOldWayCopiedEachRun)
     };
     // A panel, three texts over it (one outlined: rim and body), a panel over them, and a text below
     // it all: with the atlas the glyphs and the plain-colour panels share one sprite page, so the
-    // whole frame is one batch in draw order; the old way copied each run (the outlined one twice)
+    // whole frame is one batch in draw order once the page has taken the new glyphs in (until then
+    // they draw from textures of their own); the old way copied each run (the outlined one twice)
     // and broke the batch at each.
     drawer->CountFewestBatches(true);
     for (const Case& c : std::vector<Case>{{"atlas", true, 1, 0}, {"per-run textures", false, 2, 5}})
@@ -107,6 +108,10 @@ TEST_F(TextAtlasDraw, ARunOfTextsIsOneBatchWhereTheOldWayCopiedEachRun)
         list.AddText(Label("Shop", 2.0f, 110.0f));
         list.AddQuad(Panel());
         list.AddText(Label("15/sec", 0.0f, 160.0f)); // below both panels
+        Draw(list);
+        for (int frame = 0; frame < 30 && !sprites->PagesSettled(); ++frame)
+            Draw(list);
+        ASSERT_TRUE(sprites->PagesSettled()) << c.name;
         Draw(list);
         const auto& stats = drawer->LastFrameStats();
         EXPECT_EQ(stats.commands, 6) << c.name;

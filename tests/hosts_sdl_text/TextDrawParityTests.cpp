@@ -204,13 +204,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TextDrawParityOverFrames, GlyphsAddedOnEarlierFramesDrawOnLaterOnes)
 {
-    // Glyphs added after a page was made reach it through a staging texture the renderer copies in
-    // draw order; they must be there on every later frame.
+    // Glyphs added after a page was drawn from are drawn from textures of their own until the page
+    // is uploaded again with them; they must look the same on the page on every later frame.
     Canvas canvas;
     ASSERT_TRUE(canvas.texts->Ready());
     const std::vector<std::string> frames = {"Shop", "Quests 30", "Level 20!", "Daily rewards", "Quests 30"};
     for (const std::string& text : frames)
         canvas.Draw(Text(text, 30.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f), true);
+    for (int frame = 0; frame < 30 && !canvas.sprites->PagesSettled(); ++frame)
+        canvas.Draw(Text(frames.back(), 30.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f), true);
+    ASSERT_TRUE(canvas.sprites->PagesSettled()) << "the page never took the new glyphs in";
     for (const std::string& text : frames)
     {
         const auto command = Text(text, 30.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f);

@@ -111,13 +111,16 @@ void SdlDrawListRenderer::Draw(const Engine::DrawList& list, Engine::Color clear
             _texts.AppendQuads(command.text, _glyphQuads);
             for (const auto& glyph : _glyphQuads)
             {
-                SDL_Texture* page = _sprites.PageTexture(glyph.page);
-                if (!page)
+                // The glyphs' page, or for glyphs written since it was last uploaded their own texture.
+                SDL_Texture* page = nullptr;
+                SDL_Rect source{};
+                if (!_sprites.BlockSource(glyph.page, glyph.source, page, source))
                     continue;
-                const float size = float(SdlSpriteCache::PageSize);
-                const float u0 = float(glyph.source.x) / size, v0 = float(glyph.source.y) / size;
-                const float u1 = float(glyph.source.x + glyph.source.w) / size;
-                const float v1 = float(glyph.source.y + glyph.source.h) / size;
+                int pageW = 1, pageH = 1;
+                SDL_QueryTexture(page, nullptr, nullptr, &pageW, &pageH);
+                const float u0 = float(source.x) / float(pageW), v0 = float(source.y) / float(pageH);
+                const float u1 = float(source.x + source.w) / float(pageW);
+                const float v1 = float(source.y + source.h) / float(pageH);
                 const SDL_FRect& t = glyph.target;
                 const Uint8 r = Channel(glyph.color.r), g = Channel(glyph.color.g),
                             b = Channel(glyph.color.b), a = Channel(glyph.color.a);

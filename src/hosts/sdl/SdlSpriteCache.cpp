@@ -15,8 +15,7 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path dis
                                int workerThreads)
     : _renderer(renderer)
 {
-    SDL_RendererInfo info{};
-    _targets = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_TARGETTEXTURE);
+
     if (!diskCacheFolder.empty())
         _diskCache = std::make_unique<SpriteRasterDiskCache>(std::move(diskCacheFolder));
     const SpriteRasteriser rasteriser(_diskCache.get());
@@ -51,10 +50,15 @@ const SdlSpriteCache::Entry* SdlSpriteCache::White()
 {
     if (_whiteBlock)
     {
-        // The page's texture of the moment: a swap replaces it.
-        _white.texture = PageTexture(_whiteBlock->page);
-        if (_white.texture)
+        // Wherever the block is drawn from at the moment: a swap moves it onto the page.
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        if (BlockSource(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, texture, source))
+        {
+            // The middle, so filtering never reaches the block's edge.
+            _white = Entry{texture, SDL_FRect{float(source.x + 1), float(source.y + 1), 2, 2}, 4, 4};
             return &_white;
+        }
     }
     if (_white.texture)
         return &_white;
@@ -62,11 +66,13 @@ const SdlSpriteCache::Entry* SdlSpriteCache::White()
     {
         const std::vector<std::uint8_t> white(4 * 4 * 4, 0xff);
         WriteBlock(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, white.data());
-        // The middle, so filtering never reaches the block's edge.
-        _white = Entry{PageTexture(_whiteBlock->page),
-                       SDL_FRect{float(_whiteBlock->x + 1), float(_whiteBlock->y + 1), 2, 2}, 4, 4};
-        if (_white.texture)
+        SDL_Texture* texture = nullptr;
+        SDL_Rect source{};
+        if (BlockSource(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, texture, source))
+        {
+            _white = Entry{texture, SDL_FRect{float(source.x + 1), float(source.y + 1), 2, 2}, 4, 4};
             return &_white;
+        }
         _whiteBlock.reset();
     }
     SDL_Texture* texture =
@@ -87,15 +93,6 @@ void SdlSpriteCache::BeginFrame()
     if (_resetRequested)
         Clear();
     _resetRequested = false;
-    ++_frame;
-    std::erase_if(_spent,
-                  [&](const Spent& spent)
-                  {
-                      if (_frame - spent.frame < 3)
-                          return false;
-                      SDL_DestroyTexture(spent.texture);
-                      return true;
-                  });
 }
 
 void SdlSpriteCache::Clear()
@@ -113,12 +110,11 @@ void SdlSpriteCache::Clear()
             SDL_DestroyTexture(page.texture);
         if (page.staging)
             SDL_DestroyTexture(page.staging);
+        for (const Page::Written& written : page.written)
+            SDL_DestroyTexture(written.texture);
     }
     for (SDL_Texture* texture : _ownTextures)
         SDL_DestroyTexture(texture);
-    for (const Spent& spent : _spent)
-        SDL_DestroyTexture(spent.texture);
-    _spent.clear();
     if (!_pages.empty())
         ++_generation;
     _pages.clear();
@@ -215,8 +211,7 @@ std::optional<SdlSpriteCache::Block> SdlSpriteCache::ReserveBlock(int width, int
 SDL_Texture* SdlSpriteCache::CreatePageTexture()
 {
     SDL_Texture* texture =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888,
-                          _targets ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize);
     if (texture)
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     return texture;
@@ -251,24 +246,41 @@ void SdlSpriteCache::WriteBlock(int pageIndex, const SDL_Rect& rect, const std::
             SDL_UpdateTexture(page.texture, &used, page.pixels.data(), int(pageRow));
         return;
     }
-    SDL_Texture* staging = _targets ? SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888,
-                                                        SDL_TEXTUREACCESS_STATIC, rect.w, rect.h)
-                                    : nullptr;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (staging && SDL_UpdateTexture(staging, nullptr, rgba, int(rowBytes)) == 0 &&
-        SDL_SetRenderTarget(_renderer, page.texture) == 0)
-    {
-        // Copied as it is, alpha included, not blended over what the page held there.
-        SDL_SetTextureBlendMode(staging, SDL_BLENDMODE_NONE);
-        SDL_RenderCopy(_renderer, staging, nullptr, &rect);
-        SDL_SetRenderTarget(_renderer, previous);
-        _spent.push_back({staging, _frame});
+    // Drawn from a texture of its own (new, so nothing waits) until the page goes up again.
+    SDL_Texture* texture =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
+    if (!texture)
         return;
+    SDL_UpdateTexture(texture, nullptr, rgba, int(rowBytes));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    page.written.push_back({rect, texture});
+}
+
+bool SdlSpriteCache::PagesSettled() const
+{
+    return std::all_of(_pages.begin(), _pages.end(),
+                       [](const Page& page) { return page.staged.empty() && page.written.empty(); });
+}
+
+bool SdlSpriteCache::BlockSource(int pageIndex, const SDL_Rect& rect, SDL_Texture*& texture,
+                                 SDL_Rect& source) const
+{
+    if (pageIndex < 0 || pageIndex >= int(_pages.size()) || !_pages[std::size_t(pageIndex)].texture)
+        return false;
+    const Page& page = _pages[std::size_t(pageIndex)];
+    for (auto written = page.written.rbegin(); written != page.written.rend(); ++written)
+    {
+        const SDL_Rect& w = written->rect;
+        if (rect.x >= w.x && rect.y >= w.y && rect.x + rect.w <= w.x + w.w && rect.y + rect.h <= w.y + w.h)
+        {
+            texture = written->texture;
+            source = {rect.x - w.x, rect.y - w.y, rect.w, rect.h};
+            return true;
+        }
     }
-    if (staging)
-        SDL_DestroyTexture(staging);
-    // No drawing into textures: written in place (the renderer may wait for queued draws).
-    SDL_UpdateTexture(page.texture, &rect, rgba, int(rowBytes));
+    texture = page.texture;
+    source = rect;
+    return true;
 }
 
 void SdlSpriteCache::SwapIn(Page& page)
@@ -288,6 +300,10 @@ void SdlSpriteCache::SwapIn(Page& page)
             SDL_DestroyTexture(staged.interim);
     }
     page.staged.clear();
+    // The page now holds what was drawn from the writes' own textures.
+    for (const Page::Written& written : page.written)
+        SDL_DestroyTexture(written.texture);
+    page.written.clear();
     // Queued draws may still read the old texture; the renderer keeps it until they are done.
     if (old)
         SDL_DestroyTexture(old);
@@ -302,7 +318,7 @@ void SdlSpriteCache::UploadPages(bool loading, std::chrono::steady_clock::time_p
     bool uploaded = false;
     for (Page& page : _pages)
     {
-        if (page.staged.empty())
+        if (page.staged.empty() && page.written.empty())
             continue;
         const int usedRows = int(page.pixels.size() / std::size_t(pitch));
         if (!page.staging)

@@ -10,9 +10,9 @@
 // uploaded whole into a fresh texture instead.
 //
 // Pages are shared: the glyph atlas and the white square of plain-colour quads borrow blocks of
-// them, so sprites, texts and flat panels of a layer go out in one geometry batch. A borrowed block
-// is written through a small staging texture the renderer copies onto the page in draw order, the
-// only way a page that draws read can change without a wait.
+// them, so sprites, texts and flat panels of a layer go out in one geometry batch. A block written
+// after its page was drawn from follows the sprites' rule: it is drawn from a small texture of its
+// own until the page, uploaded again through staging, is swapped in with it.
 #include "engine/render/Sprite.h"
 #include "hosts/sdl/SpriteRasterDiskCache.h"
 #include "hosts/sdl/SpriteRasterWorkers.h"
@@ -68,8 +68,12 @@ public:
     // larger than a page or every page is full (the pages then start over next frame).
     std::optional<Block> ReserveBlock(int width, int height);
     // Writes a rectangle of a page (RGBA bytes, rows packed) that a block reserved: kept with the
-    // page's pixels, so a page uploaded again keeps it, and put on the texture draws read at once.
+    // page's pixels, and drawable at once (see BlockSource).
     void WriteBlock(int page, const SDL_Rect& rect, const std::uint8_t* rgba);
+    // Where to draw a rectangle of a page from now: the page's texture, or the texture of a
+    // write still on its way to it (source then counts from that texture's corner). False when
+    // the page has no texture yet.
+    bool BlockSource(int page, const SDL_Rect& rect, SDL_Texture*& texture, SDL_Rect& source) const;
     // The texture draws of a page read now (it changes when a page is swapped), or nullptr.
     SDL_Texture* PageTexture(int page) const;
     // Counts the times every page was dropped: blocks reserved before the change are gone.
@@ -91,6 +95,9 @@ public:
     void SetFrameStart(std::chrono::steady_clock::time_point start) { _frameStart = start; }
     // Sprites asked for and not uploaded yet.
     bool HasPending() const { return !_pending.empty(); }
+    // True when every page's texture holds all its sprites and blocks (nothing drawn from a texture
+    // of its own on the way to a page).
+    bool PagesSettled() const;
     // Trims the disk cache to its size cap in the background, least recently used first, keeping
     // whatever this launch has used; call once the first screen is complete.
     void PruneDiskCache();
@@ -123,6 +130,14 @@ private:
             SDL_Texture* interim = nullptr;
         };
         std::vector<Staged> staged;
+        // Block writes made after the page was drawn from, drawn from their own textures (newest
+        // last) until the page is uploaded again with them.
+        struct Written
+        {
+            SDL_Rect rect;
+            SDL_Texture* texture = nullptr;
+        };
+        std::vector<Written> written;
     };
     void Accept(SpriteRasterWorkers::Result& result);
     // Finds room for a w x h rectangle on a page (opening one when needed); nothing when all are full.
@@ -151,17 +166,7 @@ private:
     Entry _white;
     std::optional<Block> _whiteBlock;
     unsigned _generation = 0;
-    // Page textures take copies when the renderer can draw into textures.
-    bool _targets = false;
-    // Staging textures of block writes, kept a few frames: destroying one at once makes the
-    // renderer finish the copy first.
-    struct Spent
-    {
-        SDL_Texture* texture = nullptr;
-        long long frame = 0;
-    };
-    std::vector<Spent> _spent;
-    long long _frame = 0;
+
     static constexpr int MaxPages = 6;
     static constexpr int ChunkRows = 128;
     // After loading, sprites show at once from their own textures; the pages catch up this fast.
