@@ -247,3 +247,27 @@ TEST(TextDrawParityOverFrames, AFullAtlasStartsOverAndStillDrawsEveryText)
     EXPECT_EQ(pagesSeen, 2) << "the texts were meant to need both pages";
     EXPECT_LT(canvas.texts->Atlas().GlyphCount(), 52u) << "a full atlas started over";
 }
+
+TEST(TextDrawParityOverFrames, SpritePagesStartingOverTakeTheGlyphsAlong)
+{
+    // The glyphs live on blocks of the sprite pages; when every page is full the pages start over
+    // at the next frame, and the glyphs must be rasterised onto the new pages, not drawn from the
+    // blocks that are gone.
+    Canvas canvas;
+    ASSERT_TRUE(canvas.texts->Ready());
+    const auto command = Text("Merge 30 times", 30.0f, Engine::TextAlignment::MiddleCenter, false, 2.0f);
+    canvas.Draw(command, true);
+    const unsigned generation = canvas.sprites->PagesGeneration();
+    int blocks = 0;
+    while (canvas.sprites->ReserveBlock(1500, 1500))
+        ASSERT_LT(++blocks, 100) << "the pages never filled up";
+    EXPECT_GT(blocks, 0);
+    const auto after = canvas.Draw(command, true);
+    EXPECT_NE(canvas.sprites->PagesGeneration(), generation) << "the full pages did not start over";
+    const auto before = canvas.Draw(command, false);
+    const Comparison result = Compare(before, after);
+    ASSERT_GT(result.inkPixels, 0);
+    EXPECT_LE(result.differentPixels, result.inkPixels / 500);
+    EXPECT_EQ(result.newLeft, result.inkLeft);
+    EXPECT_EQ(result.newRight, result.inkRight);
+}
