@@ -64,7 +64,7 @@ const SdlSpriteCache::Entry* SdlSpriteCache::White()
         return &_white;
     if ((_whiteBlock = ReserveBlock(4, 4)))
     {
-        const std::vector<std::uint8_t> white(4 * 4 * 4, 0xff);
+        const std::vector<std::uint8_t> white(std::size_t(4 * 4 * 4), 0xff);
         WriteBlock(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, white.data());
         SDL_Texture* texture = nullptr;
         SDL_Rect source{};
