@@ -15,7 +15,6 @@ SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::filesystem::path dis
                                int workerThreads)
     : _renderer(renderer)
 {
-
     if (!diskCacheFolder.empty())
         _diskCache = std::make_unique<SpriteRasterDiskCache>(std::move(diskCacheFolder));
     const SpriteRasteriser rasteriser(_diskCache.get());
