@@ -13,48 +13,45 @@ bool GeometryBatcher::Bounds::Overlaps(const Bounds& other) const
            other.top < bottom + 1.0f;
 }
 
-namespace
-{
-template <typename Group> bool GroupOverlaps(const Group& group, const auto& bounds)
-{
-    if (!group.all.Overlaps(bounds))
-        return false;
-    return std::any_of(group.quads.begin(), group.quads.end(),
-                       [&](const auto& quad) { return quad.Overlaps(bounds); });
-}
-} // namespace
-
 bool GeometryBatcher::Batch::Overlaps(const Bounds& bounds) const
 {
-    return GroupOverlaps(*this, bounds);
+    if (!all.Overlaps(bounds))
+        return false;
+    return std::any_of(quads.begin(), quads.end(), [&](const Bounds& quad) { return quad.Overlaps(bounds); });
 }
 
-void GeometryBatcher::CountWithoutLimit(const void* texture, const Bounds& bounds)
+GeometryBatcher::Batch& GeometryBatcher::Join(std::vector<Batch>& batches, std::size_t& used,
+                                              const void* texture, const Bounds& bounds, std::size_t lookBack)
 {
-    std::size_t target = _layersUsed;
-    for (std::size_t index = _layersUsed; index-- > 0;)
+    // The latest batch of this texture that the quad can join without passing anything it overlaps.
+    std::size_t target = used;
+    for (std::size_t back = 0; back < used && back <= lookBack; ++back)
     {
-        if (_layers[index].texture == texture)
+        const Batch& batch = batches[used - 1 - back];
+        if (batch.texture == texture)
         {
-            target = index;
+            target = used - 1 - back;
             break;
         }
-        if (GroupOverlaps(_layers[index], bounds))
+        if (batch.Overlaps(bounds))
             break;
     }
-    if (target == _layersUsed)
+    if (target == used)
     {
-        if (_layersUsed == _layers.size())
-            _layers.emplace_back();
-        Layer& fresh = _layers[_layersUsed++];
+        if (used == batches.size())
+            batches.emplace_back();
+        Batch& fresh = batches[used++];
         fresh.texture = texture;
+        fresh.vertices.clear();
+        fresh.indices.clear();
         fresh.quads.clear();
         fresh.all = bounds;
     }
-    Layer& layer = _layers[target];
-    layer.quads.push_back(bounds);
-    layer.all = {std::min(layer.all.left, bounds.left), std::min(layer.all.top, bounds.top),
-                 std::max(layer.all.right, bounds.right), std::max(layer.all.bottom, bounds.bottom)};
+    Batch& batch = batches[target];
+    batch.quads.push_back(bounds);
+    batch.all = {std::min(batch.all.left, bounds.left), std::min(batch.all.top, bounds.top),
+                 std::max(batch.all.right, bounds.right), std::max(batch.all.bottom, bounds.bottom)};
+    return batch;
 }
 
 GeometryBatcher::GeometryBatcher(Sink sink) : _sink(std::move(sink)) {}
@@ -71,41 +68,15 @@ void GeometryBatcher::AddQuad(const void* texture, const Vertex (&corners)[4])
         bounds.right = std::max(bounds.right, corner.x);
         bounds.bottom = std::max(bounds.bottom, corner.y);
     }
+    // The unlimited count keeps only where its quads are.
     if (_countFewest)
-        CountWithoutLimit(texture, bounds);
-    // The latest batch of this texture that the quad can join without passing anything it overlaps.
-    std::size_t target = _used;
-    for (std::size_t back = 0; back < _used && back <= std::size_t(LookBack); ++back)
-    {
-        const Batch& batch = _open[_used - 1 - back];
-        if (batch.texture == texture)
-        {
-            target = _used - 1 - back;
-            break;
-        }
-        if (batch.Overlaps(bounds))
-            break;
-    }
-    if (target == _used)
-    {
-        if (_used == _open.size())
-            _open.emplace_back();
-        Batch& fresh = _open[_used++];
-        fresh.texture = texture;
-        fresh.vertices.clear();
-        fresh.indices.clear();
-        fresh.quads.clear();
-        fresh.all = bounds;
-    }
-    Batch& batch = _open[target];
+        Join(_layers, _layersUsed, texture, bounds, _layersUsed);
+    Batch& batch = Join(_open, _used, texture, bounds, std::size_t(LookBack));
     int base = int(batch.vertices.size());
     for (const Vertex& corner : corners)
         batch.vertices.push_back(corner);
     for (int index : {0, 1, 2, 0, 2, 3})
         batch.indices.push_back(base + index);
-    batch.quads.push_back(bounds);
-    batch.all = {std::min(batch.all.left, bounds.left), std::min(batch.all.top, bounds.top),
-                 std::max(batch.all.right, bounds.right), std::max(batch.all.bottom, bounds.bottom)};
 }
 
 void GeometryBatcher::Flush()

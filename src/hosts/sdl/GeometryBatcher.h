@@ -66,18 +66,15 @@ private:
         bool Overlaps(const Bounds& bounds) const;
     };
 
-    // A batch of the unlimited count: only where its quads are.
-    struct Layer
-    {
-        const void* texture = nullptr;
-        Bounds all;
-        std::vector<Bounds> quads;
-    };
-    void CountWithoutLimit(const void* texture, const Bounds& bounds);
+    // The batch a quad on texture goes into (the latest of that texture at most lookBack batches
+    // back with nothing it overlaps in between, else a new one), with the quad's bounds added.
+    static Batch& Join(std::vector<Batch>& batches, std::size_t& used, const void* texture,
+                       const Bounds& bounds, std::size_t lookBack);
 
     Sink _sink;
     std::vector<Batch> _open;
-    std::vector<Layer> _layers;
+    // The batches of the unlimited count, for FewestBatches (no vertices kept).
+    std::vector<Batch> _layers;
     std::size_t _layersUsed = 0;
     bool _countFewest = false;
     int _fewest = 0;
