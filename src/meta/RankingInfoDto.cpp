@@ -1,8 +1,7 @@
 #include "meta/RankingInfoDto.h"
 
-#include <cmath>
-#include <cstdint>
-#include <limits>
+#include "engine/base/JsonInt.h"
+
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -21,29 +20,11 @@ Engine::DateTimeOffset ReadDate(const nlohmann::json& node, const char* key)
     return *parsed;
 }
 
-// A whole number that fits an int. The library's own conversion of 1e300 or 2^40 to int is
-// undefined behaviour, so a file holding one is refused like any other damaged file.
+// A whole number that fits an int; anything else makes the file damaged.
 int ReadInt(const nlohmann::json& node, const char* key)
 {
-    const nlohmann::json& value = node.at(key);
-    constexpr auto Min = std::numeric_limits<int>::min();
-    constexpr auto Max = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned())
-    {
-        if (const auto number = value.get<std::uint64_t>(); number <= static_cast<std::uint64_t>(Max))
-            return static_cast<int>(number);
-    }
-    else if (value.is_number_integer())
-    {
-        if (const auto number = value.get<std::int64_t>(); number >= Min && number <= Max)
-            return static_cast<int>(number);
-    }
-    else if (value.is_number_float())
-    {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && number == std::trunc(number) && number >= Min && number <= Max)
-            return static_cast<int>(number);
-    }
+    if (const auto number = Engine::JsonInt::OfWholeNumber(node.at(key)))
+        return *number;
     throw std::invalid_argument(std::string(key) + " is not a whole number that fits 32 bits");
 }
 } // namespace
