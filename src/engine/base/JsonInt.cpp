@@ -10,8 +10,8 @@ namespace Engine
 
 namespace
 {
-constexpr auto Min = std::numeric_limits<int>::min();
-constexpr auto Max = std::numeric_limits<int>::max();
+constexpr auto SmallestInt = std::numeric_limits<int>::min();
+constexpr auto LargestInt = std::numeric_limits<int>::max();
 } // namespace
 
 std::optional<int> JsonInt::Of(const nlohmann::json& value)
@@ -20,14 +20,14 @@ std::optional<int> JsonInt::Of(const nlohmann::json& value)
     if (value.is_number_unsigned())
     {
         const auto number = value.get<std::uint64_t>();
-        if (number <= static_cast<std::uint64_t>(Max))
+        if (number <= static_cast<std::uint64_t>(LargestInt))
             return static_cast<int>(number);
         return std::nullopt;
     }
     if (value.is_number_integer())
     {
         const auto number = value.get<std::int64_t>();
-        if (number >= Min && number <= Max)
+        if (number >= SmallestInt && number <= LargestInt)
             return static_cast<int>(number);
     }
     return std::nullopt;
@@ -38,7 +38,8 @@ std::optional<int> JsonInt::OfWholeNumber(const nlohmann::json& value)
     if (!value.is_number_float())
         return Of(value);
     const double number = value.get<double>();
-    if (std::isfinite(number) && number == std::trunc(number) && number >= Min && number <= Max)
+    if (std::isfinite(number) && number == std::trunc(number) && number >= SmallestInt &&
+        number <= LargestInt)
         return static_cast<int>(number);
     return std::nullopt;
 }
