@@ -2,8 +2,10 @@
 
 #include "engine/base/JsonInt.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 namespace ZembraClicker
 {
@@ -20,12 +22,13 @@ Engine::DateTimeOffset ReadDate(const nlohmann::json& node, const char* key)
     return *parsed;
 }
 
-// A whole number that fits an int; anything else makes the file damaged.
-int ReadInt(const nlohmann::json& node, const char* key)
+// A whole number that fits an int, no less than least; anything else makes the file damaged.
+int ReadInt(const nlohmann::json& node, const char* key, int least = std::numeric_limits<int>::min())
 {
-    if (const auto number = Engine::JsonInt::OfWholeNumber(node.at(key)))
+    if (const auto number = Engine::JsonInt::OfWholeNumber(node.at(key)); number && *number >= least)
         return *number;
-    throw std::invalid_argument(std::string(key) + " is not a whole number that fits 32 bits");
+    throw std::invalid_argument(std::string(key) + " is not a whole number from " + std::to_string(least) +
+                                " that fits 32 bits");
 }
 } // namespace
 
@@ -74,8 +77,10 @@ std::optional<RankingInfoDto> RankingInfoDto::FromJsonText(const std::string& te
                                             bot.at("EarningsGrowthPerDay").get<std::string>()});
         if (auto pending = node.find("PendingRewards"); pending != node.end() && !pending->is_null())
             for (const auto& reward : *pending)
-                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"), ReadInt(reward, "Place"),
-                                              ReadInt(reward, "HardCurrency")});
+                // A negative reward would take gems away when it is paid.
+                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"),
+                                              ReadInt(reward, "Place", 1),
+                                              ReadInt(reward, "HardCurrency", 0)});
         return dto;
     }
     catch (const std::exception& e)

@@ -180,7 +180,7 @@ void TutorialManager::StepCompleted(TutorialSteps tutorialStep)
             "Finished tutrial step order is less than the last one user has completed. Possible error.");
     _latestFinishedStep = order;
     // A step is a moment the player will not want to play twice: it is handed to the disk at once
-    // (the write runs off this thread), so a kill after it resumes at the next one.
+    // (the write runs off this thread), so a kill once it landed resumes at the next one.
     if (_saveManager.GetLatestSaveFile())
         _saveManager.SaveInBackground();
     if (_services.Report)
