@@ -118,44 +118,69 @@ void BM_SaveAndLoadFullDocument(benchmark::State& state)
 }
 BENCHMARK(BM_SaveAndLoadFullDocument)->Unit(benchmark::kMicrosecond);
 
-// What an auto-save costs the main thread with a full board, the two ways side by side: the
-// synchronous write (text, fsync of the file, renames, fsync of the folder, all on the caller) and
-// the background one (text on the caller, the rest on the I/O thread). Each background save finds
-// the queue empty, as an auto-save 30 s after the last one does; the wait for it is not counted.
-void BM_AutoSaveMainThread(benchmark::State& state)
+// A service on the host's I/O thread (or writing at once, without one) holding the late player's
+// document, saved once so the file and its backups exist, as they do in play.
+class LoadedSaves
 {
-    const bool background = state.range(0) == 1;
+public:
+    explicit LoadedSaves(bool background)
+        : manager(clock, files, folder.Path(), Defaults(), background ? &queue : nullptr)
+    {
+        manager.LoadNow([this](GameSaveDtoV2& document) { FillLatePlayer(document, clock.UtcNow()); });
+        manager.SaveNow();
+    }
+
     BenchFolder folder;
     Engine::Clock clock;
     Engine::PosixFileStore files;
     Engine::BackgroundWriteQueue queue;
-    SaveManager manager(clock, files, folder.Path(), Defaults(), background ? &queue : nullptr);
-    manager.LoadNow([&clock](GameSaveDtoV2& document) { FillLatePlayer(document, clock.UtcNow()); });
-    manager.SaveNow();
+    SaveManager manager;
+};
+
+// What one save costs the main thread with a full board, the three ways side by side:
+// /0 synchronous, no I/O thread (text, fsync of the file, renames, fsync of the folder, all on the
+// caller: the auto-save before it moved off the main thread); /1 through the I/O thread, waiting
+// until the document is on the disk (SaveNow: pause, focus loss, quit, and the saves after a
+// player's action before they stopped waiting); /2 through the I/O thread without waiting
+// (SaveInBackground: the auto-save and the saves after a player's action now). Each save finds
+// the queue empty, as one a few seconds after the last does; the wait after /2 is not counted.
+void BM_SaveMainThread(benchmark::State& state)
+{
+    const int way = static_cast<int>(state.range(0));
+    LoadedSaves saves(way != 0);
     for (auto _ : state)
     {
-        if (background)
-            manager.SaveInBackground();
+        if (way == 2)
+            saves.manager.SaveInBackground();
         else
-            manager.SaveNow();
+            saves.manager.SaveNow();
         state.PauseTiming();
-        manager.WaitForWrites();
+        saves.manager.WaitForWrites();
         state.ResumeTiming();
     }
-    state.SetLabel(background ? "background (serialise, hand over)"
-                              : "synchronous (serialise, write, fsync)");
+    constexpr const char* Labels[] = {"synchronous (serialise, write, fsync)",
+                                      "I/O thread, waited for (serialise, hand over, wait)",
+                                      "I/O thread (serialise, hand over)"};
+    state.SetLabel(Labels[way]);
 }
-BENCHMARK(BM_AutoSaveMainThread)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SaveMainThread)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The late player's document as the game holds it, without a file behind it.
+GameSaveDtoV2 LatePlayerDocument()
+{
+    Engine::Clock clock;
+    Engine::PosixFileStore files;
+    BenchFolder folder;
+    SaveManager manager(clock, files, folder.Path(), Defaults());
+    GameSaveDtoV2 document = manager.GenerateDefaultSaveFileV2();
+    FillLatePlayer(document, clock.UtcNow());
+    return document;
+}
 
 // The document's two halves of the text: the JSON tree taken from the live records, and its dump.
 void BM_DocumentTreeAndDump(benchmark::State& state)
 {
-    BenchFolder folder;
-    Engine::Clock clock;
-    Engine::PosixFileStore files;
-    SaveManager manager(clock, files, folder.Path(), Defaults());
-    GameSaveDtoV2 document = manager.GenerateDefaultSaveFileV2();
-    FillLatePlayer(document, clock.UtcNow());
+    const GameSaveDtoV2 document = LatePlayerDocument();
     nlohmann::json tree(document);
     for (auto _ : state)
     {
@@ -177,12 +202,7 @@ BENCHMARK(BM_DocumentTreeAndDump)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 // The same document without the disk: what the JSON form itself costs.
 void BM_SerializeAndParseFullDocument(benchmark::State& state)
 {
-    BenchFolder folder;
-    Engine::Clock clock;
-    Engine::PosixFileStore files;
-    SaveManager manager(clock, files, folder.Path(), Defaults());
-    GameSaveDtoV2 document = manager.GenerateDefaultSaveFileV2();
-    FillLatePlayer(document, clock.UtcNow());
+    const GameSaveDtoV2 document = LatePlayerDocument();
     for (auto _ : state)
     {
         std::string text = PlixEngine::JsonSerializerPlix::SerializeNoFormatting(document);

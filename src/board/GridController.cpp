@@ -443,7 +443,7 @@ void GridController::ApplyPlatformsSkin(int id)
     _currentPlatformSkinId = id;
     UpdatePlatformsSkin();
     if (_saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
 }
 
 void GridController::ApplyBackgroundSkin(int id)
@@ -456,7 +456,7 @@ void GridController::ApplyBackgroundSkin(int id)
     _currentBackgroundSkinId = id;
     UpdateBackgroundSkin();
     if (_saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
 }
 
 } // namespace ZembraClicker

@@ -11,14 +11,16 @@
 //     static void Read(const nlohmann::json&, T&, const std::string& path);   its own value kinds
 // Integers (32 bits), numbers, booleans, strings, enums, lists and records read the same in every
 // document.
+#include "engine/base/JsonInt.h"
 #include "foundation/JsonEnumMember.h"
 #include "foundation/JsonFieldList.h"
 #include "foundation/JsonPath.h"
 
 #include <algorithm>
-#include <cstdint>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -165,17 +167,10 @@ private:
 
     static int ToInt(const nlohmann::json& node, const std::string& path)
     {
-        if (node.is_number_unsigned())
-        {
-            const auto number = node.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                Fail(path, "an integer that fits 32 bits");
-            return static_cast<int>(number);
-        }
-        const auto number = node.get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
+        const std::optional<int> number = Engine::JsonInt::Of(node);
+        if (!number)
             Fail(path, "an integer that fits 32 bits");
-        return static_cast<int>(number);
+        return *number;
     }
 
     static int ReadInt(const nlohmann::json& node, const std::string& path)
@@ -196,7 +191,11 @@ private:
     {
         if (!node.is_number())
             Fail(path, "a number");
-        return static_cast<float>(node.get<double>());
+        // A double beyond a float's range has no float to become (undefined, not infinity).
+        const double number = node.get<double>();
+        if (std::abs(number) > static_cast<double>(std::numeric_limits<float>::max()))
+            Fail(path, "a number that fits a float");
+        return static_cast<float>(number);
     }
 
     static std::string ReadString(const nlohmann::json& node, const std::string& path)

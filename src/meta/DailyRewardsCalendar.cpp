@@ -92,7 +92,7 @@ int DailyRewardsCalendar::ClaimReward(bool isDoubleReward)
     _player.AddHardCurrency(amount, RewardSource);
     _currentDayOfRewards = (_currentDayOfRewards + 1) % DaysRewardedTotal;
     _nextDailyRewardAvailableTime = GetNextDayStartTime();
-    _saves.SaveNow();
+    _saves.SaveInBackground();
     CanCollectUpdate.Raise();
     return amount;
 }

@@ -63,7 +63,7 @@ bool FreeGoldTimer::Collect()
         return false;
     _player.GiveTimeWarpRewardForHours(TimeWarpRewardHours);
     _nextFreeGoldAvailableTime = _clock.UtcNow().AddSeconds(GoldRewardsIntervalSeconds);
-    _saveManager.SaveNow();
+    _saveManager.SaveInBackground();
     Refresh();
     return true;
 }

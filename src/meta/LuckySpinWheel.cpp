@@ -70,9 +70,9 @@ LuckySpinWheel::SpinStart LuckySpinWheel::Spin(LuckySpinKind kind)
     _spinning = true;
     start.plan = Draw();
     GiveReward(start.plan.sector);
-    // The cost and the prize go to disk together, before the wheel even moves.
+    // The cost and the prize go to disk together, handed over before the wheel even moves.
     if (_saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
     return start;
 }
 

@@ -1,10 +1,11 @@
 #include "meta/RankingInfoDto.h"
 
-#include <cmath>
-#include <cstdint>
+#include "engine/base/JsonInt.h"
+
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
 
 namespace ZembraClicker
 {
@@ -21,30 +22,13 @@ Engine::DateTimeOffset ReadDate(const nlohmann::json& node, const char* key)
     return *parsed;
 }
 
-// A whole number that fits an int. The library's own conversion of 1e300 or 2^40 to int is
-// undefined behaviour, so a file holding one is refused like any other damaged file.
-int ReadInt(const nlohmann::json& node, const char* key)
+// A whole number that fits an int, no less than least; anything else makes the file damaged.
+int ReadInt(const nlohmann::json& node, const char* key, int least = std::numeric_limits<int>::min())
 {
-    const nlohmann::json& value = node.at(key);
-    constexpr auto Min = std::numeric_limits<int>::min();
-    constexpr auto Max = std::numeric_limits<int>::max();
-    if (value.is_number_unsigned())
-    {
-        if (const auto number = value.get<std::uint64_t>(); number <= static_cast<std::uint64_t>(Max))
-            return static_cast<int>(number);
-    }
-    else if (value.is_number_integer())
-    {
-        if (const auto number = value.get<std::int64_t>(); number >= Min && number <= Max)
-            return static_cast<int>(number);
-    }
-    else if (value.is_number_float())
-    {
-        const double number = value.get<double>();
-        if (std::isfinite(number) && number == std::trunc(number) && number >= Min && number <= Max)
-            return static_cast<int>(number);
-    }
-    throw std::invalid_argument(std::string(key) + " is not a whole number that fits 32 bits");
+    if (const auto number = Engine::JsonInt::OfWholeNumber(node.at(key)); number && *number >= least)
+        return *number;
+    throw std::invalid_argument(std::string(key) + " is not a whole number from " + std::to_string(least) +
+                                " that fits 32 bits");
 }
 } // namespace
 
@@ -93,8 +77,10 @@ std::optional<RankingInfoDto> RankingInfoDto::FromJsonText(const std::string& te
                                             bot.at("EarningsGrowthPerDay").get<std::string>()});
         if (auto pending = node.find("PendingRewards"); pending != node.end() && !pending->is_null())
             for (const auto& reward : *pending)
-                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"), ReadInt(reward, "Place"),
-                                              ReadInt(reward, "HardCurrency")});
+                // A negative reward would take gems away when it is paid.
+                dto.PendingRewards.push_back({ReadDate(reward, "TourneyStartDate"),
+                                              ReadInt(reward, "Place", 1),
+                                              ReadInt(reward, "HardCurrency", 0)});
         return dto;
     }
     catch (const std::exception& e)

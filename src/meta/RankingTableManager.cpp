@@ -134,7 +134,8 @@ int RankingTableManager::PayPendingReward()
     _player.AddHardCurrency(reward.HardCurrency, RewardSource);
     if (GameSaveDtoV2* document = _saves.GetLatestSaveFile())
         document->TournamentRewardPaidFor = reward.TourneyStartDate;
-    // The document first: until it is on disk the file keeps the reward for the next start.
+    // The document first, and waited for: until it is on disk the file keeps the reward for the
+    // next start, and the tournament file is not written through the same queue.
     _saves.SaveNow();
     _pendingRewards.erase(_pendingRewards.begin());
     SaveRankingData();

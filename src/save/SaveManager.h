@@ -4,8 +4,8 @@
 // document), hands it out, and on every save lets each service write its slice before the
 // document goes to disk through the safe write. The document is copied into its JSON tree on the
 // main thread, at the moment of the save; the text, its checksum and the write are made on the
-// host's write queue, so an auto-save's fsyncs can run off the main thread while every other save
-// waits for its own.
+// host's write queue, so the fsyncs of an auto-save or of a save after a player's action run off the
+// main thread, while the lifecycle saves wait for theirs.
 #include "engine/base/Clock.h"
 #include "engine/base/Event.h"
 #include "engine/platform/IWriteQueue.h"
@@ -56,11 +56,14 @@ public:
     // Raises OnNeedToSave, stamps the save times, version and checksum, and writes the file
     // (the file it replaces becomes the newest backup). Waits for the writes before it and for
     // its own, so the file holds this document when it returns. False when nothing was written.
+    // For the moments the app may be gone right after (pause, focus loss, quit) and for a save
+    // another file's write must follow.
     bool SaveNow();
 
     // The same document, stamped the same way, handed to the write queue without waiting: the
-    // auto-save's way. Its outcome reaches Health() when CollectFinishedWrites (or any later
-    // wait) sees it finish. A newer save replaces one still waiting to be written.
+    // auto-save's way and every player action's (a purchase, a skin, a collected reward). Its
+    // outcome reaches Health() when CollectFinishedWrites (or any later wait) sees it finish. A
+    // newer save replaces one still waiting to be written; a SaveNow after it waits for it too.
     void SaveInBackground();
     // Applies the outcome of writes that finished since the last call; main thread, every frame.
     void CollectFinishedWrites();

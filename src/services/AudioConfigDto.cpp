@@ -1,7 +1,7 @@
 #include "services/AudioConfigDto.h"
 
-#include <cstdint>
-#include <limits>
+#include "engine/base/JsonInt.h"
+
 #include <nlohmann/json.hpp>
 
 namespace ZembraClicker
@@ -14,22 +14,9 @@ std::optional<SoundId> ReadSoundId(const nlohmann::json& value)
 {
     if (value.is_string())
         return ParseSoundIdName(value.get_ref<const std::string&>());
-    if (value.is_number_integer())
-    {
-        // Both signed and unsigned JSON integers land here; refuse what an int cannot hold
-        // rather than wrapping it onto some other id.
-        if (value.is_number_unsigned())
-        {
-            const auto number = value.get<std::uint64_t>();
-            if (number > static_cast<std::uint64_t>(std::numeric_limits<int>::max()))
-                return std::nullopt;
-            return static_cast<SoundId>(static_cast<int>(number));
-        }
-        const auto number = value.get<std::int64_t>();
-        if (number < std::numeric_limits<int>::min() || number > std::numeric_limits<int>::max())
-            return std::nullopt;
-        return static_cast<SoundId>(static_cast<int>(number));
-    }
+    // An int cannot hold every JSON integer: refuse the rest rather than wrapping onto some other id.
+    if (const auto number = Engine::JsonInt::Of(value))
+        return static_cast<SoundId>(*number);
     return std::nullopt;
 }
 

@@ -179,10 +179,10 @@ void TutorialManager::StepCompleted(TutorialSteps tutorialStep)
         Engine::Log::Warning(
             "Finished tutrial step order is less than the last one user has completed. Possible error.");
     _latestFinishedStep = order;
-    // A step is a moment the player will not want to play twice: it reaches the file at once, so a
-    // kill right after it resumes at the next one.
+    // A step is a moment the player will not want to play twice: it is handed to the disk at once
+    // (the write runs off this thread), so a kill once it landed resumes at the next one.
     if (_saveManager.GetLatestSaveFile())
-        _saveManager.SaveNow();
+        _saveManager.SaveInBackground();
     if (_services.Report)
         _services.Report->StepCompleted(
             {tutorialStep, order, GetStepAtOrder(order + 1) == TutorialSteps::Unknown});

@@ -95,6 +95,12 @@ INSTANTIATE_TEST_SUITE_P(
                                   WindowPlacement{700, 1244, std::nullopt, std::nullopt, false}},
                       CorruptCase{"FullScreenAsNumber", R"({"width":700,"height":1244,"fullScreen":1})",
                                   WindowPlacement{700, 1244, std::nullopt, std::nullopt, false}},
+                      // Read as a signed number, 2^64 - 1 would be -1: a place on the screen.
+                      CorruptCase{"PositionBeyondSixtyFourBits",
+                                  R"({"width":700,"height":1244,"x":18446744073709551615,"y":-1})",
+                                  WindowPlacement{700, 1244, std::nullopt, std::nullopt, false}},
+                      CorruptCase{"PositionWithAFraction", R"({"width":700,"height":1244,"x":5.5,"y":1e300})",
+                                  WindowPlacement{700, 1244, std::nullopt, std::nullopt, false}},
                       CorruptCase{"GoodSizeBadRest",
                                   R"({"width":700,"height":1244,"x":"a","y":[],"fullScreen":true})",
                                   WindowPlacement{700, 1244, std::nullopt, std::nullopt, true}}),

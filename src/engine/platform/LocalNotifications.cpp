@@ -1,12 +1,18 @@
 #include "engine/platform/LocalNotifications.h"
 
+#include "engine/base/JsonInt.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
 
+#include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
+#include <string>
 
 namespace Engine
 {
@@ -19,6 +25,109 @@ LocalNotifications::LocalNotifications(Runtime& runtime)
     Read();
 }
 
+namespace
+{
+
+using json = nlohmann::json;
+
+// An entry's member over its default: missing or null keeps the default. False, with the damage
+// named, when it is of another kind or out of range; the entry is then refused whole, because a
+// reminder with a made-up id or text is worse than none.
+bool ReadText(const json& entry, const char* key, std::string& out, std::string& damage)
+{
+    auto it = entry.find(key);
+    if (it == entry.end() || it->is_null())
+        return true;
+    if (!it->is_string())
+    {
+        damage = std::string(key) + " is not a text";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+bool ReadFlag(const json& entry, const char* key, bool& out, std::string& damage)
+{
+    auto it = entry.find(key);
+    if (it == entry.end() || it->is_null())
+        return true;
+    if (!it->is_boolean())
+    {
+        damage = std::string(key) + " is not true or false";
+        return false;
+    }
+    out = it->get<bool>();
+    return true;
+}
+
+bool ReadNumber(const json& entry, const char* key, int min, int max, int& out, std::string& damage)
+{
+    auto it = entry.find(key);
+    if (it == entry.end() || it->is_null())
+        return true;
+    const std::optional<int> number = JsonInt::Of(*it);
+    if (!number || *number < min || *number > max)
+    {
+        damage = fmt::format("{0} is not a whole number from {1} to {2}", key, min, max);
+        return false;
+    }
+    out = *number;
+    return true;
+}
+
+std::optional<NotificationChannel> ReadChannel(const json& entry, std::string& damage)
+{
+    NotificationChannel channel;
+    if (!entry.is_object())
+        damage = "it is not a record";
+    else if (ReadText(entry, "id", channel.id, damage) && ReadText(entry, "name", channel.name, damage) &&
+             ReadText(entry, "description", channel.description, damage) &&
+             ReadNumber(entry, "importance", LocalNotifications::LowestImportance,
+                        LocalNotifications::HighestImportance, channel.importance, damage) &&
+             ReadFlag(entry, "canBypassDoNotDisturb", channel.canBypassDoNotDisturb, damage) &&
+             ReadFlag(entry, "canShowBadge", channel.canShowBadge, damage) &&
+             ReadFlag(entry, "enableLights", channel.enableLights, damage) &&
+             ReadFlag(entry, "enableVibration", channel.enableVibration, damage))
+        return channel;
+    return std::nullopt;
+}
+
+std::optional<ScheduledNotification> ReadNotification(const json& entry, std::string& damage)
+{
+    ScheduledNotification notification;
+    std::string fireTime;
+    if (!entry.is_object())
+        damage = "it is not a record";
+    // Ids are handed out from 1 up; 0 or less was never one.
+    else if (ReadNumber(entry, "id", 1, std::numeric_limits<int>::max(), notification.id, damage) &&
+             ReadText(entry, "channel", notification.channelId, damage) &&
+             ReadText(entry, "title", notification.title, damage) &&
+             ReadText(entry, "text", notification.text, damage) &&
+             ReadText(entry, "smallIcon", notification.smallIcon, damage) &&
+             ReadText(entry, "largeIcon", notification.largeIcon, damage) &&
+             ReadText(entry, "fireTime", fireTime, damage))
+    {
+        if (auto fire = DateTimeOffset::Parse(fireTime))
+        {
+            notification.fireTime = *fire;
+            return notification;
+        }
+        damage = "fireTime is not a date-time";
+    }
+    return std::nullopt;
+}
+
+// The list under key; anything but a list holds no entries.
+const json& ListOf(const json& root, const char* key)
+{
+    static const json None = json::array();
+    auto it = root.find(key);
+    return it != root.end() && it->is_array() ? *it : None;
+}
+
+} // namespace
+
 void LocalNotifications::Read()
 {
     std::ifstream file(_path, std::ios::binary);
@@ -26,44 +135,35 @@ void LocalNotifications::Read()
         return;
     std::stringstream buffer;
     buffer << file.rdbuf();
-    nlohmann::json root = nlohmann::json::parse(buffer.str(), nullptr, false);
+    json root = json::parse(buffer.str(), nullptr, false);
     if (root.is_discarded() || !root.is_object())
     {
         Log::Warning("Notification schedule {0} is unreadable; starting empty.", _path.string());
         return;
     }
-    for (const auto& entry : root.value("channels", nlohmann::json::array()))
+    std::string damage;
+    int index = 0;
+    for (const json& entry : ListOf(root, "channels"))
     {
-        if (!entry.is_object())
-            continue;
-        NotificationChannel channel;
-        channel.id = entry.value("id", "");
-        channel.name = entry.value("name", "");
-        channel.description = entry.value("description", "");
-        channel.importance = entry.value("importance", 3);
-        channel.canBypassDoNotDisturb = entry.value("canBypassDoNotDisturb", false);
-        channel.canShowBadge = entry.value("canShowBadge", false);
-        channel.enableLights = entry.value("enableLights", false);
-        channel.enableVibration = entry.value("enableVibration", false);
-        _channels.push_back(std::move(channel));
+        if (auto channel = ReadChannel(entry, damage))
+            _channels.push_back(std::move(*channel));
+        else
+            Log::Warning("Notification schedule {0}: channel {1} is damaged ({2}); it is left out.",
+                         _path.string(), index, damage);
+        ++index;
     }
-    for (const auto& entry : root.value("notifications", nlohmann::json::array()))
+    index = 0;
+    for (const json& entry : ListOf(root, "notifications"))
     {
-        if (!entry.is_object())
-            continue;
-        auto fire = DateTimeOffset::Parse(entry.value("fireTime", ""));
-        if (!fire)
-            continue;
-        ScheduledNotification notification;
-        notification.id = entry.value("id", 0);
-        notification.channelId = entry.value("channel", "");
-        notification.title = entry.value("title", "");
-        notification.text = entry.value("text", "");
-        notification.smallIcon = entry.value("smallIcon", "");
-        notification.largeIcon = entry.value("largeIcon", "");
-        notification.fireTime = *fire;
-        _lastId = std::max(_lastId, notification.id);
-        _notifications.push_back(std::move(notification));
+        if (auto notification = ReadNotification(entry, damage))
+        {
+            _lastId = std::max(_lastId, notification->id);
+            _notifications.push_back(std::move(*notification));
+        }
+        else
+            Log::Warning("Notification schedule {0}: notification {1} is damaged ({2}); it is left out.",
+                         _path.string(), index, damage);
+        ++index;
     }
 }
 
@@ -126,10 +226,24 @@ int LocalNotifications::Schedule(ScheduledNotification notification)
                              [&](const auto& c) { return c.id == notification.channelId; });
     if (!known)
         Log::Warning("Notification scheduled on unregistered channel {0}.", notification.channelId);
-    notification.id = ++_lastId;
+    notification.id = NextId();
+    const int id = notification.id;
     _notifications.push_back(std::move(notification));
     Write();
-    return _lastId;
+    return id;
+}
+
+int LocalNotifications::NextId()
+{
+    if (_lastId < std::numeric_limits<int>::max())
+        return ++_lastId;
+    // A stored id at the very top leaves no next one: take the lowest free id instead of
+    // overflowing.
+    int id = 1;
+    while (std::any_of(_notifications.begin(), _notifications.end(),
+                       [id](const ScheduledNotification& scheduled) { return scheduled.id == id; }))
+        ++id;
+    return id;
 }
 
 void LocalNotifications::CancelAll()

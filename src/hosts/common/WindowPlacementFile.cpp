@@ -1,5 +1,7 @@
 #include "hosts/common/WindowPlacementFile.h"
 
+#include "engine/base/JsonInt.h"
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <system_error>
@@ -14,12 +16,13 @@ using json = nlohmann::json;
 std::optional<int> IntMember(const json& object, const char* name, int min, int max)
 {
     auto it = object.find(name);
-    if (it == object.end() || !it->is_number_integer())
+    if (it == object.end())
         return std::nullopt;
-    long long value = it->get<long long>();
-    if (value < min || value > max)
+    // 2^64 - 1 read as a signed number would be -1, a place on the screen.
+    std::optional<int> value = Engine::JsonInt::Of(*it);
+    if (!value || *value < min || *value > max)
         return std::nullopt;
-    return int(value);
+    return value;
 }
 } // namespace
 

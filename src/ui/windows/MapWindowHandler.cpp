@@ -128,7 +128,7 @@ void MapWindowHandler::OnOpening()
 {
     // The levels the map reads are the saved ones: bring the document up to date first.
     if (_saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
     const GameSaveDtoV2* document = _saves ? _saves->GetLatestSaveFile() : nullptr;
     constexpr GameEnvironment Worlds[] = {GameEnvironment::Dragons, GameEnvironment::Monsters,
                                           GameEnvironment::BabyDragons};
@@ -152,7 +152,7 @@ void MapWindowHandler::OnOpening()
 void MapWindowHandler::LoadWorld(GameEnvironment world)
 {
     if (_saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
     if (world == _currentWorld)
     {
         if (IsOpen())

@@ -336,7 +336,7 @@ void SkinsShopWindowHandler::SelectPlatformSkinClicked(int id)
 void SkinsShopWindowHandler::BuyPlatformSkinForHardCurrencyClicked(int id)
 {
     if (_player && _player->BuyPlatformSkinForHardCurrency(id) && _saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
     PlaySound(SoundId::Purchase);
     GeneratePlatformSkinsPanels();
 }
@@ -355,7 +355,7 @@ void SkinsShopWindowHandler::PlatformSkinVideoWatched(int id)
         return;
     grid->AddPlatformSkinToBoughtList(id);
     if (_saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
     PlaySound(SoundId::Purchase);
     GeneratePlatformSkinsPanels();
 }
@@ -447,7 +447,7 @@ void SkinsShopWindowHandler::BuyBackgroundSkinForHardCurrencyClicked()
         return;
     const int id = backgrounds[std::size_t(_currentBackgroundSkinIndexDisplayed)].SkinId;
     if (_player && _player->BuyBackgroundSkinForHardCurrency(id) && _saves)
-        _saves->SaveNow();
+        _saves->SaveInBackground();
     PlaySound(SoundId::Purchase);
     UpdateDisplayedBackgroundSkin();
 }

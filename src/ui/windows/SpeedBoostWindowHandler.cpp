@@ -201,7 +201,7 @@ void SpeedBoostWindowHandler::GiveRewardsIfCan()
         }
         // The gems are worth a save at once; the income rewards wait for the next regular one.
         if (reward == 3 && _saves)
-            _saves->SaveNow();
+            _saves->SaveInBackground();
     }
     UpdateRewardTimers();
 }

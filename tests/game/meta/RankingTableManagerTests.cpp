@@ -418,7 +418,14 @@ TEST(RankingInfoDto, ReadsWhatItWritesAndRefusesWrongKinds)
           "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": -1e20, \"HardCurrency\": 5}]}",
           "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [], "
           "\"PendingRewards\": "
-          "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": 3, \"HardCurrency\": 2.5}]}"})
+          "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": 3, \"HardCurrency\": 2.5}]}",
+          // A negative reward would take gems away; a place below the first is no place.
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [], "
+          "\"PendingRewards\": "
+          "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": 3, \"HardCurrency\": -50}]}",
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [], "
+          "\"PendingRewards\": "
+          "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": 0, \"HardCurrency\": 5}]}"})
         EXPECT_FALSE(RankingInfoDto::FromJsonText(bad, error)) << bad;
 }
 

@@ -1,12 +1,16 @@
 // Saves written on an I/O thread: the document is captured when the save is asked for, the
-// newest waiting save wins and an older one never lands after it, a failure reaches the save's
-// health only on the main thread, and every save that must be on disk (pause, quit, a clear, the
-// service going away) waits for the write in progress.
+// newest waiting save wins and an older one never lands after it (auto-saves and the saves after
+// a player's action alike), a failure reaches the save's health only on the main thread, and
+// every save that must be on disk (pause, quit, a clear, the service going away) waits for the
+// write in progress.
 #include "GatedFileStore.h"
 #include "SaveTestSupport.h"
 #include "engine/platform/BackgroundWriteQueue.h"
+#include "foundation/JsonSerializerPlix.h"
 #include "save/FileManager.h"
+#include "save/SaveDocumentJson.h"
 #include "save/SaveManager.h"
+#include "tutorial/TutorialManager.h"
 
 #include <atomic>
 #include <gtest/gtest.h>
@@ -200,5 +204,128 @@ TEST_F(SaveInBackgroundTest, TheServiceGoingAwayFinishesTheWriteInProgress)
     EXPECT_FALSE(ReturnedWithoutWaiting()) << "the service went while its write was still held";
     EXPECT_EQ(GemsIn(folder.Path() / "SaveFiles" / "SaveFile.bin"), 2);
 }
+
+// What a run of saves does next. A player's action is a finished tutorial step, which saves the
+// way every action does.
+enum class SaveKind
+{
+    Action,
+    AutoSave,
+    Pause
+};
+
+struct MixedSavesCase
+{
+    const char* name;
+    // The first is held on the disk; each later one is asked for while it is, one gem more each.
+    std::vector<SaveKind> saves;
+    // The hard currency of every document written, the setup's 1 first.
+    GemsList written;
+};
+
+class SaveMixedKindsTest : public SaveInBackgroundTest, public ::testing::WithParamInterface<MixedSavesCase>
+{
+protected:
+    SaveMixedKindsTest() : tutorial(*manager) { tutorial.LoadGameData(*manager->GetLatestSaveFile()); }
+
+    // Runs one save; true when it returned without waiting for the held write.
+    bool Run(SaveKind kind, int& stepsFinished)
+    {
+        OpenIfWaitedFor();
+        if (kind == SaveKind::Action)
+            tutorial.StepCompleted(TutorialManager::GetStepAtOrder(++stepsFinished));
+        else if (kind == SaveKind::AutoSave)
+            manager->SaveInBackground();
+        else
+            EXPECT_TRUE(manager->SaveNow());
+        return !StopWatching();
+    }
+
+    // Opens the held write only when the main thread is seen waiting for the queue: a save that
+    // should have returned at once is then told apart instead of hanging the test.
+    void OpenIfWaitedFor()
+    {
+        _waited = false;
+        _stopWatching = false;
+        _watcher = std::thread(
+            [this]
+            {
+                while (!_stopWatching)
+                {
+                    if (queue.DrainingCallers() > 0)
+                    {
+                        _waited = true;
+                        files.Open();
+                        return;
+                    }
+                    std::this_thread::yield();
+                }
+            });
+    }
+    bool StopWatching()
+    {
+        _stopWatching = true;
+        _watcher.join();
+        return _waited;
+    }
+
+    Engine::LogCapture log;
+    TutorialManager tutorial;
+
+private:
+    std::thread _watcher;
+    std::atomic<bool> _stopWatching = false;
+    std::atomic<bool> _waited = false;
+};
+
+TEST_P(SaveMixedKindsTest, OnlyAPauseWaitsAndTheNewestDocumentLandsLast)
+{
+    const MixedSavesCase& c = GetParam();
+    int stepsFinished = 0;
+    files.HoldNextWrite();
+    for (std::size_t i = 0; i < c.saves.size(); ++i)
+    {
+        SCOPED_TRACE(i);
+        SetGems(2 + static_cast<int>(i));
+        const bool returnedAtOnce = Run(c.saves[i], stepsFinished);
+        EXPECT_EQ(returnedAtOnce, c.saves[i] != SaveKind::Pause);
+        if (i == 0)
+            files.WaitUntilHeld();
+    }
+    files.Open();
+    manager->WaitForWrites();
+
+    const int newest = 1 + static_cast<int>(c.saves.size());
+    EXPECT_EQ(files.WrittenGems(), c.written);
+    EXPECT_EQ(GemsIn(SavePath()), newest);
+    EXPECT_FALSE(manager->Health().writesFailing);
+    EXPECT_FALSE(queue.IsBusy());
+    // The actions' own slices reached the file with the newest document.
+    GameSaveDtoV2 stored;
+    std::string error;
+    ASSERT_TRUE(PlixEngine::JsonSerializerPlix::DeserializeInto(ReadText(SavePath()), stored, &error))
+        << error;
+    EXPECT_EQ(stored.TutorialV2StepsList.size(), static_cast<std::size_t>(stepsFinished));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SaveMixedKindsTest,
+    ::testing::Values(
+        MixedSavesCase{
+            "AnActionWhileAnAutoSaveIsOnTheDisk", {SaveKind::AutoSave, SaveKind::Action}, {1, 2, 3}},
+        MixedSavesCase{"AnAutoSaveReplacesAWaitingAction",
+                       {SaveKind::Action, SaveKind::Action, SaveKind::AutoSave},
+                       {1, 2, 4}},
+        MixedSavesCase{"AnActionReplacesAWaitingAutoSave",
+                       {SaveKind::AutoSave, SaveKind::AutoSave, SaveKind::Action},
+                       {1, 2, 4}},
+        MixedSavesCase{"APauseRightAfterAnAction", {SaveKind::Action, SaveKind::Pause}, {1, 2, 3}},
+        MixedSavesCase{
+            "APauseBehindActionsStillWaiting",
+            {SaveKind::Action, SaveKind::Action, SaveKind::AutoSave, SaveKind::Action, SaveKind::Pause},
+            {1, 2, 6}},
+        MixedSavesCase{
+            "AnActionAfterAPause", {SaveKind::Action, SaveKind::Pause, SaveKind::Action}, {1, 2, 3, 4}}),
+    [](const ::testing::TestParamInfo<MixedSavesCase>& order) { return std::string(order.param.name); });
 
 } // namespace
