@@ -3,6 +3,8 @@
 #include "board/GameItem.h"
 #include "board/GridController.h"
 #include "board/ParkingPlatform.h"
+#include "engine/input/BoxCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
