@@ -6,6 +6,7 @@
 // level to merge both into the next level, onto another item to swap, onto the trash can to sell.
 // Laps and payments are in GameItemIncome.cpp.
 #include "board/GridController.h"
+#include "board/PaymentTextPacer.h"
 #include "board/WorldBounds.h"
 #include "economy/LootBoxTier.h"
 #include "engine/base/Event.h"
@@ -153,6 +154,8 @@ private:
     void ShowMergeEffect();
     void DestroyMergeEffect();
     void CashOut(const BigInt& amount, int times);
+    // Floats the sum of the payments since the last text, when the pacer says it is time.
+    void ShowDuePaymentText();
     void Sell();
     void SetVisualSortingOrder(int order);
     void FlyTogether(GameItem& dragged);
@@ -177,6 +180,7 @@ private:
     bool _isMerging = false;
     bool _mergeEffectUsed = false;
 
+    PaymentTextPacer _paymentTexts;
     float _cashOutProgress = 0.0f;
     bool _cashedOutThisLap = false;
     float _speedMultiplier = 1.0f;

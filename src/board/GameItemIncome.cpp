@@ -1,8 +1,10 @@
 // Laps and payments of a GameItem: each frame the lap progress grows by the item's speed; a lap
 // pays once when it passes the middle and wraps at its end. A long frame (a slow phone, a headless
-// run's big step) pays every lap it covers, in one payment.
+// run's big step) pays every lap it covers, in one payment. Money is credited at once; the
+// floating text is paced (PaymentTextPacer), one a creature at a time, in its lane of the board.
 #include "board/GameItem.h"
 #include "board/GridController.h"
+#include "board/IncomeTextLanes.h"
 #include "board/IncomeTriggerHandler.h"
 #include "economy/ISoundPlayer.h"
 #include "economy/PlayerInfoController.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace ZembraClicker
 {
@@ -63,6 +66,7 @@ void GameItem::Update(float dt)
 
 void GameItem::ProcessIncomeGeneration(float dt)
 {
+    _paymentTexts.Advance(dt);
     if (!_makingMoney)
         return;
     // In doubles: a day-long headless step covers tens of thousands of laps.
@@ -81,6 +85,7 @@ void GameItem::ProcessIncomeGeneration(float dt)
     _cashOutProgress = static_cast<float>(rest);
     if (payments > 0.0)
         CashOut(Earnings, static_cast<int>(std::min(payments, static_cast<double>(MaxPaymentsAFrame))));
+    ShowDuePaymentText();
 }
 
 void GameItem::CashOut(const BigInt& amount, int times)
@@ -88,14 +93,23 @@ void GameItem::CashOut(const BigInt& amount, int times)
     if (!_grid || !_player)
         return;
     BigInt credited = _player->AddMoneyTimes(amount, times);
-    if (_incomeFx)
-    {
-        Engine::Vec3 at = IncomeFxParent ? IncomeFxParent->WorldPosition() : Object().WorldPosition();
-        _incomeFx->TriggerIncomeFx(
-            _grid && _grid->Display ? _grid->Display->Amount(credited) : credited.ToString(), at);
-    }
+    _paymentTexts.Add(credited);
     if (_sounds)
         _sounds->PlaySound(SoundId::CoinsFinishCashOut);
+}
+
+void GameItem::ShowDuePaymentText()
+{
+    if (!_incomeFx || !_paymentTexts.IsDue())
+        return;
+    const std::optional<BigInt> sum = _paymentTexts.TakeDue();
+    const Engine::Vec3 at = IncomeFxParent ? IncomeFxParent->WorldPosition() : Object().WorldPosition();
+    const ParkingPlatform* platform = CurrentParkingPlatform();
+    std::optional<IncomeTextWithImageHandler::Lane> lane;
+    if (_grid && platform)
+        lane = IncomeTextLanes::For(*_grid, *platform);
+    _incomeFx->TriggerIncomeFx(_grid && _grid->Display ? _grid->Display->Amount(*sum) : sum->ToString(), at,
+                               lane);
 }
 
 } // namespace ZembraClicker

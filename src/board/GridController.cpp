@@ -8,6 +8,7 @@
 #include "board/ParkingPlatform.h"
 #include "board/ParkingPlatformTemplate.h"
 #include "config/ConfigsManager.h"
+#include "config/IntListText.h"
 #include "economy/IRewardEffects.h"
 #include "economy/IWarningBanner.h"
 #include "economy/PlayerInfoController.h"
@@ -19,7 +20,6 @@
 #include "save/SaveManager.h"
 #include "tutorial/TutorialManager.h"
 
-#include <charconv>
 #include <string>
 
 namespace ZembraClicker
@@ -31,35 +31,6 @@ constexpr int FirstBuyTutorialPlatform = 7;
 constexpr int SecondBuyTutorialPlatform = 8;
 constexpr int MergeTutorialPlatform = 4;
 
-// "1, 2,3" as numbers; false when a piece is not a number.
-bool ParseIntList(const std::string& text, std::vector<int>& out)
-{
-    out.clear();
-    std::size_t start = 0;
-    while (start <= text.size())
-    {
-        std::size_t comma = text.find(',', start);
-        std::size_t end = comma == std::string::npos ? text.size() : comma;
-        std::string_view piece(text.data() + start, end - start);
-        while (!piece.empty() && piece.front() == ' ')
-            piece.remove_prefix(1);
-        while (!piece.empty() && piece.back() == ' ')
-            piece.remove_suffix(1);
-        if (piece.empty())
-        {
-            return comma == std::string::npos && out.empty() && start == 0; // only an empty list
-        }
-        int value = 0;
-        auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (ec != std::errc() || ptr != piece.data() + piece.size())
-            return false;
-        out.push_back(value);
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
-    return true;
-}
 } // namespace
 
 void GridController::Construct(PlayerInfoController& player, SaveManager& saves,
@@ -317,14 +288,14 @@ int GridController::GetCurrentRandomGameItemLevelSpawn()
     int maxReached = _player ? _player->MaxGameItemLevelReached() : 1;
     const RandomGameItemGenerationEntryDto* entry =
         _configs ? _configs->GetGameItemRandomGenerationDtoForMaxGameItemLevelReached(maxReached) : nullptr;
-    std::vector<int> levels;
-    std::vector<int> weights;
-    if (entry && ParseIntList(entry->LevelsToGenerate, levels) && !levels.empty())
+    const auto levels = entry ? IntListText::Parse(entry->LevelsToGenerate) : std::nullopt;
+    if (levels && !levels->empty())
     {
-        if (levels.size() == 1)
-            return levels.front();
-        if (ParseIntList(entry->Weights, weights) && weights.size() == levels.size())
-            return levels[static_cast<std::size_t>(GetRandomWeightedIndex(weights))];
+        if (levels->size() == 1)
+            return levels->front();
+        if (const auto weights = IntListText::Parse(entry->Weights);
+            weights && weights->size() == levels->size())
+            return (*levels)[static_cast<std::size_t>(GetRandomWeightedIndex(*weights))];
     }
     Engine::Log::Error("Config file corruption on random GameItem creation info for level {0}", maxReached);
     return 1;

@@ -26,12 +26,42 @@ void IncomeTextWithImageHandler::StartAnimation()
     LayOut();
     _lifetimeLeft = Lifetime;
     _atTheTop = false;
+    _riseShare = 1.0f;
     StayInsideArea();
     _tweener.Kill();
     _fade.Kill();
     _tweener = Engine::Tweens::Scale(Object(), _startingScale * EndScale, Lifetime);
     if (Group)
         _fade = Engine::Tweens::Fade(*Group, 0.0f, _lifetimeLeft).SetEase(Engine::Ease::InCirc);
+}
+
+void IncomeTextWithImageHandler::RiseWithin(const Lane& lane)
+{
+    const Engine::Rect& area = _area ? *_area : lane.Area;
+    const Engine::Rect before = WorldBounds();
+    float scale = lane.UnderACreature ? ScaleUnderACreature : 1.0f;
+    if (before.width > area.width && before.width > 0.0f)
+        scale = std::min(scale, area.width / before.width);
+    scale = std::max(scale, SmallestScale);
+    if (scale < 1.0f)
+    {
+        Object().SetLocalScale(_startingScale * scale);
+        _tweener.Kill();
+        _tweener = Engine::Tweens::Scale(Object(), _startingScale * (EndScale * scale), _lifetimeLeft);
+    }
+    const Engine::Rect bounds = WorldBounds();
+    const float top = area.y + area.height;
+    const float fullRise = Drift().y * _lifetimeLeft;
+    if (lane.UnderACreature && fullRise > 0.0f)
+    {
+        const float startTop =
+            std::min(bounds.y + bounds.height, top - std::min(fullRise, RiseUnderACreature));
+        Object().SetWorldPosition(Object().WorldPosition() +
+                                  Engine::Vec3{0.0f, startTop - (bounds.y + bounds.height), 0.0f});
+        // A hair short of the top, so it is not pressed there before its life ends.
+        _riseShare = std::clamp((top - startTop) * 0.98f / fullRise, 0.0f, 1.0f);
+    }
+    StayInsideArea();
 }
 
 float IncomeTextWithImageHandler::LifetimeLeftAlong(Engine::Vec2 shift) const
@@ -45,7 +75,7 @@ float IncomeTextWithImageHandler::LifetimeLeftAlong(const Engine::Rect& bounds, 
 {
     if (!_area || _atTheTop)
         return _lifetimeLeft;
-    const float rise = DriftPerSecond.y * AnimationSpeed;
+    const float rise = Drift().y;
     const float room = _area->y + _area->height - (bounds.y + bounds.height + shift.y);
     const float toTheTop = rise > 0.0f ? std::max(0.0f, room / rise) : _lifetimeLeft;
     return std::min(_lifetimeLeft, toTheTop + LifeAtTheTop);
@@ -87,7 +117,7 @@ Engine::Rect IncomeTextWithImageHandler::WorldBoundsAfter(float seconds, Engine:
 Engine::Rect IncomeTextWithImageHandler::WorldBoundsAfter(Engine::Rect bounds, float seconds,
                                                           Engine::Vec2 shift) const
 {
-    const Engine::Vec3 drift = DriftPerSecond * (AnimationSpeed * seconds);
+    const Engine::Vec3 drift = Drift() * seconds;
     bounds.x += drift.x + shift.x;
     bounds.y += drift.y + shift.y;
     const Engine::Vec2 push = PushInside(bounds);
@@ -148,7 +178,7 @@ void IncomeTextWithImageHandler::Update(float dt)
 {
     _lifetimeLeft -= dt;
     // The drift is in world units whatever the text's own scale: the canvas counts in pixels.
-    Object().SetWorldPosition(Object().WorldPosition() + DriftPerSecond * (AnimationSpeed * dt));
+    Object().SetWorldPosition(Object().WorldPosition() + Drift() * dt);
     StayInsideArea();
     if (_lifetimeLeft > 0.0f)
         return;

@@ -36,7 +36,25 @@ public:
 
     Engine::Event<IncomeTextWithImageHandler&> OnFinished;
 
+    // The strip of the board one creature's text keeps to (IncomeTextLanes).
+    struct Lane
+    {
+        Engine::Rect Area;
+        // Another creature stands above it in its column: the text keeps smaller and rises less.
+        bool UnderACreature = false;
+    };
+    // Under a creature a text is drawn at this share of its size, and never below the smallest
+    // share however long the amount (it is then narrower than its lane no more).
+    static constexpr float ScaleUnderACreature = 0.8f;
+    static constexpr float SmallestScale = 0.5f;
+    // Under a creature a text starts at least this far (world units) below the lane's top.
+    static constexpr float RiseUnderACreature = 0.35f;
+
     void StartAnimation();
+    // After StartAnimation with the lane as its area (KeepInside): shrinks the text to the lane's
+    // width (and more under a creature), starts it low enough to rise a little, and slows its drift
+    // so that it reaches the lane's top no sooner than the end of its life.
+    void RiseWithin(const Lane& lane);
     // Takes the current local position as the rest position.
     void SetCurrentPositionAsDefault() { _startingPosition = Object().LocalPosition(); }
     float LifetimeLeft() const { return _lifetimeLeft; }
@@ -68,7 +86,11 @@ private:
     // How far bounds must move to lie inside the area (none: not at all).
     Engine::Vec2 PushInside(const Engine::Rect& bounds) const;
 
+    // The drift this life: DriftPerSecond x AnimationSpeed, slowed in a short lane.
+    Engine::Vec3 Drift() const { return DriftPerSecond * (AnimationSpeed * _riseShare); }
+
     Engine::Vec3 _startingPosition{};
+    float _riseShare = 1.0f;
     Engine::Vec3 _startingScale = Engine::Vec3::One();
     float _lifetimeLeft = 0.0f;
     bool _atTheTop = false;

@@ -5,7 +5,8 @@
 namespace ZembraClicker
 {
 
-void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3 worldPosition)
+void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3 worldPosition,
+                                           const std::optional<IncomeTextWithImageHandler::Lane>& lane)
 {
     IncomeTextWithImageHandler* fx = nullptr;
     while (!fx && !_incomeFxPool.empty())
@@ -28,6 +29,16 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
     Engine::Vec2 local = Object().InverseTransformPoint({worldPosition.x, worldPosition.y});
     fx->Object().SetLocalPosition({local.x, local.y, fx->Object().LocalPosition().z});
     fx->SetCurrentPositionAsDefault();
+    if (lane)
+    {
+        // Started free, then placed in its lane: starting above the lane's top is not reaching it.
+        fx->KeepInside(std::nullopt);
+        fx->StartAnimation();
+        const Engine::Rect common = _area ? _area->Intersect(lane->Area) : lane->Area;
+        fx->KeepInside(common.width > 0.0f && common.height > 0.0f ? common : lane->Area);
+        fx->RiseWithin(*lane);
+        return;
+    }
     fx->KeepInside(_area);
     if (!Launch(*fx, true))
         _waiting.push_back({fx->GetHandle<IncomeTextWithImageHandler>(), 0.0f});

@@ -25,8 +25,10 @@ public:
     using TextFactory = std::function<IncomeTextWithImageHandler&(Engine::GameObject& parent)>;
     void Construct(TextFactory incomeFxTemplate) { _incomeFxTemplate = std::move(incomeFxTemplate); }
 
-    // Shows "+" followed by the text at the world position.
-    void TriggerIncomeFx(const std::string& text, Engine::Vec3 worldPosition);
+    // Shows "+" followed by the text at the world position. A text given its creature's lane
+    // keeps to it and starts at once: one text a creature at a time never meets another there.
+    void TriggerIncomeFx(const std::string& text, Engine::Vec3 worldPosition,
+                         const std::optional<IncomeTextWithImageHandler::Lane>& lane = std::nullopt);
     // The world area the texts stay inside (the board between the screen's top and bottom
     // rows); none means anywhere.
     void KeepTextsInside(const Engine::Rect& worldArea);

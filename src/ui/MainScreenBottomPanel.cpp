@@ -35,12 +35,7 @@ Engine::Image& Ring(const UiBuilder& ui, Engine::Button& button, const std::stri
 MainScreenBottomPanel::Parts MainScreenBottomPanel::Build(const UiBuilder& ui, GameObject& safeArea,
                                                           MainUiCanvasHandler::Widgets& w)
 {
-    auto& rect = Engine::RectTransform::Of(safeArea.CreateChild("BottomPanel"));
-    rect.SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    rect.SetPivot({0.5f, 0.0f});
-    rect.SetSizeDelta({0.0f, Height});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    GameObject& panel = rect.Object();
+    GameObject& panel = UiBuilder::EdgeStrip(safeArea, "BottomPanel", 0.0f, Height).Object();
 
     auto& shop = ui.IconButton(panel, "ShopButton", "IconShop", "MainScreen_Shop", BottomLeft, ShopCentre,
                                ShopDiameter);

@@ -60,12 +60,7 @@ Engine::Slider& Bar(const UiBuilder& ui, GameObject& parent, const std::string& 
 MainScreenTopPanel::Parts MainScreenTopPanel::Build(const UiBuilder& ui, GameObject& safeArea,
                                                     MainUiCanvasHandler::Widgets& w)
 {
-    auto& rect = Engine::RectTransform::Of(safeArea.CreateChild("TopPanel"));
-    rect.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
-    rect.SetPivot({0.5f, 1.0f});
-    rect.SetSizeDelta({0.0f, Height});
-    rect.SetAnchoredPosition({0.0f, 0.0f});
-    GameObject& panel = rect.Object();
+    GameObject& panel = UiBuilder::EdgeStrip(safeArea, "TopPanel", 1.0f, Height).Object();
     w.TopPanelUiRoot = panel.GetHandle();
     ui.Image(panel, "TopShade", "PanelInner", TopCentre, {0.0f, -120.0f}, {1040.0f, 220.0f}, ShadeColor);
 

@@ -34,6 +34,17 @@ Engine::RectTransform& UiBuilder::Fill(Engine::GameObject& parent, const std::st
     return rect;
 }
 
+Engine::RectTransform& UiBuilder::EdgeStrip(Engine::GameObject& parent, const std::string& name, float edgeY,
+                                            float height)
+{
+    auto& rect = Engine::RectTransform::Of(parent.CreateChild(name));
+    rect.SetAnchors({0.0f, edgeY}, {1.0f, edgeY});
+    rect.SetPivot({0.5f, edgeY});
+    rect.SetSizeDelta({0.0f, height});
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    return rect;
+}
+
 Engine::Image& UiBuilder::Image(Engine::GameObject& parent, const std::string& name, std::string_view sprite,
                                 Vec2 anchor, Vec2 position, Vec2 size, Engine::Color color) const
 {

@@ -42,6 +42,10 @@ public:
     // An element filling the parent, inset by the padding on every side.
     static Engine::RectTransform& Fill(Engine::GameObject& parent, const std::string& name,
                                        float padding = 0.0f);
+    // A strip of the parent's full width and the given height along its top (edgeY 1) or bottom
+    // (edgeY 0) edge.
+    static Engine::RectTransform& EdgeStrip(Engine::GameObject& parent, const std::string& name, float edgeY,
+                                            float height);
 
     Engine::Image& Image(Engine::GameObject& parent, const std::string& name, std::string_view sprite,
                          Engine::Vec2 anchor, Engine::Vec2 position, Engine::Vec2 size,

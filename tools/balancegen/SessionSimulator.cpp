@@ -1,9 +1,10 @@
 #include "SessionSimulator.h"
 
+#include "config/IntListText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
-#include <sstream>
 
 namespace ZembraClicker::BalanceGen
 {
@@ -19,16 +20,6 @@ constexpr double TutorialSeconds = 60.0;      // free items start once the tutor
 double ToDouble(const BigInt& value)
 {
     return std::stod(value.ToDecimalString());
-}
-
-std::vector<int> SplitInts(const std::string& text)
-{
-    std::vector<int> numbers;
-    std::stringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, ','))
-        numbers.push_back(std::stoi(piece));
-    return numbers;
 }
 } // namespace
 
@@ -134,8 +125,8 @@ bool SessionSimulator::TryBuy()
 void SessionSimulator::Spawn()
 {
     const auto* entry = _configs.GetGameItemRandomGenerationDtoForMaxGameItemLevelReached(_maxLevel);
-    auto levels = SplitInts(entry->LevelsToGenerate);
-    auto weights = SplitInts(entry->Weights);
+    const std::vector<int> levels = IntListText::Parse(entry->LevelsToGenerate).value_or(std::vector<int>{});
+    const std::vector<int> weights = IntListText::Parse(entry->Weights).value_or(std::vector<int>{});
     int sum = 0;
     for (int weight : weights)
         sum += weight;

@@ -91,6 +91,31 @@ const std::array<std::array<float, 3>, 10> RoomItemPositions = {{
     {-4.0f, -7.0f, 0.0f},
 }};
 
+// Three items' price tags stand at fixed anchors of the room screen rather than on the picture
+// (room 1's second item, room 2's fourth, room 5's sixth), so those rooms put the item there, and
+// move what stood in the way. Room 5's chest stands on a ledge the room's art draws under it.
+struct RoomItemPlacement
+{
+    int RoomId;
+    int RoomItemId;
+    std::array<float, 3> Position;
+};
+const std::array<RoomItemPlacement, 5> RoomItemPlacements = {{
+    {1, 2, {0.15f, -2.47f, 0.0f}}, // the rug in the middle of the floor
+    {1, 8, {0.6f, -6.0f, 0.0f}},   // and the table in front of it, its tag clear of the rug's
+    {2, 4, {-3.41f, 4.0f, 0.0f}},  // the shelf high on the wall, under the lamp
+    {5, 6, {-4.0f, 6.6f, 0.0f}},   // the chest up in the left corner
+    {5, 9, {3.75f, 6.5f, 0.0f}},   // and the hanging lamp in the right one
+}};
+
+const std::array<float, 3>& RoomItemPosition(int roomId, int itemId)
+{
+    for (const auto& placement : RoomItemPlacements)
+        if (placement.RoomId == roomId && placement.RoomItemId == itemId)
+            return placement.Position;
+    return RoomItemPositions[static_cast<std::size_t>(itemId - 1)];
+}
+
 // The creatures that appear as a room's three quest stages are claimed.
 const std::array<std::array<float, 3>, 3> RoomCreaturePositions = {{
     {-2.3f, -1.2f, 0.0f},
@@ -318,7 +343,7 @@ RoomsConfigDto WorldBalance::MakeRooms() const
         {
             RoomItemInfoConfigDto item;
             item.RoomItemId = itemId;
-            const auto& position = RoomItemPositions[static_cast<std::size_t>(itemId - 1)];
+            const auto& position = RoomItemPosition(roomId, itemId);
             item.Position.assign(position.begin(), position.end());
             for (int skinId = 0; skinId < SkinsPerRoomItem; ++skinId)
             {

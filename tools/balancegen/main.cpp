@@ -1,7 +1,7 @@
 // balancegen: writes the three worlds' balance documents, or simulates a session on them.
-#include "FolderTextAssetSource.h"
 #include "SessionSimulator.h"
 #include "WorldBalance.h"
+#include "config/BundleTextAssetSource.h"
 #include "config/ConfigsManager.h"
 
 #include <filesystem>
@@ -43,7 +43,7 @@ int Simulate(const std::filesystem::path& contentDir, double hours)
     for (auto environment : AllGameEnvironments)
     {
         WorldBalance world(environment);
-        FolderTextAssetSource source(contentDir / "IdlerBundles" /
+        BundleTextAssetSource source(contentDir / "IdlerBundles" /
                                      std::string(world.Parameters().BundleName));
         ConfigsManager configs(source);
         if (!configs.IsConfigsLoaded())

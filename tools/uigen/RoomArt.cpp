@@ -5,6 +5,7 @@
 #include "PathBuilder.h"
 #include "Rng.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <numbers>
@@ -63,6 +64,18 @@ RoomLook LookOf(const WorldStyle& world, int roomId)
                     j[(k + 4) % 6],
                     static_cast<int>(k % 6)};
 }
+
+// Each item id's kind: its picture's size and whether it stands on something (a floor or a ledge)
+// rather than lying on the floor or hanging on the wall.
+struct ItemContext;
+struct ItemKind
+{
+    double W;
+    double H;
+    bool Stands;
+    void (*Draw)(ItemContext&);
+};
+ItemKind KindOf(int itemId);
 
 // ---- background ---------------------------------------------------------------------------------
 
@@ -126,8 +139,9 @@ std::string RoomArt::ItemName(int roomId, int itemId, int skinId)
     return fmt::format("room_items_{:02}_{:02}_{:02}", roomId, itemId, skinId);
 }
 
-Sprite RoomArt::Background(const WorldStyle& world, int roomId)
+Sprite RoomArt::Background(const WorldStyle& world, const RoomLayout& room)
 {
+    const int roomId = room.RoomId;
     SvgDocument doc(1080, 1920);
     Painter p(doc, world, 8);
     const auto look = LookOf(world, roomId);
@@ -163,6 +177,22 @@ Sprite RoomArt::Background(const WorldStyle& world, int roomId)
     }
     // A soft light pool on the floor.
     p.Flat(Shape::Ellipse(540, 1500, 460, 200), White, 0.08);
+    // A ledge on the wall under anything that stands above the floor, with two brackets.
+    for (std::size_t i = 0; i < room.Items.size() && i < room.Positions.size(); ++i)
+    {
+        const auto kind = KindOf(room.Items[i].RoomItemId);
+        const double centreX = 540 + room.Positions[i].first * 100;
+        const double bottom = 960 - room.Positions[i].second * 100 + kind.H * 0.5 - 12;
+        if (!kind.Stands || bottom > floorY - 60)
+            continue;
+        const double left = std::max(-10.0, centreX - kind.W * 0.5 - 24);
+        const double right = std::min(1090.0, centreX + kind.W * 0.5 + 24);
+        for (double x : {left + (right - left) * 0.25, left + (right - left) * 0.75})
+            p.Solid(Shape::Polygon({{x - 14, bottom + 26}, {x + 14, bottom + 26}, {x, bottom + 80}}),
+                    look.Wood.Darker(0.1), Finish().NoHighlight());
+        p.Solid(Shape::Rect(left, bottom, right - left, 30, 6), look.Wood.Lighter(0.15),
+                Finish().NoHighlight());
+    }
     // No room number on the wall: the title above shows it, and a plaque here would peek out
     // half under the room's money on some phones and hide under the title on others.
     return Sprite{BackgroundName(roomId), doc.Text()};
@@ -640,19 +670,13 @@ void Plant(ItemContext& c)
     Sparkles(c);
 }
 
-struct ItemKind
-{
-    double W;
-    double H;
-    void (*Draw)(ItemContext&);
-};
-
 ItemKind KindOf(int itemId)
 {
     static const ItemKind kinds[] = {
-        {360, 230, Sofa},       {520, 190, Rug},   {170, 400, Lamp},      {300, 210, Shelf},
-        {340, 360, Window},     {240, 200, Chest}, {210, 230, WallDecor}, {270, 200, Table},
-        {260, 240, Chandelier}, {200, 300, Plant},
+        {360, 230, true, Sofa},       {520, 190, false, Rug},    {170, 400, true, Lamp},
+        {300, 210, false, Shelf},     {340, 360, false, Window}, {240, 200, true, Chest},
+        {210, 230, false, WallDecor}, {270, 200, true, Table},   {260, 240, false, Chandelier},
+        {200, 300, true, Plant},
     };
     return kinds[static_cast<std::size_t>((itemId - 1) % 10 + 10) % 10];
 }
@@ -671,7 +695,7 @@ Sprite RoomArt::Item(const WorldStyle& world, int roomId, int itemId, int skinId
 
 std::vector<Sprite> RoomArt::Make(const WorldStyle& world, const RoomLayout& room)
 {
-    std::vector<Sprite> sprites{Background(world, room.RoomId)};
+    std::vector<Sprite> sprites{Background(world, room)};
     for (const auto& item : room.Items)
     {
         for (int skin : item.SkinIds)

@@ -20,7 +20,8 @@ public:
     static std::string ItemName(int roomId, int itemId, int skinId); // "room_items_02_07_03"
 
     static std::vector<Sprite> Make(const WorldStyle& world, const RoomLayout& room);
-    static Sprite Background(const WorldStyle& world, int roomId);
+    // The room's walls and floor, with a ledge under each standing item placed up on the wall.
+    static Sprite Background(const WorldStyle& world, const RoomLayout& room);
     static Sprite Item(const WorldStyle& world, int roomId, int itemId, int skinId);
 };
 

@@ -117,10 +117,9 @@ void FlyingBonusUfoWindow::Init(const Widgets& widgets)
     _buyButtons = HandleOf(widgets.buyCollectButtonsParent);
 }
 
-void FlyingBonusUfoWindow::OpenWindow()
+void FlyingBonusUfoWindow::OnOpening()
 {
     DontShowAdsGiveFreeReward = false;
-    PlaySound(SoundId::ClickBasic);
     const bool tutorialDone = !_tutorialFinishedWithBonus || _tutorialFinishedWithBonus();
     _currentRewardType = _rewards ? _rewards->Choose(tutorialDone) : FlyingBonusUfoWindowRewardType::Unknown;
     for (const auto* group : {&_lootBoxes, &_incomeBoost, &_freeGold, &_freeButton, &_buyButtons})
@@ -143,21 +142,17 @@ void FlyingBonusUfoWindow::OpenWindow()
         Engine::Log::Error("Trying to open flying bonus window with unknown reward.");
         break;
     }
-    Show();
+}
+
+void FlyingBonusUfoWindow::OnOpened()
+{
     if (_analytics && _currentRewardType != FlyingBonusUfoWindowRewardType::Unknown)
         _analytics->SendUfoWindowOpened(std::string(FlyingBonusRewards::TypeName(_currentRewardType)));
     OnWindowOpened.Raise();
 }
 
-void FlyingBonusUfoWindow::CloseWindow()
+void FlyingBonusUfoWindow::OnClosed()
 {
-    if (!IsOpen())
-    {
-        Engine::Log::Error(NotOpenedError());
-        return;
-    }
-    PlaySound(SoundId::ClickCloseWindow);
-    Hide();
     OnWindowClosed.Raise();
 }
 

@@ -47,8 +47,6 @@ public:
     // Where the window reports its openings and the rewards taken; null reports nothing.
     void SetAnalytics(AnalyticsManager* analytics) { _analytics = analytics; }
 
-    void OpenWindow() override;
-    void CloseWindow() override;
     void CollectRewardForFree();
     void BuyRewardForAds();
     void BuyRewardForHardCurrency();
@@ -61,6 +59,12 @@ public:
     bool DontShowAdsGiveFreeReward = false;
     Engine::Event<> OnWindowOpened;
     Engine::Event<> OnWindowClosed;
+
+protected:
+    // Draws the reward and shows only its offers; the opening is reported once shown.
+    void OnOpening() override;
+    void OnOpened() override;
+    void OnClosed() override;
 
 private:
     // currency: how the reward was paid for, as analytics names it ("free", "ads", "hard_currency").

@@ -1,13 +1,16 @@
 // What the board shows around the rules: the level badge going with a dragged creature, the
 // income text rising with its coin in world units, and which openings pop a box.
 #include "BoardTestWorld.h"
+#include "board/GameItem.h"
 #include "board/IncomeTextWithImageHandler.h"
 #include "board/IncomeTriggerHandler.h"
 #include "board/LootBoxPopEffect.h"
+#include "board/ParkingPlatform.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -242,6 +245,92 @@ TEST_F(BoardEffectsTest, IncomeTextsStartingTogetherRiseApartAndNoneIsLost)
         EXPECT_EQ(shown.size(), static_cast<std::size_t>(c.count)) << c.what;
         EXPECT_EQ(pool.WaitingCount(), 0u) << c.what;
     }
+}
+
+// A creature that laps quicker than its texts live: every lap is credited as it ends, but it has
+// one text in the air at a time, the later ones summing the laps paid meanwhile.
+TEST_F(BoardEffectsTest, AQuickCreatureIsPaidEveryLapAndSumsItsLapsInFewerTexts)
+{
+    SaveBoard(BoardWith({}));
+    Start();
+    auto& pool = *screen.IncomeFx.Get();
+    GameItem* item = Grid().SpawnNewGameItem(1, LootBoxTier::None, false);
+    ASSERT_NE(item, nullptr);
+    item->Speed = 5.0f; // 7.5 laps a second at the full speed multiplier of 1.5
+    const BigInt before = player->GetCurrentMoney().Clone();
+    // Driven by hand, without frames: no text ends, so each one shown is a new one.
+    for (int step = 0; step < 25; ++step)
+        item->ProcessIncomeGeneration(0.1f);
+    const BigInt gained = *player->GetCurrentMoney().TrySubstract(before);
+    const int laps = sounds.Count(SoundId::CoinsFinishCashOut);
+    EXPECT_GE(laps, 17) << "2.5 s at 7.5 laps a second";
+    EXPECT_EQ(gained, BigInt(130 * laps)) << "every lap is credited when it is paid";
+    std::vector<IncomeTextWithImageHandler*> texts;
+    pool.Object().GetComponentsInChildren(texts, true);
+    ASSERT_EQ(texts.size(), 3u) << "one text at once, then one a second";
+    EXPECT_EQ(texts[0]->LabelText->Content(), "+130");
+    // "+1,040" reads 1040: the amounts stay below the letters here.
+    auto amountOf = [](const IncomeTextWithImageHandler& text)
+    {
+        std::string digits;
+        for (char c : text.LabelText->Content())
+            if (c >= '0' && c <= '9')
+                digits += c;
+        return std::stol(digits);
+    };
+    long shownSum = 0;
+    for (const auto* text : texts)
+        shownSum += amountOf(*text);
+    EXPECT_GE(amountOf(*texts[1]), 130L * 7)
+        << texts[1]->LabelText->Content() << ": a second's laps in one text";
+    EXPECT_LE(shownSum, 130L * laps);
+    EXPECT_GT(shownSum, 130L * (laps - 8)) << "only the laps of the last second wait for their text";
+}
+
+// Each creature's text keeps to its column; under another creature it stays below that one's
+// body (and its level badge: the screen check has the pictures), while a creature with nothing above lets it
+// rise higher.
+TEST_F(BoardEffectsTest, APaymentTextKeepsClearOfTheCreatureAboveIt)
+{
+    SaveBoard(BoardWith({{0, 1}, {3, 1}, {4, 1}}));
+    Start();
+    Frames(2);
+    auto& pool = *screen.IncomeFx.Get();
+    std::vector<IncomeTextWithImageHandler*> before;
+    pool.Object().GetComponentsInChildren(before, true);
+    ASSERT_NE(ItemAt(0), nullptr);
+    const Engine::Rect above = ItemAt(0)->CurrentCollider->Bounds();
+    // The test world's badges have no picture: the creature's body is the ceiling here.
+    const float ceiling = above.Min().y;
+    ItemAt(3)->ForceSetProgress(0.45f);
+    ItemAt(4)->ForceSetProgress(0.45f);
+    ItemAt(3)->ProcessIncomeGeneration(0.1f);
+    ItemAt(4)->ProcessIncomeGeneration(0.1f);
+    std::vector<IncomeTextWithImageHandler*> texts;
+    pool.Object().GetComponentsInChildren(texts, true);
+    ASSERT_EQ(texts.size(), before.size() + 2);
+    const IncomeTextWithImageHandler& under = *texts[texts.size() - 2];
+    const IncomeTextWithImageHandler& free = *texts.back();
+    const Engine::Rect bodyUnder = ItemAt(3)->CurrentCollider->Bounds();
+    const Engine::Rect bodyFree = ItemAt(4)->CurrentCollider->Bounds();
+    float highestUnder = -1e9f, highestFree = -1e9f;
+    for (int frame = 0; frame < 55; ++frame)
+    {
+        const Engine::Rect a = under.WorldBounds();
+        const Engine::Rect b = free.WorldBounds();
+        EXPECT_LE(a.Max().y, ceiling + 1e-4f) << "frame " << frame << ": under the creature above";
+        EXPECT_GE(a.Min().x, bodyUnder.Center().x - Grid().GridSpacingX * 0.5f) << "frame " << frame;
+        EXPECT_LE(a.Max().x, bodyUnder.Center().x + Grid().GridSpacingX * 0.5f) << "frame " << frame;
+        EXPECT_GE(b.Min().x, bodyFree.Center().x - Grid().GridSpacingX * 0.5f) << "frame " << frame;
+        EXPECT_LE(b.Max().x, bodyFree.Center().x + Grid().GridSpacingX * 0.5f) << "frame " << frame;
+        EXPECT_TRUE(under.IsRising() && free.IsRising()) << "frame " << frame << ": both live their second";
+        highestUnder = std::max(highestUnder, a.Max().y);
+        highestFree = std::max(highestFree, b.Max().y);
+        Frames(1);
+    }
+    EXPECT_LT(under.WorldBounds().height, free.WorldBounds().height) << "smaller under a creature";
+    EXPECT_GT(highestFree, ceiling + 0.5f) << "with nothing above, a text rises past the row above";
+    EXPECT_GT(highestUnder, bodyUnder.Max().y - under.WorldBounds().height) << "it still rises over its head";
 }
 
 // ---- Box pop -----------------------------------------------------------------------------------------

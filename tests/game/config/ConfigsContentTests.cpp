@@ -1,14 +1,14 @@
 // Loads the shipped documents of every world and checks that they hold together: what the game
 // looks up must be there, and the curves must grow the way the economy relies on.
 #include "ConfigsTestSource.h"
+#include "config/BundleTextAssetSource.h"
 #include "config/ConfigsManager.h"
+#include "config/IntListText.h"
 #include "foundation/GlobalConstants.h"
 
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <set>
-#include <sstream>
 
 using namespace ZembraClicker;
 
@@ -26,34 +26,6 @@ void PrintTo(const ConfigWorld& world, std::ostream* os)
     *os << world.bundle;
 }
 
-class FolderSource final : public ITextAssetSource
-{
-public:
-    explicit FolderSource(std::filesystem::path folder) : _folder(std::move(folder)) {}
-    std::optional<std::string> GetTextAsset(std::string_view name) const override
-    {
-        std::ifstream file(_folder / std::string(name), std::ios::binary);
-        if (!file)
-            return std::nullopt;
-        std::ostringstream text;
-        text << file.rdbuf();
-        return text.str();
-    }
-
-private:
-    std::filesystem::path _folder;
-};
-
-std::vector<int> SplitInts(const std::string& text)
-{
-    std::vector<int> numbers;
-    std::stringstream stream(text);
-    std::string piece;
-    while (std::getline(stream, piece, ','))
-        numbers.push_back(std::stoi(piece));
-    return numbers;
-}
-
 double IncomePerSecond(const GameItemDto& item)
 {
     return std::stod(item.Earnings.ToDecimalString()) * item.Speed;
@@ -64,15 +36,15 @@ class ShippedConfigsTest : public ::testing::TestWithParam<ConfigWorld>
 protected:
     void SetUp() override
     {
-        source = std::make_unique<FolderSource>(std::filesystem::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" /
-                                                GetParam().bundle);
+        source = std::make_unique<BundleTextAssetSource>(std::filesystem::path(ZEMBRA_CONTENT_DIR) /
+                                                         "IdlerBundles" / GetParam().bundle);
         configs = std::make_unique<ConfigsManager>(*source);
         ASSERT_TRUE(configs->IsConfigsLoaded()) << configs->LoadError().value_or("");
         ASSERT_NE(configs->GetRoomItemsDto(), nullptr);
     }
 
     Engine::LogCapture log;
-    std::unique_ptr<FolderSource> source;
+    std::unique_ptr<BundleTextAssetSource> source;
     std::unique_ptr<ConfigsManager> configs;
 };
 
@@ -185,8 +157,12 @@ TEST_P(ShippedConfigsTest, RandomGenerationServesEveryHighestLevel)
         SCOPED_TRACE("highest level " + std::to_string(maxLevel));
         const auto* entry = configs->GetGameItemRandomGenerationDtoForMaxGameItemLevelReached(maxLevel);
         ASSERT_NE(entry, nullptr);
-        const auto levels = SplitInts(entry->LevelsToGenerate);
-        const auto weights = SplitInts(entry->Weights);
+        // Read as the board reads them when it draws a free item.
+        const auto parsedLevels = IntListText::Parse(entry->LevelsToGenerate);
+        const auto parsedWeights = IntListText::Parse(entry->Weights);
+        ASSERT_TRUE(parsedLevels && parsedWeights) << entry->LevelsToGenerate << " / " << entry->Weights;
+        const std::vector<int>& levels = *parsedLevels;
+        const std::vector<int>& weights = *parsedWeights;
         ASSERT_FALSE(levels.empty());
         EXPECT_EQ(levels.size(), weights.size());
         int sum = 0;
@@ -315,7 +291,7 @@ TEST(ShippedConfigsWorldsTest, WorldsReachTheLevelsThatOpenTheNext)
                                                               {"maincontent_monsters", 15}};
     for (const auto& [bundle, level] : unlocks)
     {
-        FolderSource folder(std::filesystem::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / bundle);
+        BundleTextAssetSource folder(std::filesystem::path(ZEMBRA_CONTENT_DIR) / "IdlerBundles" / bundle);
         ConfigsManager configs(folder);
         EXPECT_NE(configs.GetGameItemConfigByLevel(level), nullptr) << bundle;
     }

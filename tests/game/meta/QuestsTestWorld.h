@@ -6,6 +6,7 @@
 #include "meta/QuestsManager.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,32 +14,48 @@
 namespace ZembraClicker::Testing
 {
 
-inline const char* QuestsInfoText = R"("QuestsInfo": [
-  {"Id": 1, "Text": "q1", "QuestType": "Daily", "UnlockedAtLevel": 1,
-   "CompleteCriteria": {"CriteriaType": "GameItemsMerged", "CriteriaValue": 3, "AdditionalCriteriaValue": 0},
-   "QuestReward": {"GameRewardType": "HardCurrency", "GameRewardValue": 10}},
-  {"Id": 2, "Text": "q2", "QuestType": "Daily", "UnlockedAtLevel": 1,
-   "CompleteCriteria": {"CriteriaType": "RewardedAdsWatched", "CriteriaValue": 2, "AdditionalCriteriaValue": 0},
-   "QuestReward": {"GameRewardType": "SoftCurrency", "GameRewardValue": 500}},
-  {"Id": 101, "Text": "a", "QuestType": "Achievement", "UnlockedAtLevel": 1,
-   "CompleteCriteria": {"CriteriaType": "GameItemsMerged", "CriteriaValue": 10, "AdditionalCriteriaValue": 0},
-   "QuestReward": {"GameRewardType": "HardCurrency", "GameRewardValue": 5}},
-  {"Id": 102, "Text": "a", "QuestType": "Achievement", "UnlockedAtLevel": 1,
-   "CompleteCriteria": {"CriteriaType": "GameItemsMerged", "CriteriaValue": 50, "AdditionalCriteriaValue": 0},
-   "QuestReward": {"GameRewardType": "HardCurrency", "GameRewardValue": 20}},
-  {"Id": 201, "Text": "a", "QuestType": "Achievement", "UnlockedAtLevel": 3,
-   "CompleteCriteria": {"CriteriaType": "RewardedAdsWatched", "CriteriaValue": 3, "AdditionalCriteriaValue": 100},
-   "QuestReward": {"GameRewardType": "HardCurrency", "GameRewardValue": 7}},
-  {"Id": 305, "Text": "a", "QuestType": "Achievement", "UnlockedAtLevel": 4,
-   "CompleteCriteria": {"CriteriaType": "GameItemsOfLevelCollected", "CriteriaValue": 2, "AdditionalCriteriaValue": 5},
-   "QuestReward": {"GameRewardType": "HardCurrency", "GameRewardValue": 15}},
-  {"Id": 307, "Text": "a", "QuestType": "Achievement", "UnlockedAtLevel": 6,
-   "CompleteCriteria": {"CriteriaType": "GameItemsOfLevelCollected", "CriteriaValue": 1, "AdditionalCriteriaValue": 7},
-   "QuestReward": {"GameRewardType": "SoftCurrency", "GameRewardValue": 900}},
-  {"Id": 900, "Text": "a", "QuestType": "Achievement", "UnlockedAtLevel": 8,
-   "CompleteCriteria": {"CriteriaType": "GameItemsMerged", "CriteriaValue": 1, "AdditionalCriteriaValue": 900},
-   "QuestReward": {"GameRewardType": "Unknown", "GameRewardValue": 99}}
-])";
+// One row a quest, written into the balance document by QuestsInfoText.
+struct QuestRow
+{
+    int id;
+    const char* text;
+    const char* type;
+    int unlockedAtLevel;
+    const char* criteria;
+    int criteriaValue;
+    int additionalValue;
+    const char* rewardType;
+    int rewardValue;
+};
+
+inline constexpr QuestRow QuestRows[] = {
+    {1, "q1", "Daily", 1, "GameItemsMerged", 3, 0, "HardCurrency", 10},
+    {2, "q2", "Daily", 1, "RewardedAdsWatched", 2, 0, "SoftCurrency", 500},
+    {101, "a", "Achievement", 1, "GameItemsMerged", 10, 0, "HardCurrency", 5},
+    {102, "a", "Achievement", 1, "GameItemsMerged", 50, 0, "HardCurrency", 20},
+    {201, "a", "Achievement", 3, "RewardedAdsWatched", 3, 100, "HardCurrency", 7},
+    {305, "a", "Achievement", 4, "GameItemsOfLevelCollected", 2, 5, "HardCurrency", 15},
+    {307, "a", "Achievement", 6, "GameItemsOfLevelCollected", 1, 7, "SoftCurrency", 900},
+    {900, "a", "Achievement", 8, "GameItemsMerged", 1, 900, "Unknown", 99},
+};
+
+// The "QuestsInfo" member of the balance document holding every row.
+inline std::string QuestsInfoText()
+{
+    nlohmann::json quests = nlohmann::json::array();
+    for (const QuestRow& row : QuestRows)
+        quests.push_back(
+            {{"Id", row.id},
+             {"Text", row.text},
+             {"QuestType", row.type},
+             {"UnlockedAtLevel", row.unlockedAtLevel},
+             {"CompleteCriteria",
+              {{"CriteriaType", row.criteria},
+               {"CriteriaValue", row.criteriaValue},
+               {"AdditionalCriteriaValue", row.additionalValue}}},
+             {"QuestReward", {{"GameRewardType", row.rewardType}, {"GameRewardValue", row.rewardValue}}}});
+    return "\"QuestsInfo\": " + quests.dump();
+}
 
 class QuestsTest : public EconomyTest
 {
@@ -47,7 +64,7 @@ protected:
     {
         std::string balance = EconomyBalanceText;
         const std::string empty = R"("QuestsInfo": [])";
-        balance.replace(balance.find(empty), empty.size(), QuestsInfoText);
+        balance.replace(balance.find(empty), empty.size(), QuestsInfoText());
         player.reset();
         tutorial.reset();
         source.Assets["Balance.json"] = balance;

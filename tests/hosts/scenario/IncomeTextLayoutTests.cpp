@@ -1,8 +1,11 @@
 // The floating payment texts of a full, boosted board: twelve top creatures pay about once a
-// second each, several at the same moment, and every payment still shows its own text. Each one
-// must stay readable: no two texts still rising cover each other more than a sliver.
+// second each, several at the same moment. Each text must stay readable and say whose it is: no
+// two texts still rising cover each other more than a sliver, none covers a level badge or the
+// body of a creature other than its own, and no creature has two in the air at once.
 #include "ScreenSessionConfig.h"
+#include "board/GameItem.h"
 #include "board/IncomeTextWithImageHandler.h"
+#include "board/ParkingPlatform.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/scene/Automation.h"
 #include "engine/scene/GameObject.h"
@@ -102,6 +105,29 @@ TEST_P(RisingIncomeTexts, StayApartOnAFullBoostedBoard)
     frames(180);
     Engine::GameObject* root = runtime.Find("IncomeFx");
     ASSERT_NE(root, nullptr);
+    Engine::GameObject* board = runtime.Find("Board");
+    ASSERT_NE(board, nullptr);
+    std::vector<ZembraClicker::ParkingPlatform*> platforms;
+    board->GetComponentsInChildren(platforms);
+    ASSERT_EQ(platforms.size(), 12u);
+    // The creatures' bodies and the shown badges, where they stand now (they stay put).
+    std::vector<Engine::Rect> bodies;
+    std::vector<Engine::Rect> badges;
+    for (const ZembraClicker::ParkingPlatform* platform : platforms)
+    {
+        const ZembraClicker::GameItem* item = platform->ParkedItem();
+        ASSERT_TRUE(item && item->CurrentCollider) << platform->Object().GetPath() << " holds no creature";
+        bodies.push_back(item->CurrentCollider->Bounds());
+        const Engine::GameObject* badge = platform->LevelIndicatorObject.Get();
+        ASSERT_TRUE(badge && badge->ActiveInHierarchy() && platform->SpriteRendererForLevel)
+            << platform->Object().GetPath() << " shows no level badge";
+        badges.push_back(platform->SpriteRendererForLevel->WorldBounds());
+    }
+    auto covers = [](const Engine::Rect& a, const Engine::Rect& b)
+    {
+        const Engine::Rect common = a.Intersect(b);
+        return common.width > 0.0f && common.height > 0.0f;
+    };
     int mostAtOnce = 0;
     int worstFrame = -1;
     for (int frame = 0; frame < 480; ++frame)
@@ -114,6 +140,21 @@ TEST_P(RisingIncomeTexts, StayApartOnAFullBoostedBoard)
             if (text->IsRising() && text->Group && text->Group->Alpha() >= LegibleAlpha)
                 rising.push_back(text);
         mostAtOnce = std::max(mostAtOnce, static_cast<int>(rising.size()));
+        EXPECT_LE(rising.size(), bodies.size()) << "frame " << frame << ": more texts than creatures";
+        for (const auto* text : rising)
+        {
+            const Engine::Rect r = text->WorldBounds();
+            int bodiesCovered = 0;
+            for (const Engine::Rect& body : bodies)
+                bodiesCovered += covers(r, body) ? 1 : 0;
+            EXPECT_LE(bodiesCovered, 1)
+                << "frame " << frame << ": \"" << text->LabelText->Content() << "\" at (" << r.x << "," << r.y
+                << ") covers " << bodiesCovered << " creatures";
+            for (const Engine::Rect& badge : badges)
+                EXPECT_FALSE(covers(r, badge))
+                    << "frame " << frame << ": \"" << text->LabelText->Content() << "\" at (" << r.x << ","
+                    << r.y << ") covers the level badge at (" << badge.x << "," << badge.y << ")";
+        }
         for (std::size_t i = 0; i < rising.size(); ++i)
             for (std::size_t j = i + 1; j < rising.size(); ++j)
             {
@@ -138,11 +179,10 @@ TEST_P(RisingIncomeTexts, StayApartOnAFullBoostedBoard)
     session.Quit();
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, RisingIncomeTexts,
-                         ::testing::Values(TextsCase{"Phone916Small", {540.0f, 960.0f}},
-                                           TextsCase{"Phone916", {1080.0f, 1920.0f}},
-                                           TextsCase{"Tall217", {540.0f, 1300.0f}}),
-                         [](const ::testing::TestParamInfo<TextsCase>& c)
-                         { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, RisingIncomeTexts,
+    ::testing::Values(TextsCase{"Phone916Small", {540.0f, 960.0f}}, TextsCase{"Phone916", {1080.0f, 1920.0f}},
+                      TextsCase{"Tall195", {540.0f, 1170.0f}}, TextsCase{"Tall217", {540.0f, 1300.0f}}),
+    [](const ::testing::TestParamInfo<TextsCase>& c) { return std::string(c.param.name); });
 
 } // namespace

@@ -458,6 +458,10 @@ TEST_P(RoomBackground, KeepsItsWidthAndCoversTheScreen)
     }
     // The mark on the tag art starts at this share of its width.
     constexpr float MarkStarts = 0.8f;
+    // A tag's centre lies on its item's picture or at most this many design pixels beside it:
+    // farther, and a player cannot tell which item it prices.
+    constexpr float MostDesignPixelsBesideItsItem = 40.0f;
+    const float besideItsItem = MostDesignPixelsBesideItsItem * Engine::Screen::DesignScale(runtime);
     Engine::GameObject* roomRoot = runtime.Find("RoomScreen");
     ASSERT_NE(roomRoot, nullptr);
     auto* rooms = roomRoot->GetComponent<ZembraClicker::RoomScreenController>();
@@ -484,6 +488,7 @@ TEST_P(RoomBackground, KeepsItsWidthAndCoversTheScreen)
                         skin.Price = ZembraClicker::BigInt("123456789");
                 }
             frames(70);
+            std::vector<Element> shownTags;
             for (const auto& handle : rooms->PriceTags())
             {
                 const ZembraClicker::RoomItemPriceTag* tag = handle.Get();
@@ -498,6 +503,21 @@ TEST_P(RoomBackground, KeepsItsWidthAndCoversTheScreen)
                 for (const Element& e : rows)
                     EXPECT_FALSE(Overlap(rect, e.rect))
                         << where << Describe(rect) << " is under " << e.path << " " << Describe(e.rect);
+                for (const Element& other : shownTags)
+                    EXPECT_FALSE(Overlap(rect, other.rect))
+                        << where << Describe(rect) << " covers " << other.path << " " << Describe(other.rect);
+                shownTags.push_back({where, rect, &tag->Object()});
+                const Engine::GameObject* itemObject =
+                    items->FindInDescendants("RoomItem_" + std::to_string(tag->CurrentItemId()));
+                ASSERT_NE(itemObject, nullptr) << where;
+                const auto* picture = itemObject->GetComponent<Engine::SpriteRenderer>();
+                ASSERT_TRUE(picture && picture->GetSprite()) << where << "has no picture";
+                const Engine::Rect item = ScreenRectOf(*camera, picture->WorldBounds());
+                const Engine::Vec2 centre = rect.Center();
+                const float dx = std::max({item.Min().x - centre.x, 0.0f, centre.x - item.Max().x});
+                const float dy = std::max({item.Min().y - centre.y, 0.0f, centre.y - item.Max().y});
+                EXPECT_LE(std::hypot(dx, dy), besideItsItem)
+                    << where << Describe(rect) << " stands away from its item " << Describe(item);
                 const Engine::GameObject* priceObject = tag->Object().FindInDescendants("PriceText");
                 ASSERT_NE(priceObject, nullptr);
                 const auto* price = priceObject->GetComponent<Engine::Text>();
@@ -518,8 +538,14 @@ INSTANTIATE_TEST_SUITE_P(
     WorldsAndSizes, RoomBackground,
     ::testing::Values(RoomCase{"DragonsPhone916", {1080.0f, 1920.0f}, "Dragons"},
                       RoomCase{"DragonsSmallPhone916", {540.0f, 960.0f}, "Dragons"},
+                      RoomCase{"DragonsTall195Large", {1080.0f, 2340.0f}, "Dragons"},
                       RoomCase{"MonstersPhone916", {540.0f, 960.0f}, "Monsters"},
+                      RoomCase{"MonstersLargePhone916", {1080.0f, 1920.0f}, "Monsters"},
+                      RoomCase{"MonstersTall195", {540.0f, 1170.0f}, "Monsters"},
+                      RoomCase{"MonstersTall195Large", {1080.0f, 2340.0f}, "Monsters"},
                       RoomCase{"BabyDragonsPhone916", {1080.0f, 1920.0f}, "BabyDragons"},
+                      RoomCase{"BabyDragonsSmallPhone916", {540.0f, 960.0f}, "BabyDragons"},
+                      RoomCase{"BabyDragonsTall195Large", {1080.0f, 2340.0f}, "BabyDragons"},
                       RoomCase{"DragonsTall217", {540.0f, 1300.0f}, "Dragons"},
                       RoomCase{"DragonsTall195", {540.0f, 1170.0f}, "Dragons"},
                       RoomCase{"MonstersTall217", {540.0f, 1300.0f}, "Monsters"},
