@@ -144,7 +144,11 @@ void BM_ColdStart(benchmark::State& state)
         cold = LaunchGameUntilUsable(dataDir, width, height);
         warm = LaunchGameUntilUsable(dataDir, width, height);
     }
-    std::filesystem::remove_all(dataDir);
+    // ZEMBRA_COLDSTART_KEEP_DATA=1 keeps the full-board data folder, to profile a launch by hand.
+    if (const char* keep = std::getenv("ZEMBRA_COLDSTART_KEEP_DATA"); keep && std::strcmp(keep, "1") == 0)
+        std::printf("Data folder kept: %s\n", dataDir.string().c_str());
+    else
+        std::filesystem::remove_all(dataDir);
     if (emptyWindow < 0.0 || cold.usableMs < 0.0 || warm.usableMs < 0.0)
     {
         state.SkipWithError("a window or the game did not come up");

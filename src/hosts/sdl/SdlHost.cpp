@@ -7,6 +7,7 @@
 #include "engine/scene/Automation.h"
 #include "hosts/common/EngineBridge.h"
 #include "hosts/common/HostLogging.h"
+#include "hosts/common/MemoizedTextMeasurer.h"
 #include "hosts/common/ScenarioRunner.h"
 #include "hosts/common/Showcase.h"
 #include "hosts/sdl/SdlAudioDevice.h"
@@ -201,6 +202,8 @@ bool SdlHost::Init(std::string& error)
         _texts->UseGlyphAtlas(false);
     if (const char* stats = std::getenv("ZEMBRA_FRAME_STATS"); stats && std::string_view(stats) == "1")
         _logFrameStats = true;
+    if (const char* trace = std::getenv("ZEMBRA_COLDSTART_TRACE"); trace && std::string_view(trace) == "1")
+        _traceLoading = true;
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
 
     return true;
@@ -418,22 +421,46 @@ void SdlHost::Frame(float dt, FramePresent present)
 {
     if (!_session->IsRunning())
         return;
+    using ms = std::chrono::duration<double, std::milli>;
+    _frameParts = {};
+    auto partStart = std::chrono::steady_clock::now();
+    const auto endPart = [&partStart](double& into)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        into = ms(now - partStart).count();
+        partStart = now;
+    };
     _session->Step(dt);
+    endPart(_frameParts.stepMs);
     if (!_session->IsRunning())
         return;
     ShowDueReminders(dt);
+    // While the loading screen is up, a step that built much (the main scene, the save's load)
+    // leaves its first picture to the next frame, so no single frame pays for both. Never twice in
+    // a row: on a slow machine every step may be long, and the loading screen must still move.
+    const bool leaveDrawToNextFrame =
+        _drawAfterLongStep && !_leftDrawToThisFrame && _frameParts.stepMs > LongLoadingStepMs;
+    _leftDrawToThisFrame = leaveDrawToNextFrame;
+    if (leaveDrawToNextFrame)
+    {
+        _lastFrameHash = 0;
+        return;
+    }
     // A scripted run is judged by its state lines and screenshots: frames nobody sees are not
     // drawn (nor their poses worked out), which keeps long scenarios fast and small.
     if (present == FramePresent::ForScreenshotsOnly && !_pendingScreenshot)
         return;
+    partStart = std::chrono::steady_clock::now();
     EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
     std::size_t hash = HashDrawList(_drawList);
+    endPart(_frameParts.listMs);
     // Nothing moved: keep the last picture and spare the CPU and GPU (unless sprites still arrive).
     if (!_pendingScreenshot && hash == _lastFrameHash && !_sprites->HasPending())
         return;
     _lastFrameHash = hash;
     const auto drawStart = std::chrono::steady_clock::now();
     _drawer->Draw(_drawList, EngineBridge::ClearColor(_session->GetRuntime()));
+    endPart(_frameParts.drawMs);
     FrameRateReport::Draw cost;
     if (_logFrameStats)
     {
@@ -450,7 +477,9 @@ void SdlHost::Frame(float dt, FramePresent present)
             Engine::Log::Error("Screenshot failed: {0}", error);
         _pendingScreenshot.reset();
     }
+    partStart = std::chrono::steady_clock::now();
     SDL_RenderPresent(_renderer);
+    endPart(_frameParts.presentMs);
     _frameReport.Presented(cost);
 }
 
@@ -533,6 +562,7 @@ int SdlHost::RunInteractive()
     // While loading, frames draw what is ready and upload a little at a time; the board counts as
     // usable once it is loaded and every sprite it shows is there.
     _sprites->SetUploadBudget(std::chrono::milliseconds(12));
+    _drawAfterLongStep = true;
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
@@ -563,9 +593,17 @@ int SdlHost::RunInteractive()
         if (!startReported && _session->IsRunning())
         {
             longestLoadingFrame = std::max<clock::duration>(longestLoadingFrame, clock::now() - frameStart);
+            if (_traceLoading)
+                Engine::Log::Info(
+                    "Loading frame at {0:.1f} ms: {1:.1f} ms (step {2:.1f}, list {3:.1f}, draw {4:.1f}, "
+                    "present {5:.1f})",
+                    std::chrono::duration<double, std::milli>(frameStart - _launched).count(),
+                    std::chrono::duration<double, std::milli>(clock::now() - frameStart).count(),
+                    _frameParts.stepMs, _frameParts.listMs, _frameParts.drawMs, _frameParts.presentMs);
             if (BoardLoaded() && !_sprites->HasPending())
             {
                 startReported = true;
+                _drawAfterLongStep = false;
                 _sprites->SetUploadBudget(std::nullopt);
                 _sprites->PruneDiskCache();
                 using ms = std::chrono::duration<double, std::milli>;
@@ -632,7 +670,9 @@ int SdlHost::Run()
     // script, so what it checks on disk is what the script did.
     if (!_options.scenario)
         config.writeQueueFactory = [] { return std::make_unique<Engine::BackgroundWriteQueue>(); };
-    config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
+    // Layout asks the same texts at the same sizes every frame: the font's answers are kept.
+    config.textMeasurerFactory = [this]
+    { return std::make_unique<MemoizedTextMeasurer>(std::make_unique<SdlTextMeasurer>(*_texts)); };
     config.configureApplication = [this](Engine::Application& application)
     {
         application.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };

@@ -85,6 +85,17 @@ private:
     // Presented frames and their draw cost, logged once a second with ZEMBRA_FRAME_STATS=1.
     FrameRateReport _frameReport;
     bool _logFrameStats = false;
+    // Each loading frame's parts (step, draw list, draw, present), logged with ZEMBRA_COLDSTART_TRACE=1.
+    struct FrameParts
+    {
+        double stepMs = 0, listMs = 0, drawMs = 0, presentMs = 0;
+    };
+    FrameParts _frameParts;
+    bool _traceLoading = false;
+    // While loading: a frame whose step took longer than this is drawn by the next frame instead.
+    static constexpr double LongLoadingStepMs = 12.0;
+    bool _drawAfterLongStep = false;
+    bool _leftDrawToThisFrame = false;
 };
 
 } // namespace ZembraHost
