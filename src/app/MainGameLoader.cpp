@@ -117,18 +117,11 @@ Engine::Routine MainGameLoader::SwitchWorld(GameEnvironment environment, bool ev
     runtime.LoadScene(GlobalConstants::Scenes::Loading);
     co_await Engine::NextFrame();
 
-    // A frame between the heavy stages keeps the loading screen moving; a cold start finds its
-    // world's bundle already read, and waiting a frame for a stage that did nothing only makes the
-    // player wait.
-    const bool bundleAlreadyLoaded =
-        _assetBundlesManager->LoadedBundleEnvironment() == static_cast<int>(environment);
     _assetBundlesManager->LoadAllBundles();
-    if (!bundleAlreadyLoaded)
-        co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
 
     _atlasManager->RefreshAtlases();
-    if (!bundleAlreadyLoaded)
-        co_await Engine::NextFrame();
+    co_await Engine::NextFrame();
 
     runtime.LoadScene(GlobalConstants::Scenes::MainGame);
     _loadingInProgress = false;

@@ -435,17 +435,6 @@ void SdlHost::Frame(float dt, FramePresent present)
     if (!_session->IsRunning())
         return;
     ShowDueReminders(dt);
-    // While the loading screen is up, a step that built much (the main scene, the save's load)
-    // leaves its first picture to the next frame, so no single frame pays for both. Never twice in
-    // a row: on a slow machine every step may be long, and the loading screen must still move.
-    const bool leaveDrawToNextFrame =
-        _drawAfterLongStep && !_leftDrawToThisFrame && _frameParts.stepMs > LongLoadingStepMs;
-    _leftDrawToThisFrame = leaveDrawToNextFrame;
-    if (leaveDrawToNextFrame)
-    {
-        _lastFrameHash = 0;
-        return;
-    }
     // A scripted run is judged by its state lines and screenshots: frames nobody sees are not
     // drawn (nor their poses worked out), which keeps long scenarios fast and small.
     if (present == FramePresent::ForScreenshotsOnly && !_pendingScreenshot)
@@ -480,6 +469,7 @@ void SdlHost::Frame(float dt, FramePresent present)
     partStart = std::chrono::steady_clock::now();
     SDL_RenderPresent(_renderer);
     endPart(_frameParts.presentMs);
+    _presented = true;
     _frameReport.Presented(cost);
 }
 
@@ -559,10 +549,13 @@ int SdlHost::RunInteractive()
     // How long the player waits for a board, and the worst stall on the way (the benchmark reads it).
     bool startReported = false;
     clock::duration longestLoadingFrame{};
+    // Frames that leave their draw to the next one hold the last picture: the player sees the gap.
+    clock::duration longestWaitForAPicture{};
     // While loading, frames draw what is ready and upload a little at a time; the board counts as
     // usable once it is loaded and every sprite it shows is there.
     _sprites->SetUploadBudget(std::chrono::milliseconds(12));
-    _drawAfterLongStep = true;
+    _hurryWhileLoading = true;
+    clock::time_point lastPictureAt{};
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
@@ -588,7 +581,14 @@ int SdlHost::RunInteractive()
         else
         {
             _sprites->SetFrameStart(frameStart);
+            _presented = false;
             Frame(std::min(dt, 0.1f), FramePresent::WhenChanged);
+            const auto now = clock::now();
+            if (!startReported && lastPictureAt != clock::time_point{})
+                longestWaitForAPicture =
+                    std::max<clock::duration>(longestWaitForAPicture, now - lastPictureAt);
+            if (_presented)
+                lastPictureAt = now;
         }
         if (!startReported && _session->IsRunning())
         {
@@ -603,13 +603,15 @@ int SdlHost::RunInteractive()
             if (BoardLoaded() && !_sprites->HasPending())
             {
                 startReported = true;
-                _drawAfterLongStep = false;
+                _hurryWhileLoading = false;
                 _sprites->SetUploadBudget(std::nullopt);
                 _sprites->PruneDiskCache();
                 using ms = std::chrono::duration<double, std::milli>;
                 Engine::Log::Info(
-                    "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms",
-                    ms(clock::now() - _launched).count(), ms(longestLoadingFrame).count());
+                    "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms, "
+                    "longest wait for a new picture {2:.1f} ms",
+                    ms(clock::now() - _launched).count(), ms(longestLoadingFrame).count(),
+                    ms(longestWaitForAPicture).count());
             }
         }
         if (_session->IsRunning() && _session->GetApplication().quitRequested)
@@ -623,6 +625,15 @@ int SdlHost::RunInteractive()
                                                            : activeBudget;
         // Waits for the next frame; a slow loop wakes early for the player's first input (only
         // input: the window system's own events must not undo the slow rate).
+        // While loading, a frame that had next to nothing to do (a stage waiting for the next
+        // frame) goes straight on to the next one; a few in a row at most.
+        if (_hurryWhileLoading && !hidden && clock::now() - frameStart < QuickLoadingFrame &&
+            _quickFramesInARow < MaxQuickFramesInARow)
+        {
+            ++_quickFramesInARow;
+            continue;
+        }
+        _quickFramesInARow = 0;
         auto spent = clock::now() - frameStart;
         while (spent < budget)
         {

@@ -92,10 +92,13 @@ private:
     };
     FrameParts _frameParts;
     bool _traceLoading = false;
-    // While loading: a frame whose step took longer than this is drawn by the next frame instead.
-    static constexpr double LongLoadingStepMs = 12.0;
-    bool _drawAfterLongStep = false;
-    bool _leftDrawToThisFrame = false;
+    // While loading, a frame quicker than this does not wait for the display's next one.
+    static constexpr std::chrono::milliseconds QuickLoadingFrame{2};
+    static constexpr int MaxQuickFramesInARow = 3;
+    bool _hurryWhileLoading = false;
+    int _quickFramesInARow = 0;
+    // Set when this frame presented a picture.
+    bool _presented = false;
 };
 
 } // namespace ZembraHost
