@@ -35,7 +35,7 @@ public:
     void StopAllEffects() override;
 
     // Clips this long or longer are decoded off the caller's thread.
-    static constexpr std::uintmax_t DecodeAsideBytes = 256 * 1024;
+    static constexpr std::uintmax_t DecodeAsideBytes = std::uintmax_t{256} * 1024;
 
 private:
     static constexpr int MusicChannel = 0;
