@@ -3,7 +3,8 @@
 // same run as the yardstick, at 540x960 and 1080x2340. Each size runs twice: with no sprite cache
 // (a first launch) and with the cache the first run left (every later launch). The host also
 // reports its longest frame while loading (goal: 50 ms). Offscreen driver, software drawing, as the
-// idle bench.
+// idle bench. The empty window is measured twice: forked from this process (SDL already loaded, the
+// first yardstick) and launched as a program of its own, as the game is.
 #include "FullBoardSave.h"
 
 #include <SDL.h>
@@ -31,9 +32,44 @@ void UseOffscreenDrawing()
     setenv("LP_NUM_THREADS", "1", 1);
 }
 
-// Milliseconds from fork until an empty window's first frame is presented, in a child process
-// (so SDL starts from nothing, as the game's process does).
-double EmptyWindowFirstFrameMs(int width, int height)
+// Opens an empty window, presents one frame and says so on `readyFd`.
+[[noreturn]] void ShowEmptyWindowAndExit(int width, int height, int readyFd)
+{
+    UseOffscreenDrawing();
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+    SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                          height, SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer =
+        window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
+               : nullptr;
+    if (window && !renderer)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer)
+    {
+        SDL_SetRenderDrawColor(renderer, 20, 20, 40, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderPresent(renderer);
+    }
+    const char done = renderer ? '1' : '0';
+    [[maybe_unused]] auto written = write(readyFd, &done, 1);
+    _exit(0);
+}
+
+// A launched process runs no benchmark: it is the empty window, from exec on (dynamic linking
+// and all, as the game's own process pays them).
+[[maybe_unused]] const bool LaunchedAsEmptyWindow = []
+{
+    const char* asked = std::getenv("ZEMBRA_COLDSTART_EMPTY_WINDOW");
+    int width = 0, height = 0, fd = -1;
+    if (asked && std::sscanf(asked, "%dx%d:%d", &width, &height, &fd) == 3)
+        ShowEmptyWindowAndExit(width, height, fd);
+    return false;
+}();
+
+// Milliseconds from fork until an empty window's first frame is presented, in a child process.
+// Forked, the child finds SDL already linked and loaded; launched (exec of this program), it starts
+// from nothing, as the game's process does.
+double EmptyWindowFirstFrameMs(int width, int height, bool launched)
 {
     int ready[2];
     if (pipe(ready) != 0)
@@ -43,24 +79,15 @@ double EmptyWindowFirstFrameMs(int width, int height)
     if (child == 0)
     {
         close(ready[0]);
-        UseOffscreenDrawing();
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-        SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                              height, SDL_WINDOW_ALLOW_HIGHDPI);
-        SDL_Renderer* renderer =
-            window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)
-                   : nullptr;
-        if (window && !renderer)
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (renderer)
+        if (launched)
         {
-            SDL_SetRenderDrawColor(renderer, 20, 20, 40, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderPresent(renderer);
+            const std::string asked =
+                std::to_string(width) + "x" + std::to_string(height) + ":" + std::to_string(ready[1]);
+            setenv("ZEMBRA_COLDSTART_EMPTY_WINDOW", asked.c_str(), 1);
+            execl("/proc/self/exe", "bench_ColdStartBench", nullptr);
+            _exit(127);
         }
-        const char done = renderer ? '1' : '0';
-        [[maybe_unused]] auto written = write(ready[1], &done, 1);
-        _exit(0);
+        ShowEmptyWindowAndExit(width, height, ready[1]);
     }
     close(ready[1]);
     char done = '0';
@@ -76,6 +103,7 @@ struct HostStart
 {
     double usableMs = -1.0;       // fork to the host's report, seen from here
     double longestFrameMs = -1.0; // the host's own longest frame before the board was usable
+    double longestWaitMs = -1.0;  // the longest time the screen showed the same picture meanwhile
 };
 
 // Launches the game and reads its console until it reports a usable board.
@@ -105,14 +133,18 @@ HostStart LaunchGameUntilUsable(const std::filesystem::path& dataDir, int width,
     char line[1024];
     while (lines && std::fgets(line, sizeof line, lines))
     {
-        double usable = 0.0, longest = 0.0;
+        double usable = 0.0, longest = 0.0, wait = -1.0;
         const char* report = std::strstr(line, "Cold start: board usable after ");
+        // Older builds of the host report no wait for a picture.
         if (report &&
-            std::sscanf(report, "Cold start: board usable after %lf ms, longest frame while loading %lf ms",
-                        &usable, &longest) == 2)
+            std::sscanf(report,
+                        "Cold start: board usable after %lf ms, longest frame while loading %lf ms, "
+                        "longest wait for a new picture %lf ms",
+                        &usable, &longest, &wait) >= 2)
         {
             result.usableMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
             result.longestFrameMs = longest;
+            result.longestWaitMs = wait;
             break;
         }
     }
@@ -135,17 +167,22 @@ void BM_ColdStart(benchmark::State& state)
     }
     const std::filesystem::path dataDir = pattern;
     ZembraBench::WriteFullBoardSave(dataDir);
-    double emptyWindow = 0.0;
+    double emptyWindow = 0.0, launchedEmptyWindow = 0.0;
     HostStart cold, warm;
     for (auto _ : state)
     {
-        emptyWindow = EmptyWindowFirstFrameMs(width, height);
+        emptyWindow = EmptyWindowFirstFrameMs(width, height, false);
+        launchedEmptyWindow = EmptyWindowFirstFrameMs(width, height, true);
         std::filesystem::remove_all(dataDir / "Cache");
         cold = LaunchGameUntilUsable(dataDir, width, height);
         warm = LaunchGameUntilUsable(dataDir, width, height);
     }
-    std::filesystem::remove_all(dataDir);
-    if (emptyWindow < 0.0 || cold.usableMs < 0.0 || warm.usableMs < 0.0)
+    // ZEMBRA_COLDSTART_KEEP_DATA=1 keeps the full-board data folder, to profile a launch by hand.
+    if (const char* keep = std::getenv("ZEMBRA_COLDSTART_KEEP_DATA"); keep && std::strcmp(keep, "1") == 0)
+        std::printf("Data folder kept: %s\n", dataDir.string().c_str());
+    else
+        std::filesystem::remove_all(dataDir);
+    if (emptyWindow < 0.0 || launchedEmptyWindow < 0.0 || cold.usableMs < 0.0 || warm.usableMs < 0.0)
     {
         state.SkipWithError("a window or the game did not come up");
         return;
@@ -155,8 +192,14 @@ void BM_ColdStart(benchmark::State& state)
     state.counters["coldLongestFrameMs"] = cold.longestFrameMs;
     state.counters["warmUsableMs"] = warm.usableMs;
     state.counters["warmLongestFrameMs"] = warm.longestFrameMs;
+    // A frame that leaves its draw to the next one shows no new picture: this is what the player sees.
+    state.counters["coldLongestWaitForAPictureMs"] = cold.longestWaitMs;
+    state.counters["warmLongestWaitForAPictureMs"] = warm.longestWaitMs;
     // The goal: at most twice the empty window.
     state.counters["warmTimesEmptyWindow"] = warm.usableMs / emptyWindow;
+    // The same against an empty window launched as the game is (exec, dynamic linking).
+    state.counters["launchedEmptyWindowMs"] = launchedEmptyWindow;
+    state.counters["warmTimesLaunchedEmptyWindow"] = warm.usableMs / launchedEmptyWindow;
     // No frame over this while loading.
     state.counters["goalLongestFrameMs"] = 50.0;
 }

@@ -432,6 +432,7 @@ void GameInstaller::ConstructMainScreen(Engine::Runtime& runtime, DiContainer& c
                                    if (shop)
                                        shop->EndWarmUp();
                                }});
+    gameManager.SpreadHandOffOverFrames(true);
 }
 
 void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container)

@@ -106,9 +106,17 @@ Engine::Routine GameManager::StartSequence()
     while (!_configManager->IsConfigsLoaded())
         co_await Engine::NextFrame();
 
-    _saveManager->LoadNow([this](GameSaveDtoV2& document) { LoadGameData(document); });
+    // Spread, the stages come a frame apart. Nothing saves before the last one is done: every
+    // save through here waits for IsGameLoaded().
+    _saveManager->LoadNow([this](GameSaveDtoV2& document) { LoadPlayerAndBoard(document); });
+    if (_spreadHandOff)
+        co_await Engine::NextFrame();
+    if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
+        LoadEverythingElse(*document);
     _lastSaveGameTime = GameTime();
     _lastFrameTime = UtcNow();
+    if (_spreadHandOff)
+        co_await Engine::NextFrame();
 
     // The shop builds and scrolls its list once while the loading screen still hides it.
     if (_shopWarmUp.begin && _shopWarmUp.done && _shopWarmUp.end)
@@ -127,12 +135,22 @@ Engine::Routine GameManager::StartSequence()
 
 void GameManager::LoadGameData(GameSaveDtoV2& document)
 {
+    LoadPlayerAndBoard(document);
+    LoadEverythingElse(document);
+}
+
+void GameManager::LoadPlayerAndBoard(GameSaveDtoV2& document)
+{
     if (_tutorialManager)
         _tutorialManager->LoadGameData(document);
     if (_playerInfoController)
         _playerInfoController->LoadGameData(document);
     if (auto* grid = _gridController.Get())
         grid->LoadGameData(document);
+}
+
+void GameManager::LoadEverythingElse(GameSaveDtoV2& document)
+{
     // In this order, each as soon as the service exists: the tutorial (first: the player
     // state asks it whether the tutorials are finished), the player state (which also pays
     // the offline earnings), the board, audio, the tournament, daily rewards, free gold,

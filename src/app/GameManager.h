@@ -73,6 +73,9 @@ public:
         std::function<void()> end;
     };
     void SetShopWarmUp(ShopWarmUp warmUp) { _shopWarmUp = std::move(warmUp); }
+    // The whole game hands the document off in stages a frame apart under the loading screen, so
+    // no loading frame carries all of it; without this (a lone manager) it all happens at once.
+    void SpreadHandOffOverFrames(bool spread) { _spreadHandOff = spread; }
     // The rooms take their slice of the document after the other services.
     void SetRoomScreenController(RoomScreenController& roomScreenController);
 
@@ -86,7 +89,7 @@ public:
     // The free gold's timer, loaded in its place in the hand-off; null for none.
     void SetFreeGold(FreeGoldTimer* freeGold) { _freeGold = freeGold; }
 
-    // The hand-off of the loaded document to every service, in order.
+    // The hand-off of the loaded document to every service, in order (at start-up in two stages).
     void LoadGameData(GameSaveDtoV2& document);
     // Saves unless the last save through here was less than 3 s of game time ago.
     void SaveNow();
@@ -111,6 +114,9 @@ protected:
     void Update(float dt) override;
 
 private:
+    // The hand-off's stages: the tutorial, the player state and the board; then the rest.
+    void LoadPlayerAndBoard(GameSaveDtoV2& document);
+    void LoadEverythingElse(GameSaveDtoV2& document);
     Engine::Routine StartSequence();
     void UpdateIdleHints();
     void OnPause(bool paused);
@@ -143,6 +149,7 @@ private:
     std::function<bool()> _anyKeyOrTouchHeld;
     std::function<bool()> _anyPopupWindowActive;
     ShopWarmUp _shopWarmUp;
+    bool _spreadHandOff = false;
 
     bool _isGameLoaded = false;
     double _lastActionGameTime = 0.0;

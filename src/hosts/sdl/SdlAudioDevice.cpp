@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <system_error>
+#include <utility>
 
 namespace ZembraHost
 {
@@ -38,6 +41,15 @@ SdlAudioDevice::~SdlAudioDevice()
 {
     if (!_open)
         return;
+    std::vector<Engine::AudioClipId> decoding;
+    {
+        std::lock_guard guard(_lock);
+        _music = {};
+        for (const auto& [id, future] : _decoding)
+            decoding.push_back(id);
+    }
+    for (Engine::AudioClipId id : decoding)
+        WaitForDecoder(id);
     Mix_HaltChannel(-1);
     for (auto& [id, chunk] : _chunks)
         Mix_FreeChunk(chunk);
@@ -49,6 +61,28 @@ Engine::AudioClipId SdlAudioDevice::LoadClip(const std::string& path)
 {
     if (!_open)
         return ++_lastId; // silent, but the game's bookkeeping goes on
+    std::error_code error;
+    const auto bytes = std::filesystem::file_size(path, error);
+    if (!error && bytes >= DecodeAsideBytes)
+    {
+        Engine::AudioClipId id = ++_lastId;
+        std::lock_guard guard(_lock);
+        _decoding[id] = std::async(std::launch::async,
+                                   [this, id, path]
+                                   {
+                                       Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+                                       std::lock_guard decoded(_lock);
+                                       if (!chunk)
+                                       {
+                                           _failedDecodes.push_back("Cannot load audio clip " + path + ": " +
+                                                                    Mix_GetError());
+                                           return;
+                                       }
+                                       _chunks[id] = chunk;
+                                       StartWantedMusicIfReady();
+                                   });
+        return id;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk)
     {
@@ -56,12 +90,50 @@ Engine::AudioClipId SdlAudioDevice::LoadClip(const std::string& path)
         return -1;
     }
     Engine::AudioClipId id = ++_lastId;
+    std::lock_guard guard(_lock);
     _chunks[id] = chunk;
     return id;
 }
 
+void SdlAudioDevice::WaitForDecoder(Engine::AudioClipId clip)
+{
+    std::future<void> decoder;
+    {
+        std::lock_guard guard(_lock);
+        auto it = _decoding.find(clip);
+        if (it == _decoding.end())
+            return;
+        decoder = std::move(it->second);
+        _decoding.erase(it);
+    }
+    // The decoder takes the lock to hand its chunk over: waiting while holding it would never end.
+    decoder.wait();
+}
+
+void SdlAudioDevice::ReportFailedDecodes()
+{
+    for (const std::string& failure : _failedDecodes)
+        Engine::Log::Warning("{0}", failure);
+    _failedDecodes.clear();
+}
+
+void SdlAudioDevice::StartWantedMusicIfReady()
+{
+    auto it = _chunks.find(_music.clip);
+    if (it == _chunks.end())
+        return;
+    Mix_Volume(MusicChannel, _music.volume);
+    Mix_PlayChannel(MusicChannel, it->second, _music.loop ? -1 : 0);
+    _music.clip = -1;
+}
+
 void SdlAudioDevice::UnloadClip(Engine::AudioClipId clip)
 {
+    WaitForDecoder(clip);
+    std::lock_guard guard(_lock);
+    ReportFailedDecodes();
+    if (_music.clip == clip)
+        _music = {};
     auto it = _chunks.find(clip);
     if (it == _chunks.end())
         return;
@@ -75,29 +147,46 @@ void SdlAudioDevice::UnloadClip(Engine::AudioClipId clip)
 
 void SdlAudioDevice::PlayMusic(Engine::AudioClipId clip, bool loop, float volume)
 {
-    auto it = _chunks.find(clip);
-    if (!_open || it == _chunks.end())
+    if (!_open)
         return;
-    Mix_Volume(MusicChannel, MixVolume(volume));
-    Mix_PlayChannel(MusicChannel, it->second, loop ? -1 : 0);
+    std::lock_guard guard(_lock);
+    ReportFailedDecodes();
+    if (!_chunks.contains(clip) && !_decoding.contains(clip))
+        return;
+    // What played goes now, as it did when the new clip was ready at once.
+    Mix_HaltChannel(MusicChannel);
+    _music = {clip, loop, MixVolume(volume)};
+    StartWantedMusicIfReady();
 }
 
 void SdlAudioDevice::StopMusic()
 {
-    if (_open)
-        Mix_HaltChannel(MusicChannel);
+    if (!_open)
+        return;
+    std::lock_guard guard(_lock);
+    _music = {};
+    Mix_HaltChannel(MusicChannel);
 }
 
 void SdlAudioDevice::SetMusicVolume(float volume)
 {
-    if (_open)
-        Mix_Volume(MusicChannel, MixVolume(volume));
+    if (!_open)
+        return;
+    std::lock_guard guard(_lock);
+    _music.volume = MixVolume(volume);
+    Mix_Volume(MusicChannel, MixVolume(volume));
 }
 
 void SdlAudioDevice::PlayEffect(Engine::AudioClipId clip, float volume)
 {
+    if (!_open || volume <= 0.0f)
+        return;
+    // Effects are short and decoded in place; a long clip played as one waits for its decoder.
+    WaitForDecoder(clip);
+    std::lock_guard guard(_lock);
+    ReportFailedDecodes();
     auto it = _chunks.find(clip);
-    if (!_open || it == _chunks.end() || volume <= 0.0f)
+    if (it == _chunks.end())
         return;
     int channel = Mix_PlayChannel(-1, it->second, 0);
     if (channel >= 0)
@@ -108,6 +197,7 @@ void SdlAudioDevice::StopAllEffects()
 {
     if (!_open)
         return;
+    std::lock_guard guard(_lock);
     for (int channel = 1; channel < Mix_AllocateChannels(-1); ++channel)
         Mix_HaltChannel(channel);
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/Automation.h"
 #include "hosts/common/EngineBridge.h"
 #include "hosts/common/HostLogging.h"
+#include "hosts/common/MemoizedTextMeasurer.h"
 #include "hosts/common/ScenarioRunner.h"
 #include "hosts/common/Showcase.h"
 #include "hosts/sdl/FramePacer.h"
@@ -212,6 +213,8 @@ bool SdlHost::Init(std::string& error)
             _benchmarkTouchAt = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                 std::chrono::duration<double>(seconds));
     }
+    if (const char* trace = std::getenv("ZEMBRA_COLDSTART_TRACE"); trace && std::string_view(trace) == "1")
+        _traceLoading = true;
     _drawer = std::make_unique<SdlDrawListRenderer>(_renderer, *_sprites, *_texts);
     _drawer->CountFewestBatches(_logFrameStats);
 
@@ -430,7 +433,17 @@ void SdlHost::Frame(float dt, FramePresent present)
 {
     if (!_session->IsRunning())
         return;
+    using ms = std::chrono::duration<double, std::milli>;
+    _frameParts = {};
+    auto partStart = std::chrono::steady_clock::now();
+    const auto endPart = [&partStart](double& into)
+    {
+        const auto now = std::chrono::steady_clock::now();
+        into = ms(now - partStart).count();
+        partStart = now;
+    };
     _session->Step(dt);
+    endPart(_frameParts.stepMs);
     if (!_session->IsRunning())
         return;
     ShowDueReminders(dt);
@@ -438,14 +451,17 @@ void SdlHost::Frame(float dt, FramePresent present)
     // drawn (nor their poses worked out), which keeps long scenarios fast and small.
     if (present == FramePresent::ForScreenshotsOnly && !_pendingScreenshot)
         return;
+    partStart = std::chrono::steady_clock::now();
     EngineBridge::BuildDrawList(_session->GetRuntime(), _drawList);
     std::size_t hash = HashDrawList(_drawList);
+    endPart(_frameParts.listMs);
     // Nothing moved: keep the last picture and spare the CPU and GPU (unless sprites still arrive).
     if (!_pendingScreenshot && hash == _lastFrameHash && !_sprites->HasPending())
         return;
     _lastFrameHash = hash;
     const auto drawStart = std::chrono::steady_clock::now();
     _drawer->Draw(_drawList, EngineBridge::ClearColor(_session->GetRuntime()));
+    endPart(_frameParts.drawMs);
     FrameRateReport::Draw cost;
     if (_logFrameStats)
     {
@@ -463,7 +479,10 @@ void SdlHost::Frame(float dt, FramePresent present)
             Engine::Log::Error("Screenshot failed: {0}", error);
         _pendingScreenshot.reset();
     }
+    partStart = std::chrono::steady_clock::now();
     SDL_RenderPresent(_renderer);
+    endPart(_frameParts.presentMs);
+    _presented = true;
     _frameReport.Presented(cost);
 }
 
@@ -566,9 +585,13 @@ int SdlHost::RunInteractive()
     // How long the player waits for a board, and the worst stall on the way (the benchmark reads it).
     bool startReported = false;
     clock::duration longestLoadingFrame{};
+    // Frames that leave their draw to the next one hold the last picture: the player sees the gap.
+    clock::duration longestWaitForAPicture{};
     // While loading, frames draw what is ready and upload a little at a time; the board counts as
     // usable once it is loaded and every sprite it shows is there.
     _sprites->SetUploadBudget(std::chrono::milliseconds(12));
+    _hurryWhileLoading = true;
+    clock::time_point lastPictureAt{};
     while (!_quit && _session->IsRunning())
     {
         auto frameStart = clock::now();
@@ -595,20 +618,37 @@ int SdlHost::RunInteractive()
         else
         {
             _sprites->SetFrameStart(frameStart);
+            _presented = false;
             Frame(std::min(dt, 0.1f), FramePresent::WhenChanged);
+            const auto now = clock::now();
+            if (!startReported && lastPictureAt != clock::time_point{})
+                longestWaitForAPicture =
+                    std::max<clock::duration>(longestWaitForAPicture, now - lastPictureAt);
+            if (_presented)
+                lastPictureAt = now;
         }
         if (!startReported && _session->IsRunning())
         {
             longestLoadingFrame = std::max<clock::duration>(longestLoadingFrame, clock::now() - frameStart);
+            if (_traceLoading)
+                Engine::Log::Info(
+                    "Loading frame at {0:.1f} ms: {1:.1f} ms (step {2:.1f}, list {3:.1f}, draw {4:.1f}, "
+                    "present {5:.1f})",
+                    std::chrono::duration<double, std::milli>(frameStart - _launched).count(),
+                    std::chrono::duration<double, std::milli>(clock::now() - frameStart).count(),
+                    _frameParts.stepMs, _frameParts.listMs, _frameParts.drawMs, _frameParts.presentMs);
             if (BoardLoaded() && !_sprites->HasPending())
             {
                 startReported = true;
+                _hurryWhileLoading = false;
                 _sprites->SetUploadBudget(std::nullopt);
                 _sprites->PruneDiskCache();
                 using ms = std::chrono::duration<double, std::milli>;
                 Engine::Log::Info(
-                    "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms",
-                    ms(clock::now() - _launched).count(), ms(longestLoadingFrame).count());
+                    "Cold start: board usable after {0:.0f} ms, longest frame while loading {1:.1f} ms, "
+                    "longest wait for a new picture {2:.1f} ms",
+                    ms(clock::now() - _launched).count(), ms(longestLoadingFrame).count(),
+                    ms(longestWaitForAPicture).count());
             }
         }
         if (_session->IsRunning() && _session->GetApplication().quitRequested)
@@ -618,6 +658,15 @@ int SdlHost::RunInteractive()
             if (auto line = _frameReport.Tick(std::chrono::duration<double>(clock::now() - _launched).count(),
                                               pace == FramePacer::Pace::Idle))
                 Engine::Log::Info("{0}", *line);
+        // While loading, a frame that had next to nothing to do (a stage waiting for the next
+        // frame) goes straight on to the next one; a few in a row at most.
+        if (_hurryWhileLoading && !hidden && clock::now() - frameStart < QuickLoadingFrame &&
+            _quickFramesInARow < MaxQuickFramesInARow)
+        {
+            ++_quickFramesInARow;
+            continue;
+        }
+        _quickFramesInARow = 0;
         pacer.WaitForNextFrame(pace, frameStart, waiting);
     }
     if (_session->IsRunning())
@@ -651,7 +700,9 @@ int SdlHost::Run()
     // script, so what it checks on disk is what the script did.
     if (!_options.scenario)
         config.writeQueueFactory = [] { return std::make_unique<Engine::BackgroundWriteQueue>(); };
-    config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
+    // Layout asks the same texts at the same sizes every frame: the font's answers are kept.
+    config.textMeasurerFactory = [this]
+    { return std::make_unique<MemoizedTextMeasurer>(std::make_unique<SdlTextMeasurer>(*_texts)); };
     config.configureApplication = [this](Engine::Application& application)
     {
         application.urlOpener = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };

@@ -88,6 +88,20 @@ private:
     // ZEMBRA_BENCH_TOUCH_AT: when a benchmark's synthetic pointer move is due, until it is pushed.
     std::optional<std::chrono::steady_clock::duration> _benchmarkTouchAt;
     void PushBenchmarkTouch();
+    // Each loading frame's parts (step, draw list, draw, present), logged with ZEMBRA_COLDSTART_TRACE=1.
+    struct FrameParts
+    {
+        double stepMs = 0, listMs = 0, drawMs = 0, presentMs = 0;
+    };
+    FrameParts _frameParts;
+    bool _traceLoading = false;
+    // While loading, a frame quicker than this does not wait for the display's next one.
+    static constexpr std::chrono::milliseconds QuickLoadingFrame{2};
+    static constexpr int MaxQuickFramesInARow = 3;
+    bool _hurryWhileLoading = false;
+    int _quickFramesInARow = 0;
+    // Set when this frame presented a picture.
+    bool _presented = false;
 };
 
 } // namespace ZembraHost

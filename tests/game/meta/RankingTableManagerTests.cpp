@@ -429,5 +429,77 @@ TEST(RankingInfoDto, ReadsWhatItWritesAndRefusesWrongKinds)
         EXPECT_FALSE(RankingInfoDto::FromJsonText(bad, error)) << bad;
 }
 
+TEST(RankingInfoDto, ReadsEveryBotAsTheWholeTreeWouldAndRefusesTheSameBadOnes)
+{
+    const std::string head = "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", ";
+    struct Case
+    {
+        const char* name;
+        std::string bots;               // the members after the date
+        std::vector<std::string> names; // empty: refused
+    };
+    const std::vector<Case> cases{
+        {"extra members, nested ones too, are skipped",
+         "\"RankingTableDtos\": [{\"Name\": \"A\", \"Note\": {\"Name\": 5, \"x\": [1, {\"y\": null}]}, "
+         "\"EarningsPerSecond\": \"3\", \"Tags\": [\"a\", 2], \"EarningsGrowthPerDay\": \"4\"}, "
+         "{\"EarningsGrowthPerDay\": \"1\", \"EarningsPerSecond\": \"2\", \"Name\": \"B\"}]}",
+         {"A", "B"}},
+        {"a member given twice keeps the last",
+         "\"RankingTableDtos\": [{\"Name\": \"Old\", \"Name\": \"New\", \"EarningsPerSecond\": \"3\", "
+         "\"EarningsGrowthPerDay\": \"4\"}]}",
+         {"New"}},
+        {"the list given twice keeps the last",
+         "\"RankingTableDtos\": [{\"Name\": \"First\", \"EarningsPerSecond\": \"1\", "
+         "\"EarningsGrowthPerDay\": \"1\"}], \"RankingTableDtos\": [{\"Name\": \"Second\", "
+         "\"EarningsPerSecond\": \"1\", \"EarningsGrowthPerDay\": \"1\"}]}",
+         {"Second"}},
+        {"a bot without its growth",
+         "\"RankingTableDtos\": [{\"Name\": \"A\", \"EarningsPerSecond\": \"3\"}]}",
+         {}},
+        {"a bot whose earnings are a number",
+         "\"RankingTableDtos\": [{\"Name\": \"A\", \"EarningsPerSecond\": 3, \"EarningsGrowthPerDay\": "
+         "\"4\"}]}",
+         {}},
+        {"a bot whose name is an object",
+         "\"RankingTableDtos\": [{\"Name\": {}, \"EarningsPerSecond\": \"3\", \"EarningsGrowthPerDay\": "
+         "\"4\"}]}",
+         {}},
+        {"a bot that is not an object", "\"RankingTableDtos\": [\"A\"]}", {}},
+        {"a list of lists", "\"RankingTableDtos\": [[]]}", {}},
+        {"cut short", "\"RankingTableDtos\": [{\"Name\": \"A\", \"Earn", {}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        auto dto = RankingInfoDto::FromJsonText(head + c.bots, error);
+        if (c.names.empty())
+        {
+            EXPECT_FALSE(dto);
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        ASSERT_TRUE(dto) << error;
+        ASSERT_EQ(dto->RankingTableDtos.size(), c.names.size());
+        for (std::size_t i = 0; i < c.names.size(); ++i)
+            EXPECT_EQ(dto->RankingTableDtos[i].Name, c.names[i]);
+    }
+
+    // A week's worth of bots, each with its own figures, in order.
+    RankingInfoDto week;
+    week.TourneyStartDate = DateTimeOffset::FromCivil(2024, 3, 4, 0, 0, 1);
+    for (int bot = 0; bot < 10000; ++bot)
+        week.RankingTableDtos.push_back(
+            {"Bot" + std::to_string(bot), std::to_string(bot * 7 + 1), std::to_string(bot % 13)});
+    std::string error;
+    auto back = RankingInfoDto::FromJsonText(week.ToJsonText(), error);
+    ASSERT_TRUE(back) << error;
+    ASSERT_EQ(back->RankingTableDtos.size(), 10000u);
+    EXPECT_EQ(back->RankingTableDtos[9999].Name, "Bot9999");
+    EXPECT_EQ(back->RankingTableDtos[9999].EarningsPerSecond, "69994");
+    EXPECT_EQ(back->RankingTableDtos[9999].EarningsGrowthPerDay, "2");
+    EXPECT_EQ(back->RankingTableDtos[12].EarningsPerSecond, "85");
+}
+
 } // namespace
 } // namespace ZembraClicker::Testing
