@@ -43,6 +43,25 @@ const Canvas& Canvas::SortingCanvas() const
     return *current;
 }
 
+// The render mode and scale decide the size the layout gives a root canvas.
+void Canvas::SetRenderMode(CanvasRenderMode mode)
+{
+    _renderMode = mode;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void Canvas::SetReferenceResolution(Vec2 size)
+{
+    _referenceResolution = size;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void Canvas::SetScaleMode(CanvasScaleMode mode)
+{
+    _scaleMode = mode;
+    GetRuntime().MarkLayoutChanged();
+}
+
 float Canvas::ScaleFactor() const
 {
     const Canvas& root = RootCanvas();

@@ -32,16 +32,16 @@ class Canvas : public Component
 public:
     Canvas() : Component(ComponentKind::Canvas) {}
     CanvasRenderMode RenderMode() const { return _renderMode; }
-    void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
+    void SetRenderMode(CanvasRenderMode mode);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // A nested canvas that overrides sorting is drawn and hit-tested as a canvas of its own.
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     Vec2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vec2 size) { _referenceResolution = size; }
+    void SetReferenceResolution(Vec2 size);
     CanvasScaleMode ScaleMode() const { return _scaleMode; }
-    void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
+    void SetScaleMode(CanvasScaleMode mode);
 
     // Screen pixels per canvas unit of a root overlay canvas (the root's, for nested ones).
     float ScaleFactor() const;

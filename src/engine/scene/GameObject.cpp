@@ -244,7 +244,39 @@ void GameObject::SetWorldPosition(Vec3 position)
 {
     Vec2 local = _parent ? _parent->WorldMatrix().Inverse().Apply(position.XY()) : position.XY();
     float parentZ = _parent ? _parent->WorldPosition().z : 0.0f;
-    _localPosition = {local.x, local.y, position.z - parentZ};
+    SetLocalPosition({local.x, local.y, position.z - parentZ});
+}
+
+void GameObject::SetLocalPosition(Vec3 position)
+{
+    const bool changed = !(position == _localPosition);
+    _localPosition = position;
+    if (changed && _firstOfKind[std::size_t(ComponentKind::RectTransform)])
+        _runtime.NoteLayoutMoved(*this);
+}
+
+void GameObject::SetLocalScale(Vec3 scale)
+{
+    const bool changed = !(scale == _localScale);
+    _localScale = scale;
+    if (changed)
+        MarkLayoutIfLaidOut();
+}
+
+void GameObject::SetLocalRotation(float degrees)
+{
+    const bool changed = !(degrees == _localRotation);
+    _localRotation = degrees;
+    if (changed)
+        MarkLayoutIfLaidOut();
+}
+
+void GameObject::MarkLayoutIfLaidOut()
+{
+    // The layout reads and writes scale and rotation only of a canvas's own element.
+    if (_firstOfKind[std::size_t(ComponentKind::RectTransform)] &&
+        _firstOfKind[std::size_t(ComponentKind::Canvas)])
+        _runtime.MarkLayoutChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)

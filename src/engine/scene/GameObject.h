@@ -63,11 +63,12 @@ public:
 
     // Transform (y-up, degrees counter-clockwise) ----------------------------------------
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    // A UI element's transform is a layout input: changing it tells the layout system.
+    void SetLocalPosition(Vec3 position);
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+    void SetLocalScale(Vec3 scale);
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Affine2D LocalMatrix() const;
     Affine2D WorldMatrix() const;
     Vec3 WorldPosition() const;
@@ -144,6 +145,9 @@ private:
     void CollectComponents(std::vector<Handle<Component>>& out, bool activeOnly);
     // After a component of a tagged kind went down: the next live one of that kind, if any.
     void RefreshFirstOfKind(ComponentKind kind);
+    // Tells the layout system when this object is a canvas's element, whose scale and rotation
+    // the layout drives.
+    void MarkLayoutIfLaidOut();
 
     Runtime& _runtime;
     std::string _name;

@@ -30,6 +30,19 @@ std::size_t Runtime::NextServiceSlot()
     return next++;
 }
 
+void Runtime::NoteLayoutMoved(GameObject& object)
+{
+    // Nobody laying out for a long while: a full pass covers them all, without the list.
+    constexpr std::size_t MaxMoved = 4096;
+    if (_layoutMoved.size() >= MaxMoved)
+    {
+        _layoutMoved.clear();
+        MarkLayoutChanged();
+        return;
+    }
+    _layoutMoved.push_back(object.GetHandle());
+}
+
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)
 {
     _sceneBuilders[index] = SceneEntry{std::move(name), std::move(builder)};

@@ -129,6 +129,24 @@ public:
     // Depth-first, active objects only, persistent scene first. Used by systems that walk the tree.
     void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
 
+    // Bumped by everything a layout pass reads besides the tree's structure (a rect's values, a
+    // UI element's transform, a layout controller's or canvas's settings). The layout system
+    // skips its pass while this and the structure version are what they were after the last
+    // pass that changed nothing.
+    void MarkLayoutChanged() { ++_layoutVersion; }
+    std::uint64_t LayoutVersion() const { return _layoutVersion; }
+    // A UI element's local position moved. A free element is the only one that depends on
+    // its own position, so the layout system lays out just the moved ones where it can (the
+    // income labels and bobbing tweens move some every frame).
+    void NoteLayoutMoved(GameObject& object);
+    // The elements moved since the last call, swapped into out (whose old contents go).
+    void TakeLayoutMoved(std::vector<Handle<GameObject>>& out)
+    {
+        out.clear();
+        out.swap(_layoutMoved);
+    }
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+
 private:
     friend class GameObject;
     friend class Component;
@@ -182,6 +200,8 @@ private:
     std::vector<Handle<Component>> _updateList;
     std::vector<Handle<Component>> _lateUpdateList;
     std::uint64_t _structureVersion = 0;
+    std::uint64_t _layoutVersion = 0;
+    std::vector<Handle<GameObject>> _layoutMoved;
     std::uint64_t _updateListVersion = ~std::uint64_t(0);
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;

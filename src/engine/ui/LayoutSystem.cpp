@@ -19,6 +19,64 @@ LayoutSystem::LayoutSystem(Runtime& runtime)
 
 void LayoutSystem::Resolve()
 {
+    const Vec2 screen = Screen::Size(_runtime);
+    const Rect safeArea = Screen::SafeArea(_runtime);
+    _runtime.TakeLayoutMoved(_moved);
+    if (_settled && _runtime.LayoutVersion() == _settledLayoutVersion &&
+        _runtime.StructureVersion() == _settledStructureVersion && screen == _settledScreen &&
+        safeArea == _settledSafeArea && ResolveMovedOnly())
+        return;
+    const std::uint64_t layoutBefore = _runtime.LayoutVersion();
+    const std::uint64_t structureBefore = _runtime.StructureVersion();
+    ResolveAll();
+    // Settled when the pass moved nothing: a fit-content group reads the sizes of the pass
+    // before, so a change can take a second pass to come to rest.
+    _settled = _runtime.LayoutVersion() == layoutBefore && _runtime.StructureVersion() == structureBefore;
+    _settledLayoutVersion = layoutBefore;
+    _settledStructureVersion = structureBefore;
+    _settledScreen = screen;
+    _settledSafeArea = safeArea;
+}
+
+bool LayoutSystem::ResolveMovedOnly()
+{
+    // A moved element whose rect nobody else drives only takes its move over into its anchored
+    // position; its children are laid out against its size, which a move leaves alone. Anything
+    // else (a layout group's child, a controller's or a canvas's own element) takes a full pass.
+    const Scene* persistent = &_runtime.PersistentScene();
+    const Scene* active = _runtime.ActiveScene();
+    for (const Handle<GameObject>& handle : _moved)
+    {
+        GameObject* object = handle.Get();
+        if (!object || !object->ActiveInHierarchy())
+            continue;
+        const Scene* scene = object->GetScene();
+        if (scene != persistent && scene != active)
+            continue;
+        GameObject* parent = object->Parent();
+        if (object->MayHaveLayoutController() || object->GetComponent<Canvas>() ||
+            (parent && parent->MayHaveLayoutController()))
+            return false;
+    }
+    for (const Handle<GameObject>& handle : _moved)
+    {
+        GameObject* object = handle.Get();
+        if (!object || !object->ActiveInHierarchy())
+            continue;
+        const Scene* scene = object->GetScene();
+        if (scene != persistent && scene != active)
+            continue;
+        RectTransform* parentRect =
+            object->Parent() ? object->Parent()->GetComponent<RectTransform>() : nullptr;
+        ResolveNode(*object, parentRect ? parentRect->LocalRect() : Rect{}, true, false);
+    }
+    _moved.clear();
+    return true;
+}
+
+void LayoutSystem::ResolveAll()
+{
+    ++_passCount;
     auto walkScene = [](Scene& scene)
     {
         for (GameObject* root : scene.Roots())

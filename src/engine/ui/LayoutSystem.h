@@ -5,7 +5,11 @@
 // and once per frame before the updates, so game code sees current rects.
 #include "engine/base/EngineService.h"
 #include "engine/base/Event.h"
+#include "engine/base/Handle.h"
 #include "engine/base/Math.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace Engine
 {
@@ -20,14 +24,31 @@ public:
     LayoutSystem(const LayoutSystem&) = delete;
     LayoutSystem& operator=(const LayoutSystem&) = delete;
 
-    // Lays out every active UI tree.
+    // Lays out every active UI tree, unless nothing changed since a pass that moved nothing.
     void Resolve();
+    // Lays out every active UI tree whether or not anything changed.
+    void ResolveAll();
+    // Full passes run so far (for frame statistics).
+    std::uint64_t PassCount() const { return _passCount; }
     // Lays out one subtree, after the chain of its ancestors (which may never have been laid
     // out when a screen is being built).
     static void ResolveSubtree(GameObject& object, bool activeOnly);
 
 private:
     static void ResolveNode(GameObject& object, const Rect& parentRect, bool activeOnly, bool recurse);
+    // Lays out only the elements moved since the last pass, when that is all a full pass would
+    // do; false (nothing done) when a full pass is needed.
+    bool ResolveMovedOnly();
+
+    // What the last pass saw; a pass is skipped while nothing it reads has changed since one
+    // that changed nothing (its result would be the same again).
+    bool _settled = false;
+    std::vector<Handle<GameObject>> _moved;
+    std::uint64_t _passCount = 0;
+    std::uint64_t _settledLayoutVersion = 0;
+    std::uint64_t _settledStructureVersion = 0;
+    Vec2 _settledScreen{};
+    Rect _settledSafeArea{};
 
     Runtime& _runtime;
     Subscription _beforeUpdate;
