@@ -184,6 +184,10 @@ const std::vector<Change>& Changes()
          [](UiScene& s) {
              Find(s, "").SetLocalScale({2.0f, 2.0f, 1.0f});
          }},
+        {"canvas moved by hand",
+         [](UiScene& s) {
+             Find(s, "").SetLocalPosition({10.0f, 20.0f, 0.0f});
+         }},
         {"canvas rotated by hand", [](UiScene& s) { Find(s, "").SetLocalRotation(30.0f); }},
         {"reparented", [](UiScene& s) { Find(s, "Safe/Panel/Inner/Leaf").SetParent(&Find(s, "Safe/List")); }},
         {"child order", [](UiScene& s) { Find(s, "Safe/List/C").SetAsFirstSibling(); }},

@@ -273,10 +273,14 @@ void GameObject::SetLocalRotation(float degrees)
 
 void GameObject::MarkLayoutIfLaidOut()
 {
-    // The layout reads and writes scale and rotation only of a canvas's own element.
-    if (_firstOfKind[std::size_t(ComponentKind::RectTransform)] &&
-        _firstOfKind[std::size_t(ComponentKind::Canvas)])
-        _runtime.MarkLayoutChanged();
+    // The layout drives scale and rotation only of a root canvas's own element.
+    constexpr auto canvasKind = std::size_t(ComponentKind::Canvas);
+    if (!_firstOfKind[std::size_t(ComponentKind::RectTransform)] || !_firstOfKind[canvasKind])
+        return;
+    for (const GameObject* above = _parent; above; above = above->_parent)
+        if (above->_firstOfKind[canvasKind])
+            return;
+    _runtime.MarkLayoutChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)
