@@ -1,5 +1,6 @@
 // A full save and load of a player deep into the game: three worlds with full boards, quests,
 // long price lists and rooms, written through the safe write and read back.
+#include "engine/platform/BackgroundWriteQueue.h"
 #include "engine/platform/PosixFileStore.h"
 #include "foundation/JsonSerializerPlix.h"
 #include "save/SaveDocumentJson.h"
@@ -116,6 +117,62 @@ void BM_SaveAndLoadFullDocument(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SaveAndLoadFullDocument)->Unit(benchmark::kMicrosecond);
+
+// What an auto-save costs the main thread with a full board, the two ways side by side: the
+// synchronous write (text, fsync of the file, renames, fsync of the folder, all on the caller) and
+// the background one (text on the caller, the rest on the I/O thread). Each background save finds
+// the queue empty, as an auto-save 30 s after the last one does; the wait for it is not counted.
+void BM_AutoSaveMainThread(benchmark::State& state)
+{
+    const bool background = state.range(0) == 1;
+    BenchFolder folder;
+    Engine::Clock clock;
+    Engine::PosixFileStore files;
+    Engine::BackgroundWriteQueue queue;
+    SaveManager manager(clock, files, folder.Path(), Defaults(), background ? &queue : nullptr);
+    manager.LoadNow([&clock](GameSaveDtoV2& document) { FillLatePlayer(document, clock.UtcNow()); });
+    manager.SaveNow();
+    for (auto _ : state)
+    {
+        if (background)
+            manager.SaveInBackground();
+        else
+            manager.SaveNow();
+        state.PauseTiming();
+        manager.WaitForWrites();
+        state.ResumeTiming();
+    }
+    state.SetLabel(background ? "background (serialise, hand over)"
+                              : "synchronous (serialise, write, fsync)");
+}
+BENCHMARK(BM_AutoSaveMainThread)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// The document's two halves of the text: the JSON tree taken from the live records, and its dump.
+void BM_DocumentTreeAndDump(benchmark::State& state)
+{
+    BenchFolder folder;
+    Engine::Clock clock;
+    Engine::PosixFileStore files;
+    SaveManager manager(clock, files, folder.Path(), Defaults());
+    GameSaveDtoV2 document = manager.GenerateDefaultSaveFileV2();
+    FillLatePlayer(document, clock.UtcNow());
+    nlohmann::json tree(document);
+    for (auto _ : state)
+    {
+        if (state.range(0) == 0)
+        {
+            nlohmann::json copy(document);
+            benchmark::DoNotOptimize(copy);
+        }
+        else
+        {
+            std::string text = PlixEngine::JsonSerializerPlix::SerializeNoFormatting(tree);
+            benchmark::DoNotOptimize(text);
+        }
+    }
+    state.SetLabel(state.range(0) == 0 ? "tree" : "dump");
+}
+BENCHMARK(BM_DocumentTreeAndDump)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The same document without the disk: what the JSON form itself costs.
 void BM_SerializeAndParseFullDocument(benchmark::State& state)

@@ -42,6 +42,7 @@
 // Main screen and windows.
 #include "app/BuildConstants.h"
 #include "engine/platform/IFileStore.h"
+#include "engine/platform/IWriteQueue.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
 #include "engine/ui/Button.h"
 #include "services/AdsManager.h"
@@ -544,7 +545,8 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                 throw DiError("SaveManager needs the host's Engine::IFileStore on the runtime");
             return std::make_unique<SaveManager>(
                 runtime.GetClock(), *files, persistentDataPath,
-                MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()));
+                MakeSaveDefaults(c.Resolve<AssetBundlesManager>(), c.Resolve<ConfigsManager>()),
+                runtime.GetService<Engine::IWriteQueue>());
         });
     container.BindSingle<QuestsManager>(
         [&runtime, &adsManager](DiContainer& c)

@@ -174,6 +174,10 @@ void GameManager::SetRoomScreenController(RoomScreenController& roomScreenContro
 void GameManager::Update(float)
 {
     Engine::DateTimeOffset now = UtcNow();
+    // A background write that finished (or failed) reaches the save's health, and so the strip
+    // and the retry pace below, on this thread.
+    if (_saveManager)
+        _saveManager->CollectFinishedWrites();
     if (_isGameLoaded)
     {
         // Quests, the player state and the board step here, in that order, once they exist.
@@ -200,7 +204,7 @@ void GameManager::Update(float)
                                            ? static_cast<double>(SecondsBetweenRetriesWhileSavesFail)
                                            : static_cast<double>(SecondsBetweenAutoSaves);
         if (GameTime() - _lastSaveGameTime > autoSaveSeconds)
-            SaveNow();
+            AutoSave();
         UpdateIdleHints();
     }
     _latestFrameTime = std::max(_latestFrameTime, now);
@@ -247,6 +251,15 @@ void GameManager::SaveNow()
     if (GameTime() - _lastSaveGameTime < MinSecondsBetweenSaves)
         return;
     WriteSave();
+}
+
+void GameManager::AutoSave()
+{
+    if (!_saveManager || GameTime() - _lastSaveGameTime < MinSecondsBetweenSaves)
+        return;
+    // Only the text is made here; the write and its fsyncs run on the host's write queue.
+    _saveManager->SaveInBackground();
+    _lastSaveGameTime = GameTime();
 }
 
 void GameManager::WriteSave()

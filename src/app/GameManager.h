@@ -119,6 +119,8 @@ private:
     Engine::DateTimeOffset UtcNow() const;
     double GameTime() const;
     void WriteSave();
+    // The timed save: does not wait for the disk. Lifecycle saves (WriteSave) wait for theirs.
+    void AutoSave();
     // After a lifecycle save, so the reminders count the board as it was left.
     void ScheduleReminders();
 

@@ -30,10 +30,11 @@ inline constexpr Engine::Vec2 ItemColliderSize{1.6f, 1.7f};
 inline constexpr Engine::Vec3 LootBoxPosition{0.0f, 0.05f, 0.0f};
 inline constexpr Engine::Vec3 ShadowPosition{0.0f, -0.52f, 0.0f};
 inline constexpr Engine::Vec3 IncomeFxAnchor{0.0f, 0.85f, 0.0f};
-// The income text counts in design pixels.
-inline constexpr float IncomeFontSize = 72.0f;
-inline constexpr float IncomeCoinSize = 68.0f;
-inline constexpr Engine::Vec2 IncomeTextSize{520.0f, 96.0f};
+// The income text counts in design pixels. Small enough that the left and right columns' texts
+// pass side by side: a full board keeps a dozen in the air.
+inline constexpr float IncomeFontSize = 56.0f;
+inline constexpr float IncomeCoinSize = 54.0f;
+inline constexpr Engine::Vec2 IncomeTextSize{420.0f, 76.0f};
 
 // Effects
 inline constexpr float EffectPixelsPerUnit = 120.0f;

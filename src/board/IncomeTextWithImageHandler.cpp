@@ -5,6 +5,8 @@
 #include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace ZembraClicker
 {
 
@@ -22,13 +24,25 @@ void IncomeTextWithImageHandler::StartAnimation()
         Group->SetAlpha(1.0f);
     Object().SetActive(true);
     LayOut();
-    StayInsideArea();
     _lifetimeLeft = Lifetime;
+    _atTheTop = false;
+    StayInsideArea();
     _tweener.Kill();
     _fade.Kill();
     _tweener = Engine::Tweens::Scale(Object(), _startingScale * EndScale, Lifetime);
     if (Group)
-        _fade = Engine::Tweens::Fade(*Group, 0.0f, Lifetime).SetEase(Engine::Ease::InCirc);
+        _fade = Engine::Tweens::Fade(*Group, 0.0f, _lifetimeLeft).SetEase(Engine::Ease::InCirc);
+}
+
+float IncomeTextWithImageHandler::LifetimeLeftAlong(Engine::Vec2 shift) const
+{
+    if (!_area || _atTheTop)
+        return _lifetimeLeft;
+    const Engine::Rect bounds = WorldBounds();
+    const float rise = DriftPerSecond.y * AnimationSpeed;
+    const float room = _area->y + _area->height - (bounds.y + bounds.height + shift.y);
+    const float toTheTop = rise > 0.0f ? std::max(0.0f, room / rise) : _lifetimeLeft;
+    return std::min(_lifetimeLeft, toTheTop + LifeAtTheTop);
 }
 
 void IncomeTextWithImageHandler::LayOut()
@@ -59,13 +73,24 @@ Engine::Rect IncomeTextWithImageHandler::WorldBounds() const
     return {centre.x - size.x * 0.5f, centre.y - size.y * 0.5f, size.x, size.y};
 }
 
-void IncomeTextWithImageHandler::StayInsideArea()
+Engine::Rect IncomeTextWithImageHandler::WorldBoundsAfter(float seconds, Engine::Vec2 shift) const
+{
+    Engine::Rect bounds = WorldBounds();
+    const Engine::Vec3 drift = DriftPerSecond * (AnimationSpeed * seconds);
+    bounds.x += drift.x + shift.x;
+    bounds.y += drift.y + shift.y;
+    const Engine::Vec2 push = PushInside(bounds);
+    bounds.x += push.x;
+    bounds.y += push.y;
+    return bounds;
+}
+
+Engine::Vec2 IncomeTextWithImageHandler::PushInside(const Engine::Rect& bounds) const
 {
     if (!_area)
-        return;
+        return {};
     // Pressed against the edge it would cross: near the top panel a text stops rising and fades
     // where it is, rather than slide behind the balances.
-    const Engine::Rect bounds = WorldBounds();
     const Engine::Rect& area = *_area;
     float dx = 0.0f, dy = 0.0f;
     if (bounds.width <= area.width)
@@ -79,8 +104,33 @@ void IncomeTextWithImageHandler::StayInsideArea()
         dy = area.y + area.height - bounds.y - bounds.height;
     else if (bounds.y < area.y)
         dy = area.y - bounds.y;
-    if (dx != 0.0f || dy != 0.0f)
-        Object().SetWorldPosition(Object().WorldPosition() + Engine::Vec3{dx, dy, 0.0f});
+    return {dx, dy};
+}
+
+void IncomeTextWithImageHandler::MoveBy(Engine::Vec2 offset)
+{
+    Object().SetWorldPosition(Object().WorldPosition() + Engine::Vec3{offset.x, offset.y, 0.0f});
+    StayInsideArea();
+}
+
+void IncomeTextWithImageHandler::StayInsideArea()
+{
+    const Engine::Vec2 push = PushInside(WorldBounds());
+    if (push.x != 0.0f || push.y != 0.0f)
+        Object().SetWorldPosition(Object().WorldPosition() + Engine::Vec3{push.x, push.y, 0.0f});
+    if (push.y < 0.0f && !_atTheTop)
+    {
+        _atTheTop = true;
+        if (_lifetimeLeft > LifeAtTheTop)
+        {
+            _lifetimeLeft = LifeAtTheTop;
+            if (Group && _fade.IsActive())
+            {
+                _fade.Kill();
+                _fade = Engine::Tweens::Fade(*Group, 0.0f, _lifetimeLeft).SetEase(Engine::Ease::InCirc);
+            }
+        }
+    }
 }
 
 void IncomeTextWithImageHandler::Update(float dt)

@@ -23,6 +23,9 @@ public:
     // Drift per second in world units: a little to the left and upwards, so the text rises.
     static constexpr Engine::Vec3 DriftPerSecond{-0.3f, 1.8f, 0.0f};
     static constexpr float CoinGap = 8.0f;
+    // Once pressed against the top of its area a text lives at most this much longer: the texts
+    // rising behind it would run into it.
+    static constexpr float LifeAtTheTop = 0.15f;
 
     Engine::Handle<Engine::Text> LabelText;
     Engine::Handle<Engine::Image> Coin;
@@ -41,6 +44,15 @@ public:
     void KeepInside(std::optional<Engine::Rect> worldArea) { _area = worldArea; }
     // The world rectangle the coin and text cover now.
     Engine::Rect WorldBounds() const;
+    // Where it will cover after that many more seconds of drifting, moved by the shift and held
+    // inside its area (at today's size: it only shrinks from here).
+    Engine::Rect WorldBoundsAfter(float seconds, Engine::Vec2 shift = {}) const;
+    // Moves it in the world, still inside its area.
+    void MoveBy(Engine::Vec2 offset);
+    // The life it has left once started from here moved by the shift, cut short at the top.
+    float LifetimeLeftAlong(Engine::Vec2 shift = {}) const;
+    // True from StartAnimation until its life runs out.
+    bool IsRising() const { return _lifetimeLeft > 0.0f && Object().ActiveInHierarchy(); }
 
 protected:
     void Awake() override;
@@ -50,10 +62,13 @@ private:
     // Centres the coin and the text together, whatever the text's width.
     void LayOut();
     void StayInsideArea();
+    // How far bounds must move to lie inside the area (none: not at all).
+    Engine::Vec2 PushInside(const Engine::Rect& bounds) const;
 
     Engine::Vec3 _startingPosition{};
     Engine::Vec3 _startingScale = Engine::Vec3::One();
     float _lifetimeLeft = 0.0f;
+    bool _atTheTop = false;
     Engine::Tween _tweener;
     Engine::Tween _fade;
     std::optional<Engine::Rect> _area;

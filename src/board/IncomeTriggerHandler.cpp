@@ -19,6 +19,7 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
             return;
         fx = &_incomeFxTemplate(Object());
         ++_createdCount;
+        _created.push_back(fx->GetHandle<IncomeTextWithImageHandler>());
         _subscriptions.push_back(Engine::Subscription(
             fx->OnFinished, [this](IncomeTextWithImageHandler& finished) { ReturnToPool(finished); }));
     }
@@ -28,7 +29,79 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
     fx->Object().SetLocalPosition({local.x, local.y, fx->Object().LocalPosition().z});
     fx->SetCurrentPositionAsDefault();
     fx->KeepInside(_area);
-    fx->StartAnimation();
+    if (!Launch(*fx, true))
+        _waiting.push_back({fx->GetHandle<IncomeTextWithImageHandler>(), 0.0f});
+}
+
+bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
+{
+    std::vector<const IncomeTextWithImageHandler*> rising;
+    rising.reserve(_created.size());
+    for (const auto& handle : _created)
+        if (const IncomeTextWithImageHandler* other = handle.Get();
+            other && other != &text && other->IsRising())
+            rising.push_back(other);
+    if (rising.empty())
+        return true;
+    // Its path sampled over its life against each other text's for as long as that one lives.
+    constexpr int Samples = 10;
+    const float height = text.WorldBounds().height;
+    const float step = height * 0.5f;
+    auto overlap = [&](float offset)
+    {
+        const float life = text.LifetimeLeftAlong({0.0f, offset});
+        float worst = 0.0f;
+        for (int i = 0; i <= Samples; ++i)
+        {
+            const float t = life * static_cast<float>(i) / Samples;
+            const Engine::Rect mine = text.WorldBoundsAfter(t, {0.0f, offset});
+            for (const IncomeTextWithImageHandler* other : rising)
+                if (t < other->LifetimeLeftAlong())
+                {
+                    const Engine::Rect common = mine.Intersect(other->WorldBoundsAfter(t));
+                    if (common.width > 0.0f && common.height > 0.0f)
+                        worst += common.width * common.height;
+                }
+        }
+        return worst;
+    };
+    float best = 0.0f;
+    float bestOverlap = overlap(0.0f);
+    for (int k = 1; bestOverlap > 0.0f && static_cast<float>(k) * step <= MaxStagger; ++k)
+        for (const float offset : {-static_cast<float>(k) * step, static_cast<float>(k) * step})
+        {
+            const float o = overlap(offset);
+            if (o < bestOverlap)
+            {
+                best = offset;
+                bestOverlap = o;
+            }
+        }
+    if (best != 0.0f)
+        text.MoveBy({0.0f, best});
+    return bestOverlap <= 0.0f;
+}
+
+bool IncomeTriggerHandler::Launch(IncomeTextWithImageHandler& text, bool mayWait)
+{
+    text.StartAnimation();
+    if (Stagger(text) || !mayWait)
+        return true;
+    text.Object().SetActive(false);
+    return false;
+}
+
+void IncomeTriggerHandler::Update(float dt)
+{
+    for (auto it = _waiting.begin(); it != _waiting.end();)
+    {
+        it->waited += dt;
+        IncomeTextWithImageHandler* text = it->text.Get();
+        if (!text || Launch(*text, it->waited < MaxWait))
+            it = _waiting.erase(it);
+        else
+            ++it;
+    }
 }
 
 void IncomeTriggerHandler::KeepTextsInside(const Engine::Rect& worldArea)

@@ -1,7 +1,9 @@
 #pragma once
 // The pool of floating income texts of the main screen. A lap payment asks for a text at the
 // paying item; an idle text is reused when there is one, so the pool only grows to the largest
-// number of texts alive at one time.
+// number of texts alive at one time. A full, boosted board pays many times a second: a new text
+// starts a little above or below its item when that keeps it clear of the texts still rising;
+// with no clear start it waits a moment for one (the money is already paid, only the text waits).
 #include "board/IncomeTextWithImageHandler.h"
 #include "engine/base/Handle.h"
 #include "engine/base/Math.h"
@@ -11,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ZembraClicker
 {
@@ -31,14 +34,35 @@ public:
     int CreatedCount() const { return _createdCount; }
     std::size_t IdleCount() const { return _incomeFxPool.size(); }
 
+    // How far above or below its item a text may start, in world units.
+    static constexpr float MaxStagger = 2.4f;
+    // The longest a text waits for a clear start before it rises anyway, in seconds.
+    static constexpr float MaxWait = 0.8f;
+    // Texts waiting for a clear start.
+    std::size_t WaitingCount() const { return _waiting.size(); }
+
 protected:
+    void Update(float dt) override;
     void OnDestroy() override { _subscriptions.clear(); }
 
 private:
     void ReturnToPool(IncomeTextWithImageHandler& text);
+    // Moves the just started text to the start nearest its item whose path stays clear of the
+    // others (true); with none clear, to the one that overlaps them least (false).
+    bool Stagger(IncomeTextWithImageHandler& text);
+    // Starts the text; one with no clear start is hidden again if it may wait (false).
+    bool Launch(IncomeTextWithImageHandler& text, bool mayWait);
+
+    struct Waiting
+    {
+        Engine::Handle<IncomeTextWithImageHandler> text;
+        float waited;
+    };
 
     TextFactory _incomeFxTemplate;
     std::deque<Engine::Handle<IncomeTextWithImageHandler>> _incomeFxPool;
+    std::vector<Engine::Handle<IncomeTextWithImageHandler>> _created;
+    std::vector<Waiting> _waiting;
     std::vector<Engine::Subscription> _subscriptions;
     int _createdCount = 0;
     std::optional<Engine::Rect> _area;

@@ -26,38 +26,60 @@ std::optional<std::string> FileManager::LoadFileAsString(const fs::path& path) c
     return text;
 }
 
+void FileManager::WriteReport::Log() const
+{
+    for (const auto& [level, message] : messages)
+        Engine::Log::Write(level, message);
+}
+
 bool FileManager::SafeWriteToFile(std::string_view text, const fs::path& path, int backups)
 {
+    WriteReport report = WriteSafely(text, path, backups);
+    report.Log();
+    return report.written;
+}
+
+FileManager::WriteReport FileManager::WriteSafely(std::string_view text, const fs::path& path, int backups)
+{
+    WriteReport report;
+    auto fail = [&report](std::string message)
+    {
+        report.messages.emplace_back(Engine::LogLevel::Error, std::move(message));
+        return report;
+    };
     std::string reason;
     fs::path folder = path.parent_path();
     if (!folder.empty() && !_files.CreateFolders(folder, reason))
-    {
-        Engine::Log::Error("Could not create folder {0}: {1}", Describe(folder), reason);
-        return false;
-    }
+        return fail(fmt::format("Could not create folder {0}: {1}", Describe(folder), reason));
     fs::path temporary = TemporaryPathFor(path);
     if (!_files.WriteAndFlush(temporary, text, reason))
     {
-        Engine::Log::Error("Could not write file {0}: {1}", Describe(temporary), reason);
         _files.Remove(temporary);
-        return false;
+        return fail(fmt::format("Could not write file {0}: {1}", Describe(temporary), reason));
     }
     if (backups > 0)
-        RotateBackups(path, backups);
+        RotateBackups(path, backups, report);
     // The rename replaces the target in one step: there is no moment without a whole file. (With
     // backups the target is gone for an instant after its rotation; the temporary file is whole
     // and on disk by then, and the next load finishes the move.)
     if (!_files.Rename(temporary, path, reason))
     {
-        Engine::Log::Error("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path), reason);
         _files.Remove(temporary);
-        return false;
+        std::string message =
+            fmt::format("Could not move {0} to {1}: {2}", Describe(temporary), Describe(path), reason);
+        // The rotation already moved the old document to the first backup: put it back, so a
+        // failed write leaves the file as it was and the next load is not taken for damage.
+        std::string ignored;
+        if (backups > 0 && !_files.Exists(path) && _files.Rename(BackupPathFor(path, 1), path, ignored))
+            _files.SyncFolder(folder);
+        return fail(std::move(message));
     }
     _files.SyncFolder(folder);
-    return true;
+    report.written = true;
+    return report;
 }
 
-void FileManager::RotateBackups(const fs::path& path, int backups)
+void FileManager::RotateBackups(const fs::path& path, int backups, WriteReport& report)
 {
     std::string reason;
     for (int n = backups; n >= 1; --n)
@@ -66,7 +88,9 @@ void FileManager::RotateBackups(const fs::path& path, int backups)
         if (!_files.IsFile(from))
             continue;
         if (!_files.Rename(from, BackupPathFor(path, n), reason))
-            Engine::Log::Warning("Could not keep {0} as a backup: {1}", Describe(from), reason);
+            report.messages.emplace_back(
+                Engine::LogLevel::Warning,
+                fmt::format("Could not keep {0} as a backup: {1}", Describe(from), reason));
     }
 }
 

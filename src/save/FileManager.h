@@ -4,6 +4,7 @@
 // document or the new one, whole; a write cut short before the rename is finished at the next
 // load when the temporary file is complete. Every file operation goes through the host's
 // file store.
+#include "engine/base/LogLevel.h"
 #include "engine/platform/IFileStore.h"
 #include "foundation/JsonSerializerPlix.h"
 
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace PlixEngine
 {
@@ -18,6 +21,16 @@ namespace PlixEngine
 class FileManager
 {
 public:
+    // What a safe write did, with the messages it would have logged: a write on an I/O thread
+    // hands them to the main thread, where the log lives.
+    struct WriteReport
+    {
+        bool written = false;
+        std::vector<std::pair<Engine::LogLevel, std::string>> messages;
+
+        void Log() const;
+    };
+
     explicit FileManager(Engine::IFileStore& files) : _files(files) {}
 
     // The file's text, or nothing with the warning "File not found: " + path.
@@ -50,6 +63,9 @@ public:
     // backups, the file it replaces becomes path + ".backup1" first (the older ones moving up to
     // ".backup" + backups, the oldest dropped). A failed write leaves no temporary file behind.
     bool SafeWriteToFile(std::string_view text, const std::filesystem::path& path, int backups = 0);
+    // The same steps, logging nothing: safe on a thread of its own as long as the file store is
+    // (the POSIX one keeps no state) and nothing else writes the same file meanwhile.
+    WriteReport WriteSafely(std::string_view text, const std::filesystem::path& path, int backups = 0);
 
     // path + ".backup" + n, n from 1 (the newest).
     static std::filesystem::path BackupPathFor(const std::filesystem::path& path, int n);
@@ -73,7 +89,7 @@ public:
     static bool IsBlank(std::string_view text);
 
 private:
-    void RotateBackups(const std::filesystem::path& path, int backups);
+    void RotateBackups(const std::filesystem::path& path, int backups, WriteReport& report);
     static void WarnUnreadable(const std::filesystem::path& path, std::string_view reason);
 
     Engine::IFileStore& _files;

@@ -1,6 +1,7 @@
 #include "save/SaveManager.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/ImmediateWriteQueue.h"
 #include "foundation/GlobalConstants.h"
 #include "foundation/JsonSerializerPlix.h"
 #include "save/FileManager.h"
@@ -87,14 +88,25 @@ constexpr UpgradeStep UpgradeSteps[] = {
 } // namespace
 
 SaveManager::SaveManager(const Engine::Clock& clock, Engine::IFileStore& files,
-                         const fs::path& persistentDataPath, SaveDefaultsSource defaults)
+                         const fs::path& persistentDataPath, SaveDefaultsSource defaults,
+                         Engine::IWriteQueue* writes)
     : _clock(clock), _files(files), _defaults(std::move(defaults)),
-      _saveFilePath(MakeSaveFilePath(persistentDataPath))
+      _saveFilePath(MakeSaveFilePath(persistentDataPath)),
+      _ownWrites(writes ? nullptr : std::make_unique<Engine::ImmediateWriteQueue>()),
+      _writes(writes ? *writes : *_ownWrites)
 {
+}
+
+SaveManager::~SaveManager()
+{
+    _closing = true;
+    _writes.Drain();
 }
 
 void SaveManager::LoadNow(const std::function<void(GameSaveDtoV2&)>& callback)
 {
+    // A write still on its way would land on top of what is read now.
+    WaitForWrites();
     Engine::Log::Info("Savefile load started.");
     _health = SaveHealth{};
     std::unique_ptr<GameSaveDtoV2> document = ReadStoredDocument();
@@ -363,6 +375,7 @@ bool SaveManager::ReplaceFileWith(std::string_view text, std::string_view why)
 {
     if (_doNotSaveProgress && !_replacedUntilReload)
         return false;
+    WaitForWrites();
     // What the player did since the last save belongs in the copy that is kept.
     if (_lastSaveFileDto && !_doNotSaveProgress)
         SaveNow();
@@ -403,12 +416,12 @@ bool SaveManager::ResetProgress()
     return true;
 }
 
-bool SaveManager::SaveNow()
+std::optional<nlohmann::json> SaveManager::PrepareSave()
 {
     if (!_lastSaveFileDto)
     {
         Engine::Log::Error("Trying to save game before it loaded.");
-        return false;
+        return std::nullopt;
     }
     GameSaveDtoV2& document = *_lastSaveFileDto;
     OnNeedToSave.Raise(document);
@@ -420,13 +433,66 @@ bool SaveManager::SaveNow()
         entry->SaveTime = std::max(entry->SaveTime, now);
     document.SaveDataVersion = SaveDataVersion;
     if (_doNotSaveProgress)
-        return false;
-    std::string text = SaveChecksum::Stamp(JsonSerializerPlix::SerializeNoFormatting(document));
-    bool written = _files.SafeWriteToFile(text, _saveFilePath, BackupsKept);
+        return std::nullopt;
+    // The tree is the moment's copy; its text and checksum are made on the write's own thread.
+    return nlohmann::json(document);
+}
+
+void SaveManager::QueueWrite(nlohmann::json tree)
+{
+    // The work owns its copy and reads nothing of the live document, which the game goes on
+    // changing meanwhile.
+    auto report = std::make_shared<FileManager::WriteReport>();
+    auto work = [this, report, tree = std::move(tree)]
+    {
+        std::string text = SaveChecksum::Stamp(JsonSerializerPlix::SerializeNoFormatting(tree));
+        *report = _files.WriteSafely(text, _saveFilePath, BackupsKept);
+    };
+    auto done = [this, report]
+    {
+        report->Log();
+        ApplyWriteOutcome(report->written);
+    };
+    _writes.Submit(_saveFilePath.generic_string(), std::move(work), std::move(done));
+}
+
+void SaveManager::ApplyWriteOutcome(bool written)
+{
+    _lastWriteSucceeded = written;
+    if (_closing)
+        return;
     SaveHealth health = _health;
     health.writesFailing = !written;
     SetHealth(std::move(health));
-    return written;
+}
+
+bool SaveManager::SaveNow()
+{
+    std::optional<nlohmann::json> tree = PrepareSave();
+    if (!tree)
+        return false;
+    _lastWriteSucceeded = false;
+    QueueWrite(std::move(*tree));
+    // Behind the writes before it; waiting here is what lets the lifecycle saves (pause, focus
+    // loss, quit) promise the file holds this document when the app may be killed.
+    _writes.Drain();
+    return _lastWriteSucceeded;
+}
+
+void SaveManager::SaveInBackground()
+{
+    if (std::optional<nlohmann::json> tree = PrepareSave())
+        QueueWrite(std::move(*tree));
+}
+
+void SaveManager::CollectFinishedWrites()
+{
+    _writes.DeliverFinished();
+}
+
+void SaveManager::WaitForWrites()
+{
+    _writes.Drain();
 }
 
 GameEnvironment SaveManager::GetCurrentGameEnvironment() const
@@ -445,6 +511,8 @@ PlayerInfoSaveEntryDtoV2* SaveManager::GetCurrentGameEnvironmentDtoFromSaveFile(
 
 void SaveManager::ClearSaveFile()
 {
+    // A save still queued would land after the deletion.
+    WaitForWrites();
     // A backup left behind would bring the cleared progress back.
     for (int n = 1; n <= BackupsKept; ++n)
         _files.Delete(FileManager::BackupPathFor(_saveFilePath, n));

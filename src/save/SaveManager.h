@@ -2,9 +2,13 @@
 // Owns the save document: loads it once per main scene (finishing an interrupted write,
 // upgrading older versions, keeping unreadable files aside, falling back to a new player's
 // document), hands it out, and on every save lets each service write its slice before the
-// document goes to disk through the safe write.
+// document goes to disk through the safe write. The document is copied into its JSON tree on the
+// main thread, at the moment of the save; the text, its checksum and the write are made on the
+// host's write queue, so an auto-save's fsyncs can run off the main thread while every other save
+// waits for its own.
 #include "engine/base/Clock.h"
 #include "engine/base/Event.h"
+#include "engine/platform/IWriteQueue.h"
 #include "save/FileManager.h"
 #include "save/GameSaveDtoV2.h"
 #include "save/SaveDefaultsSource.h"
@@ -14,6 +18,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,8 +40,12 @@ public:
     static constexpr const char* StartingMoney = "10000";
 
     // The document lives in files (the host's file store) under the persistent data folder.
+    // Writes go through writes (the host's queue), or are made at once without one.
     SaveManager(const Engine::Clock& clock, Engine::IFileStore& files,
-                const std::filesystem::path& persistentDataPath, SaveDefaultsSource defaults);
+                const std::filesystem::path& persistentDataPath, SaveDefaultsSource defaults,
+                Engine::IWriteQueue* writes = nullptr);
+    // Waits for a write still running: its work reads this service's file manager.
+    ~SaveManager();
     SaveManager(const SaveManager&) = delete;
     SaveManager& operator=(const SaveManager&) = delete;
 
@@ -44,8 +54,18 @@ public:
     void LoadNow(const std::function<void(GameSaveDtoV2&)>& callback);
 
     // Raises OnNeedToSave, stamps the save times, version and checksum, and writes the file
-    // (the file it replaces becomes the newest backup). False when nothing was written.
+    // (the file it replaces becomes the newest backup). Waits for the writes before it and for
+    // its own, so the file holds this document when it returns. False when nothing was written.
     bool SaveNow();
+
+    // The same document, stamped the same way, handed to the write queue without waiting: the
+    // auto-save's way. Its outcome reaches Health() when CollectFinishedWrites (or any later
+    // wait) sees it finish. A newer save replaces one still waiting to be written.
+    void SaveInBackground();
+    // Applies the outcome of writes that finished since the last call; main thread, every frame.
+    void CollectFinishedWrites();
+    // Returns once no write of this run is waiting or running, their outcomes applied.
+    void WaitForWrites();
 
     // How the load went and whether writes work; OnHealthChanged is raised when it changes.
     const SaveHealth& Health() const { return _health; }
@@ -115,6 +135,13 @@ private:
     std::unique_ptr<GameSaveDtoV2> DocumentOfCode(std::string_view code,
                                                   SaveTransferCode::Refusal& refusal) const;
     bool ReplaceFileWith(std::string_view text, std::string_view why);
+    // Stamps the document and takes its JSON tree, the copy the write is made from; nothing
+    // when this run must not write.
+    std::optional<nlohmann::json> PrepareSave();
+    // Hands the tree to the write queue, which turns it into text, checksums and writes it;
+    // the outcome lands in Health() on the main thread.
+    void QueueWrite(nlohmann::json tree);
+    void ApplyWriteOutcome(bool written);
 
     const Engine::Clock& _clock;
     PlixEngine::FileManager _files;
@@ -124,6 +151,12 @@ private:
     bool _doNotSaveProgress = false;
     SaveHealth _health;
     bool _replacedUntilReload = false;
+    std::unique_ptr<Engine::IWriteQueue> _ownWrites;
+    Engine::IWriteQueue& _writes;
+    // Outcomes of writes that finish while this service is being torn down are logged only.
+    bool _closing = false;
+    // The outcome of the newest write delivered, for SaveNow's answer.
+    bool _lastWriteSucceeded = false;
 };
 
 } // namespace ZembraClicker

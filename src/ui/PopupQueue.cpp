@@ -45,12 +45,14 @@ bool PopupQueue::OpenNext()
 std::vector<std::string> PopupQueue::WaitingNames() const
 {
     std::vector<const Entry*> sorted;
+    sorted.reserve(_waiting.size());
     for (const Entry& e : _waiting)
         sorted.push_back(&e);
     std::sort(sorted.begin(), sorted.end(),
               [](const Entry* a, const Entry* b)
               { return a->priority != b->priority ? a->priority < b->priority : a->order < b->order; });
     std::vector<std::string> names;
+    names.reserve(sorted.size());
     for (const Entry* e : sorted)
         names.push_back(e->name);
     return names;

@@ -111,10 +111,12 @@ TEST(GeometryBatcher, MovesAQuadBackOnlyPastWhatItDoesNotOverlap)
         std::vector<std::size_t> batchQuads; // and how many quads it holds
     };
     std::vector<Placed> spread;
+    spread.reserve(std::size_t(GeometryBatcher::LookBack) + 3);
     for (int index = 0; index < GeometryBatcher::LookBack + 2; ++index)
         spread.push_back({1 + index, float(index) * 10.0f, 0.0f, 5.0f, 5.0f});
     spread.push_back({1, 500.0f, 0.0f, 5.0f, 5.0f});
     std::vector<int> spreadTextures;
+    spreadTextures.reserve(std::size_t(GeometryBatcher::LookBack) + 3);
     for (int index = 0; index < GeometryBatcher::LookBack + 2; ++index)
         spreadTextures.push_back(1 + index);
     spreadTextures.push_back(1);

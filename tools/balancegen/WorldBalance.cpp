@@ -76,6 +76,8 @@ const std::array<std::array<std::string_view, 10>, 6> RoomItemNames = {{
 }};
 
 // Where the ten items stand, in world units (100 design pixels), origin at the room's centre.
+// The hanging lamp (ninth) keeps to the left corner: the room's money label sits under the title
+// in the middle of the wall, and on a 9:16 screen it would cover the lamp's cord and shade.
 const std::array<std::array<float, 3>, 10> RoomItemPositions = {{
     {-2.9f, -4.4f, 0.0f},
     {0.0f, -6.6f, 0.0f},
@@ -85,7 +87,7 @@ const std::array<std::array<float, 3>, 10> RoomItemPositions = {{
     {3.9f, -5.4f, 0.0f},
     {3.1f, 3.6f, 0.0f},
     {0.6f, -3.4f, 0.0f},
-    {-1.6f, 6.5f, 0.0f},
+    {-3.75f, 6.5f, 0.0f},
     {-4.0f, -7.0f, 0.0f},
 }};
 

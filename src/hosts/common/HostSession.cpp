@@ -1,6 +1,7 @@
 #include "hosts/common/HostSession.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/ImmediateWriteQueue.h"
 #include "engine/platform/LocalAnalytics.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/LocalRewardedAdNetwork.h"
@@ -58,6 +59,11 @@ void HostSession::CreateRuntime()
         _runtime->AddService<Engine::IFileStore>(_config.fileStoreFactory());
     else
         _runtime->AddService<Engine::IFileStore>(std::make_unique<Engine::PosixFileStore>());
+    // After the file store, so it is gone (its last write finished) before the store is.
+    if (_config.writeQueueFactory)
+        _runtime->AddService<Engine::IWriteQueue>(_config.writeQueueFactory());
+    else
+        _runtime->AddService<Engine::IWriteQueue>(std::make_unique<Engine::ImmediateWriteQueue>());
     if (_config.audioDeviceFactory)
         _runtime->AddService<Engine::IAudioDevice>(_config.audioDeviceFactory());
     else

@@ -5,6 +5,7 @@
 // a player closing and reopening the app.
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/IFileStore.h"
+#include "engine/platform/IWriteQueue.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Runtime.h"
@@ -29,6 +30,9 @@ public:
         std::function<std::unique_ptr<Engine::ITextMeasurer>()> textMeasurerFactory;
         // The operating system's files by default; the browser host's also flushes to IndexedDB.
         std::function<std::unique_ptr<Engine::IFileStore>()> fileStoreFactory;
+        // Where the saves are written: at once on the main thread by default (scenarios stay
+        // deterministic, the browser has no threads); desktop play passes an I/O thread.
+        std::function<std::unique_ptr<Engine::IWriteQueue>()> writeQueueFactory;
         // Fills in URL opening, screenshots and the screen; called for every new runtime.
         std::function<void(Engine::Application&)> configureApplication;
         // Real time (SDL play) or a scripted clock (scenarios).

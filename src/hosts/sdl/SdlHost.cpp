@@ -2,6 +2,7 @@
 
 #include "app/GameLauncher.h"
 #include "engine/base/Log.h"
+#include "engine/platform/BackgroundWriteQueue.h"
 #include "engine/platform/ILocalNotifications.h"
 #include "engine/scene/Automation.h"
 #include "hosts/common/EngineBridge.h"
@@ -627,6 +628,10 @@ int SdlHost::Run()
     config.scriptedClock = _options.scenario.has_value();
     config.developerTools = _options.developer;
     config.audioDeviceFactory = [] { return std::make_unique<SdlAudioDevice>(); };
+    // Play writes its auto-saves on an I/O thread; a scripted run keeps them in step with its
+    // script, so what it checks on disk is what the script did.
+    if (!_options.scenario)
+        config.writeQueueFactory = [] { return std::make_unique<Engine::BackgroundWriteQueue>(); };
     config.textMeasurerFactory = [this] { return std::make_unique<SdlTextMeasurer>(*_texts); };
     config.configureApplication = [this](Engine::Application& application)
     {

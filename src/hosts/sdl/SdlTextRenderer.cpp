@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 
 namespace ZembraHost
@@ -93,7 +94,9 @@ GlyphAtlas::Bitmap CropToInk(SDL_Surface* surface, int& cropX, int& cropY)
     auto alphaAt = [&](int x, int y)
     {
         Uint32 pixel = 0;
-        std::memcpy(&pixel, static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytes,
+        std::memcpy(&pixel,
+                    static_cast<const Uint8*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch +
+                        std::ptrdiff_t(x) * bytes,
                     std::size_t(std::min(bytes, 4)));
         Uint8 r = 0, g = 0, b = 0, a = 0;
         SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);

@@ -5,7 +5,12 @@
 #include "board/IncomeTriggerHandler.h"
 #include "board/LootBoxPopEffect.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+
+#include <set>
+#include <string>
+#include <vector>
 
 namespace ZembraClicker::Testing
 {
@@ -160,10 +165,10 @@ TEST_F(BoardEffectsTest, AnIncomeTextStaysInsideItsAreaWhereverItStartsAndDrifts
     {
         const char* where;
         Engine::Vec3 at;
-    } starts[] = {{"under the top edge", {0.0f, 2.9f, 0.0f}},
+    } starts[] = {{"in the middle", {0.0f, 0.0f, 0.0f}},
+                  {"under the top edge", {0.0f, 2.9f, 0.0f}},
                   {"at the left edge", {-3.4f, 0.0f, 0.0f}},
-                  {"at the right edge", {3.4f, 0.0f, 0.0f}},
-                  {"in the middle", {0.0f, 0.0f, 0.0f}}};
+                  {"at the right edge", {3.4f, 0.0f, 0.0f}}};
     for (const auto& start : starts)
         pool.TriggerIncomeFx("123,456K", start.at);
     std::vector<IncomeTextWithImageHandler*> texts;
@@ -181,9 +186,62 @@ TEST_F(BoardEffectsTest, AnIncomeTextStaysInsideItsAreaWhereverItStartsAndDrifts
         }
         Frames(5);
     }
-    // The one in the middle drifted freely, up and to the left.
-    EXPECT_GT(texts[3]->Object().WorldPosition().y, 1.0f);
-    EXPECT_LT(texts[3]->Object().WorldPosition().x, -0.1f);
+    // The one in the middle drifted freely, up and to the left (first, so the later texts beside
+    // it are the ones that step aside).
+    EXPECT_GT(texts[0]->Object().WorldPosition().y, 1.0f);
+    EXPECT_LT(texts[0]->Object().WorldPosition().x, -0.1f);
+}
+
+// Payments that start together: each shows its own text, none covering another while they rise;
+// more than fit at once wait, but never past the longest wait.
+TEST_F(BoardEffectsTest, IncomeTextsStartingTogetherRiseApartAndNoneIsLost)
+{
+    SaveBoard(BoardWith({}));
+    Start();
+    auto& pool = *screen.IncomeFx.Get();
+    const Engine::Rect area{-2.8f, -3.0f, 5.6f, 6.0f};
+    pool.KeepTextsInside(area);
+    const struct
+    {
+        const char* what;
+        int count;
+        Engine::Vec3 at;
+    } cases[] = {{"two at one point", 2, {0.0f, 0.0f, 0.0f}},
+                 {"a row of three", 3, {-1.4f, -1.0f, 0.0f}},
+                 {"eight at one point", 8, {0.0f, -2.0f, 0.0f}}};
+    for (const auto& c : cases)
+    {
+        Frames(90); // the texts of the case before are gone
+        for (int i = 0; i < c.count; ++i)
+            pool.TriggerIncomeFx(
+                std::to_string(i + 1) + ",000K",
+                {c.at.x + (c.count == 3 ? 1.4f * static_cast<float>(i) : 0.0f), c.at.y, 0.0f});
+        std::vector<IncomeTextWithImageHandler*> texts;
+        pool.Object().GetComponentsInChildren(texts, true);
+        std::set<std::string> shown;
+        for (int frame = 0; frame <= 60; ++frame)
+        {
+            std::vector<const IncomeTextWithImageHandler*> rising;
+            for (const auto* text : texts)
+                if (text->IsRising() && text->Group && text->Group->Alpha() >= 0.5f)
+                {
+                    rising.push_back(text);
+                    shown.insert(text->LabelText->Content());
+                }
+            for (std::size_t i = 0; i < rising.size(); ++i)
+                for (std::size_t j = i + 1; j < rising.size(); ++j)
+                {
+                    const Engine::Rect common = rising[i]->WorldBounds().Intersect(rising[j]->WorldBounds());
+                    EXPECT_FALSE(common.width > 0.0f &&
+                                 common.height > 0.2f * rising[i]->WorldBounds().height)
+                        << c.what << ", frame " << frame << ": " << rising[i]->LabelText->Content()
+                        << " covers " << rising[j]->LabelText->Content();
+                }
+            Frames(1);
+        }
+        EXPECT_EQ(shown.size(), static_cast<std::size_t>(c.count)) << c.what;
+        EXPECT_EQ(pool.WaitingCount(), 0u) << c.what;
+    }
 }
 
 // ---- Box pop -----------------------------------------------------------------------------------------

@@ -85,7 +85,7 @@ TEST(PopupQueue, AskingAgainKeepsThePlaceWithTheNewerOpening)
 {
     PopupQueue queue;
     std::vector<std::string> opened;
-    auto opener = [&opened](std::string what)
+    auto opener = [&opened](const std::string& what)
     {
         return [&opened, what]
         {

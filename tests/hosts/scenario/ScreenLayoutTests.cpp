@@ -416,12 +416,42 @@ TEST_P(RoomBackground, KeepsItsWidthAndCoversTheScreen)
     // The camera glides over in a second.
     frames(120);
     ExpectBackgroundCoversTheScreen(runtime, *camera, "RoomScreen/RoomBackground");
+
+    // The room's items stand clear of the top row and the money label under it: a lamp hanging
+    // behind the label would look cut off, and a tag there could not be told from the label.
+    std::vector<Element> topBar;
+    for (const char* name : {"RoomPrevButton", "RoomTitle", "RoomNextButton", "RoomMoney"})
+    {
+        Engine::GameObject* object = canvas->FindInDescendants(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << name;
+        topBar.push_back({name, Engine::RectTransform::Of(*object).ScreenRect(), object});
+    }
+    const Engine::GameObject* items = runtime.Find("RoomScreen/RoomItems");
+    ASSERT_NE(items, nullptr);
+    std::vector<Engine::SpriteRenderer*> pictures;
+    const_cast<Engine::GameObject*>(items)->GetComponentsInChildren(pictures);
+    int shown = 0;
+    for (const Engine::SpriteRenderer* picture : pictures)
+    {
+        if (!picture->GetSprite() || !picture->Object().ActiveInHierarchy())
+            continue;
+        ++shown;
+        const Engine::Rect drawn = ScreenRectOf(*camera, picture->WorldBounds());
+        for (const Element& e : topBar)
+            EXPECT_FALSE(Overlap(drawn, e.rect)) << picture->Object().GetPath() << " " << Describe(drawn)
+                                                 << " is under " << e.path << " " << Describe(e.rect);
+    }
+    EXPECT_GT(shown, 5) << "the room shows too few items to judge";
     session.Quit();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     WorldsAndSizes, RoomBackground,
     ::testing::Values(RoomCase{"DragonsPhone916", {1080.0f, 1920.0f}, "Dragons"},
+                      RoomCase{"DragonsSmallPhone916", {540.0f, 960.0f}, "Dragons"},
+                      RoomCase{"MonstersPhone916", {540.0f, 960.0f}, "Monsters"},
+                      RoomCase{"BabyDragonsPhone916", {1080.0f, 1920.0f}, "BabyDragons"},
                       RoomCase{"DragonsTall217", {540.0f, 1300.0f}, "Dragons"},
                       RoomCase{"DragonsTall195", {540.0f, 1170.0f}, "Dragons"},
                       RoomCase{"MonstersTall217", {540.0f, 1300.0f}, "Monsters"},
