@@ -189,6 +189,33 @@ const std::vector<Change>& Changes()
              Find(s, "").SetLocalPosition({10.0f, 20.0f, 0.0f});
          }},
         {"canvas rotated by hand", [](UiScene& s) { Find(s, "").SetLocalRotation(30.0f); }},
+        // A world-space canvas's transform is its own: the layout leaves its scale and rotation
+        // alone and lays its move out like any free element's.
+        {"world-space canvas scaled by hand",
+         [](UiScene& s) {
+             Find(s, "").SetLocalScale({0.5f, 0.75f, 1.0f});
+         },
+         [](UiScene& s) { Find(s, "").GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace); }},
+        {"world-space canvas moved by hand",
+         [](UiScene& s) {
+             Find(s, "").SetLocalPosition({-140.0f, 260.0f, 1.0f});
+         },
+         [](UiScene& s) { Find(s, "").GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace); }},
+        {"world-space canvas scaled, rotated and moved",
+         [](UiScene& s)
+         {
+             Find(s, "").SetLocalScale({1.25f, 1.25f, 1.0f});
+             Find(s, "").SetLocalRotation(-12.0f);
+             Find(s, "").SetLocalPosition({30.0f, -45.0f, 0.0f});
+         },
+         [](UiScene& s) { Find(s, "").GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace); }},
+        {"world-space canvas scaled, then made an overlay",
+         [](UiScene& s)
+         {
+             Find(s, "").SetLocalScale({0.5f, 0.5f, 1.0f});
+             Find(s, "").GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::ScreenSpaceOverlay);
+         },
+         [](UiScene& s) { Find(s, "").GetComponent<Canvas>()->SetRenderMode(CanvasRenderMode::WorldSpace); }},
         {"reparented", [](UiScene& s) { Find(s, "Safe/Panel/Inner/Leaf").SetParent(&Find(s, "Safe/List")); }},
         {"child order", [](UiScene& s) { Find(s, "Safe/List/C").SetAsFirstSibling(); }},
         {"item hidden", [](UiScene& s) { Find(s, "Safe/List/B").SetActive(false); }},

@@ -22,6 +22,11 @@ bool Canvas::IsRoot() const
     return ParentCanvas(*this) == nullptr;
 }
 
+bool Canvas::LayoutDrivesTransform() const
+{
+    return _renderMode == CanvasRenderMode::ScreenSpaceOverlay && IsRoot();
+}
+
 const Canvas& Canvas::RootCanvas() const
 {
     const Canvas* current = this;

@@ -48,6 +48,8 @@ public:
     // The root canvas of this one (itself when it is a root).
     const Canvas& RootCanvas() const;
     bool IsRoot() const;
+    // A root overlay canvas is sized, scaled and unrotated by the layout; world-space ones are not.
+    bool LayoutDrivesTransform() const override;
     // The canvas this one draws with: itself when root or overriding, else its parent's.
     const Canvas& SortingCanvas() const;
     // The camera a canvas is seen through: the main camera for world space, none for overlay.

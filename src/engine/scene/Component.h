@@ -67,6 +67,8 @@ public:
     ComponentKind Kind() const { return _kind; }
     // The component as a layout controller, or nullptr; set by controllers when they are made.
     ILayoutController* AsLayoutController() const { return _layoutController; }
+    // Whether the layout pass sets the object's scale and rotation (a root overlay canvas does).
+    virtual bool LayoutDrivesTransform() const { return false; }
     // The component as a T, or nullptr: a tag test for the tagged kinds, a dynamic_cast otherwise.
     template <typename T> static T* As(Component* component)
     {

@@ -273,14 +273,11 @@ void GameObject::SetLocalRotation(float degrees)
 
 void GameObject::MarkLayoutIfLaidOut()
 {
-    // The layout drives scale and rotation only of a root canvas's own element.
-    constexpr auto canvasKind = std::size_t(ComponentKind::Canvas);
-    if (!_firstOfKind[std::size_t(ComponentKind::RectTransform)] || !_firstOfKind[canvasKind])
-        return;
-    for (const GameObject* above = _parent; above; above = above->_parent)
-        if (above->_firstOfKind[canvasKind])
-            return;
-    _runtime.MarkLayoutChanged();
+    // The layout drives scale and rotation only of a root overlay canvas's own element; a
+    // world-space canvas's tweens are nothing it reads.
+    const Component* canvas = _firstOfKind[std::size_t(ComponentKind::Canvas)];
+    if (_firstOfKind[std::size_t(ComponentKind::RectTransform)] && canvas && canvas->LayoutDrivesTransform())
+        _runtime.MarkLayoutChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)

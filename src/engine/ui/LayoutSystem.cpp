@@ -42,7 +42,8 @@ bool LayoutSystem::ResolveMovedOnly()
 {
     // A moved element whose rect nobody else drives only takes its move over into its anchored
     // position; its children are laid out against its size, which a move leaves alone. Anything
-    // else (a layout group's child, a controller's or a canvas's own element) takes a full pass.
+    // else (a layout group's child, a controller's or a root overlay canvas's own element) takes
+    // a full pass. A world-space canvas moves like any free element.
     const Scene* persistent = &_runtime.PersistentScene();
     const Scene* active = _runtime.ActiveScene();
     for (const Handle<GameObject>& handle : _moved)
@@ -54,7 +55,8 @@ bool LayoutSystem::ResolveMovedOnly()
         if (scene != persistent && scene != active)
             continue;
         GameObject* parent = object->Parent();
-        if (object->MayHaveLayoutController() || object->GetComponent<Canvas>() ||
+        const Canvas* canvas = object->GetComponent<Canvas>();
+        if (object->MayHaveLayoutController() || (canvas && canvas->LayoutDrivesTransform()) ||
             (parent && parent->MayHaveLayoutController()))
             return false;
     }
@@ -115,7 +117,7 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
     if (auto* rect = object.GetComponent<RectTransform>())
     {
         auto* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay && canvas->IsRoot())
+        if (canvas && canvas->LayoutDrivesTransform())
         {
             // An overlay canvas covers the screen; its world space is screen points.
             Vec2 screen = Screen::Size(object.GetRuntime());
