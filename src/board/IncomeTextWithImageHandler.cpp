@@ -38,7 +38,13 @@ float IncomeTextWithImageHandler::LifetimeLeftAlong(Engine::Vec2 shift) const
 {
     if (!_area || _atTheTop)
         return _lifetimeLeft;
-    const Engine::Rect bounds = WorldBounds();
+    return LifetimeLeftAlong(WorldBounds(), shift);
+}
+
+float IncomeTextWithImageHandler::LifetimeLeftAlong(const Engine::Rect& bounds, Engine::Vec2 shift) const
+{
+    if (!_area || _atTheTop)
+        return _lifetimeLeft;
     const float rise = DriftPerSecond.y * AnimationSpeed;
     const float room = _area->y + _area->height - (bounds.y + bounds.height + shift.y);
     const float toTheTop = rise > 0.0f ? std::max(0.0f, room / rise) : _lifetimeLeft;
@@ -75,7 +81,12 @@ Engine::Rect IncomeTextWithImageHandler::WorldBounds() const
 
 Engine::Rect IncomeTextWithImageHandler::WorldBoundsAfter(float seconds, Engine::Vec2 shift) const
 {
-    Engine::Rect bounds = WorldBounds();
+    return WorldBoundsAfter(WorldBounds(), seconds, shift);
+}
+
+Engine::Rect IncomeTextWithImageHandler::WorldBoundsAfter(Engine::Rect bounds, float seconds,
+                                                          Engine::Vec2 shift) const
+{
     const Engine::Vec3 drift = DriftPerSecond * (AnimationSpeed * seconds);
     bounds.x += drift.x + shift.x;
     bounds.y += drift.y + shift.y;

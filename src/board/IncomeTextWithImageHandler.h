@@ -47,10 +47,13 @@ public:
     // Where it will cover after that many more seconds of drifting, moved by the shift and held
     // inside its area (at today's size: it only shrinks from here).
     Engine::Rect WorldBoundsAfter(float seconds, Engine::Vec2 shift = {}) const;
+    // The same from bounds taken once: the world matrix walk is the costly part.
+    Engine::Rect WorldBoundsAfter(Engine::Rect bounds, float seconds, Engine::Vec2 shift) const;
     // Moves it in the world, still inside its area.
     void MoveBy(Engine::Vec2 offset);
     // The life it has left once started from here moved by the shift, cut short at the top.
     float LifetimeLeftAlong(Engine::Vec2 shift = {}) const;
+    float LifetimeLeftAlong(const Engine::Rect& bounds, Engine::Vec2 shift) const;
     // True from StartAnimation until its life runs out.
     bool IsRising() const { return _lifetimeLeft > 0.0f && Object().ActiveInHierarchy(); }
 

@@ -35,30 +35,42 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
 
 bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
 {
-    std::vector<const IncomeTextWithImageHandler*> rising;
+    // Each text's bounds are taken once: the paths below are sampled many times.
+    struct Rising
+    {
+        const IncomeTextWithImageHandler* text;
+        Engine::Rect now;
+        float life;
+    };
+    std::vector<Rising> rising;
     rising.reserve(_created.size());
     for (const auto& handle : _created)
         if (const IncomeTextWithImageHandler* other = handle.Get();
             other && other != &text && other->IsRising())
-            rising.push_back(other);
+        {
+            const Engine::Rect now = other->WorldBounds();
+            rising.push_back({other, now, other->LifetimeLeftAlong(now, {})});
+        }
     if (rising.empty())
         return true;
     // Its path sampled over its life against each other text's for as long as that one lives.
     constexpr int Samples = 10;
-    const float height = text.WorldBounds().height;
+    const Engine::Rect mineNow = text.WorldBounds();
+    const float height = mineNow.height;
     const float step = height * 0.5f;
     auto overlap = [&](float offset)
     {
-        const float life = text.LifetimeLeftAlong({0.0f, offset});
+        const float life = text.LifetimeLeftAlong(mineNow, {0.0f, offset});
         float worst = 0.0f;
         for (int i = 0; i <= Samples; ++i)
         {
             const float t = life * static_cast<float>(i) / Samples;
-            const Engine::Rect mine = text.WorldBoundsAfter(t, {0.0f, offset});
-            for (const IncomeTextWithImageHandler* other : rising)
-                if (t < other->LifetimeLeftAlong())
+            const Engine::Rect mine = text.WorldBoundsAfter(mineNow, t, {0.0f, offset});
+            for (const Rising& other : rising)
+                if (t < other.life)
                 {
-                    const Engine::Rect common = mine.Intersect(other->WorldBoundsAfter(t));
+                    const Engine::Rect common =
+                        mine.Intersect(other.text->WorldBoundsAfter(other.now, t, {}));
                     if (common.width > 0.0f && common.height > 0.0f)
                         worst += common.width * common.height;
                 }

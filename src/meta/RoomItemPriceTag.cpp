@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
 namespace ZembraClicker
 {
 
@@ -26,6 +28,18 @@ void RoomItemPriceTag::UpdateState(bool canBuy, Engine::Vec2 screenPosition, int
         if (auto* text = _widgets.PriceText.Get())
             text->SetText(price->ToString());
     _currentItemId = itemId;
+}
+
+Engine::Vec2 RoomItemPriceTag::KeptWithin(Engine::Vec2 wanted, Engine::Vec2 size, const Engine::Rect& area)
+{
+    auto axis = [](float value, float half, float low, float high)
+    {
+        if (high - low < 2.0f * half)
+            return (low + high) * 0.5f;
+        return std::clamp(value, low + half, high - half);
+    };
+    return {axis(wanted.x, size.x * 0.5f, area.Min().x, area.Max().x),
+            axis(wanted.y, size.y * 0.5f, area.Min().y, area.Max().y)};
 }
 
 void RoomItemPriceTag::OnTagClicked()

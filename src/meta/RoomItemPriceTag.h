@@ -40,6 +40,9 @@ public:
     void UpdateState(bool canBuy, Engine::Vec2 screenPosition, int itemId,
                      const std::optional<BigInt>& price);
     void OnTagClicked();
+    // The centre nearest to wanted that keeps a tag of that size wholly inside area (the area's
+    // centre on an axis the tag is wider than).
+    static Engine::Vec2 KeptWithin(Engine::Vec2 wanted, Engine::Vec2 size, const Engine::Rect& area);
     int CurrentItemId() const { return _currentItemId; }
 
 private:

@@ -9,8 +9,10 @@
 #include "engine/render/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/Screen.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "meta/RoomItemPriceTag.h"
 #include "meta/RoomsRecordRules.h"
 #include "meta/RoomsSaveSlot.h"
@@ -19,6 +21,7 @@
 #include "services/AssetBundlesManager.h"
 #include "services/ResourcesManager.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace ZembraClicker
@@ -36,6 +39,9 @@ struct TagAnchorOffset
 };
 constexpr TagAnchorOffset TagAnchorOffsets[] = {
     {1, 1, {0.15f, -2.47f}}, {2, 3, {-3.41f, 4.61f}}, {5, 5, {-4.98f, 6.85f}}};
+
+// Design units kept between a tag and the screen's sides.
+constexpr float EdgeMargin = 16.0f;
 
 void SetShown(const Engine::Handle<Engine::GameObject>& handle, bool shown)
 {
@@ -76,6 +82,16 @@ void RoomScreenController::Construct(ResourcesManager& resources, AssetBundlesMa
                                 { RoomItemBoughtAction(roomItemId, skinId); });
     _subscriptions.emplace_back(cameraMovedToRoomScreen, [this] { OnCameraArrivedInRoom(); });
     _subscriptions.emplace_back(cameraMovedToMainScreen, [this] { OnCameraLeftRoom(); });
+}
+
+void RoomScreenController::SetWidgets(Widgets widgets)
+{
+    _widgets = std::move(widgets);
+    _arrowClicks.clear();
+    if (auto* next = _widgets.NextRoomButton.Get())
+        _arrowClicks.emplace_back(next->onClick, [this] { LoadNextRoom(); });
+    if (auto* previous = _widgets.PrevRoomButton.Get())
+        _arrowClicks.emplace_back(previous->onClick, [this] { LoadPreviousRoom(); });
 }
 
 void RoomScreenController::LoadGameData(GameSaveDtoV2& document)
@@ -325,6 +341,7 @@ void RoomScreenController::UpdatePriceTags()
     const RoomInfoSaveEntryDto* room = RoomsRecordRules::FindRoom(*_roomsSaveEntryDto, _currentRoomId);
     const Engine::Camera* camera = Engine::Camera::Main(GetRuntime());
     std::size_t used = 0;
+    const Engine::Rect area = TagArea();
     if (room && camera && _player)
         for (std::size_t position : RoomsRecordRules::PriceTagItemPositions(*room))
         {
@@ -347,12 +364,33 @@ void RoomScreenController::UpdatePriceTags()
                         anchor = parent->WorldPosition() +
                                  Engine::Vec3{offset.Offset.x * scale, offset.Offset.y * scale, 0.0f};
                     }
-            tag->UpdateState(_player->GetCurrentMoney() >= skin->Price,
-                             camera->WorldToScreenPoint(anchor.XY()), item.RoomItemId, skin->Price.Clone());
+            // The anchors were placed on other art; ours can put one at the screen's edge.
+            const Engine::Vec2 size = Engine::RectTransform::Of(tag->Object()).ScreenRect().Size();
+            const Engine::Vec2 centre =
+                RoomItemPriceTag::KeptWithin(camera->WorldToScreenPoint(anchor.XY()), size, area);
+            tag->UpdateState(_player->GetCurrentMoney() >= skin->Price, centre, item.RoomItemId,
+                             skin->Price.Clone());
             ++used;
         }
     for (std::size_t i = used; i < _widgets.RoomItemPriceTags.size(); ++i)
         SetShown(_widgets.RoomItemPriceTags[i], false);
+}
+
+Engine::Rect RoomScreenController::TagArea() const
+{
+    const Engine::Rect safe = Engine::Screen::SafeArea(GetRuntime());
+    float bottom = safe.Min().y;
+    float top = safe.Max().y;
+    for (const auto& handle : _widgets.BottomRow)
+        if (const auto* rect = handle.Get(); rect && rect->Object().ActiveInHierarchy())
+            bottom = std::max(bottom, rect->ScreenRect().Max().y);
+    for (const auto& handle : _widgets.TopRow)
+        if (const auto* rect = handle.Get(); rect && rect->Object().ActiveInHierarchy())
+            top = std::min(top, rect->ScreenRect().Min().y);
+    // A tag whose tip touches the screen's edge looks cut off even when it is not.
+    const float margin = EdgeMargin * Engine::Screen::DesignScale(GetRuntime());
+    return Engine::Rect::FromMinMax({safe.Min().x + margin, bottom},
+                                    {safe.Max().x - margin, std::max(bottom, top)});
 }
 
 void RoomScreenController::UpdateMainScreenMarker()
@@ -412,6 +450,7 @@ void RoomScreenController::RoomItemBoughtAction(int roomItemId, int skinId)
 void RoomScreenController::OnDestroy()
 {
     _subscriptions.clear();
+    _arrowClicks.clear();
 }
 
 } // namespace ZembraClicker

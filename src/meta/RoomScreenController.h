@@ -7,6 +7,7 @@
 // The record is the current world's own (RoomsSaveSlot).
 #include "engine/base/Event.h"
 #include "engine/base/Handle.h"
+#include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 #include "foundation/GameEnvironment.h"
 #include "save/GameSaveDtoV2.h"
@@ -18,6 +19,7 @@
 namespace Engine
 {
 class Button;
+class RectTransform;
 class SkeletonAnimation;
 class SpriteRenderer;
 class Text;
@@ -53,6 +55,10 @@ public:
         Engine::Handle<Engine::Button> NextRoomButton;
         Engine::Handle<Engine::Button> PrevRoomButton;
         std::vector<Engine::Handle<RoomItemPriceTag>> RoomItemPriceTags;
+        // The controls above and below the room: a tag pushed by its anchor under one of them would
+        // hide it or be taken for it, so tags keep to the band between the two rows.
+        std::vector<Engine::Handle<Engine::RectTransform>> TopRow;
+        std::vector<Engine::Handle<Engine::RectTransform>> BottomRow;
         Engine::Handle<Engine::GameObject> RoomButtonAttentionNewGo;
         Engine::Handle<Engine::GameObject> RoomButtonAttentionGo;
         Engine::Handle<Engine::Text> RoomTitleText;
@@ -67,7 +73,8 @@ public:
     using SelectorOpener =
         std::function<void(RoomItemInfoSaveEntryDto& item, Engine::SpriteRenderer& picture)>;
 
-    void SetWidgets(Widgets widgets) { _widgets = std::move(widgets); }
+    // Takes the room screen's pieces and answers its arrows.
+    void SetWidgets(Widgets widgets);
     // The camera events tell the controller when the room screen is on and off; analytics may be
     // missing (no bought-skin events then).
     void Construct(ResourcesManager& resources, AssetBundlesManager& bundles, ConfigsManager& configs,
@@ -110,6 +117,8 @@ protected:
 private:
     void UpdateRoomSpritesAndColliders();
     void UpdatePriceTags();
+    // Where tags may lie on screen now: the safe area between the top and the bottom row.
+    Engine::Rect TagArea() const;
     void UpdateMainScreenMarker();
     void HideTags();
     void OnCameraArrivedInRoom();
@@ -135,6 +144,7 @@ private:
     double _notificationLastUpdateTime = -1000.0;
     double _tagsLastUpdateTime = 0.0;
     std::vector<Engine::Subscription> _subscriptions;
+    std::vector<Engine::Subscription> _arrowClicks;
 };
 
 } // namespace ZembraClicker

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "foundation/GlobalConstants.h"
 #include "meta/RoomItemPriceTag.h"
 #include "ui/NumberedRowControls.h"
@@ -28,6 +29,9 @@ constexpr float CreatureUnitsPerPixel = 0.0056f * 1.25f / RoomScreenBuilder::Roo
 // Inside the screen's edge: a tab half off it is cut, and its badges would be too.
 constexpr Vec2 TabSize{RoomScreenBuilder::EdgeTabWidth, 180.0f};
 constexpr Vec2 TagSize{250.0f, 96.0f};
+// The tag art's mark is drawn from 80 % of its width on; the coin covers the left 80 units.
+constexpr float PriceLeft = 80.0f;
+constexpr float PriceWidth = TagSize.x * 0.79f - PriceLeft;
 constexpr Vec2 ArrowSize{130.0f, 130.0f};
 constexpr Engine::Color MoneyShade = Engine::Color::FromRgb(0x1c1030).WithAlpha(0.55f);
 
@@ -50,8 +54,10 @@ RoomItemPriceTag& PriceTag(const UiBuilder& ui, GameObject& parent, int index)
     background.SetRaycastTarget(true);
     auto& button = background.Object().AddComponent<Engine::Button>();
     ui.Image(root.Object(), "Coin", "IconCoin", {0.0f, 0.5f}, {46.0f, 4.0f}, {62.0f, 62.0f});
-    auto& price =
-        UiBuilder::Label(root.Object(), "PriceText", "", 44.0f, {0.5f, 0.5f}, {30.0f, 4.0f}, {170.0f, 70.0f});
+    // The price keeps to the space between the coin and the art's tick or lock, shrinking there
+    // for long prices rather than running into the mark.
+    auto& price = UiBuilder::Label(root.Object(), "PriceText", "", 44.0f, {0.0f, 0.5f},
+                                   {PriceLeft + PriceWidth * 0.5f, 4.0f}, {PriceWidth, 70.0f});
     tag.SetWidgets({ui.Sprite("PriceTagPositive"), ui.Sprite("PriceTagNegative"),
                     background.GetHandle<Engine::Image>(), price.GetHandle<Engine::Text>(),
                     button.GetHandle<Engine::Button>()});
@@ -124,6 +130,10 @@ RoomScreenBuilder::Parts RoomScreenBuilder::Build(const UiBuilder& ui, Engine::S
     auto& moneyText = UiBuilder::Label(money.Object(), "RoomMoneyText", "", 56.0f, {0.5f, 0.5f},
                                        {30.0f, 2.0f}, {380.0f, 80.0f});
     w.RoomMoneyText = moneyText.GetHandle<Engine::Text>();
+    for (GameObject* control : {&previous.Object(), &title.Object(), &next.Object(), &money.Object()})
+        w.TopRow.push_back(Engine::RectTransform::Of(*control).GetHandle<Engine::RectTransform>());
+    for (GameObject* control : {&quests.Object(), &back.Object()})
+        w.BottomRow.push_back(Engine::RectTransform::Of(*control).GetHandle<Engine::RectTransform>());
     for (int i = 0; i < 3; ++i)
         w.RoomItemPriceTags.push_back(PriceTag(ui, tags, i).GetHandle<RoomItemPriceTag>());
     roomUi.SetActive(false);

@@ -407,7 +407,18 @@ TEST(RankingInfoDto, ReadsWhatItWritesAndRefusesWrongKinds)
 
     for (const char* bad :
          {"[]", "{\"RankingTableDtos\": []}", "{\"TourneyStartDate\": \"soon\", \"RankingTableDtos\": []}",
-          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [{\"Name\": 1}]}"})
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [{\"Name\": 1}]}",
+          // Numbers an int cannot hold: refused, never converted with undefined behaviour.
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"TourneyStartGameItemLevel\": 1e300, "
+          "\"RankingTableDtos\": []}",
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"TourneyStartGameItemLevel\": 4294967296, "
+          "\"RankingTableDtos\": []}",
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [], "
+          "\"PendingRewards\": "
+          "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": -1e20, \"HardCurrency\": 5}]}",
+          "{\"TourneyStartDate\": \"2024-03-04T00:00:01+00:00\", \"RankingTableDtos\": [], "
+          "\"PendingRewards\": "
+          "[{\"TourneyStartDate\": \"2024-02-26T00:00:01+00:00\", \"Place\": 3, \"HardCurrency\": 2.5}]}"})
         EXPECT_FALSE(RankingInfoDto::FromJsonText(bad, error)) << bad;
 }
 

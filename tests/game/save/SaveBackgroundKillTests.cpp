@@ -234,20 +234,32 @@ TEST(SaveKillDuringAutoSaves, EveryRestartReadsAWholeDocumentNoOlderThanTheLastC
         ASSERT_EQ(::read(channel[0], &ready, sizeof ready), static_cast<ssize_t>(sizeof ready))
             << "round " << round << ": the saving child died while loading";
         ASSERT_EQ(ready, 0);
-        ::usleep(static_cast<useconds_t>(microseconds(random)));
+        int handedOver = confirmed;
+        int value = 0;
+        auto note = [&](int reported)
+        {
+            if (reported > 0)
+                confirmed = std::max(confirmed, reported);
+            else
+                handedOver = std::max(handedOver, -reported);
+        };
+        // Every tenth round kills only after a save was confirmed, so a slow machine whose writes
+        // outlast the random waits still proves something.
+        if (round % 10 == 9)
+            while (::read(channel[0], &value, sizeof value) == sizeof value)
+            {
+                note(value);
+                if (value > 0)
+                    break;
+            }
+        else
+            ::usleep(static_cast<useconds_t>(microseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "round " << round << ": the saving child stopped by itself";
-        int handedOver = confirmed;
-        int value = 0;
         while (::read(channel[0], &value, sizeof value) == sizeof value)
-        {
-            if (value > 0)
-                confirmed = std::max(confirmed, value);
-            else
-                handedOver = std::max(handedOver, -value);
-        }
+            note(value);
         ::close(channel[0]);
 
         Engine::Clock clock;

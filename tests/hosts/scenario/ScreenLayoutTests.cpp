@@ -18,6 +18,8 @@
 #include "engine/ui/RectTransform.h"
 #include "hosts/common/HeadlessTextMeasurer.h"
 #include "hosts/common/HostSession.h"
+#include "meta/RoomItemPriceTag.h"
+#include "meta/RoomScreenController.h"
 #include "ui/BackgroundEdgeExtension.h"
 #include "ui/MainUiCanvasHandler.h"
 
@@ -443,6 +445,72 @@ TEST_P(RoomBackground, KeepsItsWidthAndCoversTheScreen)
                                                  << " is under " << e.path << " " << Describe(e.rect);
     }
     EXPECT_GT(shown, 5) << "the room shows too few items to judge";
+
+    // Every room's price tags, each list position in turn (the three first items still for sale get
+    // tags, so owning three more moves them on), lie inside the safe area between the top and the
+    // bottom row, with long prices on some; the price stays left of the art's tick or lock.
+    std::vector<Element> rows = topBar;
+    for (const char* name : {"RoomQuestsButton", "RoomBackButton"})
+    {
+        Engine::GameObject* object = canvas->FindInDescendants(name);
+        ASSERT_NE(object, nullptr) << name;
+        rows.push_back({name, Engine::RectTransform::Of(*object).ScreenRect(), object});
+    }
+    // The mark on the tag art starts at this share of its width.
+    constexpr float MarkStarts = 0.8f;
+    Engine::GameObject* roomRoot = runtime.Find("RoomScreen");
+    ASSERT_NE(roomRoot, nullptr);
+    auto* rooms = roomRoot->GetComponent<ZembraClicker::RoomScreenController>();
+    ASSERT_NE(rooms, nullptr);
+    ASSERT_NE(rooms->GetRoomsInfo(), nullptr);
+    const Engine::Rect safe = Engine::Screen::SafeArea(runtime);
+    const std::size_t roomCount = rooms->GetRoomsInfo()->RoomsInfo.size();
+    ASSERT_GE(roomCount, 5u) << "room 5 is the one whose anchor reaches the corner";
+    int tagsSeen = 0;
+    for (std::size_t roomIndex = 0; roomIndex < roomCount; ++roomIndex)
+    {
+        if (roomIndex > 0)
+            rooms->LoadNextRoom();
+        ASSERT_EQ(rooms->CurrentRoomId(), static_cast<int>(roomIndex) + 1);
+        auto& roomItems = rooms->GetRoomsInfo()->RoomsInfo[roomIndex].RoomItemsInfoList;
+        for (std::size_t owned = 0; owned < roomItems.size(); owned += 3)
+        {
+            for (std::size_t i = 0; i < roomItems.size(); ++i)
+                for (auto& skin : roomItems[i].RoomItemSkinsList)
+                {
+                    if (i < owned)
+                        skin.Owned = true;
+                    else if (i % 2 == 1 && !skin.Owned)
+                        skin.Price = ZembraClicker::BigInt("123456789");
+                }
+            frames(70);
+            for (const auto& handle : rooms->PriceTags())
+            {
+                const ZembraClicker::RoomItemPriceTag* tag = handle.Get();
+                if (!tag || !tag->Object().ActiveInHierarchy())
+                    continue;
+                ++tagsSeen;
+                const std::string where = "room " + std::to_string(roomIndex + 1) + " item " +
+                                          std::to_string(tag->CurrentItemId()) + " ";
+                const Engine::Rect rect = Engine::RectTransform::Of(tag->Object()).ScreenRect();
+                EXPECT_TRUE(Inside(rect, safe))
+                    << where << Describe(rect) << " leaves the safe area " << Describe(safe);
+                for (const Element& e : rows)
+                    EXPECT_FALSE(Overlap(rect, e.rect))
+                        << where << Describe(rect) << " is under " << e.path << " " << Describe(e.rect);
+                const Engine::GameObject* priceObject = tag->Object().FindInDescendants("PriceText");
+                ASSERT_NE(priceObject, nullptr);
+                const auto* price = priceObject->GetComponent<Engine::Text>();
+                ASSERT_NE(price, nullptr);
+                EXPECT_TRUE(LayoutTest::FitsItsBox(*price)) << where << price->Content() << " does not fit";
+                const Engine::Rect drawn = DrawnRect(*price);
+                EXPECT_LE(drawn.Max().x, rect.Min().x + rect.width * MarkStarts)
+                    << where << price->Content() << " " << Describe(drawn) << " runs into the mark of "
+                    << Describe(rect);
+            }
+        }
+    }
+    EXPECT_GT(tagsSeen, static_cast<int>(roomCount) * 6) << "too few tags shown to judge";
     session.Quit();
 }
 
