@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <limits>
+
 namespace ZembraClicker
 {
 
@@ -36,14 +38,8 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
 bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
 {
     // Each text's bounds are taken once: the paths below are sampled many times.
-    struct Rising
-    {
-        const IncomeTextWithImageHandler* text;
-        Engine::Rect now;
-        float life;
-    };
-    std::vector<Rising> rising;
-    rising.reserve(_created.size());
+    std::vector<Rising>& rising = _rising;
+    rising.clear();
     for (const auto& handle : _created)
         if (const IncomeTextWithImageHandler* other = handle.Get();
             other && other != &text && other->IsRising())
@@ -58,31 +54,54 @@ bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
     const Engine::Rect mineNow = text.WorldBounds();
     const float height = mineNow.height;
     const float step = height * 0.5f;
-    auto overlap = [&](float offset)
+    // Most starts share one life (only those pressed against the top live less), so the others'
+    // sampled bounds are worked out once per life rather than once per start tried.
+    std::vector<Engine::Rect>& othersAt = _othersAt;
+    othersAt.clear();
+    float othersLife = -1.0f;
+    auto sampleOthers = [&](float life)
     {
-        const float life = text.LifetimeLeftAlong(mineNow, {0.0f, offset});
-        float worst = 0.0f;
+        if (life == othersLife && !othersAt.empty())
+            return;
+        othersLife = life;
+        othersAt.clear();
         for (int i = 0; i <= Samples; ++i)
         {
             const float t = life * static_cast<float>(i) / Samples;
-            const Engine::Rect mine = text.WorldBoundsAfter(mineNow, t, {0.0f, offset});
             for (const Rising& other : rising)
-                if (t < other.life)
+                othersAt.push_back(other.text->WorldBoundsAfter(other.now, t, {}));
+        }
+    };
+    // The overlap only grows sample by sample: once it reaches the best so far, this start
+    // cannot win and the rest need not be summed.
+    auto overlap = [&](float offset, float enough)
+    {
+        const float life = text.LifetimeLeftAlong(mineNow, {0.0f, offset});
+        sampleOthers(life);
+        float worst = 0.0f;
+        const Engine::Rect* others = othersAt.data();
+        for (int i = 0; i <= Samples; ++i, others += rising.size())
+        {
+            const float t = life * static_cast<float>(i) / Samples;
+            const Engine::Rect mine = text.WorldBoundsAfter(mineNow, t, {0.0f, offset});
+            for (std::size_t j = 0; j < rising.size(); ++j)
+                if (t < rising[j].life)
                 {
-                    const Engine::Rect common =
-                        mine.Intersect(other.text->WorldBoundsAfter(other.now, t, {}));
+                    const Engine::Rect common = mine.Intersect(others[j]);
                     if (common.width > 0.0f && common.height > 0.0f)
                         worst += common.width * common.height;
                 }
+            if (worst >= enough)
+                return worst;
         }
         return worst;
     };
     float best = 0.0f;
-    float bestOverlap = overlap(0.0f);
+    float bestOverlap = overlap(0.0f, std::numeric_limits<float>::infinity());
     for (int k = 1; bestOverlap > 0.0f && static_cast<float>(k) * step <= MaxStagger; ++k)
         for (const float offset : {-static_cast<float>(k) * step, static_cast<float>(k) * step})
         {
-            const float o = overlap(offset);
+            const float o = overlap(offset, bestOverlap);
             if (o < bestOverlap)
             {
                 best = offset;

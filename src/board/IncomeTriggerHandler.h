@@ -59,6 +59,14 @@ private:
         float waited;
     };
 
+    // Another text still rising, as Stagger sees it.
+    struct Rising
+    {
+        const IncomeTextWithImageHandler* text;
+        Engine::Rect now;
+        float life;
+    };
+
     TextFactory _incomeFxTemplate;
     std::deque<Engine::Handle<IncomeTextWithImageHandler>> _incomeFxPool;
     std::vector<Engine::Handle<IncomeTextWithImageHandler>> _created;
@@ -66,6 +74,9 @@ private:
     std::vector<Engine::Subscription> _subscriptions;
     int _createdCount = 0;
     std::optional<Engine::Rect> _area;
+    // Stagger's working lists, kept so that a payment allocates nothing once they have grown.
+    std::vector<Rising> _rising;
+    std::vector<Engine::Rect> _othersAt;
 };
 
 } // namespace ZembraClicker
