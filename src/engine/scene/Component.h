@@ -113,6 +113,16 @@ private:
     bool _tearingDown = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
+    // Whether the object is active in the hierarchy, kept by the runtime's activation walks so
+    // the frame's lists need no walk up the parents for each entry.
+    bool _objectActive = false;
+    // The frame's update lists keep the entries of objects hidden since they were built. An
+    // entry runs in a frame only if its object was active when the frame's lists were taken:
+    // the list serial it was entered under, the frame it was last activated in, and the frame
+    // in which it was active at that moment but hidden since.
+    std::uint64_t _listedSerial = 0;
+    std::uint64_t _activatedFrame = 0;
+    std::uint64_t _activeAtFrameStart = 0;
 };
 
 } // namespace Engine

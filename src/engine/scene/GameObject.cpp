@@ -205,7 +205,7 @@ void GameObject::SetActive(bool active)
         return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    _runtime.MarkStructureChanged();
+    _runtime.MarkActivationChanged();
     PropagateActive(wasActive);
 }
 
@@ -288,6 +288,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         _firstOfKind[std::size_t(ref.Kind())] = &ref;
     if (ref.AsLayoutController())
         _mayHaveLayoutController = true;
+    ref._objectActive = ActiveInHierarchy();
     _components.push_back(std::move(component));
     _runtime.RegisterPending(ref);
 }

@@ -153,12 +153,32 @@ private:
     friend class Scene;
 
     // Something that decides which components a frame updates, or in what order, changed: a
-    // component or object added, destroyed or moved, an object activated or deactivated.
-    void MarkStructureChanged() { ++_structureVersion; }
-    // Whether nothing of that kind happened since the update list was built: every component
-    // on it is then alive and on an object active in the hierarchy.
-    bool UpdateListCurrent() const { return _structureVersion == _updateListVersion; }
+    // component or object added, destroyed or moved.
+    void MarkStructureChanged()
+    {
+        ++_structureVersion;
+        ++_listChanges;
+    }
+    // An object's own active flag changed. The layout reads it like structure; the update lists
+    // keep the entries of a hidden object and skip them, so showing it again needs no rebuild.
+    void MarkActivationChanged()
+    {
+        ++_structureVersion;
+        ++_activationChanges;
+    }
+    // Whether nothing that adds, removes or reorders entries happened since the update list
+    // was built: every component on it is then alive.
+    bool UpdateListCurrent() const { return _listChanges == _updateListVersion; }
+    // Whether, on top of that, no object was shown or hidden: every entry is then active.
+    bool UpdateListAllActive() const
+    {
+        return UpdateListCurrent() && _activationChanges == _updateListActivations;
+    }
     bool ShouldRun(const Handle<Component>& handle) const;
+    // The active-in-hierarchy flags of a subtree that just turned active or inactive, set before
+    // any of its hooks run (a hook may turn it back).
+    void NoteActivated(const std::vector<Handle<Component>>& components);
+    void NoteDeactivated(const std::vector<Handle<Component>>& components);
     void RebuildUpdateList();
     void AddToUpdateLists(GameObject& object);
     void RegisterPending(Component& component);
@@ -203,6 +223,12 @@ private:
     std::uint64_t _layoutVersion = 0;
     std::vector<Handle<GameObject>> _layoutMoved;
     std::uint64_t _updateListVersion = ~std::uint64_t(0);
+    std::uint64_t _listChanges = 0;
+    std::uint64_t _activationChanges = 0;
+    std::uint64_t _updateListActivations = 0;
+    // Bumped at each rebuild of the lists, and at each frame's start (where the lists are taken).
+    std::uint64_t _listSerial = 0;
+    std::uint64_t _frameIndex = 0;
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
     std::vector<std::unique_ptr<GameObject>> _graveyard;
