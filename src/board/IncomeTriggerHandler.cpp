@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <array>
 #include <limits>
 
 namespace ZembraClicker
@@ -45,7 +46,8 @@ bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
             other && other != &text && other->IsRising())
         {
             const Engine::Rect now = other->WorldBounds();
-            rising.push_back({other, now, other->LifetimeLeftAlong(now, {})});
+            const float life = other->LifetimeLeftAlong(now, {});
+            rising.push_back({other, now, life, PathBox::Of(other->PathBoundsFor(now, life))});
         }
     if (rising.empty())
         return true;
@@ -54,40 +56,34 @@ bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
     const Engine::Rect mineNow = text.WorldBounds();
     const float height = mineNow.height;
     const float step = height * 0.5f;
-    // Most starts share one life (only those pressed against the top live less), so the others'
-    // sampled bounds are worked out once per life rather than once per start tried.
-    std::vector<Engine::Rect>& othersAt = _othersAt;
-    othersAt.clear();
-    float othersLife = -1.0f;
-    auto sampleOthers = [&](float life)
-    {
-        if (life == othersLife && !othersAt.empty())
-            return;
-        othersLife = life;
-        othersAt.clear();
-        for (int i = 0; i <= Samples; ++i)
-        {
-            const float t = life * static_cast<float>(i) / Samples;
-            for (const Rising& other : rising)
-                othersAt.push_back(other.text->WorldBoundsAfter(other.now, t, {}));
-        }
-    };
     // The overlap only grows sample by sample: once it reaches the best so far, this start
-    // cannot win and the rest need not be summed.
+    // cannot win and the rest need not be summed. A text whose path box misses this one's adds
+    // nothing at any sample and is left out.
     auto overlap = [&](float offset, float enough)
     {
         const float life = text.LifetimeLeftAlong(mineNow, {0.0f, offset});
-        sampleOthers(life);
+        std::array<Engine::Rect, Samples + 1> mine;
+        PathBox mineBox;
+        for (int i = 0; i <= Samples; ++i)
+        {
+            mine[std::size_t(i)] =
+                text.WorldBoundsAfter(mineNow, life * static_cast<float>(i) / Samples, {0.0f, offset});
+            mineBox.Add(mine[std::size_t(i)]);
+        }
+        std::vector<std::size_t>& near = _near;
+        near.clear();
+        for (std::size_t j = 0; j < rising.size(); ++j)
+            if (mineBox.Meets(rising[j].path))
+                near.push_back(j);
         float worst = 0.0f;
-        const Engine::Rect* others = othersAt.data();
-        for (int i = 0; i <= Samples; ++i, others += rising.size())
+        for (int i = 0; i <= Samples && !near.empty(); ++i)
         {
             const float t = life * static_cast<float>(i) / Samples;
-            const Engine::Rect mine = text.WorldBoundsAfter(mineNow, t, {0.0f, offset});
-            for (std::size_t j = 0; j < rising.size(); ++j)
-                if (t < rising[j].life)
+            for (const std::size_t j : near)
+                if (const Rising& other = rising[j]; t < other.life)
                 {
-                    const Engine::Rect common = mine.Intersect(others[j]);
+                    const Engine::Rect common =
+                        mine[std::size_t(i)].Intersect(other.text->WorldBoundsAfter(other.now, t, {}));
                     if (common.width > 0.0f && common.height > 0.0f)
                         worst += common.width * common.height;
                 }

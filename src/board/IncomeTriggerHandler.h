@@ -9,8 +9,10 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,12 +61,39 @@ private:
         float waited;
     };
 
+    // The corners a sampled path stays between, taken as Rect::Intersect takes them: two paths
+    // whose boxes do not overlap cannot overlap at any sample.
+    struct PathBox
+    {
+        float left = std::numeric_limits<float>::infinity();
+        float bottom = std::numeric_limits<float>::infinity();
+        float right = -std::numeric_limits<float>::infinity();
+        float top = -std::numeric_limits<float>::infinity();
+        static PathBox Of(const Engine::Rect& r)
+        {
+            PathBox box;
+            box.Add(r);
+            return box;
+        }
+        void Add(const Engine::Rect& r)
+        {
+            left = std::min(left, r.x);
+            bottom = std::min(bottom, r.y);
+            right = std::max(right, r.x + r.width);
+            top = std::max(top, r.y + r.height);
+        }
+        bool Meets(const PathBox& o) const
+        {
+            return right > o.left && o.right > left && top > o.bottom && o.top > bottom;
+        }
+    };
     // Another text still rising, as Stagger sees it.
     struct Rising
     {
         const IncomeTextWithImageHandler* text;
         Engine::Rect now;
         float life;
+        PathBox path;
     };
 
     TextFactory _incomeFxTemplate;
@@ -76,7 +105,7 @@ private:
     std::optional<Engine::Rect> _area;
     // Stagger's working lists, kept so that a payment allocates nothing once they have grown.
     std::vector<Rising> _rising;
-    std::vector<Engine::Rect> _othersAt;
+    std::vector<std::size_t> _near;
 };
 
 } // namespace ZembraClicker
