@@ -219,6 +219,70 @@ const std::vector<Change>& Changes()
         {"reparented", [](UiScene& s) { Find(s, "Safe/Panel/Inner/Leaf").SetParent(&Find(s, "Safe/List")); }},
         {"child order", [](UiScene& s) { Find(s, "Safe/List/C").SetAsFirstSibling(); }},
         {"item hidden", [](UiScene& s) { Find(s, "Safe/List/B").SetActive(false); }},
+        {"item shown", [](UiScene& s) { Find(s, "Safe/List/B").SetActive(true); },
+         [](UiScene& s) { Find(s, "Safe/List/B").SetActive(false); }},
+        // A free element (no layout group above it) shown, hidden or set is laid out alone.
+        {"free element hidden and its parent set",
+         [](UiScene& s)
+         {
+             Find(s, "Safe/Panel/Inner/Leaf").SetActive(false);
+             RectAt(s, "Safe/Panel/Inner").SetOffsetMin({60.0f, 30.0f});
+         }},
+        {"free element shown with a row resized while it was hidden",
+         [](UiScene& s) { Find(s, "Safe/Panel/Inner").SetActive(true); },
+         [](UiScene& s)
+         {
+             Find(s, "Safe/Panel/Inner").SetActive(false);
+             RectAt(s, "Safe/Panel/Inner/Row/Y").SetSizeDelta({260.0f, 50.0f});
+         }},
+        {"free element shown after its parent grew",
+         [](UiScene& s) { Find(s, "Safe/Panel/Inner/Leaf").SetActive(true); },
+         [](UiScene& s)
+         {
+             RectAt(s, "Safe/Panel/Inner/Leaf").Stretch();
+             Find(s, "Safe/Panel/Inner/Leaf").SetActive(false);
+             // Laid out at once, the hidden leaf too; the new screen only by passes, which skip it.
+             RectAt(s, "Safe/Panel").SetAnchors({0.1f, 0.1f}, {0.9f, 0.5f});
+             s.app->screenSize = {1170.0f, 2532.0f};
+         }},
+        {"free element shown, hidden and shown",
+         [](UiScene& s)
+         {
+             Find(s, "Safe/Panel/Inner").SetActive(true);
+             Find(s, "Safe/Panel/Inner").SetActive(false);
+             Find(s, "Safe/Panel/Inner").SetActive(true);
+         },
+         [](UiScene& s)
+         {
+             Find(s, "Safe/Panel/Inner").SetActive(false);
+             RectAt(s, "Safe/Panel/Inner/Row/X").SetSizeDelta({40.0f, 50.0f});
+         }},
+        {"free element resized",
+         [](UiScene& s) {
+             RectAt(s, "Safe/Panel/Inner/Leaf").SetSizeDelta({10.0f, 90.0f});
+         }},
+        {"free element with a fitting row set",
+         [](UiScene& s) {
+             RectAt(s, "Safe/Panel/Inner").SetOffsetMin({60.0f, 30.0f});
+         }},
+        {"free element set, moved, and a list item moved",
+         [](UiScene& s)
+         {
+             RectAt(s, "Safe/Panel/Inner/Leaf").SetSizeDelta({10.0f, 90.0f});
+             Find(s, "Safe/Panel/Inner/Leaf").SetLocalPosition({-8.0f, 3.0f, 0.0f});
+             Find(s, "Safe/List/A").SetLocalPosition({9.0f, 9.0f, 0.0f});
+         }},
+        {"free element shown and an item hidden",
+         [](UiScene& s)
+         {
+             Find(s, "Safe/Panel/Inner").SetActive(true);
+             Find(s, "Safe/List/C").SetActive(false);
+         },
+         [](UiScene& s)
+         {
+             Find(s, "Safe/Panel/Inner").SetActive(false);
+             RectAt(s, "Safe/Panel/Inner/Row/Y").SetSizeDelta({260.0f, 50.0f});
+         }},
         {"item destroyed", [](UiScene& s) { s.runtime.DestroyImmediate(Find(s, "Safe/Panel/Inner/Row/X")); }},
         {"item added",
          [](UiScene& s) {

@@ -91,6 +91,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition)
         Vec2 scale = local.Scale();
         _localScale = Vec3(scale.x, scale.y, _localScale.z);
         _localRotation = local.RotationDegrees();
+        _worldDirty = true;
     }
     PropagateActive(wasActive);
 }
@@ -206,6 +207,7 @@ void GameObject::SetActive(bool active)
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
     _runtime.MarkActivationChanged();
+    _runtime.NoteLayoutLocal(*this);
     PropagateActive(wasActive);
 }
 
@@ -227,8 +229,28 @@ Affine2D GameObject::LocalMatrix() const
 
 Affine2D GameObject::WorldMatrix() const
 {
-    Affine2D local = LocalMatrix();
-    return _parent ? _parent->WorldMatrix() * local : local;
+    if (_parent)
+    {
+        const Affine2D parentWorld = _parent->WorldMatrix();
+        // Stamps are never reused, so a new parent never matches the stamp of the old one.
+        if (_worldDirty || _worldParentStamp != _parent->_worldStamp)
+        {
+            _world = parentWorld * LocalMatrix();
+            _worldParentStamp = _parent->_worldStamp;
+            _worldStamp = _runtime.NextTransformStamp();
+            _worldDirty = false;
+        }
+        return _world;
+    }
+    // Stamp 0 stands for no parent: one worked out under a parent is worked out again.
+    if (_worldDirty || _worldParentStamp != 0)
+    {
+        _world = LocalMatrix();
+        _worldParentStamp = 0;
+        _worldStamp = _runtime.NextTransformStamp();
+        _worldDirty = false;
+    }
+    return _world;
 }
 
 Vec3 GameObject::WorldPosition() const
@@ -251,6 +273,7 @@ void GameObject::SetLocalPosition(Vec3 position)
 {
     const bool changed = !(position == _localPosition);
     _localPosition = position;
+    _worldDirty = true;
     if (changed && _firstOfKind[std::size_t(ComponentKind::RectTransform)])
         _runtime.NoteLayoutMoved(*this);
 }
@@ -259,6 +282,7 @@ void GameObject::SetLocalScale(Vec3 scale)
 {
     const bool changed = !(scale == _localScale);
     _localScale = scale;
+    _worldDirty = true;
     if (changed)
         MarkLayoutIfLaidOut();
 }
@@ -267,6 +291,7 @@ void GameObject::SetLocalRotation(float degrees)
 {
     const bool changed = !(degrees == _localRotation);
     _localRotation = degrees;
+    _worldDirty = true;
     if (changed)
         MarkLayoutIfLaidOut();
 }

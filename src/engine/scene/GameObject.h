@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -161,6 +162,13 @@ private:
     Vec3 _localPosition{};
     Vec3 _localScale = Vec3::One();
     float _localRotation = 0.0f;
+    // The world matrix as last worked out, good while the local transform is unchanged and the
+    // parent's matrix is the one (by its stamp) it was worked out against. Income labels and
+    // payment texts ask for it several times a frame; each matrix worked out gets a new stamp.
+    mutable Affine2D _world = Affine2D::Identity();
+    mutable std::uint64_t _worldStamp = 0;
+    mutable std::uint64_t _worldParentStamp = 0;
+    mutable bool _worldDirty = true;
     bool _activeSelf = true;
     bool _pendingDestroy = false;
     bool _tearingDown = false;

@@ -44,6 +44,19 @@ void Runtime::NoteLayoutMoved(GameObject& object)
     _layoutMoved.push_back(object.GetHandle());
 }
 
+void Runtime::NoteLayoutLocal(GameObject& object)
+{
+    // As with moves: past this many, a full pass is cheaper than the list.
+    constexpr std::size_t MaxLocal = 4096;
+    if (_layoutLocal.size() >= MaxLocal)
+    {
+        _layoutLocal.clear();
+        MarkLayoutChanged();
+        return;
+    }
+    _layoutLocal.push_back(object.GetHandle());
+}
+
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)
 {
     _sceneBuilders[index] = SceneEntry{std::move(name), std::move(builder)};

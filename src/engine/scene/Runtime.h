@@ -146,6 +146,16 @@ public:
         out.swap(_layoutMoved);
     }
     std::uint64_t StructureVersion() const { return _structureVersion; }
+    // The structure version without showing and hiding: objects added, destroyed or moved.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
+    // An element shown or hidden, or whose rect was set: when nothing else in the tree depends on
+    // it, the layout system lays out just its subtree instead of the whole tree.
+    void NoteLayoutLocal(GameObject& object);
+    void TakeLayoutLocal(std::vector<Handle<GameObject>>& out)
+    {
+        out.clear();
+        out.swap(_layoutLocal);
+    }
 
 private:
     friend class GameObject;
@@ -157,6 +167,7 @@ private:
     void MarkStructureChanged()
     {
         ++_structureVersion;
+        ++_treeVersion;
         ++_listChanges;
     }
     // An object's own active flag changed. The layout reads it like structure; the update lists
@@ -189,6 +200,8 @@ private:
         static const std::size_t slot = NextServiceSlot();
         return slot;
     }
+    // A new stamp for a world matrix just worked out (see GameObject::WorldMatrix).
+    std::uint64_t NextTransformStamp() { return ++_transformStamps; }
     void FlushDestroyed();
     void DoLoadScene(int index);
     void ActivateSubtree(GameObject& object);
@@ -222,6 +235,9 @@ private:
     std::uint64_t _structureVersion = 0;
     std::uint64_t _layoutVersion = 0;
     std::vector<Handle<GameObject>> _layoutMoved;
+    std::uint64_t _treeVersion = 0;
+    std::uint64_t _transformStamps = 0;
+    std::vector<Handle<GameObject>> _layoutLocal;
     std::uint64_t _updateListVersion = ~std::uint64_t(0);
     std::uint64_t _listChanges = 0;
     std::uint64_t _activationChanges = 0;

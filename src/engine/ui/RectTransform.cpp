@@ -138,9 +138,13 @@ RectTransform::State RectTransform::Snapshot() const
 
 void RectTransform::MarkIfChanged(const State& before)
 {
-    // A pass that moved anything is followed by another, until one changes nothing.
-    if (!(Snapshot() == before))
-        GetRuntime().MarkLayoutChanged();
+    // A pass that moved anything is followed by another, until one changes nothing; a change
+    // inside a free element's subtree laid out at once is the layout system's to follow up.
+    if (Snapshot() == before)
+        return;
+    if (const auto* layout = GetRuntime().GetService<LayoutSystem>(); layout && layout->FollowsUp(Object()))
+        return;
+    GetRuntime().MarkLayoutChanged();
 }
 
 void RectTransform::Resolve(const Rect& parentRect)
@@ -195,7 +199,12 @@ void RectTransform::ResolveNow()
 {
     if (IsDestroyed())
         return;
-    // Resolving the subtree alone leaves a layout group's other children to the next pass.
+    // Before the first element wakes there is no layout system yet, and no pass to skip.
+    if (auto* layout = GetRuntime().GetService<LayoutSystem>())
+    {
+        layout->ResolveSetRect(Object());
+        return;
+    }
     GetRuntime().MarkLayoutChanged();
     LayoutSystem::ResolveSubtree(Object(), false);
 }
