@@ -3,8 +3,10 @@
 // of 1/60 s, so `timesRealTime` is how many seconds of play one second of CPU simulates.
 #include "FullBoardSave.h"
 #include "engine/scene/Automation.h"
+#include "engine/ui/LayoutSystem.h"
 #include "hosts/common/HostSession.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
@@ -39,8 +41,14 @@ void BM_HeadlessFullBoardFrame(benchmark::State& state)
         if (auto failure =
                 automation.RunCommand("speedBoost", {{"command", "speedBoost"}, {"seconds", 100000}}))
             state.SkipWithError(failure->c_str());
+        auto& layout = session.GetRuntime().Service<Engine::LayoutSystem>();
+        const auto passesBefore = layout.PassCount();
         for (auto _ : state)
             session.Step(FrameSeconds);
+        // Full layout passes a frame; the rest are skipped or lay out only moved elements.
+        state.counters["layoutPassesPerFrame"] =
+            double(layout.PassCount() - passesBefore) /
+            double(std::max<benchmark::IterationCount>(state.iterations(), 1));
         session.Kill();
     }
     std::filesystem::remove_all(dataDir);

@@ -6,6 +6,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace ZembraClicker
 {
@@ -124,6 +126,26 @@ Engine::Rect IncomeTextWithImageHandler::WorldBoundsAfter(Engine::Rect bounds, f
     bounds.x += push.x;
     bounds.y += push.y;
     return bounds;
+}
+
+Engine::Rect IncomeTextWithImageHandler::PathBoundsFor(const Engine::Rect& bounds, float seconds) const
+{
+    // The drift is a straight line and keeping inside the area a clamp of it, so the path runs
+    // between where it starts and where it ends; only a text taller than its area jumps about.
+    if (_area && bounds.height > _area->height)
+    {
+        constexpr float Far = std::numeric_limits<float>::max() / 4.0f;
+        return {-Far, -Far, 2.0f * Far, 2.0f * Far};
+    }
+    const Engine::Rect from = WorldBoundsAfter(bounds, 0.0f, {});
+    const Engine::Rect to = WorldBoundsAfter(bounds, std::max(seconds, 0.0f), {});
+    const float left = std::min(from.x, to.x);
+    const float bottom = std::min(from.y, to.y);
+    const float right = std::max(from.x + from.width, to.x + to.width);
+    const float top = std::max(from.y + from.height, to.y + to.height);
+    const float margin =
+        1e-4f * (1.0f + std::max({std::abs(left), std::abs(bottom), std::abs(right), std::abs(top)}));
+    return {left - margin, bottom - margin, right - left + 2.0f * margin, top - bottom + 2.0f * margin};
 }
 
 Engine::Vec2 IncomeTextWithImageHandler::PushInside(const Engine::Rect& bounds) const

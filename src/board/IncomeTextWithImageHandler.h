@@ -67,6 +67,9 @@ public:
     Engine::Rect WorldBoundsAfter(float seconds, Engine::Vec2 shift = {}) const;
     // The same from bounds taken once: the world matrix walk is the costly part.
     Engine::Rect WorldBoundsAfter(Engine::Rect bounds, float seconds, Engine::Vec2 shift) const;
+    // A box the bounds stay inside while they drift from these for that many seconds, with a
+    // margin for rounding (everywhere, when the text is too tall for its area to tell).
+    Engine::Rect PathBoundsFor(const Engine::Rect& bounds, float seconds) const;
     // Moves it in the world, still inside its area.
     void MoveBy(Engine::Vec2 offset);
     // The life it has left once started from here moved by the shift, cut short at the top.

@@ -2,6 +2,9 @@
 
 #include "engine/scene/GameObject.h"
 
+#include <array>
+#include <limits>
+
 namespace ZembraClicker
 {
 
@@ -47,20 +50,15 @@ void IncomeTriggerHandler::TriggerIncomeFx(const std::string& text, Engine::Vec3
 bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
 {
     // Each text's bounds are taken once: the paths below are sampled many times.
-    struct Rising
-    {
-        const IncomeTextWithImageHandler* text;
-        Engine::Rect now;
-        float life;
-    };
-    std::vector<Rising> rising;
-    rising.reserve(_created.size());
+    std::vector<Rising>& rising = _rising;
+    rising.clear();
     for (const auto& handle : _created)
         if (const IncomeTextWithImageHandler* other = handle.Get();
             other && other != &text && other->IsRising())
         {
             const Engine::Rect now = other->WorldBounds();
-            rising.push_back({other, now, other->LifetimeLeftAlong(now, {})});
+            const float life = other->LifetimeLeftAlong(now, {});
+            rising.push_back({other, now, life, PathBox::Of(other->PathBoundsFor(now, life))});
         }
     if (rising.empty())
         return true;
@@ -69,31 +67,48 @@ bool IncomeTriggerHandler::Stagger(IncomeTextWithImageHandler& text)
     const Engine::Rect mineNow = text.WorldBounds();
     const float height = mineNow.height;
     const float step = height * 0.5f;
-    auto overlap = [&](float offset)
+    // The overlap only grows sample by sample: once it reaches the best so far, this start
+    // cannot win and the rest need not be summed. A text whose path box misses this one's adds
+    // nothing at any sample and is left out.
+    auto overlap = [&](float offset, float enough)
     {
         const float life = text.LifetimeLeftAlong(mineNow, {0.0f, offset});
-        float worst = 0.0f;
+        std::array<Engine::Rect, Samples + 1> mine;
+        PathBox mineBox;
         for (int i = 0; i <= Samples; ++i)
         {
+            mine[std::size_t(i)] =
+                text.WorldBoundsAfter(mineNow, life * static_cast<float>(i) / Samples, {0.0f, offset});
+            mineBox.Add(mine[std::size_t(i)]);
+        }
+        std::vector<std::size_t>& near = _near;
+        near.clear();
+        for (std::size_t j = 0; j < rising.size(); ++j)
+            if (mineBox.Meets(rising[j].path))
+                near.push_back(j);
+        float worst = 0.0f;
+        for (int i = 0; i <= Samples && !near.empty(); ++i)
+        {
             const float t = life * static_cast<float>(i) / Samples;
-            const Engine::Rect mine = text.WorldBoundsAfter(mineNow, t, {0.0f, offset});
-            for (const Rising& other : rising)
-                if (t < other.life)
+            for (const std::size_t j : near)
+                if (const Rising& other = rising[j]; t < other.life)
                 {
                     const Engine::Rect common =
-                        mine.Intersect(other.text->WorldBoundsAfter(other.now, t, {}));
+                        mine[std::size_t(i)].Intersect(other.text->WorldBoundsAfter(other.now, t, {}));
                     if (common.width > 0.0f && common.height > 0.0f)
                         worst += common.width * common.height;
                 }
+            if (worst >= enough)
+                return worst;
         }
         return worst;
     };
     float best = 0.0f;
-    float bestOverlap = overlap(0.0f);
+    float bestOverlap = overlap(0.0f, std::numeric_limits<float>::infinity());
     for (int k = 1; bestOverlap > 0.0f && static_cast<float>(k) * step <= MaxStagger; ++k)
         for (const float offset : {-static_cast<float>(k) * step, static_cast<float>(k) * step})
         {
-            const float o = overlap(offset);
+            const float o = overlap(offset, bestOverlap);
             if (o < bestOverlap)
             {
                 best = offset;

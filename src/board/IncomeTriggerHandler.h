@@ -9,8 +9,10 @@
 #include "engine/base/Math.h"
 #include "engine/scene/Component.h"
 
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +63,41 @@ private:
         float waited;
     };
 
+    // The corners a sampled path stays between, taken as Rect::Intersect takes them: two paths
+    // whose boxes do not overlap cannot overlap at any sample.
+    struct PathBox
+    {
+        float left = std::numeric_limits<float>::infinity();
+        float bottom = std::numeric_limits<float>::infinity();
+        float right = -std::numeric_limits<float>::infinity();
+        float top = -std::numeric_limits<float>::infinity();
+        static PathBox Of(const Engine::Rect& r)
+        {
+            PathBox box;
+            box.Add(r);
+            return box;
+        }
+        void Add(const Engine::Rect& r)
+        {
+            left = std::min(left, r.x);
+            bottom = std::min(bottom, r.y);
+            right = std::max(right, r.x + r.width);
+            top = std::max(top, r.y + r.height);
+        }
+        bool Meets(const PathBox& o) const
+        {
+            return right > o.left && o.right > left && top > o.bottom && o.top > bottom;
+        }
+    };
+    // Another text still rising, as Stagger sees it.
+    struct Rising
+    {
+        const IncomeTextWithImageHandler* text;
+        Engine::Rect now;
+        float life;
+        PathBox path;
+    };
+
     TextFactory _incomeFxTemplate;
     std::deque<Engine::Handle<IncomeTextWithImageHandler>> _incomeFxPool;
     std::vector<Engine::Handle<IncomeTextWithImageHandler>> _created;
@@ -68,6 +105,9 @@ private:
     std::vector<Engine::Subscription> _subscriptions;
     int _createdCount = 0;
     std::optional<Engine::Rect> _area;
+    // Stagger's working lists, kept so that a payment allocates nothing once they have grown.
+    std::vector<Rising> _rising;
+    std::vector<std::size_t> _near;
 };
 
 } // namespace ZembraClicker

@@ -146,6 +146,22 @@ INSTANTIATE_TEST_SUITE_P(
                        "a:U b:U d:U a:L b:L d:L", "b:U d:U a:U b:L d:L a:L"},
         MidFrameChange{"ChildMovedUnderInactiveObject", [](UpdateListScene& s) { s.d->SetParent(s.c); },
                        "a:U d:OnDisable b:U a:L b:L", "a:U b:U a:L b:L"},
+        MidFrameChange{"LaterObjectHiddenAndShownAgain",
+                       [](UpdateListScene& s)
+                       {
+                           s.b->SetActive(false);
+                           s.b->SetActive(true);
+                       },
+                       "a:U b:OnDisable d:OnDisable b:OnEnable d:OnEnable b:U d:U a:L b:L d:L",
+                       "a:U b:U d:U a:L b:L d:L"},
+        MidFrameChange{"LaterChildHiddenThenItsParent",
+                       [](UpdateListScene& s)
+                       {
+                           s.d->SetActive(false);
+                           s.b->SetActive(false);
+                           s.b->SetActive(true);
+                       },
+                       "a:U d:OnDisable b:OnDisable b:OnEnable b:U a:L b:L", "a:U b:U a:L b:L"},
         MidFrameChange{"ChildMovedUnderEarlierObject", [](UpdateListScene& s) { s.d->SetParent(s.a); },
                        "a:U b:U d:U a:L b:L d:L", "a:U d:U b:U a:L d:L b:L"}),
     [](const ::testing::TestParamInfo<MidFrameChange>& change) { return std::string(change.param.name); });
@@ -200,3 +216,79 @@ TEST(UpdateList, ReshowingAnAwakeObjectAwakesNothingElse)
     scene.c->SetActive(true);
     EXPECT_EQ(scene.log, SplitWords("a:U b:U d:U a:L b:L d:L c:Awake c:OnEnable"));
 }
+
+namespace
+{
+// What a's Update does in each frame, in turn, and what each frame logs.
+struct ShowHideScript
+{
+    const char* name;
+    std::vector<std::function<void(UpdateListScene&)>> changes;
+    std::vector<const char*> frames;
+};
+
+class ShowHideAcrossFramesTest : public ::testing::TestWithParam<ShowHideScript>
+{
+};
+
+void Hide(GameObject* object)
+{
+    object->SetActive(false);
+}
+void Show(GameObject* object)
+{
+    object->SetActive(true);
+}
+} // namespace
+
+// A hidden object's entries stay on the frame's lists: one shown again in the middle of a frame
+// still waits for the next frame, as if the lists had been taken anew.
+TEST_P(ShowHideAcrossFramesTest, AnObjectShownMidFrameRunsFromTheNextFrame)
+{
+    UpdateListScene scene;
+    const ShowHideScript& script = GetParam();
+    ASSERT_EQ(script.changes.size(), script.frames.size());
+    for (std::size_t frame = 0; frame < script.frames.size(); ++frame)
+    {
+        scene.aLogger->onNextUpdate = [&scene, change = script.changes[frame]] { change(scene); };
+        EXPECT_EQ(scene.Frame(), SplitWords(script.frames[frame])) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, ShowHideAcrossFramesTest,
+    ::testing::Values(
+        ShowHideScript{
+            "HiddenThenShownNextFrame",
+            {[](UpdateListScene& s) { Hide(s.b); }, [](UpdateListScene& s) { Show(s.b); },
+             [](UpdateListScene&) {}},
+            {"a:U b:OnDisable d:OnDisable a:L", "a:U b:OnEnable d:OnEnable a:L", "a:U b:U d:U a:L b:L d:L"}},
+        ShowHideScript{"ChildShownUnderHiddenParentThenParentShown",
+                       {[](UpdateListScene& s) { Hide(s.b); },
+                        [](UpdateListScene& s)
+                        {
+                            Hide(s.d);
+                            Show(s.b);
+                        },
+                        [](UpdateListScene& s) { Show(s.d); }, [](UpdateListScene&) {}},
+                       {"a:U b:OnDisable d:OnDisable a:L", "a:U b:OnEnable a:L", "a:U d:OnEnable b:U a:L b:L",
+                        "a:U b:U d:U a:L b:L d:L"}},
+        ShowHideScript{"ShownHiddenShownInOneFrameAfterBeingHidden",
+                       {[](UpdateListScene& s) { Hide(s.b); },
+                        [](UpdateListScene& s)
+                        {
+                            Show(s.b);
+                            Hide(s.b);
+                            Show(s.b);
+                        },
+                        [](UpdateListScene&) {}},
+                       {"a:U b:OnDisable d:OnDisable a:L",
+                        "a:U b:OnEnable d:OnEnable b:OnDisable d:OnDisable b:OnEnable d:OnEnable a:L",
+                        "a:U b:U d:U a:L b:L d:L"}},
+        ShowHideScript{"NeverListedObjectShownThenHiddenAndShown",
+                       {[](UpdateListScene& s) { Show(s.c); }, [](UpdateListScene& s) { Hide(s.c); },
+                        [](UpdateListScene& s) { Show(s.c); }, [](UpdateListScene&) {}},
+                       {"a:U c:Awake c:OnEnable b:U d:U a:L b:L d:L",
+                        "c:Start a:U c:OnDisable b:U d:U a:L b:L d:L", "a:U c:OnEnable b:U d:U a:L b:L d:L",
+                        "a:U b:U d:U c:U a:L b:L d:L c:L"}}),
+    [](const ::testing::TestParamInfo<ShowHideScript>& script) { return std::string(script.param.name); });

@@ -33,10 +33,11 @@ void TweenManager::Update(float dt)
 {
     const TimeScale& scale = _runtime.Service<TimeScale>();
     _updating = true;
-    std::vector<std::shared_ptr<TweenCore>> snapshot = _tweens;
-    for (auto& tween : snapshot)
-        if (!tween->IsNested())
-            tween->Advance(scale.Scaled(dt, tween->ignoreTimeScale));
+    // Nothing changes the list while it is walked (new tweens wait in _added, killed ones are
+    // only marked), and it holds every tween alive, so it needs no copy each frame.
+    for (std::size_t i = 0; i < _tweens.size(); ++i)
+        if (TweenCore& tween = *_tweens[i]; !tween.IsNested())
+            tween.Advance(scale.Scaled(dt, tween.ignoreTimeScale));
     _updating = false;
     std::erase_if(_tweens, [](const auto& tween) { return !tween->IsActive() || tween->IsNested(); });
     for (auto& tween : _added)

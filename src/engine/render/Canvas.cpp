@@ -22,6 +22,11 @@ bool Canvas::IsRoot() const
     return ParentCanvas(*this) == nullptr;
 }
 
+bool Canvas::LayoutDrivesTransform() const
+{
+    return _renderMode == CanvasRenderMode::ScreenSpaceOverlay && IsRoot();
+}
+
 const Canvas& Canvas::RootCanvas() const
 {
     const Canvas* current = this;
@@ -41,6 +46,25 @@ const Canvas& Canvas::SortingCanvas() const
         current = parent;
     }
     return *current;
+}
+
+// The render mode and scale decide the size the layout gives a root canvas.
+void Canvas::SetRenderMode(CanvasRenderMode mode)
+{
+    _renderMode = mode;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void Canvas::SetReferenceResolution(Vec2 size)
+{
+    _referenceResolution = size;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void Canvas::SetScaleMode(CanvasScaleMode mode)
+{
+    _scaleMode = mode;
+    GetRuntime().MarkLayoutChanged();
 }
 
 float Canvas::ScaleFactor() const

@@ -32,22 +32,24 @@ class Canvas : public Component
 public:
     Canvas() : Component(ComponentKind::Canvas) {}
     CanvasRenderMode RenderMode() const { return _renderMode; }
-    void SetRenderMode(CanvasRenderMode mode) { _renderMode = mode; }
+    void SetRenderMode(CanvasRenderMode mode);
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     // A nested canvas that overrides sorting is drawn and hit-tested as a canvas of its own.
     bool OverrideSorting() const { return _overrideSorting; }
     void SetOverrideSorting(bool value) { _overrideSorting = value; }
     Vec2 ReferenceResolution() const { return _referenceResolution; }
-    void SetReferenceResolution(Vec2 size) { _referenceResolution = size; }
+    void SetReferenceResolution(Vec2 size);
     CanvasScaleMode ScaleMode() const { return _scaleMode; }
-    void SetScaleMode(CanvasScaleMode mode) { _scaleMode = mode; }
+    void SetScaleMode(CanvasScaleMode mode);
 
     // Screen pixels per canvas unit of a root overlay canvas (the root's, for nested ones).
     float ScaleFactor() const;
     // The root canvas of this one (itself when it is a root).
     const Canvas& RootCanvas() const;
     bool IsRoot() const;
+    // A root overlay canvas is sized, scaled and unrotated by the layout; world-space ones are not.
+    bool LayoutDrivesTransform() const override;
     // The canvas this one draws with: itself when root or overriding, else its parent's.
     const Canvas& SortingCanvas() const;
     // The camera a canvas is seen through: the main camera for world space, none for overlay.

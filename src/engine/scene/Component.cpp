@@ -26,6 +26,9 @@ void Component::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    // The layout walk runs only the enabled controllers.
+    if (_layoutController)
+        GetRuntime().MarkLayoutChanged();
     if (!_awoken || !_object->ActiveInHierarchy())
         return;
     if (enabled && !_enableSent)

@@ -67,6 +67,8 @@ public:
     ComponentKind Kind() const { return _kind; }
     // The component as a layout controller, or nullptr; set by controllers when they are made.
     ILayoutController* AsLayoutController() const { return _layoutController; }
+    // Whether the layout pass sets the object's scale and rotation (a root overlay canvas does).
+    virtual bool LayoutDrivesTransform() const { return false; }
     // The component as a T, or nullptr: a tag test for the tagged kinds, a dynamic_cast otherwise.
     template <typename T> static T* As(Component* component)
     {
@@ -111,6 +113,16 @@ private:
     bool _tearingDown = false;
     bool _hasUpdate = true;
     bool _hasLateUpdate = true;
+    // Whether the object is active in the hierarchy, kept by the runtime's activation walks so
+    // the frame's lists need no walk up the parents for each entry.
+    bool _objectActive = false;
+    // The frame's update lists keep the entries of objects hidden since they were built. An
+    // entry runs in a frame only if its object was active when the frame's lists were taken:
+    // the list serial it was entered under, the frame it was last activated in, and the frame
+    // in which it was active at that moment but hidden since.
+    std::uint64_t _listedSerial = 0;
+    std::uint64_t _activatedFrame = 0;
+    std::uint64_t _activeAtFrameStart = 0;
 };
 
 } // namespace Engine

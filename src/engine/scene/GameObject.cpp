@@ -91,6 +91,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition)
         Vec2 scale = local.Scale();
         _localScale = Vec3(scale.x, scale.y, _localScale.z);
         _localRotation = local.RotationDegrees();
+        _worldDirty = true;
     }
     PropagateActive(wasActive);
 }
@@ -205,7 +206,8 @@ void GameObject::SetActive(bool active)
         return;
     bool wasActive = ActiveInHierarchy();
     _activeSelf = active;
-    _runtime.MarkStructureChanged();
+    _runtime.MarkActivationChanged();
+    _runtime.NoteLayoutLocal(*this);
     PropagateActive(wasActive);
 }
 
@@ -227,8 +229,28 @@ Affine2D GameObject::LocalMatrix() const
 
 Affine2D GameObject::WorldMatrix() const
 {
-    Affine2D local = LocalMatrix();
-    return _parent ? _parent->WorldMatrix() * local : local;
+    if (_parent)
+    {
+        const Affine2D parentWorld = _parent->WorldMatrix();
+        // Stamps are never reused, so a new parent never matches the stamp of the old one.
+        if (_worldDirty || _worldParentStamp != _parent->_worldStamp)
+        {
+            _world = parentWorld * LocalMatrix();
+            _worldParentStamp = _parent->_worldStamp;
+            _worldStamp = _runtime.NextTransformStamp();
+            _worldDirty = false;
+        }
+        return _world;
+    }
+    // Stamp 0 stands for no parent: one worked out under a parent is worked out again.
+    if (_worldDirty || _worldParentStamp != 0)
+    {
+        _world = LocalMatrix();
+        _worldParentStamp = 0;
+        _worldStamp = _runtime.NextTransformStamp();
+        _worldDirty = false;
+    }
+    return _world;
 }
 
 Vec3 GameObject::WorldPosition() const
@@ -244,7 +266,43 @@ void GameObject::SetWorldPosition(Vec3 position)
 {
     Vec2 local = _parent ? _parent->WorldMatrix().Inverse().Apply(position.XY()) : position.XY();
     float parentZ = _parent ? _parent->WorldPosition().z : 0.0f;
-    _localPosition = {local.x, local.y, position.z - parentZ};
+    SetLocalPosition({local.x, local.y, position.z - parentZ});
+}
+
+void GameObject::SetLocalPosition(Vec3 position)
+{
+    const bool changed = !(position == _localPosition);
+    _localPosition = position;
+    _worldDirty = true;
+    if (changed && _firstOfKind[std::size_t(ComponentKind::RectTransform)])
+        _runtime.NoteLayoutMoved(*this);
+}
+
+void GameObject::SetLocalScale(Vec3 scale)
+{
+    const bool changed = !(scale == _localScale);
+    _localScale = scale;
+    _worldDirty = true;
+    if (changed)
+        MarkLayoutIfLaidOut();
+}
+
+void GameObject::SetLocalRotation(float degrees)
+{
+    const bool changed = !(degrees == _localRotation);
+    _localRotation = degrees;
+    _worldDirty = true;
+    if (changed)
+        MarkLayoutIfLaidOut();
+}
+
+void GameObject::MarkLayoutIfLaidOut()
+{
+    // The layout drives scale and rotation only of a root overlay canvas's own element; a
+    // world-space canvas's tweens are nothing it reads.
+    const Component* canvas = _firstOfKind[std::size_t(ComponentKind::Canvas)];
+    if (_firstOfKind[std::size_t(ComponentKind::RectTransform)] && canvas && canvas->LayoutDrivesTransform())
+        _runtime.MarkLayoutChanged();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component)
@@ -255,6 +313,7 @@ void GameObject::Attach(std::unique_ptr<Component> component)
         _firstOfKind[std::size_t(ref.Kind())] = &ref;
     if (ref.AsLayoutController())
         _mayHaveLayoutController = true;
+    ref._objectActive = ActiveInHierarchy();
     _components.push_back(std::move(component));
     _runtime.RegisterPending(ref);
 }

@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -63,11 +64,12 @@ public:
 
     // Transform (y-up, degrees counter-clockwise) ----------------------------------------
     Vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(Vec3 position) { _localPosition = position; }
+    // A UI element's transform is a layout input: changing it tells the layout system.
+    void SetLocalPosition(Vec3 position);
     Vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(Vec3 scale) { _localScale = scale; }
+    void SetLocalScale(Vec3 scale);
     float LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(float degrees) { _localRotation = degrees; }
+    void SetLocalRotation(float degrees);
     Affine2D LocalMatrix() const;
     Affine2D WorldMatrix() const;
     Vec3 WorldPosition() const;
@@ -144,6 +146,9 @@ private:
     void CollectComponents(std::vector<Handle<Component>>& out, bool activeOnly);
     // After a component of a tagged kind went down: the next live one of that kind, if any.
     void RefreshFirstOfKind(ComponentKind kind);
+    // Tells the layout system when this object is a canvas's element, whose scale and rotation
+    // the layout drives.
+    void MarkLayoutIfLaidOut();
 
     Runtime& _runtime;
     std::string _name;
@@ -157,6 +162,13 @@ private:
     Vec3 _localPosition{};
     Vec3 _localScale = Vec3::One();
     float _localRotation = 0.0f;
+    // The world matrix as last worked out, good while the local transform is unchanged and the
+    // parent's matrix is the one (by its stamp) it was worked out against. Income labels and
+    // payment texts ask for it several times a frame; each matrix worked out gets a new stamp.
+    mutable Affine2D _world = Affine2D::Identity();
+    mutable std::uint64_t _worldStamp = 0;
+    mutable std::uint64_t _worldParentStamp = 0;
+    mutable bool _worldDirty = true;
     bool _activeSelf = true;
     bool _pendingDestroy = false;
     bool _tearingDown = false;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 
 namespace Engine
 {
@@ -28,6 +29,32 @@ std::size_t Runtime::NextServiceSlot()
 {
     static std::atomic<std::size_t> next{0};
     return next++;
+}
+
+void Runtime::NoteLayoutMoved(GameObject& object)
+{
+    // Nobody laying out for a long while: a full pass covers them all, without the list.
+    constexpr std::size_t MaxMoved = 4096;
+    if (_layoutMoved.size() >= MaxMoved)
+    {
+        _layoutMoved.clear();
+        MarkLayoutChanged();
+        return;
+    }
+    _layoutMoved.push_back(object.GetHandle());
+}
+
+void Runtime::NoteLayoutLocal(GameObject& object)
+{
+    // As with moves: past this many, a full pass is cheaper than the list.
+    constexpr std::size_t MaxLocal = 4096;
+    if (_layoutLocal.size() >= MaxLocal)
+    {
+        _layoutLocal.clear();
+        MarkLayoutChanged();
+        return;
+    }
+    _layoutLocal.push_back(object.GetHandle());
 }
 
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)
@@ -179,6 +206,7 @@ void Runtime::ActivateSubtree(GameObject& object)
 {
     std::vector<Handle<Component>> components;
     object.CollectComponents(components, true);
+    NoteActivated(components);
     // Only components of the subtree just turned active can have become ready; when all of them
     // are awake already (an income label shown again), the pending list need not be walked.
     for (auto& handle : components)
@@ -202,6 +230,7 @@ void Runtime::DeactivateSubtree(GameObject& object)
 {
     std::vector<Handle<Component>> components;
     object.CollectComponents(components, false);
+    NoteDeactivated(components);
     for (auto& handle : components)
     {
         Component* component = handle.Get();
@@ -209,6 +238,35 @@ void Runtime::DeactivateSubtree(GameObject& object)
             continue;
         component->_enableSent = false;
         component->OnDisable();
+    }
+}
+
+void Runtime::NoteActivated(const std::vector<Handle<Component>>& components)
+{
+    for (const auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (!component)
+            continue;
+        component->_objectActive = true;
+        component->_activatedFrame = _frameIndex;
+        // Not on the lists (hidden when they were built, or added since): they need a rebuild.
+        if (component->_listedSerial != _listSerial)
+            ++_listChanges;
+    }
+}
+
+void Runtime::NoteDeactivated(const std::vector<Handle<Component>>& components)
+{
+    for (const auto& handle : components)
+    {
+        Component* component = handle.Get();
+        if (!component || !component->_objectActive)
+            continue;
+        // Active when this frame's lists were taken: shown again in this frame, it still runs.
+        if (component->_activatedFrame < _frameIndex || component->_activeAtFrameStart == _frameIndex)
+            component->_activeAtFrameStart = _frameIndex;
+        component->_objectActive = false;
     }
 }
 
@@ -236,6 +294,8 @@ void Runtime::Step(float dt)
     AwakePending();
     BeforeUpdate.Raise(dt);
 
+    // From here on, what is shown first runs next frame.
+    ++_frameIndex;
     if (!UpdateListCurrent())
         RebuildUpdateList();
     // Hooks may add, destroy or move things: the list stays as it was for the whole frame (what
@@ -278,14 +338,21 @@ void Runtime::Step(float dt)
 
 bool Runtime::ShouldRun(const Handle<Component>& handle) const
 {
-    if (UpdateListCurrent())
+    if (UpdateListAllActive())
         return handle.Raw()->_enabled;
     Component* component = handle.Get();
-    return component && component->IsActiveAndEnabled();
+    if (!component)
+        return false;
+    assert(component->_objectActive == component->Object().ActiveInHierarchy());
+    if (!component->_enabled || !component->_objectActive)
+        return false;
+    // Shown after the frame's lists were taken: not in this frame, as if the lists were new.
+    return component->_activatedFrame < _frameIndex || component->_activeAtFrameStart == _frameIndex;
 }
 
 void Runtime::RebuildUpdateList()
 {
+    ++_listSerial;
     _startList.clear();
     _updateList.clear();
     _lateUpdateList.clear();
@@ -294,7 +361,8 @@ void Runtime::RebuildUpdateList()
     if (_activeScene)
         for (const auto& root : _activeScene->_roots)
             AddToUpdateLists(*root);
-    _updateListVersion = _structureVersion;
+    _updateListVersion = _listChanges;
+    _updateListActivations = _activationChanges;
 }
 
 void Runtime::AddToUpdateLists(GameObject& object)
@@ -307,6 +375,7 @@ void Runtime::AddToUpdateLists(GameObject& object)
         Component& component = *owned;
         if (component.IsDestroyed())
             continue;
+        component._listedSerial = _listSerial;
         if (!component._started)
             _startList.push_back(component.GetHandle());
         if (component._hasUpdate)

@@ -129,18 +129,67 @@ public:
     // Depth-first, active objects only, persistent scene first. Used by systems that walk the tree.
     void ForEachActiveObject(const std::function<void(GameObject&)>& visit) const;
 
+    // Bumped by everything a layout pass reads besides the tree's structure (a rect's values, a
+    // UI element's transform, a layout controller's or canvas's settings). The layout system
+    // skips its pass while this and the structure version are what they were after the last
+    // pass that changed nothing.
+    void MarkLayoutChanged() { ++_layoutVersion; }
+    std::uint64_t LayoutVersion() const { return _layoutVersion; }
+    // A UI element's local position moved. A free element is the only one that depends on
+    // its own position, so the layout system lays out just the moved ones where it can (the
+    // income labels and bobbing tweens move some every frame).
+    void NoteLayoutMoved(GameObject& object);
+    // The elements moved since the last call, swapped into out (whose old contents go).
+    void TakeLayoutMoved(std::vector<Handle<GameObject>>& out)
+    {
+        out.clear();
+        out.swap(_layoutMoved);
+    }
+    std::uint64_t StructureVersion() const { return _structureVersion; }
+    // The structure version without showing and hiding: objects added, destroyed or moved.
+    std::uint64_t TreeVersion() const { return _treeVersion; }
+    // An element shown or hidden, or whose rect was set: when nothing else in the tree depends on
+    // it, the layout system lays out just its subtree instead of the whole tree.
+    void NoteLayoutLocal(GameObject& object);
+    void TakeLayoutLocal(std::vector<Handle<GameObject>>& out)
+    {
+        out.clear();
+        out.swap(_layoutLocal);
+    }
+
 private:
     friend class GameObject;
     friend class Component;
     friend class Scene;
 
     // Something that decides which components a frame updates, or in what order, changed: a
-    // component or object added, destroyed or moved, an object activated or deactivated.
-    void MarkStructureChanged() { ++_structureVersion; }
-    // Whether nothing of that kind happened since the update list was built: every component
-    // on it is then alive and on an object active in the hierarchy.
-    bool UpdateListCurrent() const { return _structureVersion == _updateListVersion; }
+    // component or object added, destroyed or moved.
+    void MarkStructureChanged()
+    {
+        ++_structureVersion;
+        ++_treeVersion;
+        ++_listChanges;
+    }
+    // An object's own active flag changed. The layout reads it like structure; the update lists
+    // keep the entries of a hidden object and skip them, so showing it again needs no rebuild.
+    void MarkActivationChanged()
+    {
+        ++_structureVersion;
+        ++_activationChanges;
+    }
+    // Whether nothing that adds, removes or reorders entries happened since the update list
+    // was built: every component on it is then alive.
+    bool UpdateListCurrent() const { return _listChanges == _updateListVersion; }
+    // Whether, on top of that, no object was shown or hidden: every entry is then active.
+    bool UpdateListAllActive() const
+    {
+        return UpdateListCurrent() && _activationChanges == _updateListActivations;
+    }
     bool ShouldRun(const Handle<Component>& handle) const;
+    // The active-in-hierarchy flags of a subtree that just turned active or inactive, set before
+    // any of its hooks run (a hook may turn it back).
+    void NoteActivated(const std::vector<Handle<Component>>& components);
+    void NoteDeactivated(const std::vector<Handle<Component>>& components);
     void RebuildUpdateList();
     void AddToUpdateLists(GameObject& object);
     void RegisterPending(Component& component);
@@ -151,6 +200,8 @@ private:
         static const std::size_t slot = NextServiceSlot();
         return slot;
     }
+    // A new stamp for a world matrix just worked out (see GameObject::WorldMatrix).
+    std::uint64_t NextTransformStamp() { return ++_transformStamps; }
     void FlushDestroyed();
     void DoLoadScene(int index);
     void ActivateSubtree(GameObject& object);
@@ -182,7 +233,18 @@ private:
     std::vector<Handle<Component>> _updateList;
     std::vector<Handle<Component>> _lateUpdateList;
     std::uint64_t _structureVersion = 0;
+    std::uint64_t _layoutVersion = 0;
+    std::vector<Handle<GameObject>> _layoutMoved;
+    std::uint64_t _treeVersion = 0;
+    std::uint64_t _transformStamps = 0;
+    std::vector<Handle<GameObject>> _layoutLocal;
     std::uint64_t _updateListVersion = ~std::uint64_t(0);
+    std::uint64_t _listChanges = 0;
+    std::uint64_t _activationChanges = 0;
+    std::uint64_t _updateListActivations = 0;
+    // Bumped at each rebuild of the lists, and at each frame's start (where the lists are taken).
+    std::uint64_t _listSerial = 0;
+    std::uint64_t _frameIndex = 0;
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
     std::vector<std::unique_ptr<GameObject>> _graveyard;

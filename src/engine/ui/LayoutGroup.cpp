@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutGroup.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "engine/ui/RectTransform.h"
 
 namespace Engine
@@ -20,6 +21,31 @@ template <typename Visit> void ForEachLaidOutChild(const GameObject& object, Vis
     }
 }
 } // namespace
+
+// Settings only change the rects at the next layout pass, which has to know to run.
+void LayoutGroup::SetSpacing(float spacing)
+{
+    _spacing = spacing;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void LayoutGroup::SetPadding(Padding padding)
+{
+    _padding = padding;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void LayoutGroup::SetControlChildSize(bool value)
+{
+    _controlChildSize = value;
+    GetRuntime().MarkLayoutChanged();
+}
+
+void LayoutGroup::SetFitContent(bool value)
+{
+    _fitContent = value;
+    GetRuntime().MarkLayoutChanged();
+}
 
 float LayoutGroup::ContentLength() const
 {

@@ -23,13 +23,13 @@ public:
 
     bool IsVertical() const { return _vertical; }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing);
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(Padding padding) { _padding = padding; }
+    void SetPadding(Padding padding);
     bool ControlChildSize() const { return _controlChildSize; }
-    void SetControlChildSize(bool value) { _controlChildSize = value; }
+    void SetControlChildSize(bool value);
     bool FitContent() const { return _fitContent; }
-    void SetFitContent(bool value) { _fitContent = value; }
+    void SetFitContent(bool value);
 
     // Length along the line that the children and spacing need, padding included.
     float ContentLength() const;

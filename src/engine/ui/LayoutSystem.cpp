@@ -19,6 +19,117 @@ LayoutSystem::LayoutSystem(Runtime& runtime)
 
 void LayoutSystem::Resolve()
 {
+    const Vec2 screen = Screen::Size(_runtime);
+    const Rect safeArea = Screen::SafeArea(_runtime);
+    _runtime.TakeLayoutMoved(_moved);
+    _runtime.TakeLayoutLocal(_local);
+    const std::uint64_t structureBefore = _runtime.StructureVersion();
+    // Shown and hidden objects change the structure version but are all on the local list.
+    if (_settled && _runtime.LayoutVersion() == _settledLayoutVersion &&
+        _runtime.TreeVersion() == _settledTreeVersion && screen == _settledScreen &&
+        safeArea == _settledSafeArea && (structureBefore == _settledStructureVersion || !_local.empty()) &&
+        ResolvePartly())
+    {
+        _settledStructureVersion = structureBefore;
+        return;
+    }
+    const std::uint64_t layoutBefore = _runtime.LayoutVersion();
+    const std::uint64_t treeBefore = _runtime.TreeVersion();
+    ResolveAll();
+    // Settled when the pass moved nothing: a fit-content group reads the sizes of the pass
+    // before, so a change can take a second pass to come to rest.
+    _settled = _runtime.LayoutVersion() == layoutBefore && _runtime.StructureVersion() == structureBefore;
+    _settledLayoutVersion = layoutBefore;
+    _settledStructureVersion = structureBefore;
+    _settledTreeVersion = treeBefore;
+    _settledScreen = screen;
+    _settledSafeArea = safeArea;
+}
+
+bool LayoutSystem::IsFree(const GameObject& object)
+{
+    const Canvas* canvas = object.GetComponent<Canvas>();
+    const GameObject* parent = object.Parent();
+    return !(canvas && canvas->LayoutDrivesTransform()) && !(parent && parent->MayHaveLayoutController());
+}
+
+void LayoutSystem::ResolveSetRect(GameObject& object)
+{
+    if (!IsFree(object))
+    {
+        // Resolving the subtree alone leaves a layout group's other children to the next pass.
+        _runtime.MarkLayoutChanged();
+        ResolveSubtree(object, false);
+        return;
+    }
+    // Nothing outside reads this subtree: the next pass lays out just the subtree again, as a
+    // full pass would, and follows up what it moved.
+    _runtime.NoteLayoutLocal(object);
+    const GameObject* outer = _settingRoot;
+    _settingRoot = &object;
+    ResolveSubtree(object, false);
+    _settingRoot = outer;
+}
+
+bool LayoutSystem::ResolvePartly()
+{
+    // A moved element whose rect nobody else drives only takes its move over into its anchored
+    // position; its children are laid out against its size, which a move leaves alone. Anything
+    // else (a layout group's child, a controller's or a root overlay canvas's own element) takes
+    // a full pass. A world-space canvas moves like any free element. A free element shown,
+    // hidden or set is laid out with its subtree, which is all a full pass would change.
+    const Scene* persistent = &_runtime.PersistentScene();
+    const Scene* active = _runtime.ActiveScene();
+    auto inTree = [&](const GameObject& object)
+    {
+        const Scene* scene = object.GetScene();
+        return scene == persistent || scene == active;
+    };
+    for (const Handle<GameObject>& handle : _local)
+        if (const GameObject* object = handle.Get(); object && inTree(*object) && !IsFree(*object))
+            return false;
+    for (const Handle<GameObject>& handle : _moved)
+    {
+        GameObject* object = handle.Get();
+        if (!object || !object->ActiveInHierarchy() || !inTree(*object))
+            continue;
+        GameObject* parent = object->Parent();
+        const Canvas* canvas = object->GetComponent<Canvas>();
+        if (object->MayHaveLayoutController() || (canvas && canvas->LayoutDrivesTransform()) ||
+            (parent && parent->MayHaveLayoutController()))
+            return false;
+    }
+    auto parentRectOf = [](const GameObject& object)
+    {
+        const RectTransform* parentRect =
+            object.Parent() ? object.Parent()->GetComponent<RectTransform>() : nullptr;
+        return parentRect ? parentRect->LocalRect() : Rect{};
+    };
+    const GameObject* previous = nullptr;
+    for (const Handle<GameObject>& handle : _local)
+    {
+        GameObject* object = handle.Get();
+        // The same element set several times in a row is laid out once.
+        if (!object || object == previous || !object->ActiveInHierarchy() || !inTree(*object))
+            continue;
+        previous = object;
+        ResolveNode(*object, parentRectOf(*object), true, true);
+    }
+    for (const Handle<GameObject>& handle : _moved)
+    {
+        GameObject* object = handle.Get();
+        if (!object || !object->ActiveInHierarchy() || !inTree(*object))
+            continue;
+        ResolveNode(*object, parentRectOf(*object), true, false);
+    }
+    _moved.clear();
+    _local.clear();
+    return true;
+}
+
+void LayoutSystem::ResolveAll()
+{
+    ++_passCount;
     auto walkScene = [](Scene& scene)
     {
         for (GameObject* root : scene.Roots())
@@ -57,7 +168,7 @@ void LayoutSystem::ResolveNode(GameObject& object, const Rect& parentRect, bool 
     if (auto* rect = object.GetComponent<RectTransform>())
     {
         auto* canvas = object.GetComponent<Canvas>();
-        if (canvas && canvas->RenderMode() == CanvasRenderMode::ScreenSpaceOverlay && canvas->IsRoot())
+        if (canvas && canvas->LayoutDrivesTransform())
         {
             // An overlay canvas covers the screen; its world space is screen points.
             Vec2 screen = Screen::Size(object.GetRuntime());

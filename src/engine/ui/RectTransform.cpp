@@ -130,8 +130,26 @@ void RectTransform::Place(Vec2 anchor, Vec2 pivot, Vec2 anchoredPosition, Vec2 s
     ResolveNow();
 }
 
+RectTransform::State RectTransform::Snapshot() const
+{
+    return {_anchorMin,         _anchorMax, _pivot,           _sizeDelta,
+            AnchoredPosition(), _size,      _anchorReference, _anchoredSet};
+}
+
+void RectTransform::MarkIfChanged(const State& before)
+{
+    // A pass that moved anything is followed by another, until one changes nothing; a change
+    // inside a free element's subtree laid out at once is the layout system's to follow up.
+    if (Snapshot() == before)
+        return;
+    if (const auto* layout = GetRuntime().GetService<LayoutSystem>(); layout && layout->FollowsUp(Object()))
+        return;
+    GetRuntime().MarkLayoutChanged();
+}
+
 void RectTransform::Resolve(const Rect& parentRect)
 {
+    const State before = Snapshot();
     if (!_hasWritten && !_anchoredSet)
         _anchoredPosition = Object().LocalPosition().XY();
     _anchoredSet = true;
@@ -148,10 +166,12 @@ void RectTransform::Resolve(const Rect& parentRect)
     Object().SetLocalPosition({position.x, position.y, local.z});
     _writtenPosition = position;
     _hasWritten = true;
+    MarkIfChanged(before);
 }
 
 void RectTransform::Drive(Vec2 size, Vec2 localPosition)
 {
+    const State before = Snapshot();
     _size = size;
     _sizeDelta = size;
     _anchoredPosition = {};
@@ -160,22 +180,32 @@ void RectTransform::Drive(Vec2 size, Vec2 localPosition)
     _writtenPosition = localPosition;
     _hasWritten = false;
     _anchoredSet = true;
+    MarkIfChanged(before);
 }
 
 void RectTransform::SetDriven(Vec2 anchorMin, Vec2 anchorMax, Vec2 sizeDelta, Vec2 anchoredPosition)
 {
+    const State before = Snapshot();
     _anchorMin = anchorMin;
     _anchorMax = anchorMax;
     _sizeDelta = sizeDelta;
     _anchoredPosition = anchoredPosition;
     _hasWritten = false;
     _anchoredSet = true;
+    MarkIfChanged(before);
 }
 
 void RectTransform::ResolveNow()
 {
     if (IsDestroyed())
         return;
+    // Before the first element wakes there is no layout system yet, and no pass to skip.
+    if (auto* layout = GetRuntime().GetService<LayoutSystem>())
+    {
+        layout->ResolveSetRect(Object());
+        return;
+    }
+    GetRuntime().MarkLayoutChanged();
     LayoutSystem::ResolveSubtree(Object(), false);
 }
 

@@ -78,6 +78,17 @@ protected:
     void Awake() override;
 
 private:
+    // What a resolve can change as the next resolve and the getters see it (the anchored
+    // position as read, not how it is kept), to tell the layout system when it did.
+    struct State
+    {
+        Vec2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition, size, anchorReference;
+        bool anchoredSet = false;
+        bool operator==(const State&) const = default;
+    };
+    State Snapshot() const;
+    void MarkIfChanged(const State& before);
+
     Vec2 _anchorMin{0.5f, 0.5f};
     Vec2 _anchorMax{0.5f, 0.5f};
     Vec2 _pivot{0.5f, 0.5f};
