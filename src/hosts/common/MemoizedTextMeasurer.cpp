@@ -1,7 +1,8 @@
 #include "hosts/common/MemoizedTextMeasurer.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -13,6 +14,18 @@ MemoizedTextMeasurer::MemoizedTextMeasurer(std::unique_ptr<Engine::ITextMeasurer
     : _measurer(std::move(measurer)), _generationSize(std::max<std::size_t>(1, generationSize))
 {
 }
+
+namespace
+{
+// std::bit_cast is missing from the browser build's standard library.
+std::uint32_t BitsOf(float value)
+{
+    std::uint32_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+} // namespace
 
 std::size_t MemoizedTextMeasurer::QuestionHash::operator()(const Question& question) const
 {
@@ -27,8 +40,7 @@ Engine::Vec2 MemoizedTextMeasurer::Measure(const std::string& text, Engine::Font
                                            float pixelSize, float maxWidth) const
 {
     // Bit patterns, not values: the same question asked twice has the same bits.
-    Question question{text, int(weight), std::bit_cast<std::uint32_t>(pixelSize),
-                      std::bit_cast<std::uint32_t>(maxWidth)};
+    Question question{text, int(weight), BitsOf(pixelSize), BitsOf(maxWidth)};
     if (auto it = _newer.find(question); it != _newer.end())
         return it->second;
     Engine::Vec2 answer;
