@@ -168,7 +168,7 @@ void BM_ColdStart(benchmark::State& state)
     const std::filesystem::path dataDir = pattern;
     ZembraBench::WriteFullBoardSave(dataDir);
     double emptyWindow = 0.0, launchedEmptyWindow = 0.0;
-    HostStart cold, warm;
+    HostStart cold, warm, coldSprites;
     for (auto _ : state)
     {
         emptyWindow = EmptyWindowFirstFrameMs(width, height, false);
@@ -176,13 +176,18 @@ void BM_ColdStart(benchmark::State& state)
         std::filesystem::remove_all(dataDir / "Cache");
         cold = LaunchGameUntilUsable(dataDir, width, height);
         warm = LaunchGameUntilUsable(dataDir, width, height);
+        // The first launch also writes the tournament's file; this one differs from a later launch
+        // only in the sprites it has to rasterise.
+        std::filesystem::remove_all(dataDir / "Cache");
+        coldSprites = LaunchGameUntilUsable(dataDir, width, height);
     }
     // ZEMBRA_COLDSTART_KEEP_DATA=1 keeps the full-board data folder, to profile a launch by hand.
     if (const char* keep = std::getenv("ZEMBRA_COLDSTART_KEEP_DATA"); keep && std::strcmp(keep, "1") == 0)
         std::printf("Data folder kept: %s\n", dataDir.string().c_str());
     else
         std::filesystem::remove_all(dataDir);
-    if (emptyWindow < 0.0 || launchedEmptyWindow < 0.0 || cold.usableMs < 0.0 || warm.usableMs < 0.0)
+    if (emptyWindow < 0.0 || launchedEmptyWindow < 0.0 || cold.usableMs < 0.0 || warm.usableMs < 0.0 ||
+        coldSprites.usableMs < 0.0)
     {
         state.SkipWithError("a window or the game did not come up");
         return;
@@ -192,6 +197,8 @@ void BM_ColdStart(benchmark::State& state)
     state.counters["coldLongestFrameMs"] = cold.longestFrameMs;
     state.counters["warmUsableMs"] = warm.usableMs;
     state.counters["warmLongestFrameMs"] = warm.longestFrameMs;
+    state.counters["coldSpritesUsableMs"] = coldSprites.usableMs;
+    state.counters["coldSpritesLongestFrameMs"] = coldSprites.longestFrameMs;
     // A frame that leaves its draw to the next one shows no new picture: this is what the player sees.
     state.counters["coldLongestWaitForAPictureMs"] = cold.longestWaitMs;
     state.counters["warmLongestWaitForAPictureMs"] = warm.longestWaitMs;
