@@ -43,11 +43,16 @@ void BM_HeadlessFullBoardFrame(benchmark::State& state)
             state.SkipWithError(failure->c_str());
         auto& layout = session.GetRuntime().Service<Engine::LayoutSystem>();
         const auto passesBefore = layout.PassCount();
+        const auto rebuildsBefore = session.GetRuntime().UpdateListRebuilds();
         for (auto _ : state)
             session.Step(FrameSeconds);
         // Full layout passes a frame; the rest are skipped or lay out only moved elements.
         state.counters["layoutPassesPerFrame"] =
             double(layout.PassCount() - passesBefore) /
+            double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        // Update lists built again a frame (anything added, destroyed or moved, or shown unlisted).
+        state.counters["updateListRebuildsPerFrame"] =
+            double(session.GetRuntime().UpdateListRebuilds() - rebuildsBefore) /
             double(std::max<benchmark::IterationCount>(state.iterations(), 1));
         session.Kill();
     }

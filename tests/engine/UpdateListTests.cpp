@@ -290,5 +290,43 @@ INSTANTIATE_TEST_SUITE_P(
                         [](UpdateListScene& s) { Show(s.c); }, [](UpdateListScene&) {}},
                        {"a:U c:Awake c:OnEnable b:U d:U a:L b:L d:L",
                         "c:Start a:U c:OnDisable b:U d:U a:L b:L d:L", "a:U c:OnEnable b:U d:U a:L b:L d:L",
-                        "a:U b:U d:U c:U a:L b:L d:L c:L"}}),
+                        "a:U b:U d:U c:U a:L b:L d:L c:L"}},
+        // The lists built again while b is hidden keep its entries, skipped until it is shown.
+        ShowHideScript{
+            "HiddenWhileTheListsAreBuiltAgainThenShown",
+            {[](UpdateListScene& s) { Hide(s.b); },
+             [](UpdateListScene& s) { s.runtime.CreateObject("E").AddComponent<FrameLogger>(s.log, "e"); },
+             [](UpdateListScene&) {}, [](UpdateListScene& s) { Show(s.b); }, [](UpdateListScene&) {}},
+            {"a:U b:OnDisable d:OnDisable a:L", "a:U a:L", "e:Awake e:OnEnable e:Start a:U e:U a:L e:L",
+             "a:U b:OnEnable d:OnEnable e:U a:L e:L", "a:U b:U d:U e:U a:L b:L d:L e:L"}},
+        ShowHideScript{"HiddenAfterTheListsAreBuiltAgainThenShown",
+                       {[](UpdateListScene& s)
+                        {
+                            s.runtime.CreateObject("E").AddComponent<FrameLogger>(s.log, "e");
+                            Hide(s.d);
+                        },
+                        [](UpdateListScene&) {}, [](UpdateListScene& s) { Show(s.d); },
+                        [](UpdateListScene&) {}},
+                       {"a:U d:OnDisable b:U a:L b:L", "e:Awake e:OnEnable e:Start a:U b:U e:U a:L b:L e:L",
+                        "a:U d:OnEnable b:U e:U a:L b:L e:L", "a:U b:U d:U e:U a:L b:L d:L e:L"}}),
     [](const ::testing::TestParamInfo<ShowHideScript>& script) { return std::string(script.param.name); });
+
+// A pooled object (a payment text) hidden while the lists are built again and shown later needs
+// no rebuild of its own: otherwise every rebuild drops the other hidden ones, and each show
+// rebuilds again.
+TEST(UpdateList, ObjectsThatRanBeforeStayListedWhileHidden)
+{
+    UpdateListScene scene;
+    scene.b->SetActive(false);
+    scene.runtime.CreateObject("E");
+    EXPECT_EQ(scene.Frame(), SplitWords("a:U a:L"));
+    const auto rebuilds = scene.runtime.UpdateListRebuilds();
+    scene.b->SetActive(true);
+    scene.log.clear();
+    EXPECT_EQ(scene.Frame(), SplitWords("a:U b:U d:U a:L b:L d:L"));
+    EXPECT_EQ(scene.runtime.UpdateListRebuilds(), rebuilds);
+    // Never started under a hidden parent: it is not listed, and showing it builds them again.
+    scene.c->SetActive(true);
+    EXPECT_EQ(scene.Frame(), SplitWords("c:Start a:U b:U d:U c:U a:L b:L d:L c:L"));
+    EXPECT_EQ(scene.runtime.UpdateListRebuilds(), rebuilds + 1);
+}

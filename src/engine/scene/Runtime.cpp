@@ -339,8 +339,13 @@ void Runtime::Step(float dt)
 bool Runtime::ShouldRun(const Handle<Component>& handle) const
 {
     if (UpdateListAllActive())
-        return handle.Raw()->_enabled;
-    Component* component = handle.Get();
+    {
+        const Component* component = handle.Raw();
+        return component->_enabled && component->_objectActive;
+    }
+    // Nothing added, destroyed or moved since the lists were built: every entry is alive, so its
+    // life token (a cache miss each) need not be read; only showing and hiding is checked.
+    const Component* component = UpdateListCurrent() ? handle.Raw() : handle.Get();
     if (!component)
         return false;
     assert(component->_objectActive == component->Object().ActiveInHierarchy());
@@ -353,27 +358,32 @@ bool Runtime::ShouldRun(const Handle<Component>& handle) const
 void Runtime::RebuildUpdateList()
 {
     ++_listSerial;
+    ++_updateListRebuilds;
     _startList.clear();
     _updateList.clear();
     _lateUpdateList.clear();
     for (const auto& root : _persistentScene->_roots)
-        AddToUpdateLists(*root);
+        AddToUpdateLists(*root, false);
     if (_activeScene)
         for (const auto& root : _activeScene->_roots)
-            AddToUpdateLists(*root);
+            AddToUpdateLists(*root, false);
     _updateListVersion = _listChanges;
     _updateListActivations = _activationChanges;
 }
 
-void Runtime::AddToUpdateLists(GameObject& object)
+void Runtime::AddToUpdateLists(GameObject& object, bool hidden)
 {
     // What GameObject::CollectComponents gathers for the active tree, sorted into the lists.
-    if (object.IsDestroyed() || !object._activeSelf)
+    // Under a hidden object only components that already ran are kept (skipped while hidden):
+    // a pooled object shown again, like a payment text, then needs no rebuild, and the rebuild
+    // would otherwise drop every other hidden one and have the next show rebuild again.
+    if (object.IsDestroyed())
         return;
+    hidden = hidden || !object._activeSelf;
     for (auto& owned : object._components)
     {
         Component& component = *owned;
-        if (component.IsDestroyed())
+        if (component.IsDestroyed() || (hidden && !component._started))
             continue;
         component._listedSerial = _listSerial;
         if (!component._started)
@@ -384,7 +394,7 @@ void Runtime::AddToUpdateLists(GameObject& object)
             _lateUpdateList.push_back(component.GetHandle());
     }
     for (auto& child : object._children)
-        AddToUpdateLists(*child);
+        AddToUpdateLists(*child, hidden);
 }
 
 void Runtime::FlushDestroyed()

@@ -148,6 +148,8 @@ public:
     std::uint64_t StructureVersion() const { return _structureVersion; }
     // The structure version without showing and hiding: objects added, destroyed or moved.
     std::uint64_t TreeVersion() const { return _treeVersion; }
+    // How often the update lists were built again: benchmarks and tests watch it.
+    std::uint64_t UpdateListRebuilds() const { return _updateListRebuilds; }
     // An element shown or hidden, or whose rect was set: when nothing else in the tree depends on
     // it, the layout system lays out just its subtree instead of the whole tree.
     void NoteLayoutLocal(GameObject& object);
@@ -180,7 +182,8 @@ private:
     // Whether nothing that adds, removes or reorders entries happened since the update list
     // was built: every component on it is then alive.
     bool UpdateListCurrent() const { return _listChanges == _updateListVersion; }
-    // Whether, on top of that, no object was shown or hidden: every entry is then active.
+    // Whether, on top of that, no object was shown or hidden: every entry's active flag is then
+    // what it was when the lists were built.
     bool UpdateListAllActive() const
     {
         return UpdateListCurrent() && _activationChanges == _updateListActivations;
@@ -191,7 +194,7 @@ private:
     void NoteActivated(const std::vector<Handle<Component>>& components);
     void NoteDeactivated(const std::vector<Handle<Component>>& components);
     void RebuildUpdateList();
-    void AddToUpdateLists(GameObject& object);
+    void AddToUpdateLists(GameObject& object, bool hidden);
     void RegisterPending(Component& component);
     // A number of its own for every service type, the same in every runtime of the process.
     static std::size_t NextServiceSlot();
@@ -242,8 +245,9 @@ private:
     std::uint64_t _listChanges = 0;
     std::uint64_t _activationChanges = 0;
     std::uint64_t _updateListActivations = 0;
-    // Bumped at each rebuild of the lists, and at each frame's start (where the lists are taken).
+    // Bumped at each rebuild of the lists; a component carries the serial of the last that listed it.
     std::uint64_t _listSerial = 0;
+    std::uint64_t _updateListRebuilds = 0;
     std::uint64_t _frameIndex = 0;
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
