@@ -61,14 +61,13 @@ Figures PlayAndMeasure(const std::filesystem::path& dataDir, bool perRunText)
 
 void BM_FullBoardDrawBatches(benchmark::State& state)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zembra-drawbatch-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    const auto folder = ZembraBench::MakeFullBoardDataFolder("zembra-drawbatch");
+    if (!folder)
     {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path dataDir = pattern;
-    ZembraBench::WriteFullBoardSave(dataDir);
+    const std::filesystem::path& dataDir = *folder;
     Figures atlas, perRun;
     for (auto _ : state)
     {

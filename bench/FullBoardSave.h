@@ -11,6 +11,8 @@
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdlib.h>
 #include <string>
 
 namespace ZembraBench
@@ -51,6 +53,17 @@ inline void WriteFullBoardSave(const std::filesystem::path& dataDir, int level =
     player["GameItemsSpawnQueue"] = nlohmann::json::array();
     save.erase("Checksum");
     std::ofstream(path) << save.dump();
+}
+
+// A new temporary folder (named after `prefix`) holding a full-board save; none when no folder
+// could be made.
+inline std::optional<std::filesystem::path> MakeFullBoardDataFolder(const std::string& prefix, int level = 20)
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data()))
+        return std::nullopt;
+    WriteFullBoardSave(pattern, level);
+    return std::filesystem::path(pattern);
 }
 
 } // namespace ZembraBench

@@ -45,14 +45,13 @@ constexpr double TouchAt = 20.0;
 
 void BM_IdleHostCpu(benchmark::State& state)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zembra-idle-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    const auto folder = ZembraBench::MakeFullBoardDataFolder("zembra-idle");
+    if (!folder)
     {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path dataDir = pattern;
-    ZembraBench::WriteFullBoardSave(dataDir);
+    const std::filesystem::path& dataDir = *folder;
     double activeShare = 0.0, idleShare = 0.0;
     const auto console = dataDir / "console.txt";
     for (auto _ : state)
