@@ -168,6 +168,7 @@ private:
     // component or object added, destroyed or moved.
     void MarkStructureChanged()
     {
+        ++_transformEpoch;
         ++_structureVersion;
         ++_treeVersion;
         ++_listChanges;
@@ -205,6 +206,10 @@ private:
     }
     // A new stamp for a world matrix just worked out (see GameObject::WorldMatrix).
     std::uint64_t NextTransformStamp() { return ++_transformStamps; }
+    // Moves on with every local transform set and every change to the tree: a world matrix found
+    // good in the same epoch is still good.
+    std::uint64_t TransformEpoch() const { return _transformEpoch; }
+    void NoteTransformSet() { ++_transformEpoch; }
     void FlushDestroyed();
     void DoLoadScene(int index);
     void ActivateSubtree(GameObject& object);
@@ -240,6 +245,8 @@ private:
     std::vector<Handle<GameObject>> _layoutMoved;
     std::uint64_t _treeVersion = 0;
     std::uint64_t _transformStamps = 0;
+    // Starts above an object's zero, so a new object never counts as checked.
+    std::uint64_t _transformEpoch = 1;
     std::vector<Handle<GameObject>> _layoutLocal;
     std::uint64_t _updateListVersion = ~std::uint64_t(0);
     std::uint64_t _listChanges = 0;
