@@ -150,6 +150,11 @@ public:
     std::uint64_t TreeVersion() const { return _treeVersion; }
     // How often the update lists were built again: benchmarks and tests watch it.
     std::uint64_t UpdateListRebuilds() const { return _updateListRebuilds; }
+    // Entries on the start, update and late-update lists together: what a frame walks.
+    std::size_t UpdateListEntries() const
+    {
+        return _startList.size() + _updateList.size() + _lateUpdateList.size();
+    }
     // An element shown or hidden, or whose rect was set: when nothing else in the tree depends on
     // it, the layout system lays out just its subtree instead of the whole tree.
     void NoteLayoutLocal(GameObject& object);
@@ -194,6 +199,13 @@ private:
     // any of its hooks run (a hook may turn it back).
     void NoteActivated(const std::vector<Handle<Component>>& components);
     void NoteDeactivated(const std::vector<Handle<Component>>& components);
+    // A component enabled that the lists left out (disabled before it ever started) needs them
+    // built again.
+    void NoteEnabled(const Component& component)
+    {
+        if (component._listedSerial != _listSerial)
+            ++_listChanges;
+    }
     void RebuildUpdateList();
     void AddToUpdateLists(GameObject& object, bool hidden);
     void RegisterPending(Component& component);
