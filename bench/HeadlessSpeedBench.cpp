@@ -54,6 +54,8 @@ void BM_HeadlessFullBoardFrame(benchmark::State& state)
         state.counters["updateListRebuildsPerFrame"] =
             double(session.GetRuntime().UpdateListRebuilds() - rebuildsBefore) /
             double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        // What a frame's Start, Update and LateUpdate walk, at the end.
+        state.counters["updateListEntries"] = double(session.GetRuntime().UpdateListEntries());
         session.Kill();
     }
     std::filesystem::remove_all(dataDir);

@@ -8,6 +8,7 @@
 #include "save/SaveManager.h"
 
 #include <algorithm>
+#include <cassert>
 #include <fmt/format.h>
 #include <system_error>
 
@@ -297,11 +298,13 @@ BigInt RankingTableManager::GetUserMoneyFromTheStartOfTourney() const
 int RankingTableManager::GetUserPlace() const
 {
     const BigInt score = GetUserMoneyFromTheStartOfTourney();
-    std::vector<const BigInt*> scores;
-    scores.reserve(_rankingTable.size());
-    for (const RankingBot& bot : _rankingTable)
-        scores.push_back(&bot.LastCalculatedMoney);
-    return TournamentScoring::PlaceFor(scores, score);
+    // The main screen asks every second, and the table holds thousands of bots. It is always in
+    // falling order (every bot starts at one, each recalculation sorts), so the first bot below
+    // the player is found by halving rather than a walk over the whole table.
+    auto isAtLeastThePlayer = [&score](const RankingBot& bot) { return !(bot.LastCalculatedMoney < score); };
+    assert(std::is_partitioned(_rankingTable.begin(), _rankingTable.end(), isAtLeastThePlayer));
+    const auto below = std::partition_point(_rankingTable.begin(), _rankingTable.end(), isAtLeastThePlayer);
+    return below == _rankingTable.end() ? 0 : static_cast<int>(below - _rankingTable.begin()) + 1;
 }
 
 double RankingTableManager::GetTimeUntilTourneyEnd() const

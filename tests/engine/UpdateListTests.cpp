@@ -330,3 +330,88 @@ TEST(UpdateList, ObjectsThatRanBeforeStayListedWhileHidden)
     EXPECT_EQ(scene.Frame(), SplitWords("c:Start a:U b:U d:U c:U a:L b:L d:L c:L"));
     EXPECT_EQ(scene.runtime.UpdateListRebuilds(), rebuilds + 1);
 }
+
+namespace
+{
+// A component added disabled to object A, enabled at some moment, and what each frame logs.
+struct EnabledLater
+{
+    const char* name;
+    // Runs before frame 0; then, for each frame, what a's Update does before the frame's log.
+    std::function<void(UpdateListScene&, Component&)> beforeFrames;
+    std::vector<std::function<void(UpdateListScene&, Component&)>> changes;
+    std::vector<const char*> frames;
+};
+
+class EnabledLaterTest : public ::testing::TestWithParam<EnabledLater>
+{
+};
+} // namespace
+
+// A component disabled before it ever started is left off the lists (a platform's collider
+// while a creature stands on it): enabling it must still start and run it when it always did,
+// from the next frame on.
+TEST_P(EnabledLaterTest, StartsAndRunsAsIfItHadBeenListedAllAlong)
+{
+    UpdateListScene scene;
+    const EnabledLater& script = GetParam();
+    ASSERT_EQ(script.changes.size(), script.frames.size());
+    auto& late = scene.a->AddComponent<FrameLogger>(scene.log, "z");
+    late.SetEnabled(false);
+    script.beforeFrames(scene, late);
+    for (std::size_t frame = 0; frame < script.frames.size(); ++frame)
+    {
+        scene.aLogger->onNextUpdate = [&scene, &late, change = script.changes[frame]]
+        { change(scene, late); };
+        EXPECT_EQ(scene.Frame(), SplitWords(script.frames[frame])) << "frame " << frame;
+    }
+}
+
+namespace
+{
+void Nothing(UpdateListScene&, Component&) {}
+void Enable(UpdateListScene&, Component& component)
+{
+    component.SetEnabled(true);
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Runtime, EnabledLaterTest,
+    ::testing::Values(
+        EnabledLater{"EnabledBetweenFrames",
+                     [](UpdateListScene& s, Component& c)
+                     {
+                         s.runtime.Step(1.0f / 60.0f);
+                         s.runtime.Step(1.0f / 60.0f);
+                         s.log.clear();
+                         c.SetEnabled(true);
+                     },
+                     {Nothing, Nothing},
+                     {"z:Start a:U z:U b:U d:U a:L z:L b:L d:L", "a:U z:U b:U d:U a:L z:L b:L d:L"}},
+        EnabledLater{"EnabledFromAnEarlierUpdate",
+                     [](UpdateListScene& s, Component&) { s.runtime.Step(1.0f / 60.0f); },
+                     {Nothing, Enable, Nothing},
+                     {"a:U b:U d:U a:L b:L d:L", "a:U z:OnEnable b:U d:U a:L b:L d:L",
+                      "z:Start a:U z:U b:U d:U a:L z:L b:L d:L"}},
+        EnabledLater{"EnabledDisabledAndEnabledAgain",
+                     [](UpdateListScene& s, Component&) { s.runtime.Step(1.0f / 60.0f); },
+                     {Enable, [](UpdateListScene&, Component& c) { c.SetEnabled(false); }, Enable, Nothing},
+                     {"a:U z:OnEnable b:U d:U a:L b:L d:L", "z:Start a:U z:OnDisable b:U d:U a:L b:L d:L",
+                      "a:U z:OnEnable z:U b:U d:U a:L z:L b:L d:L", "a:U z:U b:U d:U a:L z:L b:L d:L"}}),
+    [](const ::testing::TestParamInfo<EnabledLater>& script) { return std::string(script.param.name); });
+
+// Left off, it costs the frame nothing. Start, Update and LateUpdate lists (a, b and d started):
+// without z none, a b d and a b d; with z enabled z, a z b d and a z b d.
+TEST(UpdateList, ADisabledComponentThatNeverStartedIsNotWalked)
+{
+    UpdateListScene scene;
+    auto& late = scene.a->AddComponent<FrameLogger>(scene.log, "z");
+    late.SetEnabled(false);
+    scene.Frame();
+    scene.Frame();
+    EXPECT_EQ(scene.runtime.UpdateListEntries(), 6u);
+    late.SetEnabled(true);
+    EXPECT_EQ(scene.Frame(), SplitWords("z:Start a:U z:U b:U d:U a:L z:L b:L d:L"));
+    EXPECT_EQ(scene.runtime.UpdateListEntries(), 9u);
+}

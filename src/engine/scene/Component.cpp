@@ -26,6 +26,8 @@ void Component::SetEnabled(bool enabled)
     if (_enabled == enabled)
         return;
     _enabled = enabled;
+    if (enabled)
+        GetRuntime().NoteEnabled(*this);
     // The layout walk runs only the enabled controllers.
     if (_layoutController)
         GetRuntime().MarkLayoutChanged();

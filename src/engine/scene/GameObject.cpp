@@ -92,6 +92,7 @@ void GameObject::SetParent(GameObject* newParent, bool keepWorldPosition)
         _localScale = Vec3(scale.x, scale.y, _localScale.z);
         _localRotation = local.RotationDegrees();
         _worldDirty = true;
+        _runtime.NoteTransformSet();
     }
     PropagateActive(wasActive);
 }
@@ -229,6 +230,10 @@ Affine2D GameObject::LocalMatrix() const
 
 Affine2D GameObject::WorldMatrix() const
 {
+    const std::uint64_t epoch = _runtime.TransformEpoch();
+    if (_worldCheckedEpoch == epoch)
+        return _world;
+    _worldCheckedEpoch = epoch;
     if (_parent)
     {
         const Affine2D parentWorld = _parent->WorldMatrix();
@@ -274,6 +279,7 @@ void GameObject::SetLocalPosition(Vec3 position)
     const bool changed = !(position == _localPosition);
     _localPosition = position;
     _worldDirty = true;
+    _runtime.NoteTransformSet();
     if (changed && _firstOfKind[std::size_t(ComponentKind::RectTransform)])
         _runtime.NoteLayoutMoved(*this);
 }
@@ -283,6 +289,7 @@ void GameObject::SetLocalScale(Vec3 scale)
     const bool changed = !(scale == _localScale);
     _localScale = scale;
     _worldDirty = true;
+    _runtime.NoteTransformSet();
     if (changed)
         MarkLayoutIfLaidOut();
 }
@@ -292,6 +299,7 @@ void GameObject::SetLocalRotation(float degrees)
     const bool changed = !(degrees == _localRotation);
     _localRotation = degrees;
     _worldDirty = true;
+    _runtime.NoteTransformSet();
     if (changed)
         MarkLayoutIfLaidOut();
 }

@@ -169,6 +169,9 @@ private:
     mutable std::uint64_t _worldStamp = 0;
     mutable std::uint64_t _worldParentStamp = 0;
     mutable bool _worldDirty = true;
+    // The runtime's transform epoch when the matrix was last found good: while no transform and
+    // no parent anywhere has changed since, it is good without a walk up the parents.
+    mutable std::uint64_t _worldCheckedEpoch = 0;
     bool _activeSelf = true;
     bool _pendingDestroy = false;
     bool _tearingDown = false;

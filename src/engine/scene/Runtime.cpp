@@ -383,7 +383,9 @@ void Runtime::AddToUpdateLists(GameObject& object, bool hidden)
     for (auto& owned : object._components)
     {
         Component& component = *owned;
-        if (component.IsDestroyed() || (hidden && !component._started))
+        // Nor are those disabled before they ever started (an occupied platform's collider):
+        // enabling one builds the lists again.
+        if (component.IsDestroyed() || (!component._started && (hidden || !component._enabled)))
             continue;
         component._listedSerial = _listSerial;
         if (!component._started)

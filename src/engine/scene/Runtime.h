@@ -150,6 +150,11 @@ public:
     std::uint64_t TreeVersion() const { return _treeVersion; }
     // How often the update lists were built again: benchmarks and tests watch it.
     std::uint64_t UpdateListRebuilds() const { return _updateListRebuilds; }
+    // Entries on the start, update and late-update lists together: what a frame walks.
+    std::size_t UpdateListEntries() const
+    {
+        return _startList.size() + _updateList.size() + _lateUpdateList.size();
+    }
     // An element shown or hidden, or whose rect was set: when nothing else in the tree depends on
     // it, the layout system lays out just its subtree instead of the whole tree.
     void NoteLayoutLocal(GameObject& object);
@@ -168,6 +173,7 @@ private:
     // component or object added, destroyed or moved.
     void MarkStructureChanged()
     {
+        ++_transformEpoch;
         ++_structureVersion;
         ++_treeVersion;
         ++_listChanges;
@@ -193,6 +199,13 @@ private:
     // any of its hooks run (a hook may turn it back).
     void NoteActivated(const std::vector<Handle<Component>>& components);
     void NoteDeactivated(const std::vector<Handle<Component>>& components);
+    // A component enabled that the lists left out (disabled before it ever started) needs them
+    // built again.
+    void NoteEnabled(const Component& component)
+    {
+        if (component._listedSerial != _listSerial)
+            ++_listChanges;
+    }
     void RebuildUpdateList();
     void AddToUpdateLists(GameObject& object, bool hidden);
     void RegisterPending(Component& component);
@@ -205,6 +218,10 @@ private:
     }
     // A new stamp for a world matrix just worked out (see GameObject::WorldMatrix).
     std::uint64_t NextTransformStamp() { return ++_transformStamps; }
+    // Moves on with every local transform set and every change to the tree: a world matrix found
+    // good in the same epoch is still good.
+    std::uint64_t TransformEpoch() const { return _transformEpoch; }
+    void NoteTransformSet() { ++_transformEpoch; }
     void FlushDestroyed();
     void DoLoadScene(int index);
     void ActivateSubtree(GameObject& object);
@@ -240,6 +257,8 @@ private:
     std::vector<Handle<GameObject>> _layoutMoved;
     std::uint64_t _treeVersion = 0;
     std::uint64_t _transformStamps = 0;
+    // Starts above an object's zero, so a new object never counts as checked.
+    std::uint64_t _transformEpoch = 1;
     std::vector<Handle<GameObject>> _layoutLocal;
     std::uint64_t _updateListVersion = ~std::uint64_t(0);
     std::uint64_t _listChanges = 0;

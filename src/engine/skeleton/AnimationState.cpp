@@ -55,7 +55,7 @@ void AnimationState::Update(float dt)
         TrackEntry* entry = _tracks[i].get();
         if (!entry)
             continue;
-        float duration = entry->_animation->duration;
+        float duration = entry->_duration;
         float before = entry->_trackTime;
         entry->_trackTime = std::max(0.0f, before + dt * _timeScale * entry->_timeScale);
         if (duration <= 0.0f)

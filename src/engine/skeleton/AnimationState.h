@@ -19,7 +19,7 @@ class TrackEntry
 {
 public:
     TrackEntry(int track, const SkeletonAnimationData& animation, bool loop)
-        : _track(track), _animation(&animation), _loop(loop)
+        : _track(track), _animation(&animation), _duration(animation.duration), _loop(loop)
     {
     }
 
@@ -43,6 +43,9 @@ private:
 
     int _track;
     const SkeletonAnimationData* _animation;
+    // The animation's length, kept here: every track is advanced each frame, and the animation
+    // data (read-only) lies elsewhere in memory.
+    float _duration;
     bool _loop;
     float _trackTime = 0.0f;
     float _timeScale = 1.0f;

@@ -85,13 +85,27 @@ bool LayoutSystem::ResolvePartly()
         const Scene* scene = object.GetScene();
         return scene == persistent || scene == active;
     };
+    // Shown and in a loaded scene, in one walk up the parents (moved elements sit deep in the
+    // tree, and there are some every frame).
+    auto shownInTree = [&](const GameObject& object)
+    {
+        const GameObject* root = &object;
+        for (const GameObject* above = &object; above; above = above->Parent())
+        {
+            if (!above->ActiveSelf())
+                return false;
+            root = above;
+        }
+        const Scene* scene = root->GetScene();
+        return !object.IsDestroyed() && (scene == persistent || scene == active);
+    };
     for (const Handle<GameObject>& handle : _local)
         if (const GameObject* object = handle.Get(); object && inTree(*object) && !IsFree(*object))
             return false;
     for (const Handle<GameObject>& handle : _moved)
     {
         GameObject* object = handle.Get();
-        if (!object || !object->ActiveInHierarchy() || !inTree(*object))
+        if (!object || !shownInTree(*object))
             continue;
         GameObject* parent = object->Parent();
         const Canvas* canvas = object->GetComponent<Canvas>();
@@ -110,7 +124,7 @@ bool LayoutSystem::ResolvePartly()
     {
         GameObject* object = handle.Get();
         // The same element set several times in a row is laid out once.
-        if (!object || object == previous || !object->ActiveInHierarchy() || !inTree(*object))
+        if (!object || object == previous || !shownInTree(*object))
             continue;
         previous = object;
         ResolveNode(*object, parentRectOf(*object), true, true);
@@ -118,7 +132,7 @@ bool LayoutSystem::ResolvePartly()
     for (const Handle<GameObject>& handle : _moved)
     {
         GameObject* object = handle.Get();
-        if (!object || !object->ActiveInHierarchy() || !inTree(*object))
+        if (!object || !shownInTree(*object))
             continue;
         ResolveNode(*object, parentRectOf(*object), true, false);
     }

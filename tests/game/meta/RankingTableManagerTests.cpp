@@ -117,6 +117,54 @@ TEST_F(RankingTableManagerTest, ScoresThePlayerByMoneyEarnedSinceTheStart)
     EXPECT_EQ(ranking->GetUserPlace(), 1);
 }
 
+// The place against the whole table, with the player's score set level with a bot, a coin above
+// and a coin below it, at the top, the middle and the bottom of the table: a bot level with the
+// player ranks above the player.
+TEST_F(RankingTableManagerTest, ThePlaceIsOnePastEveryBotLevelWithOrAboveThePlayer)
+{
+    Start();
+    const auto& table = ranking->RankingTable();
+    ASSERT_GT(table.size(), 100u);
+    // Spread out, so that a coin more or less never reaches a neighbour.
+    ASSERT_TRUE(table[0].LastCalculatedMoney > table[table.size() - 1].LastCalculatedMoney);
+    auto referencePlace = [&](const BigInt& score)
+    {
+        std::size_t atLeast = 0;
+        for (const auto& bot : table)
+            if (!(bot.LastCalculatedMoney < score))
+                ++atLeast;
+        return atLeast == table.size() ? 0 : static_cast<int>(atLeast) + 1;
+    };
+    const BigInt start = ranking->MoneyEarnedAtTheStartOfTourney().Clone();
+    BigInt earned = player->MoneyEarnedAllTimeGlobal().TrySubstract(start).value_or(BigInt());
+    struct Case
+    {
+        std::size_t bot;
+        int offset;
+    };
+    // In rising order of score, since earnings only grow: from the bottom of the table up.
+    const std::size_t last = table.size() - 1;
+    const std::size_t middle = table.size() / 2;
+    for (const Case c : {Case{last, -1}, Case{last, 0}, Case{last, 1}, Case{middle, -1}, Case{middle, 0},
+                         Case{middle, 1}, Case{0, -1}, Case{0, 0}, Case{0, 1}})
+    {
+        BigInt target = table[c.bot].LastCalculatedMoney.Clone();
+        if (c.offset > 0)
+            target.Add(BigInt(1));
+        else if (c.offset < 0)
+            target = target.TrySubstract(BigInt(1)).value_or(BigInt());
+        auto more = target.TrySubstract(earned);
+        ASSERT_TRUE(more) << "bot " << c.bot << " offset " << c.offset;
+        player->AddMoneyNoMultipliers(*more);
+        earned = target.Clone();
+        ASSERT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), target.ToDecimalString());
+        EXPECT_EQ(ranking->GetUserPlace(), referencePlace(target))
+            << "bot " << c.bot << " offset " << c.offset;
+    }
+    // A coin above the best bot.
+    EXPECT_EQ(ranking->GetUserPlace(), 1);
+}
+
 TEST_F(RankingTableManagerTest, AStartValueAboveTheEarningsScoresZeroWithAnError)
 {
     Start();
