@@ -142,6 +142,7 @@ TEST_F(SpritePageUpload, SpritesPackedBeforeAndAfterThePageWasDrawnFromAllArrive
                                  {"banner", 300, 50, {40, 220, 220}},
                                  {"post", 16, 120, {220, 40, 220}}};
     std::vector<Engine::SpriteData> asked;
+    asked.reserve(first.size() + later.size());
     for (const Art& art : first)
         asked.push_back(WriteArt(folder, art));
     RunUntilSettled(asked);

@@ -20,13 +20,13 @@ int MixVolume(float volume)
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice()
-    : SdlAudioDevice([](std::stop_token, std::string& failure) { return OpenMixer(failure); })
+    : SdlAudioDevice([](const std::stop_token&, std::string& failure) { return OpenMixer(failure); })
 {
 }
 
 SdlAudioDevice::SdlAudioDevice(Opener opener) : _opener(std::move(opener))
 {
-    _opening = std::jthread([this](std::stop_token stop) { OpenAndDecodeWaitingClips(stop); });
+    _opening = std::jthread([this](const std::stop_token& stop) { OpenAndDecodeWaitingClips(stop); });
 }
 
 bool SdlAudioDevice::OpenMixer(std::string& failure)

@@ -28,7 +28,7 @@ class SdlAudioDevice final : public Engine::IAudioDevice
 public:
     // Opens SDL's audio and the mixer, or says why not in `failure` (and leaves nothing open).
     // Runs on the opening thread; a stop is asked when the device goes before the open is done.
-    using Opener = std::function<bool(std::stop_token stop, std::string& failure)>;
+    using Opener = std::function<bool(const std::stop_token& stop, std::string& failure)>;
 
     SdlAudioDevice();
     explicit SdlAudioDevice(Opener opener);
