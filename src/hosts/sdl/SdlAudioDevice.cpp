@@ -26,7 +26,13 @@ SdlAudioDevice::SdlAudioDevice()
 
 SdlAudioDevice::SdlAudioDevice(Opener opener) : _opener(std::move(opener))
 {
-    _opening = std::jthread([this](const std::stop_token& stop) { OpenAndDecodeWaitingClips(stop); });
+    _opening = std::jthread(
+        [this](const std::stop_token& stop)
+        {
+            OpenAndDecodeWaitingClips(stop);
+            // SDL keeps its error text per thread and frees it by itself only on its own threads.
+            SDL_TLSCleanup();
+        });
 }
 
 bool SdlAudioDevice::OpenMixer(std::string& failure)
@@ -159,6 +165,11 @@ Engine::AudioClipId SdlAudioDevice::LoadClip(const std::string& path)
             std::async(std::launch::async,
                        [this, id, path]
                        {
+                           // As on the opening thread: SDL's error text for this one.
+                           struct ErrorTextCleanup
+                           {
+                               ~ErrorTextCleanup() { SDL_TLSCleanup(); }
+                           } cleanup;
                            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
                            std::lock_guard decoded(_lock);
                            if (!chunk)
