@@ -28,7 +28,11 @@ using Clock = std::chrono::steady_clock;
 void UseOffscreenDrawing()
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // ZEMBRA_COLDSTART_AUDIO=system keeps the machine's own sound drivers, as a player has them
+    // (with no sound card SDL probes each one before it gives up).
+    const char* audio = std::getenv("ZEMBRA_COLDSTART_AUDIO");
+    if (!audio || std::strcmp(audio, "system") != 0)
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     setenv("LP_NUM_THREADS", "1", 1);
 }
 

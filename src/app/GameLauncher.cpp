@@ -47,6 +47,7 @@ void LaunchGame(Engine::Runtime& runtime)
     TutorialInstaller::RegisterFinishCommand(runtime, context);
     auto describer = std::make_shared<GameStateDescriber>(context);
     runtime.Service<Engine::Automation>().stateProvider = [describer] { return describer->Describe(); };
+    runtime.Service<Engine::Automation>().loadedProvider = [describer] { return describer->IsLoaded(); };
     runtime.LoadScene(Scenes::Initialization);
 }
 

@@ -80,6 +80,12 @@ void GameStateDescriber::DescribeNotifications(Engine::Runtime& runtime, nlohman
     state["notifications"] = std::move(described);
 }
 
+bool GameStateDescriber::IsLoaded() const
+{
+    DiContainer* scene = _context.SceneContainer();
+    return scene && scene->HasBinding<GameManager>() && scene->Resolve<GameManager>().IsGameLoaded();
+}
+
 nlohmann::json GameStateDescriber::Describe() const
 {
     nlohmann::json state = nlohmann::json::object();

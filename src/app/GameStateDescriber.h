@@ -21,6 +21,8 @@ public:
     explicit GameStateDescriber(ProjectContext& context) : _context(context) {}
 
     nlohmann::json Describe() const;
+    // Describe()'s "loaded", without the rest.
+    bool IsLoaded() const;
 
 private:
     static void DescribeTimedRewards(DiContainer& scene, nlohmann::json& state);

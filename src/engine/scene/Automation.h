@@ -74,6 +74,15 @@ public:
     {
         return stateProvider ? stateProvider() : nlohmann::json::object();
     }
+    // The state's "loaded" alone: a host asks it every loading frame, where building the whole
+    // state would cost more than the frame's own work.
+    std::function<bool()> loadedProvider;
+    bool IsLoaded() const
+    {
+        if (loadedProvider)
+            return loadedProvider();
+        return DescribeState().value("loaded", false);
+    }
 
     // Outcomes for the next rewarded ads, oldest first ("Finished", "Skipped", "Failed",
     // "NoFill"); the local ad network takes one per request when any are queued.

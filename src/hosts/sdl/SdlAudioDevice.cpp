@@ -20,30 +20,96 @@ int MixVolume(float volume)
 } // namespace
 
 SdlAudioDevice::SdlAudioDevice()
+    : SdlAudioDevice([](const std::stop_token&, std::string& failure) { return OpenMixer(failure); })
+{
+}
+
+SdlAudioDevice::SdlAudioDevice(Opener opener) : _opener(std::move(opener))
+{
+    _opening = std::jthread(
+        [this](const std::stop_token& stop)
+        {
+            OpenAndDecodeWaitingClips(stop);
+            // SDL keeps its error text per thread and frees it by itself only on its own threads.
+            SDL_TLSCleanup();
+        });
+}
+
+bool SdlAudioDevice::OpenMixer(std::string& failure)
 {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
     {
-        Engine::Log::Warning("No audio device: {0}", SDL_GetError());
-        return;
+        failure = std::string("No audio device: ") + SDL_GetError();
+        return false;
     }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0)
     {
-        Engine::Log::Warning("No audio output: {0}", Mix_GetError());
+        failure = std::string("No audio output: ") + Mix_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+        return false;
     }
-    Mix_AllocateChannels(24);
-    Mix_ReserveChannels(1);
-    _open = true;
+    return true;
+}
+
+void SdlAudioDevice::OpenAndDecodeWaitingClips(const std::stop_token& stop)
+{
+    std::string failure;
+    const bool opened = _opener(stop, failure);
+    if (opened)
+    {
+        // Nobody else calls the mixer before the state below says it is open.
+        Mix_AllocateChannels(24);
+        Mix_ReserveChannels(1);
+    }
+    std::vector<ClipToDecode> clips;
+    {
+        std::lock_guard guard(_lock);
+        _state = opened ? DeviceState::Open : DeviceState::Silent;
+        if (!opened)
+        {
+            _warnings.push_back(failure);
+            _waitingForDevice.clear();
+            return;
+        }
+        clips = std::exchange(_waitingForDevice, {});
+        for (const ClipToDecode& clip : clips)
+            _decodingAfterOpen.insert(clip.id);
+    }
+    for (const ClipToDecode& clip : clips)
+    {
+        // The device is going: what was not decoded yet has nothing to free.
+        if (stop.stop_requested())
+            return;
+        Mix_Chunk* chunk = Mix_LoadWAV(clip.path.c_str());
+        std::lock_guard guard(_lock);
+        if (!_decodingAfterOpen.erase(clip.id))
+        {
+            if (chunk)
+                Mix_FreeChunk(chunk); // unloaded while it was being decoded
+            continue;
+        }
+        if (!chunk)
+        {
+            _warnings.push_back("Cannot load audio clip " + clip.path + ": " + Mix_GetError());
+            continue;
+        }
+        _chunks[clip.id] = chunk;
+        StartWantedMusicIfReady();
+    }
 }
 
 SdlAudioDevice::~SdlAudioDevice()
 {
-    if (!_open)
-        return;
+    // A quit during the open waits for it, so whatever it opened is closed here.
+    _opening.request_stop();
+    if (_opening.joinable())
+        _opening.join();
     std::vector<Engine::AudioClipId> decoding;
     {
         std::lock_guard guard(_lock);
+        ReportWarnings();
+        if (_state != DeviceState::Open)
+            return;
         _music = {};
         for (const auto& [id, future] : _decoding)
             decoding.push_back(id);
@@ -57,30 +123,63 @@ SdlAudioDevice::~SdlAudioDevice()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlAudioDevice::IsOpen() const
+{
+    std::lock_guard guard(_lock);
+    return _state == DeviceState::Open;
+}
+
+bool SdlAudioDevice::IsOpening() const
+{
+    std::lock_guard guard(_lock);
+    return _state == DeviceState::Opening;
+}
+
+bool SdlAudioDevice::IsMusicPlaying() const
+{
+    std::lock_guard guard(_lock);
+    return _state == DeviceState::Open && Mix_Playing(MusicChannel) != 0;
+}
+
 Engine::AudioClipId SdlAudioDevice::LoadClip(const std::string& path)
 {
-    if (!_open)
-        return ++_lastId; // silent, but the game's bookkeeping goes on
+    {
+        std::lock_guard guard(_lock);
+        ReportWarnings();
+        if (_state == DeviceState::Silent)
+            return ++_lastId; // silent, but the game's bookkeeping goes on
+        if (_state == DeviceState::Opening)
+        {
+            Engine::AudioClipId id = ++_lastId;
+            _waitingForDevice.push_back({id, path});
+            return id;
+        }
+    }
     std::error_code error;
     const auto bytes = std::filesystem::file_size(path, error);
     if (!error && bytes >= DecodeAsideBytes)
     {
         Engine::AudioClipId id = ++_lastId;
         std::lock_guard guard(_lock);
-        _decoding[id] = std::async(std::launch::async,
-                                   [this, id, path]
-                                   {
-                                       Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-                                       std::lock_guard decoded(_lock);
-                                       if (!chunk)
-                                       {
-                                           _failedDecodes.push_back("Cannot load audio clip " + path + ": " +
-                                                                    Mix_GetError());
-                                           return;
-                                       }
-                                       _chunks[id] = chunk;
-                                       StartWantedMusicIfReady();
-                                   });
+        _decoding[id] =
+            std::async(std::launch::async,
+                       [this, id, path]
+                       {
+                           // As on the opening thread: SDL's error text for this one.
+                           struct ErrorTextCleanup
+                           {
+                               ~ErrorTextCleanup() { SDL_TLSCleanup(); }
+                           } cleanup;
+                           Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+                           std::lock_guard decoded(_lock);
+                           if (!chunk)
+                           {
+                               _warnings.push_back("Cannot load audio clip " + path + ": " + Mix_GetError());
+                               return;
+                           }
+                           _chunks[id] = chunk;
+                           StartWantedMusicIfReady();
+                       });
         return id;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -110,11 +209,17 @@ void SdlAudioDevice::WaitForDecoder(Engine::AudioClipId clip)
     decoder.wait();
 }
 
-void SdlAudioDevice::ReportFailedDecodes()
+void SdlAudioDevice::ReportWarnings()
 {
-    for (const std::string& failure : _failedDecodes)
-        Engine::Log::Warning("{0}", failure);
-    _failedDecodes.clear();
+    for (const std::string& warning : _warnings)
+        Engine::Log::Warning("{0}", warning);
+    _warnings.clear();
+}
+
+bool SdlAudioDevice::IsKnownClip(Engine::AudioClipId clip) const
+{
+    return _chunks.contains(clip) || _decoding.contains(clip) || _decodingAfterOpen.contains(clip) ||
+           std::ranges::any_of(_waitingForDevice, [clip](const ClipToDecode& c) { return c.id == clip; });
 }
 
 void SdlAudioDevice::StartWantedMusicIfReady()
@@ -131,9 +236,11 @@ void SdlAudioDevice::UnloadClip(Engine::AudioClipId clip)
 {
     WaitForDecoder(clip);
     std::lock_guard guard(_lock);
-    ReportFailedDecodes();
+    ReportWarnings();
     if (_music.clip == clip)
         _music = {};
+    std::erase_if(_waitingForDevice, [clip](const ClipToDecode& c) { return c.id == clip; });
+    _decodingAfterOpen.erase(clip);
     auto it = _chunks.find(clip);
     if (it == _chunks.end())
         return;
@@ -147,44 +254,47 @@ void SdlAudioDevice::UnloadClip(Engine::AudioClipId clip)
 
 void SdlAudioDevice::PlayMusic(Engine::AudioClipId clip, bool loop, float volume)
 {
-    if (!_open)
-        return;
     std::lock_guard guard(_lock);
-    ReportFailedDecodes();
-    if (!_chunks.contains(clip) && !_decoding.contains(clip))
+    ReportWarnings();
+    if (_state == DeviceState::Silent || !IsKnownClip(clip))
         return;
     // What played goes now, as it did when the new clip was ready at once.
-    Mix_HaltChannel(MusicChannel);
+    if (_state == DeviceState::Open)
+        Mix_HaltChannel(MusicChannel);
     _music = {clip, loop, MixVolume(volume)};
     StartWantedMusicIfReady();
 }
 
 void SdlAudioDevice::StopMusic()
 {
-    if (!_open)
-        return;
     std::lock_guard guard(_lock);
     _music = {};
-    Mix_HaltChannel(MusicChannel);
+    if (_state == DeviceState::Open)
+        Mix_HaltChannel(MusicChannel);
 }
 
 void SdlAudioDevice::SetMusicVolume(float volume)
 {
-    if (!_open)
-        return;
     std::lock_guard guard(_lock);
     _music.volume = MixVolume(volume);
-    Mix_Volume(MusicChannel, MixVolume(volume));
+    if (_state == DeviceState::Open)
+        Mix_Volume(MusicChannel, MixVolume(volume));
 }
 
 void SdlAudioDevice::PlayEffect(Engine::AudioClipId clip, float volume)
 {
-    if (!_open || volume <= 0.0f)
+    if (volume <= 0.0f)
         return;
+    {
+        std::lock_guard guard(_lock);
+        ReportWarnings();
+        // A click from before the device was open is not worth a wait.
+        if (_state != DeviceState::Open || _decodingAfterOpen.contains(clip))
+            return;
+    }
     // Effects are short and decoded in place; a long clip played as one waits for its decoder.
     WaitForDecoder(clip);
     std::lock_guard guard(_lock);
-    ReportFailedDecodes();
     auto it = _chunks.find(clip);
     if (it == _chunks.end())
         return;
@@ -195,9 +305,9 @@ void SdlAudioDevice::PlayEffect(Engine::AudioClipId clip, float volume)
 
 void SdlAudioDevice::StopAllEffects()
 {
-    if (!_open)
-        return;
     std::lock_guard guard(_lock);
+    if (_state != DeviceState::Open)
+        return;
     for (int channel = 1; channel < Mix_AllocateChannels(-1); ++channel)
         Mix_HaltChannel(channel);
 }

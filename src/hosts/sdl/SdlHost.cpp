@@ -539,8 +539,7 @@ bool SdlHost::BoardLoaded()
     auto* automation = _session->GetRuntime().GetService<Engine::Automation>();
     if (!automation)
         return false;
-    const nlohmann::json state = automation->DescribeState();
-    return state.value("loaded", false);
+    return automation->IsLoaded();
 }
 
 void SdlHost::PushBenchmarkTouch()

@@ -138,6 +138,9 @@ SdlSpriteCache::Page* SdlSpriteCache::Pack(int w, int h, int& x, int& y)
     {
         for (auto& page : _pages)
         {
+            // While loading, a full page takes nothing more, so it goes up once.
+            if (page.full && _uploadBudget)
+                continue;
             if (page.cursorX + w > PageSize)
             {
                 page.shelfY += page.shelfHeight;
@@ -156,6 +159,7 @@ SdlSpriteCache::Page* SdlSpriteCache::Pack(int w, int h, int& x, int& y)
                 page.pixels.resize(pageRow * rowsNeeded, 0);
             x = page.cursorX;
             y = page.shelfY;
+            page.regions.push_back(SDL_Rect{x, y, w, h});
             page.cursorX += w;
             page.shelfHeight = std::max(page.shelfHeight, h);
             return &page;
@@ -190,8 +194,7 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
     for (int row = 0; row < raster.height; ++row)
         std::memcpy(page->pixels.data() + pageRow * std::size_t(y + row) + std::size_t(x) * 4,
                     raster.pixels.data() + rowBytes * std::size_t(row), rowBytes);
-    // Rows already in the staging texture changed: they go up again.
-    page->stagedRows = std::min(page->stagedRows, y);
+    // A new region is the page's last: staging reaches it in turn.
     source = {float(x), float(y), float(raster.width), float(raster.height)};
     return page;
 }
@@ -234,8 +237,13 @@ void SdlSpriteCache::WriteBlock(int pageIndex, const SDL_Rect& rect, const std::
     for (int row = 0; row < rect.h; ++row)
         std::memcpy(page.pixels.data() + pageRow * std::size_t(rect.y + row) + std::size_t(rect.x) * 4,
                     rgba + rowBytes * std::size_t(row), rowBytes);
-    // A staging texture already past these rows takes them again.
-    page.stagedRows = std::min(page.stagedRows, rect.y);
+    // A staging texture that already has this rectangle's region takes the rectangle again.
+    for (std::size_t region = 0; region < page.stagedRegions; ++region)
+        if (SDL_HasIntersection(&page.regions[region], &rect))
+        {
+            page.restage.push_back(rect);
+            break;
+        }
     if (!page.texture)
     {
         // A page nothing has drawn from yet: its texture is filled as the page stands.
@@ -314,29 +322,57 @@ void SdlSpriteCache::UploadPages(bool loading, std::chrono::steady_clock::time_p
 {
     const int pitch = PageSize * 4;
     const bool moreComing = !_finished.empty() || _workers->Outstanding() > 0;
-    bool uploaded = false;
+    std::size_t uploadedBytes = 0;
+    // Pages with sprites waiting for them go first: a page that only took glyphs shows them from
+    // their own textures meanwhile, so it can wait.
+    std::vector<Page*> order;
     for (Page& page : _pages)
+        if (!page.staged.empty())
+            order.push_back(&page);
+    for (Page& page : _pages)
+        if (page.staged.empty() && !page.written.empty())
+            order.push_back(&page);
+    for (Page* waiting : order)
     {
-        if (page.staged.empty() && page.written.empty())
-            continue;
+        Page& page = *waiting;
         const int usedRows = int(page.pixels.size() / std::size_t(pitch));
         if (!page.staging)
         {
             page.staging = CreatePageTexture();
             if (!page.staging)
                 continue;
-            page.stagedRows = 0;
+            page.stagedRegions = 0;
+            page.restage.clear();
         }
-        while (page.stagedRows < usedRows && (!uploaded || std::chrono::steady_clock::now() < deadline))
+        while (page.stagedRegions < page.regions.size() &&
+               (uploadedBytes < MinimumUploadBytes || std::chrono::steady_clock::now() < deadline))
         {
-            const int rows = std::min(ChunkRows, usedRows - page.stagedRows);
-            SDL_Rect chunk{0, page.stagedRows, PageSize, rows};
-            SDL_UpdateTexture(page.staging, &chunk,
-                              page.pixels.data() + std::size_t(pitch) * std::size_t(page.stagedRows), pitch);
-            page.stagedRows += rows;
-            uploaded = true;
+            // With the clear pixels above and left of it too, so filtering at the region's edge
+            // never reads a part of the texture nothing was written to.
+            SDL_Rect region = page.regions[page.stagedRegions++];
+            const int left = std::max(0, region.x - BlockPad), top = std::max(0, region.y - BlockPad);
+            region = {left, top, region.x + region.w - left, std::min(region.y + region.h, usedRows) - top};
+            if (region.h <= 0)
+                continue;
+            SDL_UpdateTexture(page.staging, &region,
+                              page.pixels.data() + std::size_t(pitch) * std::size_t(region.y) +
+                                  std::size_t(region.x) * 4,
+                              pitch);
+            uploadedBytes += std::size_t(region.w) * std::size_t(region.h) * 4;
         }
-        if (page.stagedRows < usedRows || (loading && moreComing && !page.full))
+        while (page.stagedRegions == page.regions.size() && !page.restage.empty() &&
+               (uploadedBytes < MinimumUploadBytes || std::chrono::steady_clock::now() < deadline))
+        {
+            const SDL_Rect rect = page.restage.back();
+            page.restage.pop_back();
+            SDL_UpdateTexture(page.staging, &rect,
+                              page.pixels.data() + std::size_t(pitch) * std::size_t(rect.y) +
+                                  std::size_t(rect.x) * 4,
+                              pitch);
+            uploadedBytes += std::size_t(rect.w) * std::size_t(rect.h) * 4;
+        }
+        if (page.stagedRegions < page.regions.size() || !page.restage.empty() ||
+            (loading && moreComing && !page.full))
             continue;
         SwapIn(page);
     }

@@ -115,7 +115,14 @@ private:
         SDL_Texture* texture = nullptr;
         // The page's next texture, filled a few rows a frame and swapped in whole; no draw reads it.
         SDL_Texture* staging = nullptr;
-        int stagedRows = 0; // rows of pixels already in staging
+        // What was packed here (sprites and blocks, with their padding), in order: the only parts
+        // of a page with pixels worth uploading. A shelf packer leaves most of a page's width and
+        // height empty, so whole rows cost three to four times the bytes.
+        std::vector<SDL_Rect> regions;
+        std::size_t stagedRegions = 0; // regions already in staging
+        // Writes into regions staging already has (glyphs into the glyph atlas's block): only
+        // they go up again, not the whole block.
+        std::vector<SDL_Rect> restage;
         int shelfY = 0, shelfHeight = 0, cursorX = 0;
         // The page's pixels (PageSize wide, as many rows as are used).
         std::vector<std::uint8_t> pixels;
@@ -168,7 +175,8 @@ private:
     unsigned _generation = 0;
 
     static constexpr int MaxPages = 6;
-    static constexpr int ChunkRows = 128;
+    // A frame that has no time left still uploads this much, so loading moves on.
+    static constexpr std::size_t MinimumUploadBytes = std::size_t(128) * PageSize * 4;
     // After loading, sprites show at once from their own textures; the pages catch up this fast.
     static constexpr std::chrono::microseconds LaterUploadBudget{4000};
     const std::filesystem::file_time_type _launched = std::filesystem::file_time_type::clock::now();
