@@ -3,12 +3,14 @@
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
+#include "engine/platform/ImmediateWriteQueue.h"
 #include "meta/TournamentScoring.h"
 #include "save/FileManager.h"
 #include "save/SaveManager.h"
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <memory>
 #include <system_error>
 
 namespace ZembraClicker
@@ -28,12 +30,20 @@ std::string FileStamp(const Engine::DateTimeOffset& utcNow)
 RankingTableManager::RankingTableManager(PlayerInfoController& playerInfoController,
                                          ConfigsManager& configsManager, RewardWindowOpener rewardWindow,
                                          SaveManager& saveManager, const Engine::Clock& clock,
-                                         const std::filesystem::path& persistentDataPath, unsigned seed)
+                                         const std::filesystem::path& persistentDataPath, unsigned seed,
+                                         Engine::IWriteQueue* writes)
     : _player(playerInfoController), _configs(configsManager), _rewardWindow(std::move(rewardWindow)),
       _saves(saveManager), _clock(clock),
+      _ownWrites(writes ? nullptr : std::make_unique<Engine::ImmediateWriteQueue>()),
+      _writes(writes ? *writes : *_ownWrites),
       _rankingFilePath(std::filesystem::path((persistentDataPath / FolderName / FileName).generic_string())),
       _random(seed)
 {
+}
+
+RankingTableManager::~RankingTableManager()
+{
+    _writes.Drain();
 }
 
 void RankingTableManager::LoadGameData()
@@ -56,6 +66,8 @@ bool RankingTableManager::ReadRankingData()
 {
     _rankingTable.clear();
     _pendingRewards.clear();
+    // A write still on its way would land on top of what is read now.
+    _writes.Drain();
     _saves.Files().RecoverInterruptedWrite(_rankingFilePath);
     std::error_code error;
     if (!std::filesystem::exists(_rankingFilePath, error))
@@ -135,7 +147,7 @@ int RankingTableManager::PayPendingReward()
     if (GameSaveDtoV2* document = _saves.GetLatestSaveFile())
         document->TournamentRewardPaidFor = reward.TourneyStartDate;
     // The document first, and waited for: until it is on disk the file keeps the reward for the
-    // next start, and the tournament file is not written through the same queue.
+    // next start. The file's write queues behind it.
     _saves.SaveNow();
     _pendingRewards.erase(_pendingRewards.begin());
     SaveRankingData();
@@ -233,27 +245,53 @@ void RankingTableManager::GenerateNewTourneyWithRankingBots(
 
 void RankingTableManager::SaveRankingData()
 {
+    // The document is taken now, whole: the table is re-sorted and the rewards paid meanwhile.
+    auto dto = std::make_shared<RankingInfoDto>();
     try
     {
-        RankingInfoDto dto;
-        dto.TourneyStartDate = _tourneyStartTime;
-        dto.TourneyStartGameItemLevel = _tourneyStartGameItemLevel;
-        dto.MoneyEarnedAtTheStartOfTourney = _moneyEarnedAtTheStartOfTourney.ToDecimalString();
-        dto.RankingTableDtos.reserve(_rankingTable.size());
+        dto->TourneyStartDate = _tourneyStartTime;
+        dto->TourneyStartGameItemLevel = _tourneyStartGameItemLevel;
+        dto->MoneyEarnedAtTheStartOfTourney = _moneyEarnedAtTheStartOfTourney.ToDecimalString();
+        dto->RankingTableDtos.reserve(_rankingTable.size());
         for (const RankingBot& bot : _rankingTable)
-            dto.RankingTableDtos.push_back({bot.Name, bot.EarningsPerSecond.ToDecimalString(),
-                                            bot.EarningsGrowthPerDay.ToDecimalString()});
-        dto.PendingRewards = _pendingRewards;
-        if (!_saves.Files().SafeWriteToFile(dto.ToJsonText(), _rankingFilePath))
-            throw std::runtime_error("the safe write failed");
+            dto->RankingTableDtos.push_back({bot.Name, bot.EarningsPerSecond.ToDecimalString(),
+                                             bot.EarningsGrowthPerDay.ToDecimalString()});
+        dto->PendingRewards = _pendingRewards;
     }
     catch (const std::exception& e)
     {
-        Engine::Log::Error(
-            std::string("Exception has occured while trying to save ranking table data. Isolated "
-                        "and continue processing without saving. Exception: ") +
-            e.what());
+        ReportSaveFailure(e.what());
+        return;
     }
+    // The work touches only what it captured; the save service's file manager outlives it (the
+    // save service and this one wait for the queue when they go).
+    auto report = std::make_shared<FileManager::WriteReport>();
+    auto error = std::make_shared<std::string>();
+    auto work = [&files = _saves.Files(), path = _rankingFilePath, dto, report, error]
+    {
+        try
+        {
+            *report = files.WriteSafely(dto->ToJsonText(), path);
+        }
+        catch (const std::exception& e)
+        {
+            *error = e.what();
+        }
+    };
+    auto done = [report, error]
+    {
+        report->Log();
+        if (!report->written)
+            ReportSaveFailure(error->empty() ? "the safe write failed" : *error);
+    };
+    _writes.Submit(_rankingFilePath.generic_string(), std::move(work), std::move(done));
+}
+
+void RankingTableManager::ReportSaveFailure(const std::string& reason)
+{
+    Engine::Log::Error("Exception has occured while trying to save ranking table data. Isolated and continue "
+                       "processing without saving. Exception: " +
+                       reason);
 }
 
 void RankingTableManager::UpdateRankingPositions(bool forced, std::optional<Engine::DateTimeOffset> moment)

@@ -117,3 +117,45 @@ TEST(StagedLoad, AQuitOrAKillWhileTheBoardIsBuiltLeavesTheSaveAsItWas)
         }
     fs::remove_all(dataDir);
 }
+
+// A first launch makes the week's tournament and hands its file to the I/O thread. Closed or killed
+// at any moment of that, the next launch finds the whole file or none (then makes the week again),
+// never half of one; a quit waits for the file.
+TEST(StagedLoad, AFirstLaunchClosedOrKilledWhileTheTournamentIsMadeLeavesItsFileWholeOrAbsent)
+{
+    const fs::path dataDir =
+        fs::temp_directory_path() / ("zembra-staged-tournament-" + std::to_string(std::random_device{}()));
+    const fs::path tournament = dataDir / "Data" / "RankingInfo.bin";
+    const auto wholeWeek = [](const fs::path& file)
+    {
+        const nlohmann::json week = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+        return week.is_object() && week["RankingTableDtos"].size() == 9999u;
+    };
+    for (const std::string line :
+         {"No Ranking Info Available.", "Ranking info loaded.", "Cold start: board usable"})
+        for (const int signal : {SIGKILL, SIGTERM})
+        {
+            SCOPED_TRACE(line + (signal == SIGKILL ? " (killed)" : " (quit)"));
+            fs::remove_all(dataDir);
+            const LaunchRun run = SignalWhenSeen(dataDir, line, signal);
+            ASSERT_TRUE(run.sawLine) << run.output;
+            if (signal == SIGTERM)
+            {
+                EXPECT_EQ(run.exitCode, 0) << run.output;
+                EXPECT_TRUE(wholeWeek(tournament)) << "a quit left no whole tournament file";
+            }
+            else if (fs::exists(tournament))
+            {
+                EXPECT_TRUE(wholeWeek(tournament)) << "a kill left half a tournament file";
+            }
+            const bool written = fs::exists(tournament);
+            const LaunchRun next = SignalWhenSeen(dataDir, "Cold start: board usable", SIGTERM);
+            ASSERT_TRUE(next.sawLine) << next.output;
+            EXPECT_TRUE(wholeWeek(tournament));
+            // A whole file is read, never made again over it; none is made anew.
+            EXPECT_EQ(next.output.find("No Ranking Info Available.") == std::string::npos, written)
+                << next.output;
+            EXPECT_EQ(next.output.find("Ranking file could not be read"), std::string::npos) << next.output;
+        }
+    fs::remove_all(dataDir);
+}
