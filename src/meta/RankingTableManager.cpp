@@ -62,21 +62,53 @@ void RankingTableManager::LoadGameData()
     ShowNextPendingReward();
 }
 
+void RankingTableManager::ReadAhead()
+{
+    // A write on its way may still change the file: then it is read when loading.
+    if (_writes.IsBusy())
+        return;
+    _readAhead.reset();
+    _saves.Files().RecoverInterruptedWrite(_rankingFilePath);
+    std::error_code error;
+    if (!std::filesystem::exists(_rankingFilePath, error))
+        return;
+    auto text = _saves.Files().LoadFileAsString(_rankingFilePath);
+    if (!text || FileManager::IsBlank(*text))
+        return;
+    // The text is read here, where the log is; only the parsing, which logs nothing, runs there.
+    auto parsed = std::make_shared<ParsedFile>();
+    parsed->text = std::move(*text);
+    _writes.Submit(
+        "read " + _rankingFilePath.generic_string(),
+        [parsed] { parsed->dto = RankingInfoDto::FromJsonText(parsed->text, parsed->reason); }, [] {});
+    _readAhead = std::move(parsed);
+}
+
 bool RankingTableManager::ReadRankingData()
 {
     _rankingTable.clear();
     _pendingRewards.clear();
-    // A write still on its way would land on top of what is read now.
+    // A write still on its way would land on top of what is read now; a read ahead finishes.
     _writes.Drain();
+    const std::shared_ptr<ParsedFile> readAhead = std::exchange(_readAhead, nullptr);
     _saves.Files().RecoverInterruptedWrite(_rankingFilePath);
     std::error_code error;
     if (!std::filesystem::exists(_rankingFilePath, error))
         return false;
-    auto text = _saves.Files().LoadFileAsString(_rankingFilePath);
-    if (!text || FileManager::IsBlank(*text))
-        return false;
     std::string reason;
-    auto dto = RankingInfoDto::FromJsonText(*text, reason);
+    std::optional<RankingInfoDto> dto;
+    if (readAhead)
+    {
+        dto = std::move(readAhead->dto);
+        reason = readAhead->reason;
+    }
+    else
+    {
+        auto text = _saves.Files().LoadFileAsString(_rankingFilePath);
+        if (!text || FileManager::IsBlank(*text))
+            return false;
+        dto = RankingInfoDto::FromJsonText(*text, reason);
+    }
     if (!dto)
     {
         // Whatever it holds may matter to someone; it is moved aside, never overwritten.
@@ -90,10 +122,10 @@ bool RankingTableManager::ReadRankingData()
     _tourneyStartGameItemLevel = dto->TourneyStartGameItemLevel;
     _moneyEarnedAtTheStartOfTourney = BigInt::Parse(dto->MoneyEarnedAtTheStartOfTourney);
     _rankingTable.reserve(dto->RankingTableDtos.size());
-    for (const auto& entry : dto->RankingTableDtos)
+    for (auto& entry : dto->RankingTableDtos)
     {
         RankingBot bot;
-        bot.Name = entry.Name;
+        bot.Name = std::move(entry.Name);
         bot.EarningsPerSecond = BigInt::Parse(entry.EarningsPerSecond);
         bot.EarningsGrowthPerDay = BigInt::Parse(entry.EarningsGrowthPerDay);
         _rankingTable.push_back(std::move(bot));
@@ -245,6 +277,8 @@ void RankingTableManager::GenerateNewTourneyWithRankingBots(
 
 void RankingTableManager::SaveRankingData()
 {
+    // What was read ahead is no longer the file.
+    _readAhead.reset();
     // The document is taken now, whole: the table is re-sorted and the rewards paid meanwhile.
     auto dto = std::make_shared<RankingInfoDto>();
     try

@@ -69,6 +69,9 @@ public:
     RankingTableManager(const RankingTableManager&) = delete;
     RankingTableManager& operator=(const RankingTableManager&) = delete;
 
+    // Reads the file now and parses it on the write queue's thread, so that LoadGameData, a frame
+    // later, finds it parsed. Nothing when a write is on its way (LoadGameData reads it then).
+    void ReadAhead();
     // Reads the file, settles a finished tournament (its reward pending until paid) and starts a
     // new one when needed, ranks, and shows a pending reward.
     void LoadGameData();
@@ -104,6 +107,12 @@ public:
     std::filesystem::path RankingFilePath() const { return _rankingFilePath; }
 
 private:
+    struct ParsedFile
+    {
+        std::string text;
+        std::optional<RankingInfoDto> dto;
+        std::string reason;
+    };
     struct Group
     {
         int count;
@@ -132,6 +141,8 @@ private:
     Engine::IWriteQueue& _writes;
     std::filesystem::path _rankingFilePath;
     std::mt19937 _random;
+    // Written on the queue's thread until the queue is drained.
+    std::shared_ptr<ParsedFile> _readAhead;
 
     bool _isInitialized = false;
     std::vector<RankingBot> _rankingTable;

@@ -93,9 +93,10 @@ TEST(StagedLoad, AQuitOrAKillWhileTheBoardIsBuiltLeavesTheSaveAsItWas)
     auto before = rich;
 
     // Moments of the staged load: the loading screen's first frames, the save just read, the
-    // tournament read after it (the heaviest stage), the stages under the loading screen.
-    for (const std::string line :
-         {"Game version:", "AssetBundles already loaded", "Savefile load ended.", "Ranking info loaded."})
+    // tournament read after it (the heaviest stage), the rooms a stage later, the stages under the
+    // loading screen.
+    for (const std::string line : {"Game version:", "AssetBundles already loaded", "Savefile load ended.",
+                                   "Ranking info loaded.", "Room asset bundles loaded"})
         for (const int signal : {SIGKILL, SIGTERM})
         {
             SCOPED_TRACE(line + (signal == SIGKILL ? " (killed)" : " (quit)"));

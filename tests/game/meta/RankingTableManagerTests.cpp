@@ -422,6 +422,38 @@ TEST_F(RankingFileOnTheWriteQueue, AQuitBeforeTheFileWasWrittenWritesItFirstAndK
     EXPECT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), "5000000");
 }
 
+TEST_F(RankingFileOnTheWriteQueue, AFileReadAheadIsParsedOnTheQueueAndNeverStandsInForANewerWrite)
+{
+    Start();
+    queue.Drain();
+    const std::string readLane = "read " + RankingFile().generic_string();
+    const DateTimeOffset monday = ranking->TourneyStartTime();
+
+    // Read ahead, then loaded: the parsing waits on the queue until the load drains it.
+    ranking->ReadAhead();
+    ASSERT_EQ(queue.Lanes(), std::vector<std::string>{readLane});
+    log.Clear();
+    ranking->LoadGameData();
+    EXPECT_FALSE(queue.IsBusy());
+    EXPECT_EQ(ranking->RankingTable().size(), 9999u);
+    EXPECT_EQ(ranking->TourneyStartTime(), monday);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "No Ranking Info Available."));
+
+    // A new week written after the read: the load reads what was written, not what was read.
+    ranking->ReadAhead();
+    ranking->SetRankingSettings(0, -5, 4, 1, 6, 4, 1);
+    const DateTimeOffset yesterday = ranking->TourneyStartTime();
+    ASSERT_NE(yesterday, monday);
+    ranking->LoadGameData();
+    EXPECT_EQ(ranking->TourneyStartTime(), yesterday);
+    EXPECT_EQ(StoredFile()["TourneyStartDate"], yesterday.ToString());
+
+    // A write still waiting: nothing is read ahead of it.
+    ranking->SetRankingSettings(0, -5, 4, 2, 6, 4, 1);
+    ranking->ReadAhead();
+    EXPECT_EQ(queue.Lanes(), std::vector<std::string>{RankingFile().generic_string()});
+}
+
 TEST_F(RankingFileOnTheWriteQueue, AFailedWriteIsReportedAndLeavesNoFileBehind)
 {
     // A file where the tournament's folder belongs: the folder cannot be made.
