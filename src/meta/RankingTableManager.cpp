@@ -158,7 +158,11 @@ void RankingTableManager::SettleEndedTourney()
     const bool alreadyPending = std::any_of(_pendingRewards.begin(), _pendingRewards.end(),
                                             [this](const PendingTournamentRewardDto& r)
                                             { return r.TourneyStartDate == _tourneyStartTime; });
-    if (!alreadyPending)
+    // The save paid this week already, though the file (its writes failed) never heard of the end.
+    const GameSaveDtoV2* document = _saves.GetLatestSaveFile();
+    const bool alreadyPaid = document && document->TournamentRewardPaidFor &&
+                             _tourneyStartTime <= *document->TournamentRewardPaidFor;
+    if (!alreadyPending && !alreadyPaid)
         _pendingRewards.push_back({_tourneyStartTime, place, GetRewardAmountForRank(place)});
     // Written together with the new tournament, so the reward survives until it is paid.
     GenerateNewTourneyWithRankingBots();

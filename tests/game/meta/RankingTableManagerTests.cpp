@@ -523,6 +523,28 @@ TEST_F(RankingRewardKill, KilledAfterTheSaveButBeforeTheFileWasToldPaysNothingMo
     EXPECT_FALSE(StoredFile().contains("PendingRewards"));
 }
 
+TEST_F(RankingRewardKill, AWeekPaidForIsNotSettledAgainWhenItsFileNeverLearnedOfTheEnd)
+{
+    Start();
+    EarnAFortune();
+    Quit();
+    // The ended week as its file held it before the end was settled.
+    const std::string beforeTheEnd = SaveTestSupport::ReadText(RankingFile());
+    Advance(7 * TourneyDay);
+    Start();
+    const int before = player->HardCurrency();
+    ASSERT_EQ(ranking->PayPendingReward(), 450);
+    Kill();
+    // Every write of the file since failed (a full disk): only the save knows the week was paid.
+    SaveTestSupport::WriteText(RankingFile(), beforeTheEnd);
+
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(ranking->PayPendingReward(), 0);
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+    EXPECT_EQ(ranking->TourneyStartTime().ToString(), "2024-03-11T00:00:01+00:00");
+}
+
 TEST_F(RankingRewardKill, AnOwedRewardAndASecondEndedWeekAreBothPaid)
 {
     const int before = EndAWeekInFirstPlace();
