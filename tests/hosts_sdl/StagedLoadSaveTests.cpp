@@ -149,7 +149,9 @@ TEST(StagedLoad, AFirstLaunchClosedOrKilledWhileTheTournamentIsMadeLeavesItsFile
             {
                 EXPECT_TRUE(wholeWeek(tournament)) << "a kill left half a tournament file";
             }
-            const bool written = fs::exists(tournament);
+            // A kill between the flush and the rename leaves the whole file under its temporary
+            // name, which the next start moves into place.
+            const bool written = fs::exists(tournament) || wholeWeek(tournament.string() + "tmp");
             const LaunchRun next = SignalWhenSeen(dataDir, "Cold start: board usable", SIGTERM);
             ASSERT_TRUE(next.sawLine) << next.output;
             EXPECT_TRUE(wholeWeek(tournament));
