@@ -589,7 +589,9 @@ void GameInstaller::InstallBindings(Engine::Scene& scene, DiContainer& container
                     if (auto* window = reward.Get())
                         window->OpenWindowWithReward(rank, gems);
                 },
-                c.Resolve<SaveManager>(), runtime.GetClock(), persistentDataPath, seed);
+                c.Resolve<SaveManager>(), runtime.GetClock(), persistentDataPath, seed,
+                // The saves' queue, so the file and the saves reach the disk in the order asked.
+                runtime.GetService<Engine::IWriteQueue>());
         });
     // The calendar's state; its window shows it.
     container.BindSingle<DailyRewardsCalendar>(

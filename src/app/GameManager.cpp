@@ -109,6 +109,14 @@ Engine::Routine GameManager::StartSequence()
     // Spread, the stages come a frame apart. Nothing saves before the last one is done: every
     // save through here waits for IsGameLoaded().
     _saveManager->LoadNow([this](GameSaveDtoV2& document) { LoadPlayerAndBoard(document); });
+    // The tournament's file is parsed off this thread meanwhile (the queue keeps it behind any write).
+    if (_spreadHandOff && _rankingTableManager)
+        _rankingTableManager->ReadAhead();
+    if (_spreadHandOff)
+        co_await Engine::NextFrame();
+    if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
+        LoadAudioAndTournament(*document);
+    // The tournament's file alone is about a frame's work: what follows it gets a frame of its own.
     if (_spreadHandOff)
         co_await Engine::NextFrame();
     if (GameSaveDtoV2* document = _saveManager->GetLatestSaveFile())
@@ -136,6 +144,7 @@ Engine::Routine GameManager::StartSequence()
 void GameManager::LoadGameData(GameSaveDtoV2& document)
 {
     LoadPlayerAndBoard(document);
+    LoadAudioAndTournament(document);
     LoadEverythingElse(document);
 }
 
@@ -149,7 +158,7 @@ void GameManager::LoadPlayerAndBoard(GameSaveDtoV2& document)
         grid->LoadGameData(document);
 }
 
-void GameManager::LoadEverythingElse(GameSaveDtoV2& document)
+void GameManager::LoadAudioAndTournament(GameSaveDtoV2& document)
 {
     // In this order, each as soon as the service exists: the tutorial (first: the player
     // state asks it whether the tutorials are finished), the player state (which also pays
@@ -159,6 +168,10 @@ void GameManager::LoadEverythingElse(GameSaveDtoV2& document)
         audioManager->LoadGameDate(document);
     if (_rankingTableManager)
         _rankingTableManager->LoadGameData();
+}
+
+void GameManager::LoadEverythingElse(GameSaveDtoV2& document)
+{
     if (_dailyRewardsCalendar)
         _dailyRewardsCalendar->LoadGameData(document);
     if (_freeGold)

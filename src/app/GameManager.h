@@ -89,7 +89,7 @@ public:
     // The free gold's timer, loaded in its place in the hand-off; null for none.
     void SetFreeGold(FreeGoldTimer* freeGold) { _freeGold = freeGold; }
 
-    // The hand-off of the loaded document to every service, in order (at start-up in two stages).
+    // The hand-off of the loaded document to every service, in order (at start-up in stages).
     void LoadGameData(GameSaveDtoV2& document);
     // Saves unless the last save through here was less than 3 s of game time ago.
     void SaveNow();
@@ -114,8 +114,10 @@ protected:
     void Update(float dt) override;
 
 private:
-    // The hand-off's stages: the tutorial, the player state and the board; then the rest.
+    // The hand-off's stages: the tutorial, the player state and the board; audio and the
+    // tournament; then the rest.
     void LoadPlayerAndBoard(GameSaveDtoV2& document);
+    void LoadAudioAndTournament(GameSaveDtoV2& document);
     void LoadEverythingElse(GameSaveDtoV2& document);
     Engine::Routine StartSequence();
     void UpdateIdleHints();

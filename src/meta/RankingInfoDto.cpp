@@ -2,11 +2,13 @@
 
 #include "engine/base/JsonInt.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,8 +17,6 @@ namespace ZembraClicker
 
 namespace
 {
-using ordered = nlohmann::ordered_json;
-
 Engine::DateTimeOffset ReadDate(const nlohmann::json& node, const char* key)
 {
     auto parsed = Engine::DateTimeOffset::Parse(node.at(key).get<std::string>());
@@ -32,6 +32,23 @@ int ReadInt(const nlohmann::json& node, const char* key, int least = std::numeri
         return *number;
     throw std::invalid_argument(std::string(key) + " is not a whole number from " + std::to_string(least) +
                                 " that fits 32 bits");
+}
+
+// Plain printable ASCII is copied as it is; anything else (quotes, control characters, other
+// scripts, broken UTF-8) goes through the library, so the text is what its dump would write.
+void AppendJsonString(std::string& text, std::string_view value)
+{
+    const bool plain = std::all_of(value.begin(), value.end(),
+                                   [](char c) { return c >= 0x20 && c < 0x7f && c != '"' && c != '\\'; });
+    if (!plain)
+    {
+        text +=
+            nlohmann::json(std::string(value)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    text += value;
+    text += '"';
 }
 
 // Reads the document as the library's own tree, except the bots: 10,000 small objects as a tree
@@ -182,26 +199,47 @@ private:
 
 std::string RankingInfoDto::ToJsonText() const
 {
-    ordered bots = ordered::array();
-    for (const auto& bot : RankingTableDtos)
-        bots.push_back(ordered{{"Name", bot.Name},
-                               {"EarningsPerSecond", bot.EarningsPerSecond},
-                               {"EarningsGrowthPerDay", bot.EarningsGrowthPerDay}});
-    ordered root;
-    root["TourneyStartDate"] = TourneyStartDate.ToString();
-    root["TourneyStartGameItemLevel"] = TourneyStartGameItemLevel;
-    root["MoneyEarnedAtTheStartOfTourney"] = MoneyEarnedAtTheStartOfTourney;
-    root["RankingTableDtos"] = std::move(bots);
+    // Written by hand: a tree of 10,000 bots cost most of a frame to build, dump and free. The
+    // bytes are the library's compact dump of the same members.
+    std::string text;
+    text.reserve(128 + RankingTableDtos.size() * 80);
+    text += "{\"TourneyStartDate\":";
+    AppendJsonString(text, TourneyStartDate.ToString());
+    text += ",\"TourneyStartGameItemLevel\":";
+    text += std::to_string(TourneyStartGameItemLevel);
+    text += ",\"MoneyEarnedAtTheStartOfTourney\":";
+    AppendJsonString(text, MoneyEarnedAtTheStartOfTourney);
+    text += ",\"RankingTableDtos\":[";
+    for (std::size_t i = 0; i < RankingTableDtos.size(); ++i)
+    {
+        const RankingTableEntryDto& bot = RankingTableDtos[i];
+        text += i == 0 ? "{\"Name\":" : ",{\"Name\":";
+        AppendJsonString(text, bot.Name);
+        text += ",\"EarningsPerSecond\":";
+        AppendJsonString(text, bot.EarningsPerSecond);
+        text += ",\"EarningsGrowthPerDay\":";
+        AppendJsonString(text, bot.EarningsGrowthPerDay);
+        text += '}';
+    }
+    text += ']';
     if (!PendingRewards.empty())
     {
-        ordered pending = ordered::array();
-        for (const auto& reward : PendingRewards)
-            pending.push_back(ordered{{"TourneyStartDate", reward.TourneyStartDate.ToString()},
-                                      {"Place", reward.Place},
-                                      {"HardCurrency", reward.HardCurrency}});
-        root["PendingRewards"] = std::move(pending);
+        text += ",\"PendingRewards\":[";
+        for (std::size_t i = 0; i < PendingRewards.size(); ++i)
+        {
+            const PendingTournamentRewardDto& reward = PendingRewards[i];
+            text += i == 0 ? "{\"TourneyStartDate\":" : ",{\"TourneyStartDate\":";
+            AppendJsonString(text, reward.TourneyStartDate.ToString());
+            text += ",\"Place\":";
+            text += std::to_string(reward.Place);
+            text += ",\"HardCurrency\":";
+            text += std::to_string(reward.HardCurrency);
+            text += '}';
+        }
+        text += ']';
     }
-    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    text += '}';
+    return text;
 }
 
 std::optional<RankingInfoDto> RankingInfoDto::FromJsonText(const std::string& text, std::string& error)

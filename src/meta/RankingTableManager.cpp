@@ -3,6 +3,7 @@
 #include "config/ConfigsManager.h"
 #include "economy/PlayerInfoController.h"
 #include "engine/base/Log.h"
+#include "engine/platform/ImmediateWriteQueue.h"
 #include "meta/TournamentScoring.h"
 #include "save/FileManager.h"
 #include "save/SaveManager.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cassert>
 #include <fmt/format.h>
+#include <memory>
 #include <system_error>
 
 namespace ZembraClicker
@@ -29,12 +31,20 @@ std::string FileStamp(const Engine::DateTimeOffset& utcNow)
 RankingTableManager::RankingTableManager(PlayerInfoController& playerInfoController,
                                          ConfigsManager& configsManager, RewardWindowOpener rewardWindow,
                                          SaveManager& saveManager, const Engine::Clock& clock,
-                                         const std::filesystem::path& persistentDataPath, unsigned seed)
+                                         const std::filesystem::path& persistentDataPath, unsigned seed,
+                                         Engine::IWriteQueue* writes)
     : _player(playerInfoController), _configs(configsManager), _rewardWindow(std::move(rewardWindow)),
       _saves(saveManager), _clock(clock),
+      _ownWrites(writes ? nullptr : std::make_unique<Engine::ImmediateWriteQueue>()),
+      _writes(writes ? *writes : *_ownWrites),
       _rankingFilePath(std::filesystem::path((persistentDataPath / FolderName / FileName).generic_string())),
       _random(seed)
 {
+}
+
+RankingTableManager::~RankingTableManager()
+{
+    _writes.Drain();
 }
 
 void RankingTableManager::LoadGameData()
@@ -53,19 +63,53 @@ void RankingTableManager::LoadGameData()
     ShowNextPendingReward();
 }
 
+void RankingTableManager::ReadAhead()
+{
+    // A write on its way may still change the file: then it is read when loading.
+    if (_writes.IsBusy())
+        return;
+    _readAhead.reset();
+    _saves.Files().RecoverInterruptedWrite(_rankingFilePath);
+    std::error_code error;
+    if (!std::filesystem::exists(_rankingFilePath, error))
+        return;
+    auto text = _saves.Files().LoadFileAsString(_rankingFilePath);
+    if (!text || FileManager::IsBlank(*text))
+        return;
+    // The text is read here, where the log is; only the parsing, which logs nothing, runs there.
+    auto parsed = std::make_shared<ParsedFile>();
+    parsed->text = std::move(*text);
+    _writes.Submit(
+        "read " + _rankingFilePath.generic_string(),
+        [parsed] { parsed->dto = RankingInfoDto::FromJsonText(parsed->text, parsed->reason); }, [] {});
+    _readAhead = std::move(parsed);
+}
+
 bool RankingTableManager::ReadRankingData()
 {
     _rankingTable.clear();
     _pendingRewards.clear();
+    // A write still on its way would land on top of what is read now; a read ahead finishes.
+    _writes.Drain();
+    const std::shared_ptr<ParsedFile> readAhead = std::exchange(_readAhead, nullptr);
     _saves.Files().RecoverInterruptedWrite(_rankingFilePath);
     std::error_code error;
     if (!std::filesystem::exists(_rankingFilePath, error))
         return false;
-    auto text = _saves.Files().LoadFileAsString(_rankingFilePath);
-    if (!text || FileManager::IsBlank(*text))
-        return false;
     std::string reason;
-    auto dto = RankingInfoDto::FromJsonText(*text, reason);
+    std::optional<RankingInfoDto> dto;
+    if (readAhead)
+    {
+        dto = std::move(readAhead->dto);
+        reason = readAhead->reason;
+    }
+    else
+    {
+        auto text = _saves.Files().LoadFileAsString(_rankingFilePath);
+        if (!text || FileManager::IsBlank(*text))
+            return false;
+        dto = RankingInfoDto::FromJsonText(*text, reason);
+    }
     if (!dto)
     {
         // Whatever it holds may matter to someone; it is moved aside, never overwritten.
@@ -79,10 +123,10 @@ bool RankingTableManager::ReadRankingData()
     _tourneyStartGameItemLevel = dto->TourneyStartGameItemLevel;
     _moneyEarnedAtTheStartOfTourney = BigInt::Parse(dto->MoneyEarnedAtTheStartOfTourney);
     _rankingTable.reserve(dto->RankingTableDtos.size());
-    for (const auto& entry : dto->RankingTableDtos)
+    for (auto& entry : dto->RankingTableDtos)
     {
         RankingBot bot;
-        bot.Name = entry.Name;
+        bot.Name = std::move(entry.Name);
         bot.EarningsPerSecond = BigInt::Parse(entry.EarningsPerSecond);
         bot.EarningsGrowthPerDay = BigInt::Parse(entry.EarningsGrowthPerDay);
         _rankingTable.push_back(std::move(bot));
@@ -115,7 +159,11 @@ void RankingTableManager::SettleEndedTourney()
     const bool alreadyPending = std::any_of(_pendingRewards.begin(), _pendingRewards.end(),
                                             [this](const PendingTournamentRewardDto& r)
                                             { return r.TourneyStartDate == _tourneyStartTime; });
-    if (!alreadyPending)
+    // The save paid this week already, though the file (its writes failed) never heard of the end.
+    const GameSaveDtoV2* document = _saves.GetLatestSaveFile();
+    const bool alreadyPaid = document && document->TournamentRewardPaidFor &&
+                             _tourneyStartTime <= *document->TournamentRewardPaidFor;
+    if (!alreadyPending && !alreadyPaid)
         _pendingRewards.push_back({_tourneyStartTime, place, GetRewardAmountForRank(place)});
     // Written together with the new tournament, so the reward survives until it is paid.
     GenerateNewTourneyWithRankingBots();
@@ -136,7 +184,7 @@ int RankingTableManager::PayPendingReward()
     if (GameSaveDtoV2* document = _saves.GetLatestSaveFile())
         document->TournamentRewardPaidFor = reward.TourneyStartDate;
     // The document first, and waited for: until it is on disk the file keeps the reward for the
-    // next start, and the tournament file is not written through the same queue.
+    // next start. The file's write queues behind it.
     _saves.SaveNow();
     _pendingRewards.erase(_pendingRewards.begin());
     SaveRankingData();
@@ -234,27 +282,55 @@ void RankingTableManager::GenerateNewTourneyWithRankingBots(
 
 void RankingTableManager::SaveRankingData()
 {
+    // What was read ahead is no longer the file.
+    _readAhead.reset();
+    // The document is taken now, whole: the table is re-sorted and the rewards paid meanwhile.
+    auto dto = std::make_shared<RankingInfoDto>();
     try
     {
-        RankingInfoDto dto;
-        dto.TourneyStartDate = _tourneyStartTime;
-        dto.TourneyStartGameItemLevel = _tourneyStartGameItemLevel;
-        dto.MoneyEarnedAtTheStartOfTourney = _moneyEarnedAtTheStartOfTourney.ToDecimalString();
-        dto.RankingTableDtos.reserve(_rankingTable.size());
+        dto->TourneyStartDate = _tourneyStartTime;
+        dto->TourneyStartGameItemLevel = _tourneyStartGameItemLevel;
+        dto->MoneyEarnedAtTheStartOfTourney = _moneyEarnedAtTheStartOfTourney.ToDecimalString();
+        dto->RankingTableDtos.reserve(_rankingTable.size());
         for (const RankingBot& bot : _rankingTable)
-            dto.RankingTableDtos.push_back({bot.Name, bot.EarningsPerSecond.ToDecimalString(),
-                                            bot.EarningsGrowthPerDay.ToDecimalString()});
-        dto.PendingRewards = _pendingRewards;
-        if (!_saves.Files().SafeWriteToFile(dto.ToJsonText(), _rankingFilePath))
-            throw std::runtime_error("the safe write failed");
+            dto->RankingTableDtos.push_back({bot.Name, bot.EarningsPerSecond.ToDecimalString(),
+                                             bot.EarningsGrowthPerDay.ToDecimalString()});
+        dto->PendingRewards = _pendingRewards;
     }
     catch (const std::exception& e)
     {
-        Engine::Log::Error(
-            std::string("Exception has occured while trying to save ranking table data. Isolated "
-                        "and continue processing without saving. Exception: ") +
-            e.what());
+        ReportSaveFailure(e.what());
+        return;
     }
+    // The work touches only what it captured; the save service's file manager outlives it (the
+    // save service and this one wait for the queue when they go).
+    auto report = std::make_shared<FileManager::WriteReport>();
+    auto error = std::make_shared<std::string>();
+    auto work = [&files = _saves.Files(), path = _rankingFilePath, dto, report, error]
+    {
+        try
+        {
+            *report = files.WriteSafely(dto->ToJsonText(), path);
+        }
+        catch (const std::exception& e)
+        {
+            *error = e.what();
+        }
+    };
+    auto done = [report, error]
+    {
+        report->Log();
+        if (!report->written)
+            ReportSaveFailure(error->empty() ? "the safe write failed" : *error);
+    };
+    _writes.Submit(_rankingFilePath.generic_string(), std::move(work), std::move(done));
+}
+
+void RankingTableManager::ReportSaveFailure(const std::string& reason)
+{
+    Engine::Log::Error("Exception has occured while trying to save ranking table data. Isolated and continue "
+                       "processing without saving. Exception: " +
+                       reason);
 }
 
 void RankingTableManager::UpdateRankingPositions(bool forced, std::optional<Engine::DateTimeOffset> moment)

@@ -6,13 +6,20 @@
 // A place reward is kept in the tournament file from the moment it is worked out until the save
 // document holds the hard currency (the document remembers which tournament it was paid for), so
 // a kill at any moment in between shows the reward window again at the next start and pays once.
+//
+// The file is written through the host's write queue, the one the saves use: the document is
+// taken on the main thread, its text and the safe write are made on the queue's thread, and the
+// queue keeps the order of writes, so a save asked for after a tournament change never lands
+// before the tournament file that goes with it.
 #include "engine/base/Clock.h"
 #include "engine/base/DateTimeOffset.h"
+#include "engine/platform/IWriteQueue.h"
 #include "foundation/BigInt.h"
 #include "meta/RankingInfoDto.h"
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -51,13 +58,20 @@ public:
     // PayPendingReward when collected).
     using RewardWindowOpener = std::function<void(int rank, int tournamentHardCurrencyReward)>;
 
-    // An empty opener shows nothing (rewards stay pending). seed fixes the bots.
+    // An empty opener shows nothing (rewards stay pending). seed fixes the bots. The file is
+    // written through writes (the saves' queue), or at once without one.
     RankingTableManager(PlayerInfoController& playerInfoController, ConfigsManager& configsManager,
                         RewardWindowOpener rewardWindow, SaveManager& saveManager, const Engine::Clock& clock,
-                        const std::filesystem::path& persistentDataPath, unsigned seed);
+                        const std::filesystem::path& persistentDataPath, unsigned seed,
+                        Engine::IWriteQueue* writes = nullptr);
+    // Waits for a write of the file still on its way: it uses the save service's file manager.
+    ~RankingTableManager();
     RankingTableManager(const RankingTableManager&) = delete;
     RankingTableManager& operator=(const RankingTableManager&) = delete;
 
+    // Reads the file now and parses it on the write queue's thread, so that LoadGameData, a frame
+    // later, finds it parsed. Nothing when a write is on its way (LoadGameData reads it then).
+    void ReadAhead();
     // Reads the file, settles a finished tournament (its reward pending until paid) and starts a
     // new one when needed, ranks, and shows a pending reward.
     void LoadGameData();
@@ -93,6 +107,12 @@ public:
     std::filesystem::path RankingFilePath() const { return _rankingFilePath; }
 
 private:
+    struct ParsedFile
+    {
+        std::string text;
+        std::optional<RankingInfoDto> dto;
+        std::string reason;
+    };
     struct Group
     {
         int count;
@@ -101,7 +121,9 @@ private:
         float growthLimit;
     };
     bool ReadRankingData();
+    // Hands the document to the write queue; a failure is logged when the queue reports it.
     void SaveRankingData();
+    static void ReportSaveFailure(const std::string& reason);
     void AddBots(const Group& group, int referenceLevel);
     BigInt RateAtLevelBonus(int referenceLevel, int bonus) const;
     int ReferenceGameItemLevel();
@@ -115,8 +137,12 @@ private:
     RewardWindowOpener _rewardWindow;
     SaveManager& _saves;
     const Engine::Clock& _clock;
+    std::unique_ptr<Engine::IWriteQueue> _ownWrites;
+    Engine::IWriteQueue& _writes;
     std::filesystem::path _rankingFilePath;
     std::mt19937 _random;
+    // Written on the queue's thread until the queue is drained.
+    std::shared_ptr<ParsedFile> _readAhead;
 
     bool _isInitialized = false;
     std::vector<RankingBot> _rankingTable;

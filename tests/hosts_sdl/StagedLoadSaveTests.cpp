@@ -93,9 +93,10 @@ TEST(StagedLoad, AQuitOrAKillWhileTheBoardIsBuiltLeavesTheSaveAsItWas)
     auto before = rich;
 
     // Moments of the staged load: the loading screen's first frames, the save just read, the
-    // tournament read after it (the heaviest stage), the stages under the loading screen.
-    for (const std::string line :
-         {"Game version:", "AssetBundles already loaded", "Savefile load ended.", "Ranking info loaded."})
+    // tournament read after it (the heaviest stage), the rooms a stage later, the stages under the
+    // loading screen.
+    for (const std::string line : {"Game version:", "AssetBundles already loaded", "Savefile load ended.",
+                                   "Ranking info loaded.", "Room asset bundles loaded"})
         for (const int signal : {SIGKILL, SIGTERM})
         {
             SCOPED_TRACE(line + (signal == SIGKILL ? " (killed)" : " (quit)"));
@@ -114,6 +115,50 @@ TEST(StagedLoad, AQuitOrAKillWhileTheBoardIsBuiltLeavesTheSaveAsItWas)
             // never a new player's board over it.
             ExpectProgressKept(rich.at("SaveFile.bin"), after.at("SaveFile.bin"));
             before = after;
+        }
+    fs::remove_all(dataDir);
+}
+
+// A first launch makes the week's tournament and hands its file to the I/O thread. Closed or killed
+// at any moment of that, the next launch finds the whole file or none (then makes the week again),
+// never half of one; a quit waits for the file.
+TEST(StagedLoad, AFirstLaunchClosedOrKilledWhileTheTournamentIsMadeLeavesItsFileWholeOrAbsent)
+{
+    const fs::path dataDir =
+        fs::temp_directory_path() / ("zembra-staged-tournament-" + std::to_string(std::random_device{}()));
+    const fs::path tournament = dataDir / "Data" / "RankingInfo.bin";
+    const auto wholeWeek = [](const fs::path& file)
+    {
+        const nlohmann::json week = nlohmann::json::parse(std::ifstream(file), nullptr, false);
+        return week.is_object() && week["RankingTableDtos"].size() == 9999u;
+    };
+    for (const std::string line :
+         {"No Ranking Info Available.", "Ranking info loaded.", "Cold start: board usable"})
+        for (const int signal : {SIGKILL, SIGTERM})
+        {
+            SCOPED_TRACE(line + (signal == SIGKILL ? " (killed)" : " (quit)"));
+            fs::remove_all(dataDir);
+            const LaunchRun run = SignalWhenSeen(dataDir, line, signal);
+            ASSERT_TRUE(run.sawLine) << run.output;
+            if (signal == SIGTERM)
+            {
+                EXPECT_EQ(run.exitCode, 0) << run.output;
+                EXPECT_TRUE(wholeWeek(tournament)) << "a quit left no whole tournament file";
+            }
+            else if (fs::exists(tournament))
+            {
+                EXPECT_TRUE(wholeWeek(tournament)) << "a kill left half a tournament file";
+            }
+            // A kill between the flush and the rename leaves the whole file under its temporary
+            // name, which the next start moves into place.
+            const bool written = fs::exists(tournament) || wholeWeek(tournament.string() + "tmp");
+            const LaunchRun next = SignalWhenSeen(dataDir, "Cold start: board usable", SIGTERM);
+            ASSERT_TRUE(next.sawLine) << next.output;
+            EXPECT_TRUE(wholeWeek(tournament));
+            // A whole file is read, never made again over it; none is made anew.
+            EXPECT_EQ(next.output.find("No Ranking Info Available.") == std::string::npos, written)
+                << next.output;
+            EXPECT_EQ(next.output.find("Ranking file could not be read"), std::string::npos) << next.output;
         }
     fs::remove_all(dataDir);
 }

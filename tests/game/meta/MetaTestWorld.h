@@ -4,6 +4,7 @@
 // word (nothing saved), so a second Start is the next launch.
 #include "../economy/EconomyTestWorld.h"
 #include "../save/WorldSaveDefaults.h"
+#include "engine/platform/IWriteQueue.h"
 #include "engine/platform/PosixFileStore.h"
 #include "meta/DailyRewardsCalendar.h"
 #include "meta/RankingTableManager.h"
@@ -47,7 +48,7 @@ protected:
     {
         Kill();
         SaveDefaultsSource defaults = DragonsSaveDefaults(configs);
-        saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults);
+        saves = std::make_unique<SaveManager>(clock, files, folder.Path(), defaults, writes);
         tutorial = std::make_unique<TutorialManager>(*saves);
         player = std::make_unique<PlayerInfoController>(*saves, *configs, *tutorial, clock);
         player->Construct(&board, &banner, &sounds, &windows, &skins, nullptr);
@@ -57,7 +58,7 @@ protected:
             [this](int rank, int reward) {
                 rewardWindow.Opened.push_back({rank, reward});
             },
-            *saves, clock, folder.Path(), seed);
+            *saves, clock, folder.Path(), seed, writes);
         calendar = std::make_unique<DailyRewardsCalendar>(*player, *saves, clock);
         saves->LoadNow(
             [this](GameSaveDtoV2& document)
@@ -95,6 +96,8 @@ protected:
     std::filesystem::path RankingFile() const { return folder.Path() / "Data" / "RankingInfo.bin"; }
 
     SaveTestSupport::ScratchFolder folder;
+    // The queue the save and the tournament file share, as in the game; none writes at once.
+    Engine::IWriteQueue* writes = nullptr;
     Engine::LogCapture log;
     Engine::Clock clock;
     MemoryTextAssetSource source;

@@ -354,6 +354,166 @@ TEST_F(RankingTableManagerTest, AWriteCutShortBeforeTheRenameIsFinishedAtTheNext
     EXPECT_EQ(SaveTestSupport::ReadText(RankingFile()), whole);
 }
 
+// The write queue of the desktop host, held in the test's hand: writes wait, in order, until the
+// test runs them; dropping the rest is what a kill does to writes the I/O thread never began.
+class HeldWriteQueue final : public Engine::IWriteQueue
+{
+public:
+    void Submit(const std::string& lane, Work work, Done done) override
+    {
+        std::erase_if(_waiting, [&lane](const Write& w) { return w.lane == lane; });
+        _waiting.push_back({lane, std::move(work), std::move(done)});
+    }
+    void DeliverFinished() override {}
+    void Drain() override { RunFirst(_waiting.size()); }
+    bool IsBusy() const override { return !_waiting.empty(); }
+
+    void RunFirst(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count && !_waiting.empty(); ++i)
+        {
+            Write write = std::move(_waiting.front());
+            _waiting.erase(_waiting.begin());
+            write.work();
+            write.done();
+        }
+    }
+    void Forget() { _waiting.clear(); }
+    std::vector<std::string> Lanes() const
+    {
+        std::vector<std::string> lanes;
+        for (const Write& write : _waiting)
+            lanes.push_back(write.lane);
+        return lanes;
+    }
+
+private:
+    struct Write
+    {
+        std::string lane;
+        Work work;
+        Done done;
+    };
+    std::vector<Write> _waiting;
+};
+
+class RankingFileOnTheWriteQueue : public RankingTableManagerTest
+{
+protected:
+    RankingFileOnTheWriteQueue() { writes = &queue; }
+    ~RankingFileOnTheWriteQueue() override { KillLosingWrites(); }
+
+    // The process is gone before the I/O thread ran what was still queued.
+    void KillLosingWrites()
+    {
+        queue.Forget();
+        Kill();
+    }
+    std::string SaveLane() const { return saves->GetSaveFilePath().generic_string(); }
+
+    HeldWriteQueue queue;
+};
+
+TEST_F(RankingFileOnTheWriteQueue, TheFirstWeekIsReadyAtOnceAndItsFileIsWrittenOnTheQueue)
+{
+    Start();
+    ASSERT_TRUE(ranking->IsInitialized());
+    EXPECT_EQ(ranking->RankingTable().size(), 9999u);
+    // Nothing written on the main thread: the file waits on the queue, whole.
+    EXPECT_FALSE(std::filesystem::exists(RankingFile()));
+    ASSERT_EQ(queue.Lanes(), std::vector<std::string>{RankingFile().generic_string()});
+    queue.Drain();
+    const nlohmann::json file = StoredFile();
+    ASSERT_TRUE(file.is_object());
+    EXPECT_EQ(file["RankingTableDtos"].size(), 9999u);
+    EXPECT_EQ(file["TourneyStartDate"], "2024-03-04T00:00:01+00:00");
+}
+
+TEST_F(RankingFileOnTheWriteQueue, AKillAtAnyWriteNeverLeavesASaveAheadOfItsTournament)
+{
+    // A first week under way: its start is this player's earnings when it began.
+    const BigInt earned("5000000");
+    for (std::size_t writesDone = 0; writesDone <= 2; ++writesDone)
+    {
+        SCOPED_TRACE(writesDone);
+        std::filesystem::remove_all(folder.Path());
+        Start();
+        const BigInt atTheStart = player->MoneyEarnedAllTimeGlobal().Clone();
+        player->AddMoneyNoMultipliers(earned);
+        saves->SaveInBackground();
+        // The tournament file first, then the save with what was earned since.
+        ASSERT_EQ(queue.Lanes(), (std::vector<std::string>{RankingFile().generic_string(), SaveLane()}));
+        queue.RunFirst(writesDone);
+        KillLosingWrites();
+
+        Start();
+        queue.Drain();
+        // The score is what the save kept of the week: all of it once the save is on disk.
+        const BigInt expected = writesDone == 2 ? earned.Clone() : BigInt();
+        EXPECT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), expected.ToDecimalString());
+        EXPECT_EQ(ranking->MoneyEarnedAtTheStartOfTourney().ToDecimalString(), atTheStart.ToDecimalString());
+        EXPECT_FALSE(log.Contains(Engine::LogLevel::Error, "are less than user had"));
+        KillLosingWrites();
+    }
+}
+
+TEST_F(RankingFileOnTheWriteQueue, AQuitBeforeTheFileWasWrittenWritesItFirstAndKeepsTheScore)
+{
+    Start();
+    player->AddMoneyNoMultipliers(BigInt("5000000"));
+    // The quit's save waits for every write before its own.
+    Quit();
+    EXPECT_FALSE(queue.IsBusy());
+    log.Clear();
+    Start();
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "No Ranking Info Available."));
+    EXPECT_EQ(ranking->GetUserMoneyFromTheStartOfTourney().ToDecimalString(), "5000000");
+}
+
+TEST_F(RankingFileOnTheWriteQueue, AFileReadAheadIsParsedOnTheQueueAndNeverStandsInForANewerWrite)
+{
+    Start();
+    queue.Drain();
+    const std::string readLane = "read " + RankingFile().generic_string();
+    const DateTimeOffset monday = ranking->TourneyStartTime();
+
+    // Read ahead, then loaded: the parsing waits on the queue until the load drains it.
+    ranking->ReadAhead();
+    ASSERT_EQ(queue.Lanes(), std::vector<std::string>{readLane});
+    log.Clear();
+    ranking->LoadGameData();
+    EXPECT_FALSE(queue.IsBusy());
+    EXPECT_EQ(ranking->RankingTable().size(), 9999u);
+    EXPECT_EQ(ranking->TourneyStartTime(), monday);
+    EXPECT_FALSE(log.Contains(Engine::LogLevel::Warning, "No Ranking Info Available."));
+
+    // A new week written after the read: the load reads what was written, not what was read.
+    ranking->ReadAhead();
+    ranking->SetRankingSettings(0, -5, 4, 1, 6, 4, 1);
+    const DateTimeOffset yesterday = ranking->TourneyStartTime();
+    ASSERT_NE(yesterday, monday);
+    ranking->LoadGameData();
+    EXPECT_EQ(ranking->TourneyStartTime(), yesterday);
+    EXPECT_EQ(StoredFile()["TourneyStartDate"], yesterday.ToString());
+
+    // A write still waiting: nothing is read ahead of it.
+    ranking->SetRankingSettings(0, -5, 4, 2, 6, 4, 1);
+    ranking->ReadAhead();
+    EXPECT_EQ(queue.Lanes(), std::vector<std::string>{RankingFile().generic_string()});
+}
+
+TEST_F(RankingFileOnTheWriteQueue, AFailedWriteIsReportedAndLeavesNoFileBehind)
+{
+    // A file where the tournament's folder belongs: the folder cannot be made.
+    SaveTestSupport::WriteText(RankingFile().parent_path(), "in the way");
+    Start();
+    queue.Drain();
+    EXPECT_TRUE(ranking->IsInitialized());
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Could not create folder"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "while trying to save ranking table data"));
+    EXPECT_EQ(SaveTestSupport::ReadText(RankingFile().parent_path()), "in the way");
+}
+
 // The end of a week, the reward worked out and written, then the process killed at each step.
 class RankingRewardKill : public RankingTableManagerTest
 {
@@ -409,6 +569,28 @@ TEST_F(RankingRewardKill, KilledAfterTheSaveButBeforeTheFileWasToldPaysNothingMo
     EXPECT_EQ(player->HardCurrency(), before + 450);
     // The file is told at once, so the reward never shows again.
     EXPECT_FALSE(StoredFile().contains("PendingRewards"));
+}
+
+TEST_F(RankingRewardKill, AWeekPaidForIsNotSettledAgainWhenItsFileNeverLearnedOfTheEnd)
+{
+    Start();
+    EarnAFortune();
+    Quit();
+    // The ended week as its file held it before the end was settled.
+    const std::string beforeTheEnd = SaveTestSupport::ReadText(RankingFile());
+    Advance(7 * TourneyDay);
+    Start();
+    const int before = player->HardCurrency();
+    ASSERT_EQ(ranking->PayPendingReward(), 450);
+    Kill();
+    // Every write of the file since failed (a full disk): only the save knows the week was paid.
+    SaveTestSupport::WriteText(RankingFile(), beforeTheEnd);
+
+    Start();
+    EXPECT_TRUE(rewardWindow.Opened.empty());
+    EXPECT_EQ(ranking->PayPendingReward(), 0);
+    EXPECT_EQ(player->HardCurrency(), before + 450);
+    EXPECT_EQ(ranking->TourneyStartTime().ToString(), "2024-03-11T00:00:01+00:00");
 }
 
 TEST_F(RankingRewardKill, AnOwedRewardAndASecondEndedWeekAreBothPaid)
@@ -547,6 +729,77 @@ TEST(RankingInfoDto, ReadsEveryBotAsTheWholeTreeWouldAndRefusesTheSameBadOnes)
     EXPECT_EQ(back->RankingTableDtos[9999].EarningsPerSecond, "69994");
     EXPECT_EQ(back->RankingTableDtos[9999].EarningsGrowthPerDay, "2");
     EXPECT_EQ(back->RankingTableDtos[12].EarningsPerSecond, "85");
+}
+
+// The library's own compact dump of the same members, member by member: the file must not change
+// with the way it is written.
+std::string TreeDumpOf(const RankingInfoDto& dto)
+{
+    using ordered = nlohmann::ordered_json;
+    ordered bots = ordered::array();
+    for (const auto& bot : dto.RankingTableDtos)
+        bots.push_back(ordered{{"Name", bot.Name},
+                               {"EarningsPerSecond", bot.EarningsPerSecond},
+                               {"EarningsGrowthPerDay", bot.EarningsGrowthPerDay}});
+    ordered root;
+    root["TourneyStartDate"] = dto.TourneyStartDate.ToString();
+    root["TourneyStartGameItemLevel"] = dto.TourneyStartGameItemLevel;
+    root["MoneyEarnedAtTheStartOfTourney"] = dto.MoneyEarnedAtTheStartOfTourney;
+    root["RankingTableDtos"] = std::move(bots);
+    if (!dto.PendingRewards.empty())
+    {
+        ordered pending = ordered::array();
+        for (const auto& reward : dto.PendingRewards)
+            pending.push_back(ordered{{"TourneyStartDate", reward.TourneyStartDate.ToString()},
+                                      {"Place", reward.Place},
+                                      {"HardCurrency", reward.HardCurrency}});
+        root["PendingRewards"] = std::move(pending);
+    }
+    return root.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+TEST(RankingInfoDto, WritesTheSameBytesAsTheLibrarysDumpForAnyText)
+{
+    struct Case
+    {
+        const char* what;
+        std::vector<RankingTableEntryDto> bots;
+        std::vector<PendingTournamentRewardDto> pending;
+        int level;
+        std::string money;
+    };
+    const DateTimeOffset monday = DateTimeOffset::FromCivil(2024, 3, 4, 0, 0, 1, -300);
+    const std::vector<Case> cases = {
+        {"no bots, nothing owed", {}, {}, 1, "0"},
+        {"one plain bot", {{"ABCDEFGHIJ", "10", "2"}}, {}, 12, "123456789012345678901234567890"},
+        {"quotes, backslashes and control characters",
+         {{"a\"b\\c", "1", "1"}, {std::string("tab\there\nnul\0x\x1f", 15), "2", "3"}},
+         {},
+         -4,
+         "7"},
+        {"other scripts and broken UTF-8",
+         {{"Zoë 火龍", "5", "6"}, {"bad\xff\xfe", "\xc3", "9"}},
+         {},
+         30,
+         "1"},
+        {"owed rewards, one and two",
+         {{"X", "1", "1"}, {"Y", "2", "2"}},
+         {{monday, 1, 450}, {monday.AddSeconds(7 * TourneyDay), 9999, 0}},
+         2147483647,
+         "99"},
+        {"rewards owed with no bots", {}, {{monday, -2147483647 - 1, -1}}, 0, ""},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RankingInfoDto dto;
+        dto.TourneyStartDate = monday;
+        dto.TourneyStartGameItemLevel = c.level;
+        dto.MoneyEarnedAtTheStartOfTourney = c.money;
+        dto.RankingTableDtos = c.bots;
+        dto.PendingRewards = c.pending;
+        EXPECT_EQ(dto.ToJsonText(), TreeDumpOf(dto));
+    }
 }
 
 } // namespace
