@@ -163,14 +163,13 @@ HostStart LaunchGameUntilUsable(const std::filesystem::path& dataDir, int width,
 void BM_ColdStart(benchmark::State& state)
 {
     const int width = int(state.range(0)), height = int(state.range(1));
-    std::string pattern = (std::filesystem::temp_directory_path() / "zembra-coldstart-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    const auto folder = ZembraBench::MakeFullBoardDataFolder("zembra-coldstart");
+    if (!folder)
     {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path dataDir = pattern;
-    ZembraBench::WriteFullBoardSave(dataDir);
+    const std::filesystem::path& dataDir = *folder;
     double emptyWindow = 0.0, launchedEmptyWindow = 0.0;
     HostStart cold, warm, coldSprites;
     for (auto _ : state)

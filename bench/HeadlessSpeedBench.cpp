@@ -19,18 +19,16 @@ namespace
 constexpr float FrameSeconds = 1.0f / 60.0f;
 
 using ZembraBench::SessionConfig;
-using ZembraBench::WriteFullBoardSave;
 
 void BM_HeadlessFullBoardFrame(benchmark::State& state)
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zembra-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
+    const auto folder = ZembraBench::MakeFullBoardDataFolder("zembra-bench");
+    if (!folder)
     {
         state.SkipWithError("no temporary folder");
         return;
     }
-    const std::filesystem::path dataDir = pattern;
-    WriteFullBoardSave(dataDir, 20);
+    const std::filesystem::path& dataDir = *folder;
     {
         ZembraHost::HostSession session(SessionConfig(dataDir));
         session.Start();
