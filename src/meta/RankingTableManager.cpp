@@ -9,7 +9,6 @@
 #include "save/SaveManager.h"
 
 #include <algorithm>
-#include <cassert>
 #include <fmt/format.h>
 #include <memory>
 #include <system_error>
@@ -374,13 +373,9 @@ BigInt RankingTableManager::GetUserMoneyFromTheStartOfTourney() const
 int RankingTableManager::GetUserPlace() const
 {
     const BigInt score = GetUserMoneyFromTheStartOfTourney();
-    // The main screen asks every second, and the table holds thousands of bots. It is always in
-    // falling order (every bot starts at one, each recalculation sorts), so the first bot below
-    // the player is found by halving rather than a walk over the whole table.
-    auto isAtLeastThePlayer = [&score](const RankingBot& bot) { return !(bot.LastCalculatedMoney < score); };
-    assert(std::is_partitioned(_rankingTable.begin(), _rankingTable.end(), isAtLeastThePlayer));
-    const auto below = std::partition_point(_rankingTable.begin(), _rankingTable.end(), isAtLeastThePlayer);
-    return below == _rankingTable.end() ? 0 : static_cast<int>(below - _rankingTable.begin()) + 1;
+    // The table is always in falling order (every bot starts at one, each recalculation sorts).
+    return TournamentScoring::PlaceFor(
+        _rankingTable, [](const RankingBot& bot) -> const BigInt& { return bot.LastCalculatedMoney; }, score);
 }
 
 double RankingTableManager::GetTimeUntilTourneyEnd() const

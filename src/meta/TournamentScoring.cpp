@@ -64,14 +64,6 @@ BigInt TournamentScoring::BotScoreAt(const BigInt& earningsPerSecond, const BigI
     return score;
 }
 
-int TournamentScoring::PlaceFor(const std::vector<const BigInt*>& sortedScores, const BigInt& playerScore)
-{
-    for (std::size_t i = 0; i < sortedScores.size(); ++i)
-        if (*sortedScores[i] < playerScore)
-            return static_cast<int>(i) + 1;
-    return 0;
-}
-
 int TournamentScoring::RewardForRank(int rank)
 {
     struct Bracket

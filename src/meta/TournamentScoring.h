@@ -5,6 +5,9 @@
 #include "engine/base/DateTimeOffset.h"
 #include "foundation/BigInt.h"
 
+#include <algorithm>
+#include <cassert>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,9 +31,18 @@ public:
     static BigInt BotScoreAt(const BigInt& earningsPerSecond, const BigInt& earningsGrowthPerDay,
                              Engine::DateTimeOffset start, Engine::DateTimeOffset moment, bool& beforeStart);
 
-    // Scores sorted highest first: the place (from 1) of the first one strictly below the player,
-    // or 0 when none is. A tie stays ahead of the player.
-    static int PlaceFor(const std::vector<const BigInt*>& sortedScores, const BigInt& playerScore);
+    // Entries sorted by score, highest first: the place (from 1) of the first one strictly below
+    // the player, or 0 when none is. A tie stays ahead of the player. Found by halving: the main
+    // screen asks every second, and the table holds thousands of bots.
+    template <class Entries, class ScoreOf>
+    static int PlaceFor(const Entries& sortedEntries, const ScoreOf& scoreOf, const BigInt& playerScore)
+    {
+        const auto isAtLeastThePlayer = [&](const auto& entry) { return !(scoreOf(entry) < playerScore); };
+        assert(std::is_partitioned(std::begin(sortedEntries), std::end(sortedEntries), isAtLeastThePlayer));
+        const auto below =
+            std::partition_point(std::begin(sortedEntries), std::end(sortedEntries), isAtLeastThePlayer);
+        return below == std::end(sortedEntries) ? 0 : static_cast<int>(below - std::begin(sortedEntries)) + 1;
+    }
 
     static int RewardForRank(int rank);
 

@@ -31,30 +31,28 @@ std::size_t Runtime::NextServiceSlot()
     return next++;
 }
 
-void Runtime::NoteLayoutMoved(GameObject& object)
+void Runtime::NoteForLayout(std::vector<Handle<GameObject>>& list, GameObject& object)
 {
-    // Nobody laying out for a long while: a full pass covers them all, without the list.
-    constexpr std::size_t MaxMoved = 4096;
-    if (_layoutMoved.size() >= MaxMoved)
+    // Nobody laying out for a long while: past this many, a full pass covers them all and is
+    // cheaper than the list.
+    constexpr std::size_t MaxNoted = 4096;
+    if (list.size() >= MaxNoted)
     {
-        _layoutMoved.clear();
+        list.clear();
         MarkLayoutChanged();
         return;
     }
-    _layoutMoved.push_back(object.GetHandle());
+    list.push_back(object.GetHandle());
+}
+
+void Runtime::NoteLayoutMoved(GameObject& object)
+{
+    NoteForLayout(_layoutMoved, object);
 }
 
 void Runtime::NoteLayoutLocal(GameObject& object)
 {
-    // As with moves: past this many, a full pass is cheaper than the list.
-    constexpr std::size_t MaxLocal = 4096;
-    if (_layoutLocal.size() >= MaxLocal)
-    {
-        _layoutLocal.clear();
-        MarkLayoutChanged();
-        return;
-    }
-    _layoutLocal.push_back(object.GetHandle());
+    NoteForLayout(_layoutLocal, object);
 }
 
 void Runtime::RegisterScene(int index, std::string name, SceneBuilder builder)

@@ -207,6 +207,8 @@ private:
             ++_listChanges;
     }
     void RebuildUpdateList();
+    // Adds an object to one of the layout's lists, or falls back to a full pass once it is long.
+    void NoteForLayout(std::vector<Handle<GameObject>>& list, GameObject& object);
     void AddToUpdateLists(GameObject& object, bool hidden);
     void RegisterPending(Component& component);
     // A number of its own for every service type, the same in every runtime of the process.

@@ -88,13 +88,7 @@ void SdlAudioDevice::OpenAndDecodeWaitingClips(const std::stop_token& stop)
                 Mix_FreeChunk(chunk); // unloaded while it was being decoded
             continue;
         }
-        if (!chunk)
-        {
-            _warnings.push_back("Cannot load audio clip " + clip.path + ": " + Mix_GetError());
-            continue;
-        }
-        _chunks[clip.id] = chunk;
-        StartWantedMusicIfReady();
+        AcceptDecoded(clip.id, clip.path, chunk);
     }
 }
 
@@ -161,25 +155,18 @@ Engine::AudioClipId SdlAudioDevice::LoadClip(const std::string& path)
     {
         Engine::AudioClipId id = ++_lastId;
         std::lock_guard guard(_lock);
-        _decoding[id] =
-            std::async(std::launch::async,
-                       [this, id, path]
-                       {
-                           // As on the opening thread: SDL's error text for this one.
-                           struct ErrorTextCleanup
-                           {
-                               ~ErrorTextCleanup() { SDL_TLSCleanup(); }
-                           } cleanup;
-                           Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-                           std::lock_guard decoded(_lock);
-                           if (!chunk)
-                           {
-                               _warnings.push_back("Cannot load audio clip " + path + ": " + Mix_GetError());
-                               return;
-                           }
-                           _chunks[id] = chunk;
-                           StartWantedMusicIfReady();
-                       });
+        _decoding[id] = std::async(std::launch::async,
+                                   [this, id, path]
+                                   {
+                                       // As on the opening thread: SDL's error text for this one.
+                                       struct ErrorTextCleanup
+                                       {
+                                           ~ErrorTextCleanup() { SDL_TLSCleanup(); }
+                                       } cleanup;
+                                       Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+                                       std::lock_guard decoded(_lock);
+                                       AcceptDecoded(id, path, chunk);
+                                   });
         return id;
     }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
@@ -192,6 +179,17 @@ Engine::AudioClipId SdlAudioDevice::LoadClip(const std::string& path)
     std::lock_guard guard(_lock);
     _chunks[id] = chunk;
     return id;
+}
+
+void SdlAudioDevice::AcceptDecoded(Engine::AudioClipId id, const std::string& path, Mix_Chunk* chunk)
+{
+    if (!chunk)
+    {
+        _warnings.push_back("Cannot load audio clip " + path + ": " + Mix_GetError());
+        return;
+    }
+    _chunks[id] = chunk;
+    StartWantedMusicIfReady();
 }
 
 void SdlAudioDevice::WaitForDecoder(Engine::AudioClipId clip)

@@ -77,6 +77,8 @@ private:
     void OpenAndDecodeWaitingClips(const std::stop_token& stop);
     // Called with _lock held.
     void StartWantedMusicIfReady();
+    // A clip decoded off the calling thread (with _lock held): kept, or its failure noted for the log.
+    void AcceptDecoded(Engine::AudioClipId id, const std::string& path, Mix_Chunk* chunk);
     void ReportWarnings();
     bool IsKnownClip(Engine::AudioClipId clip) const;
     // Waits (without the lock) until the clip's decoder is done; no-op for a clip decoded in place.

@@ -47,31 +47,27 @@ void SdlSpriteCache::PruneDiskCache()
 
 const SdlSpriteCache::Entry* SdlSpriteCache::White()
 {
-    if (_whiteBlock)
+    // Wherever the block is drawn from at the moment (a swap moves it onto the page), at its
+    // middle, so filtering never reaches the block's edge.
+    const auto fromBlock = [this]
     {
-        // Wherever the block is drawn from at the moment: a swap moves it onto the page.
         SDL_Texture* texture = nullptr;
         SDL_Rect source{};
-        if (BlockSource(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, texture, source))
-        {
-            // The middle, so filtering never reaches the block's edge.
-            _white = Entry{texture, SDL_FRect{float(source.x + 1), float(source.y + 1), 2, 2}, 4, 4};
-            return &_white;
-        }
-    }
+        if (!BlockSource(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, texture, source))
+            return false;
+        _white = Entry{texture, SDL_FRect{float(source.x + 1), float(source.y + 1), 2, 2}, 4, 4};
+        return true;
+    };
+    if (_whiteBlock && fromBlock())
+        return &_white;
     if (_white.texture)
         return &_white;
     if ((_whiteBlock = ReserveBlock(4, 4)))
     {
         const std::vector<std::uint8_t> white(std::size_t(4 * 4 * 4), 0xff);
         WriteBlock(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, white.data());
-        SDL_Texture* texture = nullptr;
-        SDL_Rect source{};
-        if (BlockSource(_whiteBlock->page, SDL_Rect{_whiteBlock->x, _whiteBlock->y, 4, 4}, texture, source))
-        {
-            _white = Entry{texture, SDL_FRect{float(source.x + 1), float(source.y + 1), 2, 2}, 4, 4};
+        if (fromBlock())
             return &_white;
-        }
         _whiteBlock.reset();
     }
     SDL_Texture* texture =
@@ -178,6 +174,24 @@ SdlSpriteCache::Page* SdlSpriteCache::Pack(int w, int h, int& x, int& y)
     return nullptr;
 }
 
+void SdlSpriteCache::CopyIntoPixels(Page& page, const SDL_Rect& rect, const std::uint8_t* rgba)
+{
+    const std::size_t pageRow = std::size_t(PageSize) * 4;
+    const std::size_t rowBytes = std::size_t(rect.w) * 4;
+    for (int row = 0; row < rect.h; ++row)
+        std::memcpy(page.pixels.data() + pageRow * std::size_t(rect.y + row) + std::size_t(rect.x) * 4,
+                    rgba + rowBytes * std::size_t(row), rowBytes);
+}
+
+std::size_t SdlSpriteCache::Stage(Page& page, const SDL_Rect& rect)
+{
+    const int pitch = PageSize * 4;
+    SDL_UpdateTexture(page.staging, &rect,
+                      page.pixels.data() + std::size_t(pitch) * std::size_t(rect.y) + std::size_t(rect.x) * 4,
+                      pitch);
+    return std::size_t(rect.w) * std::size_t(rect.h) * 4;
+}
+
 SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::Raster& raster,
                                                   SDL_FRect& source)
 {
@@ -189,11 +203,7 @@ SdlSpriteCache::Page* SdlSpriteCache::PlaceOnPage(const SpriteRasterDiskCache::R
     Page* page = Pack(w, h, x, y);
     if (!page)
         return nullptr;
-    const std::size_t pageRow = std::size_t(PageSize) * 4;
-    const std::size_t rowBytes = std::size_t(raster.width) * 4;
-    for (int row = 0; row < raster.height; ++row)
-        std::memcpy(page->pixels.data() + pageRow * std::size_t(y + row) + std::size_t(x) * 4,
-                    raster.pixels.data() + rowBytes * std::size_t(row), rowBytes);
+    CopyIntoPixels(*page, SDL_Rect{x, y, raster.width, raster.height}, raster.pixels.data());
     // A new region is the page's last: staging reaches it in turn.
     source = {float(x), float(y), float(raster.width), float(raster.height)};
     return page;
@@ -233,10 +243,7 @@ void SdlSpriteCache::WriteBlock(int pageIndex, const SDL_Rect& rect, const std::
     const std::size_t pageRow = std::size_t(PageSize) * 4;
     if (page.pixels.size() < pageRow * std::size_t(rect.y + rect.h))
         page.pixels.resize(pageRow * std::size_t(rect.y + rect.h), 0);
-    const std::size_t rowBytes = std::size_t(rect.w) * 4;
-    for (int row = 0; row < rect.h; ++row)
-        std::memcpy(page.pixels.data() + pageRow * std::size_t(rect.y + row) + std::size_t(rect.x) * 4,
-                    rgba + rowBytes * std::size_t(row), rowBytes);
+    CopyIntoPixels(page, rect, rgba);
     // A staging texture that already has this rectangle's region takes the rectangle again.
     for (std::size_t region = 0; region < page.stagedRegions; ++region)
         if (SDL_HasIntersection(&page.regions[region], &rect))
@@ -258,7 +265,7 @@ void SdlSpriteCache::WriteBlock(int pageIndex, const SDL_Rect& rect, const std::
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, rect.w, rect.h);
     if (!texture)
         return;
-    SDL_UpdateTexture(texture, nullptr, rgba, int(rowBytes));
+    SDL_UpdateTexture(texture, nullptr, rgba, rect.w * 4);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     page.written.push_back({rect, texture});
 }
@@ -354,22 +361,14 @@ void SdlSpriteCache::UploadPages(bool loading, std::chrono::steady_clock::time_p
             region = {left, top, region.x + region.w - left, std::min(region.y + region.h, usedRows) - top};
             if (region.h <= 0)
                 continue;
-            SDL_UpdateTexture(page.staging, &region,
-                              page.pixels.data() + std::size_t(pitch) * std::size_t(region.y) +
-                                  std::size_t(region.x) * 4,
-                              pitch);
-            uploadedBytes += std::size_t(region.w) * std::size_t(region.h) * 4;
+            uploadedBytes += Stage(page, region);
         }
         while (page.stagedRegions == page.regions.size() && !page.restage.empty() &&
                (uploadedBytes < MinimumUploadBytes || std::chrono::steady_clock::now() < deadline))
         {
             const SDL_Rect rect = page.restage.back();
             page.restage.pop_back();
-            SDL_UpdateTexture(page.staging, &rect,
-                              page.pixels.data() + std::size_t(pitch) * std::size_t(rect.y) +
-                                  std::size_t(rect.x) * 4,
-                              pitch);
-            uploadedBytes += std::size_t(rect.w) * std::size_t(rect.h) * 4;
+            uploadedBytes += Stage(page, rect);
         }
         if (page.stagedRegions < page.regions.size() || !page.restage.empty() ||
             (loading && moreComing && !page.full))

@@ -150,6 +150,10 @@ private:
     // Finds room for a w x h rectangle on a page (opening one when needed); nothing when all are full.
     Page* Pack(int w, int h, int& x, int& y);
     SDL_Texture* CreatePageTexture();
+    // Copies tightly packed RGBA pixels into the page's own at the rectangle (its rows already there).
+    static void CopyIntoPixels(Page& page, const SDL_Rect& rect, const std::uint8_t* rgba);
+    // Sends one rectangle of the page's pixels to its staging texture; the bytes it sent.
+    static std::size_t Stage(Page& page, const SDL_Rect& rect);
     // The page the raster was packed into, or nothing.
     Page* PlaceOnPage(const SpriteRasterDiskCache::Raster& raster, SDL_FRect& source);
     // Fills staging textures until the deadline (at least one chunk a frame) and swaps in the

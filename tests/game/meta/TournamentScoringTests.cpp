@@ -137,11 +137,9 @@ TEST_P(TournamentPlace, IsTheFirstBotStrictlyBelowThePlayer)
     std::vector<BigInt> scores;
     for (int score : GetParam().sortedScores)
         scores.emplace_back(score);
-    std::vector<const BigInt*> pointers;
-    pointers.reserve(scores.size());
-    for (const BigInt& score : scores)
-        pointers.push_back(&score);
-    EXPECT_EQ(TournamentScoring::PlaceFor(pointers, BigInt(GetParam().player)), GetParam().expectedPlace);
+    const auto scoreOf = [](const BigInt& score) -> const BigInt& { return score; };
+    EXPECT_EQ(TournamentScoring::PlaceFor(scores, scoreOf, BigInt(GetParam().player)),
+              GetParam().expectedPlace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TournamentPlace,
